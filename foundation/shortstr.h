@@ -49,6 +49,7 @@ struct ShortStr {
     int Length() const { return Len <= N ? Len : N; }
     bool Empty() const { return Length() == 0; }
     std::string_view View() const { return std::string_view(Data, size_t(Length())); }
+    operator std::string_view() const { return View(); }
     std::string Str() const { return std::string(View()); }
     char operator[](int i) const { return Data[i]; }
 

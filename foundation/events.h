@@ -1,0 +1,12 @@
+#pragma once
+// Lets the user interface process its pending messages during a long run, so
+// that a cancel button is heard. Without an installed port it does nothing.
+
+class EventPumpPort {
+public:
+    virtual ~EventPumpPort() = default;
+    virtual void ProcessPendingEvents() = 0;
+};
+
+void SetEventPumpPort(EventPumpPort* port);
+void ProcessPendingEvents();

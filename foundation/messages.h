@@ -1,0 +1,31 @@
+#pragma once
+// The numbered message catalogue: a fixed table from message number to a
+// Swedish text (1252). Numbers 0..17 and 100..106 are the system's file
+// errors, 9500..10499 the storage engine's errors ("Btree: ..."). A number
+// without an entry never fails: it yields one of two fallback texts.
+#include <cstdint>
+
+#include "foundation/shortstr.h"
+
+// The catalogue text of number, at most 100 characters. Entries 101 and 10193
+// hold their letters in the OEM code page; ShowMsg repairs them when shown.
+MyMsgStrng MsgText(int32_t number);
+
+// The file error numbers the catalogue knows, for mapping this system's own
+// error conditions onto them (see errno mapping in the file layer).
+enum FileErrorNumber : int32_t {
+    ErrFileNotFound = 2,
+    ErrPathNotFound = 3,
+    ErrTooManyOpenFiles = 4,
+    ErrAccessDenied = 5,
+    ErrInvalidHandle = 6,
+    ErrOutOfMemory = 8,
+    ErrInvalidAccessMode = 12,
+    ErrInvalidDrive = 15,
+    ErrReadPastEnd = 100,
+    ErrWriteFailed = 101,
+    ErrFileNotOpen = 103,
+    ErrNotOpenForReading = 104,
+    ErrNotOpenForWriting = 105,
+    ErrInvalidNumber = 106,
+};
