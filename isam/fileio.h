@@ -1,0 +1,75 @@
+#pragma once
+// The small file interface through which the engine reaches every file. The
+// real one wraps POSIX (isam/posixfile.h); tests use the in-memory one
+// (isam/memfile.h), which can fail chosen calls and simulate a power loss.
+//
+// Every call returns 0 or a system error number in the numbering the engine's
+// error mapping and the catalogue know (2 file not found, 3 path not found,
+// 4 too many open files, 5 access denied, 6 invalid handle, 32 sharing
+// violation, ...). The engine keeps that number as IsamDosError.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "foundation/messages.h"
+
+// System error numbers beyond those of the catalogue's FileErrorNumber.
+enum SysErrorNumber : int32_t {
+    SysWriteFault = 29,
+    SysReadFault = 30,
+    SysSharingViolation = 32,
+    SysLockViolation = 33,
+    SysNetPathNotFound = 53,
+    SysFileExists = 80,
+    SysInvalidParameter = 87,
+    SysDiskFull = 112,
+    SysNegativeSeek = 131,
+    SysFilenameTooLong = 206,
+    SysFileTooLarge = 223,
+    SysIoDevice = 1117,
+};
+
+// The one place where errno becomes a system error number. ENOENT is 2 when
+// the folder of path exists and 3 when it does not (path may be empty when
+// unknown: then 2).
+int32_t SysErrorFromErrno(int err, const std::string& path = {});
+
+// An open file. Offsets are bytes from the start of the file.
+class IsamFile {
+public:
+    virtual ~IsamFile() = default;
+    // Reads up to n bytes at offset into buf; got receives the count read,
+    // which is short only at the end of the file.
+    virtual int32_t ReadAt(int64_t offset, void* buf, int32_t n, int32_t& got) = 0;
+    // Writes n bytes at offset, growing the file (a gap reads as zeros); put
+    // receives the count written.
+    virtual int32_t WriteAt(int64_t offset, const void* buf, int32_t n, int32_t& put) = 0;
+    // Makes everything written so far durable.
+    virtual int32_t Flush() = 0;
+    // Cuts or zero-extends the file to size bytes.
+    virtual int32_t Truncate(int64_t size) = 0;
+    virtual int32_t Size(int64_t& size) = 0;
+    // Releases the handle and its lock; later calls give 6 (invalid handle).
+    // Closing does not make unflushed writes durable.
+    virtual int32_t Close() = 0;
+};
+
+// The file-system object behind the engine.
+class IsamFileSystem {
+public:
+    virtual ~IsamFileSystem() = default;
+    // Opens an existing file. With exclusive, the file is locked against every
+    // other exclusive opening (flock LOCK_EX|LOCK_NB): a refusal is 32.
+    virtual int32_t Open(const std::string& path, bool writable, bool exclusive,
+                         std::unique_ptr<IsamFile>& file) = 0;
+    // Creates an empty file, replacing an existing one, opened for reading and
+    // writing and locked exclusively.
+    virtual int32_t Create(const std::string& path, std::unique_ptr<IsamFile>& file) = 0;
+    virtual int32_t Remove(const std::string& path) = 0;
+    virtual bool Exists(const std::string& path) = 0;
+};
+
+// The file system the engine uses: the POSIX one unless a test installed
+// another. Null restores the POSIX one.
+IsamFileSystem& IsamFiles();
+void SetIsamFiles(IsamFileSystem* fs);

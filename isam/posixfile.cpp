@@ -1,0 +1,155 @@
+#include "isam/posixfile.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <strings.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+
+namespace {
+
+class PosixFile : public IsamFile {
+public:
+    PosixFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+    ~PosixFile() override { Close(); }
+
+    int32_t ReadAt(int64_t offset, void* buf, int32_t n, int32_t& got) override {
+        got = 0;
+        if (fd_ < 0) return ErrInvalidHandle;
+        if (offset < 0 || n < 0) return SysNegativeSeek;
+        while (got < n) {
+            ssize_t r = pread(fd_, static_cast<char*>(buf) + got, size_t(n - got), offset + got);
+            if (r < 0 && errno == EINTR) continue;
+            if (r < 0) return SysErrorFromErrno(errno, path_);
+            if (r == 0) break;
+            got += int32_t(r);
+        }
+        return 0;
+    }
+    int32_t WriteAt(int64_t offset, const void* buf, int32_t n, int32_t& put) override {
+        put = 0;
+        if (fd_ < 0) return ErrInvalidHandle;
+        if (offset < 0 || n < 0) return SysNegativeSeek;
+        while (put < n) {
+            ssize_t r =
+                pwrite(fd_, static_cast<const char*>(buf) + put, size_t(n - put), offset + put);
+            if (r < 0 && errno == EINTR) continue;
+            if (r < 0) return SysErrorFromErrno(errno, path_);
+            if (r == 0) break;
+            put += int32_t(r);
+        }
+        return 0;
+    }
+    int32_t Flush() override {
+        if (fd_ < 0) return ErrInvalidHandle;
+        return fsync(fd_) == 0 ? 0 : SysErrorFromErrno(errno, path_);
+    }
+    int32_t Truncate(int64_t size) override {
+        if (fd_ < 0) return ErrInvalidHandle;
+        if (size < 0) return SysNegativeSeek;
+        return ftruncate(fd_, off_t(size)) == 0 ? 0 : SysErrorFromErrno(errno, path_);
+    }
+    int32_t Size(int64_t& size) override {
+        size = 0;
+        if (fd_ < 0) return ErrInvalidHandle;
+        struct stat st;
+        if (fstat(fd_, &st) != 0) return SysErrorFromErrno(errno, path_);
+        size = int64_t(st.st_size);
+        return 0;
+    }
+    int32_t Close() override {
+        if (fd_ < 0) return ErrInvalidHandle;
+        int fd = fd_;
+        fd_ = -1;
+        return close(fd) == 0 ? 0 : SysErrorFromErrno(errno, path_);
+    }
+
+private:
+    int fd_;
+    std::string path_;
+};
+
+// Takes the exclusive lock that stands for "opened without sharing".
+int32_t LockExclusive(int fd) {
+    while (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        if (errno == EWOULDBLOCK) return SysSharingViolation;
+        return SysErrorFromErrno(errno);
+    }
+    return 0;
+}
+
+int32_t OpenFd(const std::string& path, int flags, bool exclusive,
+               std::unique_ptr<IsamFile>& file) {
+    int fd = open(path.c_str(), flags | O_CLOEXEC, 0666);
+    if (fd < 0) return SysErrorFromErrno(errno, path);
+    struct stat st;
+    if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        close(fd);
+        return ErrAccessDenied;
+    }
+    if (exclusive) {
+        int32_t e = LockExclusive(fd);
+        if (e != 0) {
+            close(fd);
+            return e;
+        }
+    }
+    file = std::make_unique<PosixFile>(fd, path);
+    return 0;
+}
+
+}  // namespace
+
+std::string ResolveFileCase(const std::string& path) {
+    struct stat st;
+    if (lstat(path.c_str(), &st) == 0) return path;
+    size_t slash = path.rfind('/');
+    std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+    std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (base.empty()) return path;
+    DIR* d = opendir(dir.c_str());
+    if (!d) return path;
+    std::string found;
+    int matches = 0;
+    while (dirent* e = readdir(d)) {
+        if (strcasecmp(e->d_name, base.c_str()) == 0) {
+            found = e->d_name;
+            ++matches;
+        }
+    }
+    closedir(d);
+    if (matches != 1) return path;
+    return slash == std::string::npos ? found : path.substr(0, slash + 1) + found;
+}
+
+int32_t PosixFileSystem::Open(const std::string& path, bool writable, bool exclusive,
+                              std::unique_ptr<IsamFile>& file) {
+    file.reset();
+    return OpenFd(ResolveFileCase(path), writable ? O_RDWR : O_RDONLY, exclusive, file);
+}
+
+int32_t PosixFileSystem::Create(const std::string& path, std::unique_ptr<IsamFile>& file) {
+    file.reset();
+    // The lock is taken before the truncation, so that a file another process
+    // holds open is refused and keeps its contents.
+    int32_t e = OpenFd(path, O_RDWR | O_CREAT, true, file);
+    if (e != 0) return e;
+    e = file->Truncate(0);
+    if (e != 0) file.reset();
+    return e;
+}
+
+int32_t PosixFileSystem::Remove(const std::string& path) {
+    std::string p = ResolveFileCase(path);
+    return unlink(p.c_str()) == 0 ? 0 : SysErrorFromErrno(errno, p);
+}
+
+bool PosixFileSystem::Exists(const std::string& path) {
+    struct stat st;
+    return stat(ResolveFileCase(path).c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
