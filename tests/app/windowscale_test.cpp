@@ -1,0 +1,83 @@
+#include "app/windowscale.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "app/mainlayout.h"
+
+TEST(WindowScale, ScreenSizeGivesTheScale) {
+    struct {
+        int w, h, scale;
+    } cases[] = {{1920, 1080, 100}, {2560, 1440, 133}, {3840, 2160, 200}, {1280, 1024, 100},
+                 {800, 600, 100},   {5120, 2880, 300}, {7680, 4320, 300}, {0, 0, 100}};
+    for (auto& c : cases) EXPECT_EQ(ScreenFormScale(c.w, c.h), c.scale) << c.w << "x" << c.h;
+}
+
+TEST(WindowScale, StoredScaleHoldsOnlyWithinItsRange) {
+    struct {
+        int stored, scale;
+    } cases[] = {{100, 100}, {150, 150}, {300, 300}, {99, 133}, {301, 133}, {1, 133}, {0, 133}};
+    for (auto& c : cases) EXPECT_EQ(StartFormScale(2560, 1440, c.stored), c.scale) << c.stored;
+}
+
+TEST(WindowScale, ScaledRoundsToNearest) {
+    EXPECT_EQ(Scaled(545, 150), 818);  // 817.5
+    EXPECT_EQ(Scaled(312, 133), 415);  // 414.96
+    EXPECT_EQ(Scaled(16, 100), 16);
+}
+
+TEST(AnchorBox, EdgesKeepTheirDistanceToTheirSides) {
+    const Box b{10, 20, 30, 40};
+    struct {
+        int anchors;
+        Box want;
+    } cases[] = {
+        {AnchorLeft | AnchorTop, {10, 20, 30, 40}},
+        {AnchorTop | AnchorRight, {110, 20, 30, 40}},
+        {AnchorLeft | AnchorTop | AnchorRight, {10, 20, 130, 40}},
+        {AnchorLeft | AnchorBottom, {10, 70, 30, 40}},
+        {AnchorRight | AnchorBottom, {110, 70, 30, 40}},
+        {AnchorLeft | AnchorTop | AnchorBottom, {10, 20, 30, 90}},
+    };
+    for (auto& c : cases)
+        EXPECT_EQ(AnchorBox(b, c.anchors, 200, 100, 300, 150), c.want) << c.anchors;
+}
+
+TEST(MainLayout, DesignedPlacesAtFullScale) {
+    MainControlSizes s;
+    std::map<std::string, MainControlPlace> at;
+    for (auto& p : MainWindowLayout(100, s)) at[std::string(p.Name)] = p;
+    ASSERT_EQ(at.size(), 15u);
+    EXPECT_EQ(at["Label1"].Place.Left, 368);
+    EXPECT_EQ(at["datadirstatusbar"].Place, (Box{0, 64, 545, 19}));
+    EXPECT_EQ(at["datastatusbar"].Place.Top, 160);
+    // 312 - (1.5 * 19 + 25) = 258.5, rounded away from the bar
+    const int row = 312 - 54;
+    EXPECT_EQ(at["buttonDataLib"].Place, (Box{16, row, 75, 25}));
+    EXPECT_EQ(at["buttonKonfig"].Place.Left, 16 + 75 + 16);
+    EXPECT_EQ(at["infobutton"].Place.Left, 16 + 3 * (75 + 16));
+    EXPECT_EQ(at["EditFormScale"].Place.Left, 16 + 4 * (75 + 16));
+    EXPECT_EQ(at["UpDown1"].Place.Left, at["EditFormScale"].Place.Left + 33);
+    EXPECT_EQ(at["quitbutton"].Place.Left, 450);
+    EXPECT_EQ(at["quitbutton"].Anchor, AnchorRight | AnchorBottom);
+    EXPECT_EQ(at["emainstatusbar1"].Place, (Box{0, 312 - 19, 545, 19}));
+}
+
+TEST(MainLayout, ScaleOneAndAHalfEnlargesPositionsAndClient) {
+    MainControlSizes s;
+    s.StatusBarHeight = 29;
+    s.ButtonWidth = 113;
+    s.ButtonHeight = 38;
+    std::map<std::string, MainControlPlace> at;
+    for (auto& p : MainWindowLayout(150, s)) at[std::string(p.Name)] = p;
+    EXPECT_EQ(MainClientWidth(150), 818);
+    EXPECT_EQ(MainClientHeight(150), 468);
+    EXPECT_EQ(SettingPanelWidth(150), 300);
+    EXPECT_EQ(at["PrEnvStatusbar"].Place, (Box{0, 144, 818, 29}));
+    EXPECT_EQ(at["Label2"].Place.Left, 546);
+    EXPECT_EQ(at["quitbutton"].Place.Left, 675);
+    EXPECT_EQ(at["buttonDataLib"].Place.Top, 468 - 82);  // 43.5 + 38 = 81.5
+    EXPECT_EQ(at["buttonKonfig"].Place.Left, 24 + 113 + 24);
+}
