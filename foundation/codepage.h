@@ -19,5 +19,9 @@ std::string Utf8ToCp1252(std::string_view utf8);
 std::string Cp1252ToUtf8(std::string_view cp1252);
 
 // A literal text of the program, written in UTF-8 in the source.
-inline std::string Cp(std::string_view utf8) { return Utf8ToCp1252(utf8); }
-inline std::string operator""_cp(const char* s, size_t n) { return Utf8ToCp1252({s, n}); }
+inline std::string Cp(std::string_view utf8) {
+    return Utf8ToCp1252(utf8);
+}
+inline std::string operator""_cp(const char* s, size_t n) {
+    return Utf8ToCp1252({s, n});
+}

@@ -5,7 +5,7 @@
 
 //   0 "00:00" under a minute, else empty     1 "hh:mm" (one day off once)
 //   2 mmmmmm[:ss]   3 mmmm[:ss]   4 mmm[:ss] (":ss" only when ss > 0)
-//   5 "dd:" + rest of the day as kind 6      6 "hh:mm[:ss]" within the day
+//   5 "dd:hh:mm" (whole days, then the rest)  6 "hh:mm[:ss]" within the day
 //   7 mmmmmm:ss     8 mmmm:ss     9 mmm:ss
 //  10 "dd:hh:mm:ss" cut to 10                11 "hh:mm:ss" within the day
 //  15, 16 hours with 2 decimals, width 4 or 5 (one day off once)

@@ -52,7 +52,7 @@ MessageBoxPort* GetMessageBoxPort();
 
 // Shows text (1252) in the box of code after repairing OEM letters; for codes
 // below 100 stores the text in MyMsg and returns 1. Codes of 25600 and above
-// are not valid and are treated as 25599.
+// are not valid and show the error box of codes 400 and above.
 int ShowMsg(int code, std::string_view text);
 // ShowMsg without the OEM letter repair.
 int ShowMsgPlain(int code, std::string_view text);

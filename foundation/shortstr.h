@@ -21,14 +21,26 @@ struct ShortStr {
     char Data[N];
 
     ShortStr() { Clear(); }
-    ShortStr(std::string_view s) { Clear(); Assign(s); }
-    ShortStr(const char* s) { Clear(); Assign(s); }
+    ShortStr(std::string_view s) {
+        Clear();
+        Assign(s);
+    }
+    ShortStr(const char* s) {
+        Clear();
+        Assign(s);
+    }
     template <int M>
-    ShortStr(const ShortStr<M>& s) { Clear(); Assign(s.View()); }
+    ShortStr(const ShortStr<M>& s) {
+        Clear();
+        Assign(s.View());
+    }
 
     static constexpr int Capacity = N;
 
-    void Clear() { Len = 0; std::memset(Data, 0, N); }
+    void Clear() {
+        Len = 0;
+        std::memset(Data, 0, N);
+    }
     void Assign(std::string_view s) {
         Len = static_cast<uint8_t>(s.size() < size_t(N) ? s.size() : size_t(N));
         std::memmove(Data, s.data(), Len);
@@ -39,11 +51,23 @@ struct ShortStr {
         std::memmove(Data + Len, s.data(), n);
         Len = static_cast<uint8_t>(Len + n);
     }
-    ShortStr& operator=(std::string_view s) { Assign(s); return *this; }
-    ShortStr& operator=(const char* s) { Assign(s); return *this; }
+    ShortStr& operator=(std::string_view s) {
+        Assign(s);
+        return *this;
+    }
+    ShortStr& operator=(const char* s) {
+        Assign(s);
+        return *this;
+    }
     template <int M>
-    ShortStr& operator=(const ShortStr<M>& s) { Assign(s.View()); return *this; }
-    ShortStr& operator+=(std::string_view s) { Append(s); return *this; }
+    ShortStr& operator=(const ShortStr<M>& s) {
+        Assign(s.View());
+        return *this;
+    }
+    ShortStr& operator+=(std::string_view s) {
+        Append(s);
+        return *this;
+    }
 
     // A stored length byte above the capacity (a damaged record) reads as N.
     int Length() const { return Len <= N ? Len : N; }
@@ -55,7 +79,9 @@ struct ShortStr {
 
     friend bool operator==(const ShortStr& a, std::string_view b) { return a.View() == b; }
     template <int M>
-    friend bool operator==(const ShortStr& a, const ShortStr<M>& b) { return a.View() == b.View(); }
+    friend bool operator==(const ShortStr& a, const ShortStr<M>& b) {
+        return a.View() == b.View();
+    }
 };
 #pragma pack(pop)
 

@@ -1,0 +1,16 @@
+#include "foundation/events.h"
+
+namespace {
+EventPumpPort*& Pump() {
+    static EventPumpPort* port = nullptr;
+    return port;
+}
+}  // namespace
+
+void SetEventPumpPort(EventPumpPort* port) {
+    Pump() = port;
+}
+
+void ProcessPendingEvents() {
+    if (Pump()) Pump()->ProcessPendingEvents();
+}

@@ -1,0 +1,10 @@
+#include "foundation/mymsg.h"
+
+MyMsgStrng& MyMsg() {
+    static MyMsgStrng msg;
+    return msg;
+}
+
+void ResetMyMsg() {
+    MyMsg().Clear();
+}
