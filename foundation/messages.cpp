@@ -167,7 +167,8 @@ std::string Lookup(int32_t number) {
         if (!text) return "Btree: errornr=" + NumText(number, 6);
         return "Btree: " + *text;
     }
-    if (!text || text->empty()) return "Okänt nummer i msgtextanrop="_cp + NumText(number, 6);
+    // The space after "=" is part of the text: the number reads in 7 places.
+    if (!text || text->empty()) return "Okänt nummer i msgtextanrop= "_cp + NumText(number, 6);
     return *text;
 }
 }  // namespace

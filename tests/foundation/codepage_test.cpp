@@ -1,7 +1,8 @@
 #include "foundation/codepage.h"
-#include "foundation/shortstr.h"
 
 #include <gtest/gtest.h>
+
+#include "foundation/shortstr.h"
 
 TEST(CodePage, SwedishLettersAndEuroBecomeTheir1252Bytes) {
     EXPECT_EQ(Cp("åäöÅÄÖé€"), "\xE5\xE4\xF6\xC5\xC4\xD6\xE9\x80");
