@@ -1,0 +1,68 @@
+#include "ui/qtfoundationports.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+#include "foundation/asknumber.h"
+#include "foundation/codepage.h"
+#include "foundation/cursor.h"
+
+namespace {
+// Runs act on the modal window as soon as it is up (the dialog runs its own loop).
+void WhenModal(std::function<void(QWidget*)> act) {
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return;
+        timer->stop();
+        timer->deleteLater();
+        act(modal);
+    });
+    timer->start();
+}
+}  // namespace
+
+class QtFoundationPortsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { InstallQtFoundationPorts(); }
+    void cleanupTestCase() { RemoveQtFoundationPorts(); }
+
+    void askNumberReturnsTheTypedNumberOrTheDefault() {
+        QString prefilled;
+        WhenModal([&](QWidget* m) {
+            auto* edit = m->findChild<QLineEdit*>("edNumber");
+            QVERIFY(edit);
+            prefilled = edit->text();
+            QCOMPARE(edit->maxLength(), 5);
+            QVERIFY(m->windowFlags() & Qt::FramelessWindowHint);
+            edit->setText("123");
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+        QCOMPARE(AskNumber(nullptr, allStrng(Cp("Antal kopior för utskrift")), 4), 123);
+        QCOMPARE(prefilled, QString("4"));
+        WhenModal([](QWidget* m) {
+            auto* edit = m->findChild<QLineEdit*>("edNumber");
+            edit->setText("99");
+            QTest::keyClick(edit, Qt::Key_Escape);
+        });
+        QCOMPARE(AskNumber(nullptr, allStrng("Antal"), 4), 4);
+    }
+
+    void cursorStackRestoresTheShapeBeforeTheWait() {
+        ResetCursorStack();
+        PushCursor();
+        SetCursor(CursorShape::Wait);
+        QVERIFY(QGuiApplication::overrideCursor());
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        PopCursor();
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+};
+
+QTEST_MAIN(QtFoundationPortsTest)
+#include "qtfoundationports_test.moc"

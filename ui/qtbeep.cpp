@@ -1,0 +1,7 @@
+#include "ui/qtbeep.h"
+
+#include <QApplication>
+
+void QtBeep::Beep(int, int) {
+    QApplication::beep();
+}

@@ -1,0 +1,8 @@
+#pragma once
+// The tone of a refused input: the desktop's own bell (it has no frequency or length).
+#include "foundation/beep.h"
+
+class QtBeep : public BeepPort {
+public:
+    void Beep(int frequencyHz, int durationMs) override;
+};
