@@ -43,9 +43,33 @@ bool HasOemLetter(std::string_view s, int count) {
     return false;
 }
 
+namespace {
+// å ä ö Ö é ü æ Æ as 1252 bytes. In code page 850 these are letters Swedish
+// never uses (Õ õ ÷ Í Ú ³ µ ã), so a text holding one is 1252 already. Å Ä É Ü
+// are left out: in 850 they are line graphics, which old texts do hold.
+bool HasAnsiLetter(std::string_view s) {
+    static constexpr uint8_t kAnsi[8] = {0xE5, 0xE4, 0xF6, 0xD6, 0xE9, 0xFC, 0xE6, 0xC6};
+    for (char ch : s)
+        for (uint8_t a : kAnsi)
+            if (uint8_t(ch) == a) return true;
+    return false;
+}
+
+bool IsOemLetter(uint8_t ch) {
+    for (uint8_t o : kOemLetters)
+        if (ch == o) return true;
+    return false;
+}
+}  // namespace
+
 std::string OemToAnsiText(std::string_view s) {
     std::string out(s);
     if (!HasOemLetter(s)) return out;
-    for (char& ch : out) ch = char(OemToAnsiChar(uint8_t(ch)));
+    // A 1252 text joined with an OEM one (a catalogue entry behind a file
+    // name, a typographic quote in a 1252 field) keeps its 1252 letters:
+    // only the OEM letters themselves are converted.
+    bool mixed = HasAnsiLetter(s);
+    for (char& ch : out)
+        if (!mixed || IsOemLetter(uint8_t(ch))) ch = char(OemToAnsiChar(uint8_t(ch)));
     return out;
 }

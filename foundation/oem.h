@@ -19,5 +19,6 @@ inline bool HasSwedishOemLetter(std::string_view s) {
 }
 
 // When s holds any of the twelve OEM letters, the whole text converted from
-// code page 850 to 1252; otherwise s unchanged.
+// code page 850 to 1252; otherwise s unchanged. A text that also holds one of
+// å ä ö Ö é ü æ Æ in 1252 is a mixed text: only its OEM letters convert.
 std::string OemToAnsiText(std::string_view s);

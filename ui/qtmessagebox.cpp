@@ -1,5 +1,6 @@
 #include "ui/qtmessagebox.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
@@ -32,6 +33,24 @@ KindLook LookOf(BoxKind kind) {
         default:
             return {QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Warning};
     }
+}
+
+// The program speaks Swedish whatever the desktop's language is.
+void SwedishButtonTexts(QMessageBox* box) {
+    static const struct {
+        QMessageBox::StandardButton Button;
+        const char* Text;
+    } kTexts[] = {
+        {QMessageBox::Ok, "OK"},
+        {QMessageBox::Cancel, "Avbryt"},
+        {QMessageBox::Yes, "&Ja"},
+        {QMessageBox::No, "&Nej"},
+        {QMessageBox::Abort, "&Avbryt"},
+        {QMessageBox::Retry, "&Försök igen"},
+        {QMessageBox::Ignore, "&Ignorera"},
+    };
+    for (const auto& t : kTexts)
+        if (QAbstractButton* b = box->button(t.Button)) b->setText(QString::fromUtf8(t.Text));
 }
 
 // A box closed without a button press means the answer that changes nothing.
@@ -83,6 +102,7 @@ QMessageBox* MakeMessageBox(BoxKind kind, const allStrng& title, const MyMsgStrn
     box->setIcon(look.Icon);
     box->setStandardButtons(look.Buttons);
     box->setDefaultButton(look.Default);
+    SwedishButtonTexts(box);
     box->setWindowModality(Qt::ApplicationModal);
     box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     return box;

@@ -12,8 +12,14 @@ TEST(OemToAnsi, TheTwelveLettersAndTheRestOfTheTextConvert) {
 }
 
 TEST(OemToAnsi, TextWithoutAnOemLetterIsLeftAlone) {
-    std::string ansi = Cp("Åsa \xB3 ö");
+    std::string ansi = Cp("Åsa ") + "\xB3" + Cp(" ö");
     EXPECT_EQ(OemToAnsiText(ansi), ansi);
+}
+
+TEST(OemToAnsi, AMixedTextKeepsIts1252Letters) {
+    EXPECT_EQ(OemToAnsiText(Cp("Kan ej öppna: Skrivfel p") + "\x86 skivan \xB3"),
+              Cp("Kan ej öppna: Skrivfel på skivan ") + "\xB3");
+    EXPECT_EQ(OemToAnsiText(Cp("Åsa’s väg")), Cp("ÅsaÆs väg"));
 }
 
 TEST(OemToAnsi, ShowMsgLooksAtTheSwedishSixOnly) {
