@@ -20,7 +20,13 @@ TimeStampState& State() {
 
 LocalTime SystemNow() {
     std::time_t t = std::time(nullptr);
-    std::tm tm = *std::localtime(&t);
+    const std::tm* local = std::localtime(&t);
+    // Without a local time (an unrepresentable clock) the epoch's first day stands in.
+    std::tm tm{};
+    tm.tm_year = 70;
+    tm.tm_mday = 1;
+    tm.tm_wday = 4;
+    if (local) tm = *local;
     return LocalTime{tm.tm_year + 1900,
                      tm.tm_mon + 1,
                      tm.tm_mday,
