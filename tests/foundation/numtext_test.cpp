@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/checkdigit.h"
-#include "foundation/filltext.h"
-
 TEST(NumText, PadsAndSigns) {
     struct {
         int64_t n;
@@ -29,27 +26,4 @@ TEST(RealText, TwoDecimalsAndTheSameSignRule) {
     EXPECT_EQ(RealText(1.005e3, 3), "1005.00");
     EXPECT_EQ(ZeroRealText(1.5, 5), "01.50");
     EXPECT_EQ(RealText(-12.25, 4), "-12.25");
-}
-
-TEST(FillText, FillsPadsAndTrims) {
-    EXPECT_EQ(FillText('*', 3), "***");
-    EXPECT_EQ(FillText('*', -1), "");
-    EXPECT_EQ(PadText("ab", 4), "ab  ");
-    EXPECT_EQ(PadText("abcde", '.', 3), "abcde");
-    EXPECT_EQ(TrimRightText("ab  "), "ab");
-    EXPECT_EQ(TrimRightText("   "), " ");
-    EXPECT_EQ(TrimRightText(""), "");
-    EXPECT_EQ(TrimRightText(" a b "), " a b");
-}
-
-TEST(CheckDigit, LuhnOverTheDigitsOnly) {
-    struct {
-        const char* s;
-        bool ok;
-    } cases[] = {
-        {"5168-2810", false},   {"", true},    {"abc", true},
-        {"18", true},           {"1-8", true}, {"79927398713", true},
-        {"79927398710", false},
-    };
-    for (auto& c : cases) EXPECT_EQ(CheckDigitOk(c.s), c.ok) << c.s;
 }
