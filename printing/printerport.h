@@ -1,0 +1,57 @@
+#pragma once
+// The printers of the machine as the printing code sees them. The toolkit
+// implements the port (installed printers plus the always-present "PDF"
+// printer); tests install a scripted one. One printer is current for the
+// process at a time: selecting makes it current, jobs print on it. A print
+// engine grows from here: creating the drawing device of the current printer
+// is added to this same port.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "printing/setupblock.h"
+
+// A printer's device mode as the platform hands it over and takes it back.
+// Invariant of what a port returns: DriverData holds Fixed.DriverExtra() bytes.
+struct DeviceMode {
+    DevModeBytes Fixed{};
+    std::vector<uint8_t> DriverData;
+};
+
+// The printer current in this process. Texts are 1252.
+struct CurrentPrinterInfo {
+    std::string Device, Driver, Port;
+    bool HasDevMode = false;
+    DeviceMode Mode;
+};
+
+// The system default printer with its page setup, as a page-setup service
+// gives them without showing a dialog.
+struct DefaultPrinterInfo {
+    DeviceMode Mode;
+    std::vector<uint8_t> DevNames;  // see MakeDevNames
+    PageSetupBytes PageSetup{};
+};
+
+// The error code of a page-setup request when the machine has no printer.
+inline constexpr uint32_t PageSetupNoDefaultPrinter = 0x1008;
+
+class PrinterPort {
+public:
+    virtual ~PrinterPort() = default;
+    // Device names (1252) of the installed printers.
+    virtual std::vector<std::string> InstalledPrinters() = 0;
+    // Reads back the current printer; false when the process has none.
+    virtual bool CurrentPrinter(CurrentPrinterInfo& out) = 0;
+    // Makes the printer of that device name current, with mode when given,
+    // else with the printer's own defaults; false when no such printer.
+    virtual bool SelectPrinter(std::string_view device, const DeviceMode* mode) = 0;
+    // The default printer and its page setup; on failure false and the error code.
+    virtual bool DefaultPageSetup(DefaultPrinterInfo& out, uint32_t& error) = 0;
+};
+
+// Installs the port (null: a machine without printers). Not owned.
+void SetPrinterPort(PrinterPort* port);
+// The installed port, never null.
+PrinterPort& GetPrinterPort();
