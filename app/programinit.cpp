@@ -1,0 +1,195 @@
+#include "app/programinit.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+#include "app/folders.h"
+#include "foundation/codepage.h"
+#include "foundation/memory.h"
+#include "foundation/msgbox.h"
+#include "foundation/mymsg.h"
+#include "foundation/numtext.h"
+#include "isam/fileio.h"
+#include "printing/currentsettings.h"
+#include "printing/printercapture.h"
+#include "printing/settingdefaults.h"
+
+namespace {
+
+std::unique_ptr<ProgramState> state;
+
+bool ValidSettingNo(int n) {
+    return n >= 1 && n <= SettingCount;
+}
+
+// ISO date of the compiler's "Mmm dd yyyy".
+std::string BuildDate() {
+    const char* d = __DATE__;
+    static const char months[] = "JanFebMarAprMayJunJulAugSepOctNovDec";
+    int month = int((std::strstr(months, std::string(d, 3).c_str()) - months) / 3) + 1;
+    int day = (d[4] == ' ' ? 0 : d[4] - '0') * 10 + (d[5] - '0');
+    return std::string(d + 7, 4) + "-" + ZeroNumText(month, 2) + "-" + ZeroNumText(day, 2);
+}
+
+// Settings folder, environment file and default folders of this user.
+void WorkOutFolders(ProgramState& p) {
+    std::string name = p.PgmName.Str();
+    std::string appData = AppDataFolder();
+    p.SettingsFolder = appData.empty() ? name : ProgramText(appData) + "/" + name;
+    if (!appData.empty() && !FolderExists(NativePath(p.SettingsFolder)) &&
+        !MakeFolder(NativePath(p.SettingsFolder)))
+        ShowMsg(201, "kan inte skapa path \"" + ProgramText(appData) + "\" ");
+    p.EnvFilePath = p.SettingsFolder + "/" + name + ".P32";
+
+    std::string docs = DocumentsFolder();
+    std::string base = docs.empty() ? name : ProgramText(docs) + "/" + name;
+    if (!docs.empty()) {
+        // Failures here are not reported: the data folder is only a proposal.
+        MakeFolder(NativePath(base));
+        MakeFolder(NativePath(base + "/text"));
+        MakeFolder(NativePath(base + "/data"));
+    }
+    p.DefaultDataDir = base + "/data";
+    p.TextDir = base + "/text";
+}
+
+// Reads the environment record and the current settings from an existing
+// file of the right size; false when the file must be made anew.
+bool ReadEnvironment(ProgramState& p) {
+    PrintSettingsState& ps = PrintSettings();
+    EnvFileCloser closer;
+    if (!EnvFile().OpenForUpdate()) return false;
+    if (EnvFile().Size() != EnvFileSize) {
+        ShowMsg(201, "Versionskonflikt av konfigurationsfilen \"" + EnvFile().Path() +
+                         "\" Nollställer. "_cp);
+        return false;
+    }
+    EnvFile().ReadKonfig(p.Konfig);
+    // A damaged setting number would leave an empty setting in use.
+    if (!ValidSettingNo(p.Konfig.LabelSetNo)) p.Konfig.LabelSetNo = 1;
+    if (!ValidSettingNo(p.Konfig.ReportSetNo)) p.Konfig.ReportSetNo = 1;
+    EnvFile().ReadLabelSetting(p.Konfig.LabelSetNo, ps.Label);
+    EnvFile().ReadReportSetting(p.Konfig.ReportSetNo, ps.Report);
+    EnvFile().Close();
+    if (!SelectReportPrinter(ps.Report)) {
+        // The stored setting stays as it is; printing goes to the default printer meanwhile.
+        MyMsg() = "Skrivaren \""_cp + FieldText(ps.Report.PrinterSetup.DeviceName) +
+                  "\" kan inte väljas, standardskrivaren används."_cp;
+        if (ps.DefaultPrinter.DevModeValid) SelectBlockPrinter(ps.DefaultPrinter);
+    }
+    return true;
+}
+
+// A new environment file with every default. When it cannot be created the
+// writes have no effect and the program runs on the defaults.
+void CreateEnvironment(ProgramState& p) {
+    PrintSettingsState& ps = PrintSettings();
+    KonfigRec& k = p.Konfig;
+    EnvFileCloser closer;
+    EnvFile().Create();
+    FillKonfigDefaults(k, p.PgmId, p.DefaultDataDir);
+    EnvFile().WriteKonfig(k);
+    FillCommDefaults(p.Comm, k);
+    for (int n = 1; n <= SettingCount; ++n) {
+        FillLabelDefaults(n, ps.DefaultPrinter, ps.Label, k);
+        EnvFile().WriteLabelSetting(n, ps.Label);
+    }
+    for (int n = 1; n <= SettingCount; ++n) {
+        FillReportDefaults(n, ps.DefaultPrinter, ps.Report, k);
+        EnvFile().WriteReportSetting(n, ps.Report);
+    }
+    FillLabelSettingDefaults(k.LabelSetNo, ps.DefaultPrinter, ps.Label);
+    FillReportSettingDefaults(k.ReportSetNo, ps.DefaultPrinter, ps.Report);
+}
+
+// Enters the program's data directory; whatever the process's current
+// directory then is becomes the data directory.
+void EnterDataDir(ProgramState& p) {
+    char* slot = p.Konfig.PgmDataDir[p.PgmId];
+    std::string dir = FieldText(p.Konfig.PgmDataDir[p.PgmId]);
+    if (!dir.empty() && chdir(NativePath(dir).c_str()) != 0) {
+        int err = SysErrorFromErrno(errno, NativePath(dir));
+        ShowMsg(1, "Kan ej byta till biblioteket \"" + dir + "\" " + ZeroNumText(err, 3));
+    }
+    std::string cur = WithoutTrailingSlash(CurrentDirText());
+    SetFieldText(slot, PathTextSize, cur);
+    SetFieldText(p.Konfig.DataDir, cur);
+}
+
+}  // namespace
+
+ProgramState& Program() {
+    if (!state) state = std::make_unique<ProgramState>();
+    return *state;
+}
+
+void ResetProgram() {
+    state = std::make_unique<ProgramState>();
+    ResetEnvFile();
+    ResetPrintSettings();
+}
+
+std::string SignatureLine() {
+    return "banvimaw32 av Banvima, www.banvima.se, byggd " + BuildDate();
+}
+
+std::string DataDirText() {
+    return FieldText(Program().Konfig.DataDir);
+}
+
+bool ProgramInit(Tappname ApgmI) {
+    ProgramState& p = Program();
+    p.PgmId = ApgmI < TappnameCount ? ApgmI : olvimaApp;
+    MyMsg() = SignatureLine();
+
+    if (!MemoryAvailable(StartMemoryNeed)) {
+        ShowMsg(201, "Minnesbrist!!");
+        return false;
+    }
+    p.StartupPrinter = EmptySetupBlock();
+    CapturePrinter(p.StartupPrinter);
+    ResetPrintSettings();
+    PrintSettingsState& ps = PrintSettings();
+    CaptureDefaultPrinter(ps.DefaultPrinter);
+    std::memset(static_cast<void*>(&p.Konfig), 0, sizeof p.Konfig);
+    std::memset(p.Comm.Bytes, 0, sizeof p.Comm.Bytes);
+
+    WorkOutFolders(p);
+    EnvFile().SetPath(p.EnvFilePath);
+    if (!ReadEnvironment(p)) CreateEnvironment(p);
+    EnterDataDir(p);
+
+    KonfigRec& k = p.Konfig;
+    if (k.WinLeft == 0) k.WinLeft = 380;
+    if (k.WinTop == 0) k.WinTop = 389;
+    if (k.WinWidth == 0) k.WinWidth = 545;
+    if (k.WinHeight == 0) k.WinHeight = 312;
+    k.FileSetNo = k.PgmFileSetNo[p.PgmId];
+    SetFieldText(k.DataDir, FieldText(k.PgmDataDir[p.PgmId]));
+    return true;
+}
+
+void ProgramExit(int scale, int left, int top, int width, int height) {
+    ProgramState& p = Program();
+    PrintSettingsState& ps = PrintSettings();
+    KonfigRec& k = p.Konfig;
+    SetFieldText(k.PgmDataDir[p.PgmId], FieldText(k.DataDir));
+    k.PgmFileSetNo[p.PgmId] = k.FileSetNo;
+    k.Scale = int16_t(scale);
+    k.WinLeft = left;
+    k.WinTop = top;
+    k.WinWidth = width;
+    k.WinHeight = height;
+    {
+        EnvFileCloser closer;
+        if (EnvFile().OpenForUpdate()) {
+            EnvFile().WriteKonfig(k);
+            EnvFile().WriteLabelSetting(k.LabelSetNo, ps.Label);
+            EnvFile().WriteReportSetting(k.ReportSetNo, ps.Report);
+        }
+    }
+    RestorePrinter(p.StartupPrinter);
+}

@@ -1,0 +1,82 @@
+#pragma once
+// A private home for the program: HOME, XDG folders and the runtime folder in
+// a fresh temporary tree, a scripted printer port, recorded boxes and plenty
+// of memory. The current directory is put back afterwards.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/instancelock.h"
+#include "app/programinit.h"
+#include "foundation/memory.h"
+#include "foundation/mymsg.h"
+#include "printing/fake_message_box.h"
+#include "printing/fake_printer_port.h"
+
+class PlentyOfMemory : public MemoryProbe {
+public:
+    int64_t free = int64_t(1) << 40;
+    MemoryFigures Read() override { return {free, free}; }
+};
+
+class AppHome : public ::testing::Test {
+protected:
+    std::filesystem::path root, home, config, docs, startDir;
+    FakePrinterPort port;
+    FakeMessageBox boxes;
+    PlentyOfMemory memory;
+
+    void SetUp() override {
+        startDir = std::filesystem::current_path();
+        std::string tmpl = (std::filesystem::temp_directory_path() / "bv_app_XXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+        root = tmpl;
+        home = root / "home";
+        config = home / ".config";
+        docs = home / "Dokument";
+        std::filesystem::create_directories(home);
+        std::filesystem::create_directories(root / "run");
+        setenv("HOME", home.c_str(), 1);
+        setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+        setenv("XDG_DOCUMENTS_DIR", docs.c_str(), 1);
+        setenv("XDG_RUNTIME_DIR", (root / "run").c_str(), 1);
+        SetPrinterPort(&port);
+        SetMemoryProbe(&memory);
+        ResetProgram();
+        ResetMyMsg();
+    }
+    void TearDown() override {
+        std::filesystem::current_path(startDir);
+        ReleaseInstanceLock();
+        SetPrinterPort(nullptr);
+        SetMemoryProbe(nullptr);
+        ResetProgram();
+        std::filesystem::remove_all(root);
+    }
+
+    std::filesystem::path EnvPath() const { return config / "banvimaw32" / "banvimaw32.P32"; }
+    std::filesystem::path DataFolder() const { return docs / "banvimaw32" / "data"; }
+
+    std::vector<uint8_t> FileBytes() const {
+        std::ifstream in(EnvPath(), std::ios::binary);
+        return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+    }
+    void WriteFileBytes(const std::vector<uint8_t>& bytes) const {
+        std::ofstream out(EnvPath(), std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
+    // A first run that creates the file and ends normally, as a user's first start does.
+    void FirstRun() {
+        ASSERT_TRUE(ProgramInit(olvimaApp));
+        ProgramExit(100, 10, 20, 600, 400);
+        std::filesystem::current_path(startDir);
+        ResetProgram();
+        ResetMyMsg();
+        boxes.texts.clear();
+    }
+};
