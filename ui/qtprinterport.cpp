@@ -1,0 +1,138 @@
+#include "ui/qtprinterport.h"
+
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <memory>
+
+#include "foundation/codepage.h"
+
+namespace {
+
+std::string ToProgram(const QString& s) {
+    return Utf8ToCp1252(s.toUtf8().toStdString());
+}
+
+QString FromProgram(std::string_view s) {
+    return QString::fromStdString(Cp1252ToUtf8(s));
+}
+
+bool IsPdf(const QString& name) {
+    return name == QLatin1String(QtPrinterPort::PdfPrinterName);
+}
+
+// A printer object of the toolkit for reading a printer's defaults.
+std::unique_ptr<QPrinter> ProbePrinter(const QString& qtName) {
+    if (IsPdf(qtName)) {
+        auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        p->setOutputFormat(QPrinter::PdfFormat);
+        p->setResolution(QtPrinterPort::PdfResolution);
+        p->setPageSize(QPageSize(QPageSize::A4));
+        return p;
+    }
+    return std::make_unique<QPrinter>(QPrinterInfo::printerInfo(qtName), QPrinter::HighResolution);
+}
+
+}  // namespace
+
+QtPrinterPort::QtPrinterPort() {
+    currentQt_ = DefaultQtName();
+    mode_ = DefaultMode(currentQt_);
+}
+
+std::vector<std::string> QtPrinterPort::InstalledPrinters() {
+    std::vector<std::string> names;
+    for (const QString& n : QPrinterInfo::availablePrinterNames())
+        if (!IsPdf(n)) names.push_back(ToProgram(n));
+    names.push_back(PdfPrinterName);
+    return names;
+}
+
+QString QtPrinterPort::FindPrinter(std::string_view device) const {
+    QString wanted = FromProgram(device);
+    if (wanted.compare(QLatin1String(PdfPrinterName), Qt::CaseInsensitive) == 0)
+        return QString::fromLatin1(PdfPrinterName);
+    QStringList all = QPrinterInfo::availablePrinterNames();
+    for (const QString& n : all)
+        if (n == wanted) return n;
+    for (const QString& n : all)
+        if (n.compare(wanted, Qt::CaseInsensitive) == 0) return n;
+    return QString();
+}
+
+QString QtPrinterPort::DefaultQtName() const {
+    QString name = QPrinterInfo::defaultPrinterName();
+    return name.isEmpty() ? QString::fromLatin1(PdfPrinterName) : name;
+}
+
+std::string QtPrinterPort::DriverOf(const QString& qtName) const {
+    if (IsPdf(qtName)) return std::string();
+    return ToProgram(QPrinterInfo::printerInfo(qtName).makeAndModel());
+}
+
+DeviceMode QtPrinterPort::DefaultMode(const QString& qtName) const {
+    DeviceMode m;
+    std::unique_ptr<QPrinter> p = ProbePrinter(qtName);
+    m.Fixed.SetDeviceName(ToProgram(qtName));
+    m.Fixed.SetOrientation(p->pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1);
+    m.Fixed.SetPaperSize(int16_t(p->pageLayout().pageSize().windowsId()));
+    int dpi = IsPdf(qtName) ? PdfResolution : p->resolution();
+    m.Fixed.SetPrintQuality(int16_t(dpi));
+    m.Fixed.SetYResolution(int16_t(dpi));
+    m.Fixed.SetDriverExtra(0);
+    return m;
+}
+
+bool QtPrinterPort::CurrentPrinter(CurrentPrinterInfo& out) {
+    if (currentQt_.isEmpty()) return false;
+    out.Device = ToProgram(currentQt_);
+    out.Driver = DriverOf(currentQt_);
+    out.Port.clear();
+    out.HasDevMode = true;
+    out.Mode = mode_;
+    return true;
+}
+
+bool QtPrinterPort::SelectPrinter(std::string_view device, const DeviceMode* mode) {
+    QString qtName = FindPrinter(device);
+    if (qtName.isEmpty()) return false;
+    currentQt_ = qtName;
+    if (!mode) {
+        mode_ = DefaultMode(qtName);
+        return true;
+    }
+    // Kept as given, so that reading it back returns what was selected; the
+    // name is always that of the printer.
+    mode_ = *mode;
+    mode_.Fixed.SetDeviceName(ToProgram(qtName));
+    if (mode_.DriverData.size() != mode_.Fixed.DriverExtra())
+        mode_.Fixed.SetDriverExtra(uint16_t(mode_.DriverData.size()));
+    return true;
+}
+
+bool QtPrinterPort::DefaultPageSetup(DefaultPrinterInfo& out, uint32_t& error) {
+    QString qtName = DefaultQtName();
+    std::unique_ptr<QPrinter> p = ProbePrinter(qtName);
+    if (!p->isValid() && !IsPdf(qtName)) {
+        error = PageSetupNoDefaultPrinter;
+        return false;
+    }
+    out.Mode = DefaultMode(qtName);
+    out.DevNames = MakeDevNames(DriverOf(qtName), ToProgram(qtName), "", true);
+    out.PageSetup = PageSetupBytes{};
+    // Margins in hundredths of a millimetre, which a page setup without a
+    // unit flag holds.
+    out.PageSetup.SetFlags(PsdReturnDefault | PsdNoWarning);
+    QMarginsF mm = p->pageLayout().margins(QPageLayout::Millimeter);
+    out.PageSetup.SetMargins(int32_t(mm.left() * 100 + 0.5), int32_t(mm.top() * 100 + 0.5),
+                             int32_t(mm.right() * 100 + 0.5), int32_t(mm.bottom() * 100 + 0.5));
+    return true;
+}
+
+void InstallQtPrinterPort() {
+    static std::unique_ptr<QtPrinterPort> port;
+    port = std::make_unique<QtPrinterPort>();
+    SetPrinterPort(port.get());
+}

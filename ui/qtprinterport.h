@@ -1,0 +1,46 @@
+#pragma once
+// The printers of this machine for the program: the CUPS printers Qt lists,
+// and the virtual printer "PDF", always present, 600 dpi, writing PDF files.
+// "PDF" is the default printer when CUPS names none. The current printer and
+// its device mode are a state of this port; a print job later prints on it.
+#include <QString>
+#include <string>
+
+#include "printing/printerport.h"
+
+class QtPrinterPort : public PrinterPort {
+public:
+    // The name of the virtual printer; a CUPS queue of the same name is hidden by it.
+    static constexpr const char* PdfPrinterName = "PDF";
+    static constexpr int PdfResolution = 600;
+
+    // Starts with the default printer current, with its own defaults.
+    QtPrinterPort();
+
+    std::vector<std::string> InstalledPrinters() override;
+    bool CurrentPrinter(CurrentPrinterInfo& out) override;
+    bool SelectPrinter(std::string_view device, const DeviceMode* mode) override;
+    bool DefaultPageSetup(DefaultPrinterInfo& out, uint32_t& error) override;
+
+    // The current printer as the toolkit names it, and its device mode.
+    QString CurrentQtName() const { return currentQt_; }
+    bool CurrentIsPdf() const { return currentQt_ == QLatin1String(PdfPrinterName); }
+    const DeviceMode& CurrentMode() const { return mode_; }
+
+private:
+    // The toolkit name of an installed printer named device (1252), exact
+    // match first, then ignoring case; empty when there is none.
+    QString FindPrinter(std::string_view device) const;
+    QString DefaultQtName() const;
+    // The printer's own device mode: name, portrait, default paper, resolution.
+    DeviceMode DefaultMode(const QString& qtName) const;
+    // Driver name (1252) of a printer: CUPS make and model; none for "PDF".
+    std::string DriverOf(const QString& qtName) const;
+
+    QString currentQt_;
+    DeviceMode mode_;
+};
+
+// The one port of the program, installed into the printing code. Needs the
+// application object; called once at start.
+void InstallQtPrinterPort();
