@@ -1,12 +1,102 @@
 #include "ui/program.h"
 
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QMessageBox>
+#include <QPointer>
+#include <QSocketNotifier>
+#include <QWidget>
+#include <csignal>
+#include <memory>
+
+#include "app/instancelock.h"
+#include "app/programinit.h"
+#include "ui/countform.h"
+#include "ui/mainform.h"
+#include "ui/qtfoundationports.h"
+#include "ui/qtprinterport.h"
+#include "ui/splash.h"
+
+namespace {
+
+// A signal only writes a byte here; the message loop reads it and closes the
+// window, because nothing else may be done inside a signal handler.
+int SignalPipe[2] = {-1, -1};
+
+void OnStopSignal(int) {
+    char b = 1;
+    ssize_t n = ::write(SignalPipe[1], &b, 1);
+    (void)n;
+}
+
+// Set once a stop signal came; the main window, once made, then closes.
+bool StopRequested = false;
+QPointer<TMainForm> MainWindow;
+
+void StopOrderly() {
+    StopRequested = true;
+    // Dialogs and boxes end first, then the main window closes and the loop
+    // ends; the end sequence runs when the window goes.
+    while (QWidget* modal = QApplication::activeModalWidget()) {
+        modal->close();
+        if (QApplication::activeModalWidget() == modal) break;
+    }
+    if (MainWindow) MainWindow->closeExecute();
+    QCoreApplication::quit();
+}
+
+void CatchStopSignals(QObject* context) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, SignalPipe) != 0) return;
+    auto* notifier = new QSocketNotifier(SignalPipe[0], QSocketNotifier::Read, context);
+    QObject::connect(notifier, &QSocketNotifier::activated, context, [] {
+        char b;
+        ssize_t n = ::read(SignalPipe[0], &b, 1);
+        (void)n;
+        StopOrderly();
+    });
+    struct sigaction sa = {};
+    sa.sa_handler = OnStopSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &sa, nullptr);
+    sigaction(SIGINT, &sa, nullptr);
+}
+
+}  // namespace
 
 int RunProgram(int argc, char** argv) {
+    const bool otherCopy = AnotherCopyHoldsLock();
     QApplication app(argc, argv);
-    QMainWindow w;
-    w.setWindowTitle("banvimaw32");
-    w.show();
-    return app.exec();
+    if (otherCopy) {
+        QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8("info"),
+                        QString::fromUtf8("banvima körs redan"), QMessageBox::Ok);
+        box.setObjectName("info");
+        box.exec();
+        return 0;
+    }
+    CatchStopSignals(&app);
+    InstallQtFoundationPorts();
+    InstallQtPrinterPort();
+    InstallQtCounterPort();
+
+    auto splash = std::make_unique<TSplashForm>();
+    splash->ShowNow();
+    // The application title names the program in the desktop's task list. It is
+    // not made the display name: that would be appended to every box's title.
+    QApplication::setApplicationName(QString::fromUtf8("banvimaw32"));
+
+    auto window = std::make_unique<TMainForm>();
+    MainWindow = window.get();
+    if (!window->FormCreate()) return OutOfMemoryExitCode;
+    splash.reset();
+    int rc = 0;
+    if (!StopRequested) {
+        window->show();
+        rc = app.exec();
+    }
+    window.reset();  // the end sequence saves the environment
+    RemoveQtFoundationPorts();
+    return rc;
 }

@@ -1,3 +1,5 @@
 #pragma once
 // The process from the single-instance lock to the end of the message loop.
+// SIGTERM and SIGINT close the main window the orderly way, so the
+// environment is saved as at a normal end.
 int RunProgram(int argc, char** argv);

@@ -1,0 +1,33 @@
+#pragma once
+// A status bar of panels side by side, each a sunken box of one line of text.
+// Every panel but the last has its own width; the last one fills the rest.
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <QWidget>
+
+class TPanelBar : public QWidget {
+    Q_OBJECT
+public:
+    // A bar of n panels (at least one).
+    explicit TPanelBar(int panels, QWidget* parent = nullptr);
+
+    int panelCount() const { return int(Texts.size()); }
+    QString panelText(int i) const;
+    void setPanelText(int i, const QString& text);
+    int panelWidth(int i) const;
+    void setPanelWidth(int i, int width);
+    // The hint shown while the mouse rests on the bar and on the message line.
+    void setHint(const QString& hint);
+    QString hint() const { return toolTip(); }
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QRect panelRect(int i) const;
+    QStringList Texts;
+    QVector<int> Widths;
+};

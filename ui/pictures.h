@@ -1,0 +1,23 @@
+#pragma once
+// The program's own pictures, drawn when they are needed: contour maps in the
+// colours of an orienteering map, a control flag and a compass.
+#include <QColor>
+#include <QPixmap>
+#include <QRect>
+
+class QPainter;
+
+// Contour lines of a terrain made from seed over r, in colour; every fifth
+// line (an index contour) is drawn thicker.
+void PaintContours(QPainter& p, const QRect& r, unsigned seed, const QColor& colour,
+                   double lineWidth);
+
+// A map cut-out: open land, forest, a lake, contours and a short course
+// (start triangle, numbered control circles, finish double circle).
+QPixmap PictureCourseMap(QSize size, unsigned seed);
+// The orange and white control flag on its stand.
+QPixmap PictureControlFlag(QSize size);
+// A base-plate compass.
+QPixmap PictureCompass(QSize size);
+// A pale contour map for a window's background, on colour back.
+QPixmap PictureBackdrop(QSize size, unsigned seed, const QColor& back);

@@ -1,0 +1,51 @@
+#include "ui/updown.h"
+
+#include <QToolButton>
+#include <algorithm>
+
+TUpDown::TUpDown(QWidget* parent) : QWidget(parent) {
+    Up = new QToolButton(this);
+    Up->setArrowType(Qt::UpArrow);
+    Up->setAutoRepeat(true);
+    Down = new QToolButton(this);
+    Down->setArrowType(Qt::DownArrow);
+    Down->setAutoRepeat(true);
+    connect(Up, &QToolButton::clicked, this, &TUpDown::stepUp);
+    connect(Down, &QToolButton::clicked, this, &TUpDown::stepDown);
+}
+
+void TUpDown::setRange(int min, int max) {
+    Min = min;
+    Max = std::max(min, max);
+    setPosition(Position);
+}
+
+void TUpDown::setPosition(int v) {
+    v = std::clamp(v, Min, Max);
+    bool changed = v != Position;
+    Position = v;
+    if (Associate && Associate->text() != QString::number(v))
+        Associate->setText(QString::number(v));
+    if (changed) emit positionChanged(v);
+}
+
+void TUpDown::setAssociate(QLineEdit* edit) {
+    Associate = edit;
+    if (!edit) return;
+    edit->setText(QString::number(Position));
+    connect(edit, &QLineEdit::editingFinished, this, &TUpDown::takeEditText);
+}
+
+void TUpDown::takeEditText() {
+    bool ok = false;
+    int v = Associate ? Associate->text().toInt(&ok) : 0;
+    // a number out of range is brought into it; anything else shows the position again
+    setPosition(ok ? v : Position);
+    if (Associate) Associate->setText(QString::number(Position));
+}
+
+void TUpDown::resizeEvent(QResizeEvent*) {
+    int h = height() / 2;
+    Up->setGeometry(0, 0, width(), h);
+    Down->setGeometry(0, h, width(), height() - h);
+}

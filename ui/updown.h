@@ -1,0 +1,42 @@
+#pragma once
+// An up/down control: two arrow buttons that step a whole number between a
+// minimum and a maximum, shown in the edit field it is bound to.
+#include <QLineEdit>
+#include <QPointer>
+#include <QWidget>
+
+class QToolButton;
+
+class TUpDown : public QWidget {
+    Q_OBJECT
+public:
+    explicit TUpDown(QWidget* parent = nullptr);
+
+    void setRange(int min, int max);
+    void setIncrement(int step) { Increment = step; }
+    int minimum() const { return Min; }
+    int maximum() const { return Max; }
+    int position() const { return Position; }
+    // Sets the position, kept within the range, and shows it in the bound edit.
+    void setPosition(int v);
+    // Binds the edit field: its text shows the position, and a number typed
+    // into it becomes the position.
+    void setAssociate(QLineEdit* edit);
+
+signals:
+    void positionChanged(int value);
+
+public slots:
+    void stepUp() { setPosition(Position + Increment); }
+    void stepDown() { setPosition(Position - Increment); }
+
+protected:
+    void resizeEvent(QResizeEvent*) override;
+
+private:
+    void takeEditText();
+    QToolButton* Up;
+    QToolButton* Down;
+    QPointer<QLineEdit> Associate;
+    int Min = 0, Max = 100, Increment = 1, Position = 0;
+};

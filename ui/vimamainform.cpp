@@ -1,0 +1,414 @@
+#include "ui/vimamainform.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QRegularExpressionValidator>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QStatusTipEvent>
+#include <QUrl>
+
+#include "app/mainlayout.h"
+#include "app/programinit.h"
+#include "foundation/beep.h"
+#include "foundation/codepage.h"
+#include "foundation/msgbox.h"
+#include "foundation/msgowner.h"
+#include "foundation/mymsg.h"
+#include "ui/panelbar.h"
+#include "ui/pictures.h"
+#include "ui/updown.h"
+
+namespace {
+
+QString Q(std::string_view cp1252) {
+    return QString::fromStdString(Cp1252ToUtf8(cp1252));
+}
+QString U(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+const QColor MainColour(166, 202, 240);
+const QColor LinkColour(0, 0, 128);     // navy
+const QColor LinkHotColour(128, 0, 0);  // maroon
+
+// The maker's addresses behind the link labels.
+const char* const MakerWebAddress = "banvima.example.org";
+const char* const MakerMailAddress = "info@banvima.example.org";
+const char* const MakerSecondMailAddress = "support@banvima.example.org";
+const char* const ManualAddress = "https://banvima.example.org/doc/olvima.pdf";
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, const char* hint) {
+    auto* b = new QPushButton(U(caption), parent);
+    b->setObjectName(name);
+    b->setToolTip(U(hint));
+    b->setStatusTip(U(hint));
+    return b;
+}
+
+TPanelBar* MakeBar(QWidget* parent, const char* name, int panels, const char* first,
+                   const char* hint) {
+    auto* b = new TPanelBar(panels, parent);
+    b->setObjectName(name);
+    if (first) b->setPanelText(0, U(first));
+    if (hint) b->setHint(U(hint));
+    return b;
+}
+
+QLabel* MakeLink(QWidget* parent, const char* name, const QString& text, const char* hint) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setToolTip(U(hint));
+    l->setStatusTip(U(hint));
+    QFont f = l->font();
+    f.setUnderline(true);
+    l->setFont(f);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, LinkColour);
+    l->setPalette(p);
+    return l;
+}
+
+}  // namespace
+
+TVimaMainForm::TVimaMainForm(QWidget* parent) : QMainWindow(parent) {
+    setObjectName("VimaMainForm");
+    Client = new QWidget(this);
+    Client->setObjectName("client");
+    Client->setAutoFillBackground(true);
+    QPalette pal = Client->palette();
+    pal.setColor(QPalette::Window, MainColour);
+    Client->setPalette(pal);
+    setCentralWidget(Client);
+    Client->installEventFilter(this);
+    MakeControls();
+}
+
+TVimaMainForm::~TVimaMainForm() {
+    VimaFormDestroy();
+}
+
+void TVimaMainForm::MakeControls() {
+    emainstatusbar1 = MakeBar(Client, "emainstatusbar1", StatusHistoryPanels, nullptr, nullptr);
+    emainstatusbar1->setPanelWidth(0, 200);
+    emainstatusbar1->setPanelWidth(1, 200);
+    emainstatusbar1->setPanelWidth(2, 50);
+    datadirstatusbar = MakeBar(Client, "datadirstatusbar", 2, "databibliotek",
+                               "databiblioteket för programmets filer och inställningar");
+    PrEnvStatusbar = MakeBar(Client, "PrEnvStatusbar", 2, "rapportinställningar",
+                             "aktuell inställning för rapporter till skrivaren mm");
+    etikettenvstatusbar =
+        MakeBar(Client, "etikettenvstatusbar", 2, "etikettinställningar",
+                "aktuella inställningar för utskrifter av etiketter och giroblanketter");
+    datastatusbar = MakeBar(Client, "datastatusbar", 2, "aktuella data", "aktuell datainformation");
+
+    buttonDataLib = MakeButton(Client, "buttonDataLib", "datadir",
+                               "byt till mappen där datafilerna ska skapas eller finns");
+    buttonKonfig =
+        MakeButton(Client, "buttonKonfig", "konfig", "konfigurera skrivare, fonter, etiketter mm");
+    editbutton = MakeButton(Client, "editbutton", "editor",
+                            "starta en enkel texteditor för export och importfiler");
+    infobutton = MakeButton(Client, "infobutton", "info", "lite information ");
+    quitbutton = MakeButton(Client, "quitbutton", "avsluta", "avluta programmet");
+    connect(buttonDataLib, &QPushButton::clicked, this, &TVimaMainForm::buttonDataLibClick);
+    connect(buttonKonfig, &QPushButton::clicked, this, &TVimaMainForm::buttonKonfigClick);
+    connect(editbutton, &QPushButton::clicked, this, &TVimaMainForm::editbuttonClick);
+    connect(infobutton, &QPushButton::clicked, this, &TVimaMainForm::infobuttonClick);
+    connect(quitbutton, &QPushButton::clicked, this, &TVimaMainForm::quitbuttonClick);
+
+    const char* scaleHint =
+        "skala för fönsterstorlek 100 är normalskalan, omstart krävs för ändringen att utföras";
+    EditFormScale = new QLineEdit(U("100"), Client);
+    EditFormScale->setObjectName("EditFormScale");
+    EditFormScale->setMaxLength(3);
+    EditFormScale->setValidator(
+        new QRegularExpressionValidator(QRegularExpression("[0-9]{0,3}"), EditFormScale));
+    EditFormScale->setToolTip(U(scaleHint));
+    EditFormScale->setStatusTip(U(scaleHint));
+    UpDown1 = new TUpDown(Client);
+    UpDown1->setObjectName("UpDown1");
+    UpDown1->setRange(MinFormScale, MaxFormScale);
+    UpDown1->setIncrement(10);
+    UpDown1->setPosition(MinFormScale);
+    UpDown1->setAssociate(EditFormScale);
+
+    Label1 = MakeLink(Client, "Label1", U(MakerWebAddress), "gå till webbplatsen...");
+    Label2 = MakeLink(Client, "Label2", U(MakerMailAddress), "skicka email till...");
+    Label5 = MakeLink(Client, "Label5", U("Label5"), "gå till manual eller mer information");
+    for (QLabel* l : {Label1, Label2, Label5}) {
+        l->installEventFilter(this);
+        l->setAttribute(Qt::WA_Hover);
+    }
+
+    for (size_t i = 0; i < bg_mainframe.size(); ++i) {
+        auto* b = new QLabel(Client);
+        b->setObjectName(QString("bg_mainframe%1").arg(i + 1));
+        b->setScaledContents(true);
+        b->setAttribute(Qt::WA_TransparentForMouseEvents);
+        b->hide();
+        bg_mainframe[i] = b;
+    }
+
+    emainformmenu = new QMenu(U("xregister"), this);
+    emainformmenu->setObjectName("emainformmenu");
+    emainformmenu->setToolTipsVisible(true);
+    emainformmenu->menuAction()->setStatusTip(U("register för etikett- och giro- utskrifter"));
+    emainformmenu->menuAction()->setObjectName("xregister");
+    struct {
+        const char *name, *caption, *hint;
+        void (TVimaMainForm::*slot)();
+    } items[] = {
+        {"plusgiro", "plusgiro", "blankett 2021.02", &TVimaMainForm::postgiroMenuClick},
+        {"postgiro", "postgiro", "blankett 2021.01", &TVimaMainForm::postgiroMenuClick},
+        {"bankgiro", "bankgiro", "", &TVimaMainForm::bankgiroMenuClick},
+        {"etikettregister", "etikettregister", "adress- och bildregister",
+         &TVimaMainForm::etikettMenuClick},
+    };
+    for (auto& it : items) {
+        QAction* a = emainformmenu->addAction(U(it.caption));
+        a->setObjectName(it.name);
+        a->setStatusTip(U(it.hint));
+        a->setToolTip(U(it.hint));
+        connect(a, &QAction::triggered, this, it.slot);
+    }
+    // Until the registers are opened nothing in it may be used.
+    emainformmenu->setEnabled(false);
+}
+
+void TVimaMainForm::ShowSettingStatusBars() {
+    KonfigRec& k = Program().Konfig;
+    datadirstatusbar->setPanelText(1, Q(DataDirText()));
+    int r = k.ReportSetNo, l = k.LabelSetNo;
+    PrEnvStatusbar->setPanelText(1, r >= 1 && r <= 10 ? Q(k.ReportSettingName(r).View()) : "");
+    etikettenvstatusbar->setPanelText(1, l >= 1 && l <= 10 ? Q(k.LabelSettingName(l).View()) : "");
+}
+
+bool TVimaMainForm::ProgramInit(Tappname ApgmI) {
+    return ::ProgramInit(ApgmI);
+}
+
+void TVimaMainForm::ProgramExit(int scale, int left, int top, int width, int height) {
+    ::ProgramExit(scale, left, top, width, height);
+}
+
+void TVimaMainForm::doStatusBar(const MyMsgStrng& txt) {
+    if (!Messages.Push(txt)) return;
+    ShowHistory();
+}
+
+void TVimaMainForm::ShowHistory() {
+    for (int i = 0; i < StatusHistoryPanels; ++i) {
+        if (i == 0 && HintShown) continue;
+        emainstatusbar1->setPanelText(i, Q(Messages.Panel[size_t(i)].View()));
+    }
+    if (Messages.Shown) {
+        auto w = StatusHistoryWidths(emainstatusbar1->width());
+        for (int i = 0; i < StatusHistoryPanels; ++i)
+            emainstatusbar1->setPanelWidth(i, w[size_t(i)]);
+        emainstatusbar1->setToolTip(Q(Messages.Panel[0].View()));
+    }
+}
+
+void TVimaMainForm::xMyMsgUpdate() {
+    if (TakeNewMyMsg()) doStatusBar(LastShownMsg());
+    MergeFrameworkMenu();
+}
+
+void TVimaMainForm::MergeFrameworkMenu() {
+    QMenuBar* bar = menuBar();
+    QAction* a = emainformmenu->menuAction();
+    // the framework menu stands last
+    if (!bar->actions().isEmpty() && bar->actions().last() == a) return;
+    bar->removeAction(a);
+    bar->addAction(a);
+}
+
+void TVimaMainForm::VimaFormCreate() {
+    ProgramState& st = Program();
+    KonfigRec& k = st.Konfig;
+    move(k.WinLeft, k.WinTop);
+    resize(k.WinWidth, k.WinHeight);
+    st.FormScale = MinFormScale;
+    QSize screen(1920, 1080);
+    if (QScreen* s = QGuiApplication::primaryScreen()) screen = s->geometry().size();
+    st.FormScale = StartFormScale(screen.width(), screen.height(), k.Scale);
+    PlaceControls();
+    UpDown1->setPosition(st.FormScale);
+
+    Background = 1 + int(QRandomGenerator::global()->bounded(11));
+    QLabel* bg = bg_mainframe[size_t(Background - 1)];
+    bg->setPixmap(PictureBackdrop(Client->size(), 2025u + unsigned(Background), MainColour));
+    bg->setGeometry(Client->rect());
+    bg->show();
+    bg->lower();
+
+    if (!OwnerPushed) {
+        PushMsgOwner(static_cast<void*>(static_cast<QWidget*>(this)));
+        OwnerPushed = true;
+    }
+    quitbutton->setFocus();
+}
+
+void TVimaMainForm::VimaFormDestroy() {
+    if (OwnerPushed) {
+        PopMsgOwner();
+        OwnerPushed = false;
+    }
+}
+
+void TVimaMainForm::PlaceControls() {
+    const int scale = Program().FormScale;
+    auto S = [scale](int v) { return Scaled(v, scale); };
+    QFont f("Segoe UI");
+    f.setPixelSize(S(12));
+    Client->setFont(f);
+    menuBar()->setFont(f);
+    Label5->setText(U("manual: olvima"));
+
+    MainControlSizes sz;
+    sz.StatusBarHeight = S(19);
+    sz.ButtonWidth = S(75);
+    sz.ButtonHeight = S(25);
+    sz.EditWidth = S(33);
+    sz.EditHeight = S(21);
+    sz.UpDownWidth = S(17);
+    QFontMetrics fm(Label1->font());
+    sz.Label1Width = fm.horizontalAdvance(Label1->text()) + 2;
+    sz.Label2Width = fm.horizontalAdvance(Label2->text()) + 2;
+    sz.Label5Width = fm.horizontalAdvance(Label5->text()) + 2;
+    sz.LabelHeight = fm.height();
+
+    Layout.clear();
+    for (const MainControlPlace& p : MainWindowLayout(scale, sz)) {
+        QWidget* w =
+            Client->findChild<QWidget*>(QString::fromUtf8(p.Name.data(), int(p.Name.size())));
+        if (w) Layout.push_back({w, p.Place, p.Anchor});
+    }
+    for (TPanelBar* b : {datadirstatusbar, PrEnvStatusbar, etikettenvstatusbar, datastatusbar})
+        b->setPanelWidth(0, SettingPanelWidth(scale));
+    if (!Messages.Shown) {
+        emainstatusbar1->setPanelWidth(0, S(200));
+        emainstatusbar1->setPanelWidth(1, S(200));
+        emainstatusbar1->setPanelWidth(2, S(50));
+    }
+    LayoutWidth = MainClientWidth(scale);
+    LayoutHeight = MainClientHeight(scale);
+    Client->setMinimumSize(LayoutWidth, LayoutHeight);
+    resize(LayoutWidth, LayoutHeight + menuBar()->sizeHint().height());
+    Client->resize(LayoutWidth, LayoutHeight);
+    FollowClientSize();
+}
+
+void TVimaMainForm::FollowClientSize() {
+    const int w = Client->width(), h = Client->height();
+    for (const Placed& p : Layout) {
+        Box b = AnchorBox(p.Place, p.Anchor, LayoutWidth, LayoutHeight, w, h);
+        p.Control->setGeometry(b.Left, b.Top, b.Width, b.Height);
+    }
+    for (QLabel* bg : bg_mainframe)
+        if (bg->isVisible()) bg->setGeometry(Client->rect());
+    ShowHistory();
+}
+
+bool TVimaMainForm::event(QEvent* e) {
+    if (e->type() == QEvent::StatusTip) {
+        // The message line shows the hint of the control under the mouse, and
+        // the newest message again when the mouse leaves it.
+        QString tip = static_cast<QStatusTipEvent*>(e)->tip();
+        HintShown = !tip.isEmpty();
+        emainstatusbar1->setPanelText(0, HintShown ? tip : Q(Messages.Panel[0].View()));
+        return true;
+    }
+    return QMainWindow::event(e);
+}
+
+bool TVimaMainForm::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == Client && e->type() == QEvent::Resize) {
+        FollowClientSize();
+        return false;
+    }
+    auto* label = qobject_cast<QLabel*>(watched);
+    if (label && (label == Label1 || label == Label2 || label == Label5)) {
+        if (e->type() == QEvent::Enter) {
+            saveCursor = label->cursor();
+            saveColor = label->palette().color(QPalette::WindowText);
+            label->setCursor(Qt::PointingHandCursor);
+            QPalette p = label->palette();
+            p.setColor(QPalette::WindowText, LinkHotColour);
+            label->setPalette(p);
+        } else if (e->type() == QEvent::Leave) {
+            label->setCursor(saveCursor);
+            QPalette p = label->palette();
+            p.setColor(QPalette::WindowText, saveColor);
+            label->setPalette(p);
+        } else if (e->type() == QEvent::MouseButtonRelease) {
+            if (label == Label1)
+                doTheClick("https://" + label->text() + "/index.html");
+            else if (label == Label2)
+                doTheClick("mailto:" + label->text() + "," + U(MakerSecondMailAddress) +
+                           "?subject=program: " + Q(Program().PgmName.View()));
+            else
+                doTheClick(U(ManualAddress));
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
+
+void TVimaMainForm::doTheClick(const QString& target) {
+    if (!QDesktopServices::openUrl(QUrl(target))) ShortBeep();
+}
+
+void TVimaMainForm::closeExecute() {
+    close();
+}
+
+void TVimaMainForm::quitbuttonClick() {
+    closeExecute();
+}
+
+namespace {
+// The commands that later work fills in say so plainly.
+void NotYetBuilt() {
+    ShowMsgPlain(200, "inte implementerat"_cp);
+}
+}  // namespace
+
+void TVimaMainForm::postgiroMenuClick() {
+    NotYetBuilt();
+    xMyMsgUpdate();
+}
+void TVimaMainForm::bankgiroMenuClick() {
+    NotYetBuilt();
+    xMyMsgUpdate();
+}
+void TVimaMainForm::etikettMenuClick() {
+    NotYetBuilt();
+    xMyMsgUpdate();
+}
+void TVimaMainForm::infobuttonClick() {
+    NotYetBuilt();
+    xMyMsgUpdate();
+}
+void TVimaMainForm::buttonDataLibClick() {
+    NotYetBuilt();
+    xMyMsgUpdate();
+}
+void TVimaMainForm::buttonKonfigClick() {
+    NotYetBuilt();
+    ShowSettingStatusBars();
+    xMyMsgUpdate();
+}
+void TVimaMainForm::editbuttonClick() {
+    NotYetBuilt();
+    xMyMsgUpdate();
+}

@@ -1,0 +1,108 @@
+#pragma once
+// The framework layer of the main window shared by the programs of the
+// family: the status bars of data directory, settings and messages, the
+// button row with the window-scale control, the link labels and the
+// framework menu, and the start and end steps that belong to every program.
+// The program's own window derives from it and adds its menu and commands.
+#include <QColor>
+#include <QCursor>
+#include <QMainWindow>
+#include <array>
+#include <vector>
+
+#include "app/konfigrec.h"
+#include "app/statushistory.h"
+#include "app/windowscale.h"
+#include "foundation/shortstr.h"
+
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class TPanelBar;
+class TUpDown;
+
+class TVimaMainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TVimaMainForm(QWidget* parent = nullptr);
+    ~TVimaMainForm() override;
+
+    // Geometry, scale and layout, background picture, cursor, message-box owner.
+    void VimaFormCreate();
+    // Takes the window's message-box owner away again.
+    void VimaFormDestroy();
+    // The environment start; false when the program must end (out of memory).
+    bool ProgramInit(Tappname ApgmI);
+    void ProgramExit(int scale, int left, int top, int width, int height);
+    void closeExecute();
+    // Opens a web address, mail address or document with the desktop's
+    // handler; beeps when that fails.
+    void doTheClick(const QString& target);
+    // Shows txt as the newest message; the two before it move right.
+    void doStatusBar(const MyMsgStrng& txt);
+    // Shows MyMsg when it is not the message last shown; merges the framework menu.
+    void xMyMsgUpdate();
+    // The data directory and the names of the current report and label settings.
+    void ShowSettingStatusBars();
+
+    // The controls, named as in the window's design.
+    TPanelBar* emainstatusbar1;
+    TPanelBar* datadirstatusbar;
+    TPanelBar* PrEnvStatusbar;
+    TPanelBar* etikettenvstatusbar;
+    TPanelBar* datastatusbar;
+    QPushButton* buttonDataLib;
+    QPushButton* buttonKonfig;
+    QPushButton* editbutton;
+    QPushButton* infobutton;
+    QPushButton* quitbutton;
+    QLineEdit* EditFormScale;
+    TUpDown* UpDown1;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label5;
+    std::array<QLabel*, 12> bg_mainframe{};
+    QMenu* emainformmenu;
+
+    QCursor saveCursor;
+    QColor saveColor;
+    // The background picture shown, 1..11; 0 before VimaFormCreate.
+    int ShownBackground() const { return Background; }
+    const StatusHistory& History() const { return Messages; }
+
+public slots:
+    void quitbuttonClick();
+    virtual void postgiroMenuClick();
+    virtual void bankgiroMenuClick();
+    virtual void etikettMenuClick();
+    virtual void infobuttonClick();
+    virtual void buttonDataLibClick();
+    void buttonKonfigClick();
+    void editbuttonClick();
+
+protected:
+    // The window's menu bar: the program's menu with the framework menu at its end.
+    virtual void MergeFrameworkMenu();
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    // The client area that holds the controls.
+    QWidget* Client;
+
+private:
+    void MakeControls();
+    void PlaceControls();
+    void FollowClientSize();
+    void ShowHistory();
+    struct Placed {
+        QWidget* Control;
+        Box Place;
+        int Anchor;
+    };
+    std::vector<Placed> Layout;
+    int LayoutWidth = MainDesignWidth, LayoutHeight = MainDesignHeight;
+    StatusHistory Messages;
+    int Background = 0;
+    bool OwnerPushed = false;
+    bool HintShown = false;
+};
