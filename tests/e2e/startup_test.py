@@ -1,0 +1,257 @@
+#!/usr/bin/env python3
+"""Starts the real program on the X display of the caller (run it under
+xvfb-run) with empty folders as home, settings and runtime folders, and checks
+what a user's machine holds afterwards.
+
+usage: startup_test.py PROGRAM CASE
+CASE: first_start | second_copy | short_file_rebuilt
+"""
+import os
+import shutil
+import signal
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+
+ENV_SIZE = 317112
+# Generous limits: they only keep a hung program from hanging the test run.
+WAIT = 60
+
+LABEL_NAMES = ["Laser 3x8", "Laser 6x8", "Laser 2x8", "Löpande 2x12 I", "Löpande 2x12 II",
+               "Löpande 3x12", "Resultatremsor I", "Resultatremsor II", "Resultatremsor III",
+               "Giro/Startkort"]
+REPORT_NAMES = ["arial.stående", "arial.liggande", "Courier.stående", "Courier.liggande",
+                "Arial.stående", "Arial.liggande", "Proprinter.A3.40,36,16"]
+# EtXmarg, EtYmarg, EtYh, EtXw, EtYdeln, EtXdeln, EtXn, EtYn, field 16, field 9588
+LABEL_FIELDS = [
+    (-50, -20, 320, 600, 360, 703, 3, 8, 30, 1),
+    (0, 0, 370, 348, 370, 349, 6, 8, 30, 1),
+    (-30, -10, 300, 900, 356, 1060, 2, 8, 30, 1),
+    (-50, 0, 230, 900, 254, 1040, 2, 11, 0, 0),
+    (-100, 0, 230, 750, 254, 930, 2, 11, 0, 0),
+    (-100, 0, 200, 800, 254, 918, 3, 11, 0, 0),
+    (80, -30, 300, 1790, 380, 1810, 1, 8, 0, 0),
+    (190, -40, 240, 1750, 254, 1800, 1, 12, 0, 0),
+    (70, -30, 220, 1850, 254, 1910, 1, 12, 0, 0),
+    (-60, -40, 1016, 1850, 1016, 1850, 1, 3, 0, 0),
+]
+
+failures = []
+
+
+def check(cond, what):
+    if not cond:
+        failures.append(what)
+        print("FAIL:", what, flush=True)
+
+
+class Machine:
+    """A fresh user: home, settings folder and runtime folder, all empty."""
+
+    def __init__(self, program):
+        self.program = program
+        self.root = tempfile.mkdtemp(prefix="bv-e2e-")
+        self.home = os.path.join(self.root, "home")
+        self.config = os.path.join(self.home, ".config")
+        self.runtime = os.path.join(self.root, "run")
+        self.start_dir = os.path.join(self.root, "start")
+        for d in (self.home, self.runtime, self.start_dir):
+            os.makedirs(d)
+        os.chmod(self.runtime, 0o700)
+        self.env = dict(os.environ)
+        self.env.pop("XDG_DOCUMENTS_DIR", None)
+        self.env.update(HOME=self.home, XDG_CONFIG_HOME=self.config,
+                        XDG_RUNTIME_DIR=self.runtime)
+        self.env.pop("QT_QPA_PLATFORM", None)  # the real display, not offscreen
+        self.env_file = os.path.join(self.config, "banvimaw32", "banvimaw32.P32")
+        self.documents = os.path.join(self.home, "Documents", "banvimaw32")
+
+    def start(self):
+        return subprocess.Popen([self.program], env=self.env, cwd=self.start_dir,
+                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+
+    def cleanup(self):
+        shutil.rmtree(self.root, ignore_errors=True)
+
+
+def windows_of(proc, name):
+    r = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(proc.pid),
+                        "--name", name], capture_output=True, text=True)
+    return [w for w in r.stdout.split() if w]
+
+
+def wait_for_window(proc, name):
+    """The id of a visible window of proc whose title matches name, or None
+    when proc ends or the limit passes first."""
+    end = time.monotonic() + WAIT
+    while time.monotonic() < end:
+        found = windows_of(proc, name)
+        if found:
+            return found[0]
+        if proc.poll() is not None:
+            return None
+        time.sleep(0.2)
+    return None
+
+
+def press_return(window):
+    """Answers a box the way a user does: focus it and press Return (OK)."""
+    subprocess.run(["xdotool", "windowfocus", "--sync", window], capture_output=True, timeout=WAIT)
+    subprocess.run(["xdotool", "key", "Return"], capture_output=True)
+
+
+def wait_exit(proc):
+    try:
+        return proc.wait(timeout=WAIT)
+    except subprocess.TimeoutExpired:
+        proc.kill()
+        proc.wait()
+        return None
+
+
+MAIN_TITLE = "^banvimaw32 250117"
+
+
+def start_main(m):
+    proc = m.start()
+    win = wait_for_window(proc, MAIN_TITLE)
+    check(win is not None, "the main window appears")
+    return proc, win
+
+
+def stop(proc):
+    proc.send_signal(signal.SIGTERM)
+    rc = wait_exit(proc)
+    check(rc == 0, f"SIGTERM ends the program with exit status 0 (got {rc})")
+    out = proc.stdout.read().decode("utf-8", "replace") if proc.stdout else ""
+    if out.strip():
+        print(out, flush=True)
+
+
+def short_string(data, offset):
+    n = data[offset]
+    return data[offset + 1: offset + 1 + n].decode("cp1252")
+
+
+def check_environment_file(m, saved_at_exit):
+    check(os.path.isdir(os.path.join(m.config, "banvimaw32")), "the settings folder exists")
+    check(os.path.isdir(os.path.join(m.documents, "data")), "the default data folder exists")
+    check(os.path.isdir(os.path.join(m.documents, "text")), "the text folder exists")
+    check(os.path.isfile(m.env_file), "the environment file exists")
+    if not os.path.isfile(m.env_file):
+        return
+    data = open(m.env_file, "rb").read()
+    check(len(data) == ENV_SIZE, f"the environment file has {ENV_SIZE} bytes (got {len(data)})")
+    if len(data) != ENV_SIZE:
+        return
+    check(data[8] == 1 and data[9] == 1, "label and report setting 1 are current")
+    data_dir = data[5167:5167 + 1025].split(b"\0")[0].decode("cp1252")
+    check(data_dir == os.path.join(m.documents, "data"),
+          f"DataDir is the default data folder (got {data_dir!r})")
+    for n in range(1, 11):
+        check(short_string(data, 59359 + 41 * n) == LABEL_NAMES[n - 1],
+              f"label setting {n} is named {LABEL_NAMES[n - 1]!r}")
+        base = 60352 + 9720 * (n - 1)
+        xm, yh, yd, xd, xw, ym, f16, xn, yn = struct.unpack_from("<iHHHHihHH", data, base)
+        f9588 = data[base + 9588]
+        copies = struct.unpack_from("<i", data, base + 9584)[0]
+        want = LABEL_FIELDS[n - 1]
+        got = (xm, ym, yh, xw, yd, xd, xn, yn, f16, f9588)
+        check(got == want, f"label setting {n} holds its defaults (got {got}, want {want})")
+        check(copies == 1, f"label setting {n} prints one copy")
+        check(struct.unpack_from("<ii", data, base + 24) == (10, 10),
+              f"label setting {n}: fields 24 and 28 hold 10")
+    for n in range(1, 11):
+        name = short_string(data, 59769 + 41 * n)
+        if n <= len(REPORT_NAMES):
+            check(name == REPORT_NAMES[n - 1], f"report setting {n} is named {REPORT_NAMES[n - 1]!r}")
+        else:
+            check(len(name) > 0, f"report setting {n} has a name")
+        base = 157552 + 15956 * (n - 1)
+        check(data[base + 10641] == 1 and data[base + 10640] == 0,
+              f"report setting {n}: flag byte 10641 is 1")
+        slots = []
+        for s in range(5):
+            slot = base + 10664 + 1032 * s
+            slots.append((data[slot], data[slot + 1025],
+                          struct.unpack_from("<i", data, slot + 1028)[0]))
+        check(slots == [(0, 1, 6), (0, 0, 4), (0, 0, 5), (0, 0, 5), (0, 0, 5)],
+              f"report setting {n}: picture slots hold their defaults (got {slots})")
+    if saved_at_exit:
+        scale, = struct.unpack_from("<h", data, 60224)
+        left, top, width, height = struct.unpack_from("<iiii", data, 60228)
+        check(100 <= scale <= 300, f"the scale was saved at exit (got {scale})")
+        check(width > 0 and height > 0,
+              f"the window geometry was saved at exit (got {left},{top},{width},{height})")
+        check(data[7344 + 5 * 1025:7344 + 5 * 1025 + 1025].split(b"\0")[0].decode("cp1252")
+              == data_dir, "this program's data directory slot holds DataDir")
+
+
+def first_start(m):
+    proc, _ = start_main(m)
+    stop(proc)
+    check_environment_file(m, saved_at_exit=True)
+
+
+def second_copy(m):
+    first, _ = start_main(m)
+    before = open(m.env_file, "rb").read()
+    before_mtime = os.stat(m.env_file).st_mtime_ns
+    second = m.start()
+    box = wait_for_window(second, "^info$")
+    check(box is not None, "the second copy shows a box titled 'info'")
+    check(not windows_of(second, MAIN_TITLE), "the second copy makes no main window")
+    if box is not None:
+        press_return(box)
+    rc = wait_exit(second)
+    check(rc == 0, f"the second copy ends by itself once the box is answered (got {rc})")
+    check(first.poll() is None, "the first copy is still running")
+    check(open(m.env_file, "rb").read() == before and os.stat(m.env_file).st_mtime_ns ==
+          before_mtime, "the first copy's environment file is untouched")
+    stop(first)
+    check_environment_file(m, saved_at_exit=True)
+
+
+def short_file_rebuilt(m):
+    proc, _ = start_main(m)
+    stop(proc)
+    with open(m.env_file, "r+b") as f:
+        f.truncate(ENV_SIZE - 1)
+    proc = m.start()
+    # the version conflict is reported in a notice box before the main window comes
+    box = wait_for_window(proc, "^info$")
+    check(box is not None, "a file one byte short gives the version-conflict box")
+    if box is not None:
+        press_return(box)
+    win = wait_for_window(proc, MAIN_TITLE)
+    check(win is not None, "the main window appears after the box")
+    check(os.path.getsize(m.env_file) == ENV_SIZE, "the file is rebuilt at its right size")
+    stop(proc)
+    check_environment_file(m, saved_at_exit=True)
+
+
+def main():
+    program, case = sys.argv[1], sys.argv[2]
+    if not shutil.which("xdotool"):
+        print("xdotool is missing (scripts/setup.sh installs it)")
+        return 1
+    if not os.environ.get("DISPLAY"):
+        print("no X display: run under xvfb-run -a")
+        return 1
+    m = Machine(program)
+    try:
+        {"first_start": first_start, "second_copy": second_copy,
+         "short_file_rebuilt": short_file_rebuilt}[case](m)
+    finally:
+        m.cleanup()
+    if failures:
+        print(f"{len(failures)} check(s) failed")
+        return 1
+    print("all checks passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
