@@ -131,6 +131,37 @@ bool QtPrinterPort::DefaultPageSetup(DefaultPrinterInfo& out, uint32_t& error) {
     return true;
 }
 
+void QtPrinterPort::ConfigurePrinter(QPrinter& printer) const {
+    if (CurrentIsPdf()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setResolution(PdfResolution);
+    } else {
+        printer.setPrinterName(currentQt_);
+        if (mode_.Fixed.PrintQuality() > 0) printer.setResolution(mode_.Fixed.PrintQuality());
+    }
+    QPageSize::PageSizeId id = QPageSize::id(mode_.Fixed.PaperSize());
+    if (id != QPageSize::Custom) printer.setPageSize(QPageSize(id));
+    printer.setPageOrientation(mode_.Fixed.Orientation() == 2 ? QPageLayout::Landscape
+                                                              : QPageLayout::Portrait);
+}
+
+bool QtPrinterPort::TakeFromPrinter(const QPrinter& printer) {
+    QString qtName = printer.outputFormat() == QPrinter::PdfFormat
+                         ? QString::fromLatin1(PdfPrinterName)
+                         : printer.printerName();
+    if (FindPrinter(ToProgram(qtName)).isEmpty()) return false;
+    currentQt_ = FindPrinter(ToProgram(qtName));
+    DeviceMode m = DefaultMode(currentQt_);
+    m.Fixed.SetOrientation(printer.pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1);
+    m.Fixed.SetPaperSize(int16_t(printer.pageLayout().pageSize().windowsId()));
+    if (!CurrentIsPdf()) {
+        m.Fixed.SetPrintQuality(int16_t(printer.resolution()));
+        m.Fixed.SetYResolution(int16_t(printer.resolution()));
+    }
+    mode_ = m;
+    return true;
+}
+
 void InstallQtPrinterPort() {
     static std::unique_ptr<QtPrinterPort> port;
     port = std::make_unique<QtPrinterPort>();

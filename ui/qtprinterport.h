@@ -4,6 +4,7 @@
 // "PDF" is the default printer when CUPS names none. The current printer and
 // its device mode are a state of this port; a print job later prints on it.
 #include <QString>
+class QPrinter;
 #include <string>
 
 #include "printing/printerport.h"
@@ -26,6 +27,15 @@ public:
     QString CurrentQtName() const { return currentQt_; }
     bool CurrentIsPdf() const { return currentQt_ == QLatin1String(PdfPrinterName); }
     const DeviceMode& CurrentMode() const { return mode_; }
+
+    // Sets up a toolkit printer as the current printer and device mode say:
+    // the printer (for "PDF" the PDF format; the caller names the file),
+    // orientation, paper size and resolution.
+    void ConfigurePrinter(QPrinter& printer) const;
+    // Makes the printer a printer-setup dialog left in printer the current
+    // one, with its orientation, paper size and resolution; false when it is
+    // not one of the installed printers.
+    bool TakeFromPrinter(const QPrinter& printer);
 
 private:
     // The toolkit name of an installed printer named device (1252), exact

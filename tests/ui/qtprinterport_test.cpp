@@ -3,6 +3,7 @@
 #include "ui/qtprinterport.h"
 
 #include <QApplication>
+#include <QPrinter>
 #include <QtTest>
 #include <algorithm>
 
@@ -77,6 +78,27 @@ private slots:
         QCOMPARE(device, FieldText(block.DeviceName));
         std::vector<std::string> names = GetPrinterPort().InstalledPrinters();
         QVERIFY(std::find(names.begin(), names.end(), device) != names.end());
+    }
+
+    void toolkitPrinterFollowsTheDeviceModeAndBack() {
+        DeviceMode m;
+        m.Fixed.SetOrientation(2);
+        m.Fixed.SetPaperSize(40);  // fanfold 8.5 x 12 in
+        QVERIFY(GetPrinterPort().SelectPrinter("PDF", &m));
+        auto& port = static_cast<QtPrinterPort&>(GetPrinterPort());
+        QPrinter printer(QPrinter::HighResolution);
+        port.ConfigurePrinter(printer);
+        QCOMPARE(printer.outputFormat(), QPrinter::PdfFormat);
+        QCOMPARE(printer.resolution(), 600);
+        QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Landscape);
+        QCOMPARE(printer.pageLayout().pageSize().id(), QPageSize::FanFoldGerman);
+
+        printer.setPageOrientation(QPageLayout::Portrait);
+        printer.setPageSize(QPageSize(QPageSize::A3));
+        QVERIFY(port.TakeFromPrinter(printer));
+        QCOMPARE(int(port.CurrentMode().Fixed.Orientation()), 1);
+        QCOMPARE(int(port.CurrentMode().Fixed.PaperSize()), 8);  // A3
+        QVERIFY(port.CurrentIsPdf());
     }
 
     void unknownPrinterIsNotSelected() {
