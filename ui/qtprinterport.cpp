@@ -54,9 +54,11 @@ QString QtPrinterPort::FindPrinter(std::string_view device) const {
     QString wanted = FromProgram(device);
     if (wanted.compare(QLatin1String(PdfPrinterName), Qt::CaseInsensitive) == 0)
         return QString::fromLatin1(PdfPrinterName);
+    // Compared as program texts, so that a name with letters 1252 lacks is
+    // found under the name the list gave for it.
     QStringList all = QPrinterInfo::availablePrinterNames();
     for (const QString& n : all)
-        if (n == wanted) return n;
+        if (ToProgram(n) == device) return n;
     for (const QString& n : all)
         if (n.compare(wanted, Qt::CaseInsensitive) == 0) return n;
     return QString();

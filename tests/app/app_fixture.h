@@ -8,7 +8,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/instancelock.h"
@@ -31,7 +33,16 @@ protected:
     FakeMessageBox boxes;
     PlentyOfMemory memory;
 
+    // The variables the tests change, as they were before.
+    std::vector<std::pair<std::string, std::optional<std::string>>> savedEnv;
+    const char* const envNames[5] = {"HOME", "XDG_CONFIG_HOME", "XDG_DOCUMENTS_DIR",
+                                     "XDG_RUNTIME_DIR", "TMPDIR"};
+
     void SetUp() override {
+        for (const char* name : envNames) {
+            const char* v = std::getenv(name);
+            savedEnv.emplace_back(name, v ? std::optional<std::string>(v) : std::nullopt);
+        }
         startDir = std::filesystem::current_path();
         std::string tmpl = (std::filesystem::temp_directory_path() / "bv_app_XXXXXX").string();
         ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
@@ -57,6 +68,12 @@ protected:
         SetMemoryProbe(nullptr);
         ResetProgram();
         std::filesystem::remove_all(root);
+        for (auto& [name, value] : savedEnv) {
+            if (value)
+                setenv(name.c_str(), value->c_str(), 1);
+            else
+                unsetenv(name.c_str());
+        }
     }
 
     std::filesystem::path EnvPath() const { return config / "banvimaw32" / "banvimaw32.P32"; }
