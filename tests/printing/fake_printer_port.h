@@ -17,6 +17,7 @@ public:
     bool defaultFails = false;
     uint32_t defaultError = 0;
     int defaultDriverExtra = 0;
+    std::string defaultDriver = "drv";
     // What the last selection asked for.
     int selects = 0;
     std::string lastDevice;
@@ -70,7 +71,7 @@ public:
             return false;
         }
         out.Mode = ModeOf(defaultName, defaultDriverExtra);
-        out.DevNames = MakeDevNames("drv", defaultName, "port:", true);
+        out.DevNames = MakeDevNames(defaultDriver, defaultName, "port:", true);
         out.PageSetup = PageSetupBytes{};
         out.PageSetup.SetFlags(PsdReturnDefault | PsdNoWarning);
         out.PageSetup.SetMargins(1, 2, 3, 4);

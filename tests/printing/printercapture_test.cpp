@@ -81,6 +81,17 @@ TEST_F(PrinterCapture, DefaultPrinterBringsNamesPageSetupAndDeviceNames) {
     EXPECT_EQ(std::memcmp(b.DevNames, names.data(), names.size()), 0);
 }
 
+TEST_F(PrinterCapture, AnOversizedDeviceNamesBlockIsNotStoredButNamesTheDriver) {
+    port.defaultDriver = std::string(300, 'd');
+    PrinterSetupBlock b = EmptySetupBlock();
+    std::memset(b.DevNames, 0x11, sizeof b.DevNames);
+    ASSERT_TRUE(CaptureDefaultPrinter(b));
+    EXPECT_EQ(b.DevNames[0], 0);
+    EXPECT_EQ(b.DevNames[491], 0);
+    EXPECT_EQ(FieldText(b.DriverName), std::string(80, 'd'));
+    EXPECT_EQ(FieldText(b.DeviceName), "PDF");
+}
+
 TEST_F(PrinterCapture, DefaultPrinterWithOversizedDriverDataSaysSo) {
     port.defaultDriverExtra = 9000;
     PrinterSetupBlock b = EmptySetupBlock();
