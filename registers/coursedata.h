@@ -1,0 +1,95 @@
+#pragma once
+// The course data: one working record per register type, the fileblocks of
+// the four registers, and the operations that open, close and create the data
+// set of a data directory.
+//
+// Invariants: at most one description register is open; the course registers
+// (TRACK99 and KONTR99) count as open only when both opened, and they are
+// opened only after the description register of the selected generation; the
+// registers are available exactly when that description register is open.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "isam/efiler.h"
+#include "registers/competition.h"
+#include "registers/records.h"
+#include "registers/registerfiles.h"
+
+// Where the data set lives and which description generation is in force. The
+// environment record owns these values; its owner hands them over before the
+// data set is opened and takes FileSetNo back (99 once a set was opened).
+struct CourseDataPlace {
+    std::string DataDir;  // no trailing "/" except the root itself
+    int32_t FileSetNo = CourseFileSetNo;
+    uint8_t DescSet = 1;  // 1 the newer descriptions (RUTB24), else RUTBESKR
+};
+
+enum class DescGeneration { None, Older, Newer };
+// The generation a selector value stands for: 1 Newer, any other Older.
+DescGeneration DescGenerationOf(uint8_t descSet);
+
+struct CourseDataState {
+    CourseDataPlace Place;
+
+    // The working records through which every read and write passes.
+    KontrRec Kontr;
+    TrackRec Track;
+    RutbRec Rutb;
+    Rutb24Rec Rutb24;
+    KlassRec Klass;
+    BaseRec Base;
+
+    IsamFileBlockPtr RutbFile = nullptr;
+    IsamFileBlockPtr Rutb24File = nullptr;
+    IsamFileBlockPtr TrackFile = nullptr;
+    IsamFileBlockPtr KontrFile = nullptr;
+
+    DescGeneration OpenDesc = DescGeneration::None;  // the generation when it was opened
+    bool CourseOpen = false;
+    bool Available = false;
+    bool EngineStarted = false;
+    // Why the last open or create of a register was refused before the engine
+    // was asked (a name too long, a record length that is not the register's);
+    // empty when the engine's own error tells.
+    std::string Fault;
+
+    CourseDataState();
+};
+
+CourseDataState& CourseData();
+// A fresh state: working records cleared, every handle empty. Does not touch
+// the engine; tests stop it themselves.
+void ResetCourseData();
+
+// Once at program start, before the first open: starts the engine (a failed
+// start shows the catalogue text of the engine error in a notice and leaves
+// the engine stopped), clears the working records and gives the base record
+// and the class record their defaults.
+void CourseDataInit(const std::vector<std::string>& params);
+// Once at program end, after the data set was closed: stops the engine if it
+// was started.
+void CourseDataDone();
+
+// Opens the description register of the generation in force, then, when it
+// opened, TRACK99 and KONTR99. Leaves "Filerna öppna...." or "Datafiler
+// saknas/ ej i aktuellt bibliotek" in the status message. Returns Available.
+bool OpenDataSet();
+// Closes every open register; "Filerna stängda.." when the course registers
+// were open.
+void CloseDataSet();
+// After Place.DescSet changed: opens the register of the selected generation
+// in place of the open one. Returns Available.
+bool SwitchDescGeneration();
+// Closes the data set, creates each description register whose data file is
+// missing (an existing one is kept, even when it cannot be opened), replaces
+// TRACK99 and KONTR99 by empty registers and opens the data set. True when the
+// course registers are open afterwards.
+bool NewDataSet();
+
+inline bool RegistersAvailable() {
+    return CourseData().Available;
+}
+inline bool CourseRegistersOpen() {
+    return CourseData().CourseOpen;
+}

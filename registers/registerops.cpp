@@ -1,0 +1,215 @@
+#include "registers/registerops.h"
+
+#include <algorithm>
+
+#include "foundation/codepage.h"
+#include "foundation/messages.h"
+#include "foundation/msgbox.h"
+#include "registers/coursedata.h"
+
+namespace {
+
+ShortStr<3>& KeyField(KontrRec& r) {
+    return r.KodNr;
+}
+ShortStr<12>& KeyField(TrackRec& r) {
+    return r.Bana;
+}
+ShortStr<10>& KeyField(RutbRec& r) {
+    return r.Sokord;
+}
+ShortStr<10>& KeyField(Rutb24Rec& r) {
+    return r.Sokord;
+}
+
+void SetRecNr(KontrRec&, int32_t) {}
+void SetRecNr(TrackRec&, int32_t) {}
+// The field holds 16 bits; larger record numbers keep their low bits.
+void SetRecNr(RutbRec& r, int32_t n) {
+    r.RecNr = uint16_t(n);
+}
+void SetRecNr(Rutb24Rec& r, int32_t n) {
+    r.RecNr = uint16_t(n);
+}
+
+// Calls fn(fileblock, working record) for the register.
+template <class Fn>
+auto WithRegister(Register reg, Fn fn) {
+    CourseDataState& s = CourseData();
+    switch (reg) {
+        case Register::Kontr:
+            return fn(s.KontrFile, s.Kontr);
+        case Register::Track:
+            return fn(s.TrackFile, s.Track);
+        case Register::Desc:
+            break;
+    }
+    DescGeneration g =
+        s.OpenDesc != DescGeneration::None ? s.OpenDesc : DescGenerationOf(s.Place.DescSet);
+    if (g == DescGeneration::Newer) return fn(s.Rutb24File, s.Rutb24);
+    return fn(s.RutbFile, s.Rutb);
+}
+
+template <class Rec>
+void Select(IsamFileBlockPtr fb, Rec& rec, FixtRtnTypes rtn, std::string_view sStri, int32_t& Rc,
+            bool& Exst, bool& FileEnd) {
+    IsamKeyStr key(sStri);
+    const int32_t last = FileLen(fb) - 1;
+    FileEnd = false;
+    bool success = true;
+    switch (rtn) {
+        case FindRtn:
+            FindKey(fb, 1, Rc, key);
+            success = IsamSuccess();
+            break;
+        case NextRtn:
+            NextKey(fb, 1, Rc, key);
+            success = IsamSuccess();
+            FileEnd = !success;
+            break;
+        case SearchRtn:
+            SearchKey(fb, 1, Rc, key);
+            success = IsamSuccess();
+            break;
+        case ClearRtn:
+            ClearKey(fb, 1);
+            success = IsamSuccess();
+            Rc = 0;
+            break;
+        case FindRcRtn:
+        case RcRtn:
+        case PrevRtn:
+            break;
+    }
+    FileEnd = FileEnd || Rc > last;
+    Exst = !FileEnd && success && Rc > 0;
+    FileEnd = !Exst;
+    if (!Exst) return;
+    GetRec(fb, Rc, &rec);
+    if (!IsamSuccess()) {
+        Exst = false;
+        FileEnd = true;
+        return;
+    }
+    RepairLegacyText(rec);
+    Exst = rec.DataStatus == 0;
+}
+
+// Whether record n holds a live record. Writing over a free slot would break
+// the free chain its status word links.
+template <class Rec>
+bool StoredLive(IsamFileBlockPtr fb, int32_t n) {
+    Rec stored;
+    GetRec(fb, n, &stored);
+    return IsamSuccess() && stored.DataStatus == 0;
+}
+
+// Descriptions are never deleted through DelRecSelect.
+template <class Rec>
+std::string DeletedText(const Rec&) {
+    return {};
+}
+std::string DeletedText(const KontrRec& r) {
+    return Cp("Kontroll ,kodnr. \"") + r.KodNr.Str() + Cp("\", raderad...");
+}
+std::string DeletedText(const TrackRec& r) {
+    return Cp("Banan \"") + r.Bana.Str() + Cp("\", raderad...");
+}
+
+template <class Rec>
+bool RefusedByUsage(const Rec&) {
+    return false;
+}
+bool RefusedByUsage(const KontrRec& stored) {
+    KontrRec r = stored;
+    RepairLegacyText(r);
+    if (!ControlInUse(r.KodNr.View())) return false;
+    ShowMsg(1, Cp("Kan ej radera denna kontroll då den används av någon bana."));
+    return true;
+}
+
+}  // namespace
+
+void FixtSelect(Register reg, FixtRtnTypes FixtRtn, std::string_view sStri, int32_t& Rc, bool& Exst,
+                bool& FileEnd) {
+    WithRegister(reg, [&](IsamFileBlockPtr fb, auto& rec) {
+        Select(fb, rec, FixtRtn, sStri, Rc, Exst, FileEnd);
+    });
+}
+
+bool AddRecSelect(Register reg, bool recs, int32_t& dRec) {
+    return WithRegister(reg, [&](IsamFileBlockPtr fb, auto& rec) {
+        using Rec = std::remove_reference_t<decltype(rec)>;
+        if (recs) {
+            rec.DataStatus = 0;
+            AddRec(fb, dRec, &rec);
+            if (!IsamSuccess()) return false;
+            SetRecNr(rec, dRec);
+        } else if (!StoredLive<Rec>(fb, dRec)) {
+            return false;
+        }
+        if (KeyField(rec).Empty()) KeyField(rec) = "XXX";
+        PutRec(fb, dRec, &rec);
+        if (!IsamSuccess()) return false;
+        AddKey(fb, 1, dRec, IsamKeyStr(KeyField(rec).View()));
+        return IsamSuccess();
+    });
+}
+
+bool PutRecSelect(Register reg, int32_t dRec) {
+    if (reg == Register::Desc) return false;
+    return WithRegister(reg, [&](IsamFileBlockPtr fb, auto& rec) {
+        using Rec = std::remove_reference_t<decltype(rec)>;
+        if (!StoredLive<Rec>(fb, dRec)) return false;
+        PutRec(fb, dRec, &rec);
+        return IsamSuccess();
+    });
+}
+
+bool DelRecSelect(Register reg, FixtRtnTypes delRtn, std::string_view sStri, int32_t& dRec,
+                  bool recs) {
+    if (reg == Register::Desc) return false;
+    return WithRegister(reg, [&](IsamFileBlockPtr fb, auto& rec) {
+        using Rec = std::remove_reference_t<decltype(rec)>;
+        if (delRtn == FindRtn) {
+            int32_t found = 0;
+            FindKey(fb, 1, found, IsamKeyStr(sStri));
+            dRec = IsamSuccess() ? found : 0;
+        }
+        if (dRec <= 0 || dRec >= FileLen(fb)) return false;
+        // Read into a copy first: a refused or impossible deletion leaves the
+        // working record as it was.
+        Rec stored;
+        GetRec(fb, dRec, &stored);
+        if (!IsamSuccess() || stored.DataStatus != 0) return false;
+        if (recs && RefusedByUsage(stored)) return false;
+        rec = stored;
+        DeleteKey(fb, 1, dRec, IsamKeyStr(KeyField(rec).View()));
+        RepairLegacyText(rec);
+        if (!recs) return true;
+        DeleteRec(fb, dRec);
+        if (!IsamSuccess()) return false;
+        ShowMsg(1, DeletedText(rec));
+        return true;
+    });
+}
+
+bool ControlInUse(std::string_view kodNr) {
+    IsamFileBlockPtr fb = CourseData().TrackFile;
+    TrackRec t;
+    int32_t ref = 0;
+    IsamKeyStr key;
+    ClearKey(fb, 1);
+    if (!IsamSuccess()) return true;
+    for (;;) {
+        NextKey(fb, 1, ref, key);
+        if (!IsamSuccess()) return IsamErrorClass() != 1;
+        GetRec(fb, ref, &t);
+        if (!IsamSuccess()) return true;
+        if (t.DataStatus != 0) continue;
+        RepairLegacyText(t);
+        int n = std::clamp<int>(t.Antal, 0, MaxCourseControls);
+        for (int i = 0; i < n; ++i)
+            if (t.KodNr[i].View() == kodNr) return true;
+    }
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The operations through which every read and write of a register passes. Each
+// moves one record between the register and the register's working record in
+// CourseData() and keeps its one key in step with the record.
+//
+// Walking a register in key order: FixtSelect(ClearRtn, "") then
+// FixtSelect(NextRtn, "") until FileEnd; each call with Exst has the next
+// record in the working record and its number in Rc.
+//
+// A change of a record is DelRecSelect(RcRtn, "", n, false) (the key leaves
+// the index), the edit of the working record, then AddRecSelect(false, n) (the
+// record is written and keyed again); a cancelled edit restores the working
+// record and still completes the sequence.
+#include <cstdint>
+#include <string_view>
+
+// What FixtSelect does before it reads.
+enum FixtRtnTypes : int {
+    FindRtn = 0,    // the record whose key equals the given one
+    FindRcRtn = 1,  // the record number passed in
+    NextRtn = 2,    // the next key in key order
+    SearchRtn = 3,  // the first key equal to or above the given one
+    ClearRtn = 4,   // back to before the first key; the record number becomes 0
+    RcRtn = 5,      // the record number passed in
+    PrevRtn = 6,    // as RcRtn
+};
+
+// Control register KONTR99, course register TRACK99, and the description
+// register of the generation that is open (RUTB24 with Rutb24Rec, RUTBESKR
+// with RutbRec).
+enum class Register { Kontr, Track, Desc };
+
+// Moves to the record the routine names and reads it into the working record,
+// repairing old 850 texts. Exst: a live record stands in the working record.
+// FileEnd: no record could be read. A record number whose record is deleted
+// gives Exst and FileEnd both false.
+void FixtSelect(Register reg, FixtRtnTypes FixtRtn, std::string_view sStri, int32_t& Rc, bool& Exst,
+                bool& FileEnd);
+
+// recs: adds the working record as a new record, its number in dRec (and in
+// RecNr of a description). Otherwise re-writes live record dRec. Either way
+// an empty key field becomes "XXX" and the key is entered; a key the engine
+// refuses (a duplicate) is not entered. False when the engine refused a step.
+bool AddRecSelect(Register reg, bool recs, int32_t& dRec);
+// Re-writes live record dRec from the working record, key untouched (so the
+// key field must be unchanged). Not for the description register.
+bool PutRecSelect(Register reg, int32_t dRec);
+// Control and course registers. With FindRtn the record is found by sStri,
+// otherwise dRec names it. Reads it into the working record and removes its
+// key; recs then deletes it and says so on the status line. A deleted or
+// out-of-range record, and a control some course lists, are left alone
+// (the latter with "Kan ej radera denna kontroll då den används av någon
+// bana."). True when the record was un-keyed (and, with recs, deleted).
+bool DelRecSelect(Register reg, FixtRtnTypes delRtn, std::string_view sStri, int32_t& dRec,
+                  bool recs);
+
+// The usage rule: whether some course of the course register lists kodNr
+// among its first Antal codes (exact match). A course register that cannot be
+// read counts as using it.
+bool ControlInUse(std::string_view kodNr);
