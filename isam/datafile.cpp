@@ -1,0 +1,131 @@
+// The data file: fixed-length records in slots, a LIFO free chain through the
+// status words, and the header written back after every change.
+#include <cstring>
+
+#include "isam/efiler.h"
+#include "isam/isamstate.h"
+#include "isam/journal.h"
+
+namespace {
+
+int64_t SlotOffset(const IsamFileBlock* fb, int32_t ref) {
+    return int64_t(ref) * fb->Header.RecLen;
+}
+
+bool WriteHeader(IsamFileBlock* fb) {
+    fb->Header.OpenMark = 0;
+    return FileWrite(fb->Dat.get(), 0, &fb->Header, sizeof(DataFileHeader));
+}
+
+// A write of the operation failed: the header in memory returns to before,
+// the journal puts the files back, and repaired is reported when it could.
+void UndoRecordOp(IsamFileBlock* fb, const DataFileHeader& before, int64_t repaired) {
+    fb->Header = before;
+    if (JournalReplay(fb, true)) IsamFail(repaired);
+}
+
+// Ends a record operation: header, data file durable, journal emptied.
+bool FinishRecordOp(IsamFileBlock* fb) {
+    return WriteHeader(fb) && FileFlush(fb->Dat.get()) && JournalEnd(fb);
+}
+
+}  // namespace
+
+void AddRec(IsamFileBlockPtr fb, int32_t& ref, const void* record) {
+    IsamBegin();
+    if (!IsamCheck(fb, IsamAccess::Write) || !JournalBegin(fb)) return;
+    const DataFileHeader before = fb->Header;
+    int32_t number;
+    int32_t link = JournalNoLink;
+    if (fb->Header.FreeHead == -1) {
+        number = fb->Header.RecCount + 1;
+        fb->Header.RecCount = number;
+    } else {
+        number = fb->Header.FreeHead;
+        int32_t next = 0;
+        bool inRange = number >= 1 && number <= fb->Header.RecCount;
+        if (inRange && !FileRead(fb->Dat.get(), SlotOffset(fb, number), &next, 4)) {
+            JournalAbandon(fb);
+            return;
+        }
+        if (!inRange || !(next == -1 || (next >= 1 && next <= fb->Header.RecCount))) {
+            JournalAbandon(fb);
+            IsamFail(10170);
+            return;
+        }
+        fb->Header.FreeHead = next;
+        fb->Header.FreeCount -= 1;
+        link = next;
+    }
+    if (!JournalDataHeader(fb, before, link) ||
+        !FileWrite(fb->Dat.get(), SlotOffset(fb, number), record, fb->Header.RecLen) ||
+        !FinishRecordOp(fb)) {
+        UndoRecordOp(fb, before, 10001);
+        return;
+    }
+    ref = number;
+}
+
+void GetRec(IsamFileBlockPtr fb, int32_t ref, void* record, bool /*lockflag*/) {
+    IsamBegin();
+    if (!IsamCheck(fb, IsamAccess::Read)) return;
+    FileRead(fb->Dat.get(), SlotOffset(fb, ref), record, fb->Header.RecLen);
+}
+
+void PutRec(IsamFileBlockPtr fb, int32_t ref, const void* record, bool /*lockflag*/) {
+    IsamBegin();
+    if (!IsamCheck(fb, IsamAccess::Write)) return;
+    if (ref == 0) {
+        IsamFail(10130);
+        return;
+    }
+    // A journal a failed replay left is applied before the record changes.
+    if (!JournalBegin(fb)) return;
+    JournalAbandon(fb);
+    if (FileWrite(fb->Dat.get(), SlotOffset(fb, ref), record, fb->Header.RecLen))
+        FileFlush(fb->Dat.get());
+}
+
+void DeleteRec(IsamFileBlockPtr fb, int32_t ref) {
+    IsamBegin();
+    if (!IsamCheck(fb, IsamAccess::Write)) return;
+    if (ref < 1 || ref > fb->Header.RecCount) {
+        IsamFail(10135);
+        return;
+    }
+    if (!JournalBegin(fb)) return;
+    // A record already in the free chain is refused: deleting it again would
+    // link the chain into a loop. Only records in use (status word 0) go.
+    int32_t status = 0;
+    if (!FileRead(fb->Dat.get(), SlotOffset(fb, ref), &status, 4)) {
+        JournalAbandon(fb);
+        return;
+    }
+    if (status != 0) {
+        JournalAbandon(fb);
+        IsamFail(10135);
+        return;
+    }
+    const DataFileHeader before = fb->Header;
+    if (!JournalDeleteRec(fb, before, ref)) {
+        UndoRecordOp(fb, before, 10002);
+        return;
+    }
+    int32_t head = fb->Header.FreeHead;
+    fb->Header.FreeHead = ref;
+    fb->Header.FreeCount += 1;
+    if (!FileWrite(fb->Dat.get(), SlotOffset(fb, ref), &head, 4) || !FinishRecordOp(fb))
+        UndoRecordOp(fb, before, 10002);
+}
+
+int32_t UsedRecs(IsamFileBlockPtr fb) {
+    IsamBegin();
+    if (!IsamCheck(fb, IsamAccess::Read)) return 0;
+    return fb->Header.RecCount - fb->Header.FreeCount;
+}
+
+int32_t FileLen(IsamFileBlockPtr fb) {
+    IsamBegin();
+    if (!IsamCheck(fb, IsamAccess::Read)) return 0;
+    return fb->Header.RecCount + 1;
+}

@@ -1,0 +1,347 @@
+// Engine start and stop, and the fileblocks: names, creating, opening and
+// closing.
+#include "isam/efiler.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+#include "foundation/codepage.h"
+#include "foundation/memory.h"
+#include "foundation/msgbox.h"
+#include "foundation/mymsg.h"
+#include "foundation/numtext.h"
+#include "foundation/textcase.h"
+#include "isam/isamstate.h"
+#include "isam/journal.h"
+
+// ---- Engine ----------------------------------------------------------------
+
+void InitIsam(int mode, int pagebuffers) {
+    IsamBegin();
+    IsamEngineState& s = Engine();
+    if (s.Started) return IsamFail(10450);
+    if (pagebuffers <= 7) return IsamFail(10451);
+    if (mode != IsamModeSingle && mode != IsamModeNet) return IsamFail(10310);
+    if (s.Cache.Allocate(pagebuffers) < MaxHeight) {
+        s.Cache.Free();
+        return IsamFail(10000);
+    }
+    s.Mode = mode;
+    s.Started = true;
+}
+
+void ExitIsam() {
+    IsamBegin();
+    IsamEngineState& s = Engine();
+    if (!s.Started) return IsamFail(10455);
+    int64_t first = 0;
+    int32_t firstDos = 0;
+    while (!s.OpenBlocks.empty()) {
+        IsamFileBlockPtr fb = s.OpenBlocks.front();
+        CloseFileBlock(fb);
+        if (!IsamSuccess() && first == 0) {
+            first = IsamError();
+            firstDos = IsamDosError();
+        }
+        if (fb) {
+            // Not closed for a reason other than its files: forget it anyway.
+            s.OpenBlocks.erase(s.OpenBlocks.begin());
+            delete fb;
+        }
+    }
+    s.Cache.Free();
+    s.Started = false;
+    IsamBegin();
+    if (first != 0) {
+        IsamNoteDos(firstDos);
+        IsamFail(first);
+    }
+}
+
+bool InitBtree(const std::vector<std::string>& params) {
+    int mode = IsamModeSingle;
+    for (const std::string& p : params)
+        if (UpperText(p).find("/NET") != std::string::npos) mode = IsamModeNet;
+    int64_t freeBefore = ReadMachineMemory().FreePhysical;
+    InitIsam(mode, 200);
+    int64_t drop = freeBefore - ReadMachineMemory().FreePhysical;
+    bool started = IsamSuccess();
+    int64_t error = IsamError();
+    int32_t dos = IsamDosError();
+    MemoryAvailable(std::max<int64_t>(drop, 0));
+    if (started) return true;
+    std::string text = "IsamDosError: " + NumText(dos, 3) + " IsamError: " + NumText(error, 3) +
+                       " IsamErrorClass:" + NumText(IsamErrorClass(error), 3);
+    text += "Ej tillräckligt minne vid initiering av BTREE!"_cp;
+    text += "eller, Fel nätverk. Kan endast köras lokalt!"_cp;
+    text += "eller, Arbetsstationens nummer för högt >"_cp + NumText(50, 0) + " eller >" +
+            char(50 + 64);
+    MyMsg() = std::string_view(text).substr(0, MyMsgStrng::Capacity);
+    ShowMsg(201, MyMsg().View());
+    return false;
+}
+
+int IsamPageBuffers() {
+    return Engine().Started ? Engine().Cache.Size() : 0;
+}
+int IsamMode() {
+    return Engine().Mode;
+}
+bool IsamStarted() {
+    return Engine().Started;
+}
+
+void ResetIsam() {
+    IsamEngineState& s = Engine();
+    for (IsamFileBlockPtr fb : s.OpenBlocks) delete fb;
+    s.OpenBlocks.clear();
+    s.Cache.Free();
+    s.Started = false;
+    s.Mode = IsamModeSingle;
+    IsamBegin();
+}
+
+// ---- Names -------------------------------------------------------------------
+
+namespace {
+
+std::string WithExtension(std::string_view name, std::string_view ext) {
+    size_t slash = name.rfind('/');
+    size_t dot = name.rfind('.');
+    std::string base(name);
+    if (dot != std::string_view::npos && (slash == std::string_view::npos || dot > slash))
+        base.resize(dot);
+    return base + "." + std::string(ext);
+}
+
+}  // namespace
+
+FileBlockNames FileBlockFileNames(std::string_view name) {
+    std::string_view data = name, index = name;
+    size_t semi = name.find(';');
+    if (semi != std::string_view::npos) {
+        data = name.substr(0, semi);
+        index = name.substr(semi + 1);
+    }
+    return {WithExtension(data, "DAT"), WithExtension(index, "IX"), WithExtension(data, "DIA")};
+}
+
+// ---- Create ------------------------------------------------------------------
+
+namespace {
+
+// Removes a file that may be missing.
+bool RemoveIfThere(const std::string& path) {
+    return !IsamFiles().Exists(path) || FileDelete(path);
+}
+
+// A failed create leaves no half-made fileblock behind; the error stands.
+void DropCreated(std::unique_ptr<IsamFile>& dat, std::unique_ptr<IsamFile>& ix,
+                 const FileBlockNames& names) {
+    int64_t e = IsamError();
+    if (ix) ix->Close(), ix.reset();
+    if (dat) dat->Close(), dat.reset();
+    IsamFiles().Remove(names.Ix);
+    IsamFiles().Remove(names.Dat);
+    IsamFail(e);
+}
+
+}  // namespace
+
+void MakeFileBlock(const allStrng& name, int32_t RecLen, int32_t NrOfKeys,
+                   const IsamKeyTable& keytable) {
+    IsamBegin();
+    if (!Engine().Started) return IsamFail(10455);
+    int64_t invalid = 0;
+    if (RecLen < MinRecLen) invalid = 10020;
+    if (NrOfKeys < 0 || NrOfKeys > MaxKeys) invalid = 10050;
+    if (invalid != 0) return IsamFail(invalid);
+    FileBlockNames names = FileBlockFileNames(name.View());
+    if (!RemoveIfThere(names.Ix) || !RemoveIfThere(names.Dia) || !RemoveIfThere(names.Dat)) return;
+
+    std::unique_ptr<IsamFile> dat, ix;
+    if (!FileCreate(names.Dat, dat)) return;
+    std::vector<uint8_t> slot(size_t(RecLen), 0);
+    DataFileHeader h{-1, 0, 0, RecLen, NrOfKeys, 0};
+    // Made durable before the create reports success: a crash must not leave
+    // a data file without its header.
+    if (!FileWrite(dat.get(), 0, slot.data(), RecLen) || !FileWrite(dat.get(), 0, &h, sizeof h) ||
+        !FileFlush(dat.get()))
+        return DropCreated(dat, ix, names);
+    if (NrOfKeys == 0) {
+        FileClose(dat);
+        if (!IsamSuccess()) DropCreated(dat, ix, names);
+        return;
+    }
+
+    if (!FileCreate(names.Ix, ix)) return DropCreated(dat, ix, names);
+    std::vector<KeyHeader> keys;
+    int64_t rowLen = 0;
+    for (int k = 1; k <= NrOfKeys; ++k) {
+        const IsamKeyDesc& d = keytable.Key[k - 1];
+        if (d.KeyLen < 1 || d.KeyLen > MaxKeyLen) {
+            IsamFail(10055);
+            return DropCreated(dat, ix, names);
+        }
+        KeyHeader kh{};
+        kh.FreeHead = -1;
+        kh.PageLen = PageLenOf(d.KeyLen);
+        kh.DupsAllowed = d.DupsAllowed;
+        kh.PageSize = DefaultPageSize;
+        keys.push_back(kh);
+        rowLen += kh.PageLen;
+    }
+    std::vector<uint8_t> row(size_t(rowLen), 0);
+    bool ok = FileWrite(ix.get(), 0, row.data(), int32_t(rowLen));
+    int64_t offset = 0;
+    for (const KeyHeader& kh : keys) {
+        ok = ok && FileWrite(ix.get(), offset, &kh, sizeof kh);
+        offset += kh.PageLen;
+    }
+    ok = ok && FileFlush(ix.get()) && FileClose(ix) && FileClose(dat);
+    if (!ok) DropCreated(dat, ix, names);
+}
+
+void CreateFileBlock(const allStrng& name, int32_t RecLen, int32_t NrOfKeys,
+                     const IsamKeyTable& keytable) {
+    MakeFileBlock(name, RecLen, NrOfKeys, keytable);
+}
+
+// ---- Open --------------------------------------------------------------------
+
+namespace {
+
+bool Refuse(int64_t error) {
+    IsamFail(error);
+    return false;
+}
+
+// Reads and checks the key headers; offsets accumulate in key order.
+bool ReadKeyHeaders(IsamFileBlock* fb) {
+    int64_t offset = 0;
+    fb->Keys.resize(size_t(fb->NrOfKeys));
+    for (KeyState& k : fb->Keys) {
+        if (offset > INT32_MAX) return Refuse(10120);
+        if (!FileRead(fb->Ix.get(), offset, &k.Header, sizeof(KeyHeader))) return false;
+        k.KeyOffset = int32_t(offset);
+        int32_t ps = EffectivePageSize(k.Header);
+        // A page must hold at least two entries for a split to leave both
+        // halves non-empty.
+        if (ps > MaxPageSize || ps < 2) return Refuse(10122);
+        if (k.Header.PageLen < 6 || (k.Header.PageLen - 6) % ps != 0) return Refuse(10120);
+        int32_t keyLen = (k.Header.PageLen - 6) / ps - 9;
+        if (keyLen < 1 || keyLen > MaxKeyLen) return Refuse(10121);
+        k.PageSize = ps;
+        k.KeyLen = keyLen;
+        k.Pos = KeyPosition{};
+        offset += k.Header.PageLen;
+        fb->Rows = std::max(fb->Rows, k.Header.PageCount);
+    }
+    if (offset > INT32_MAX) return Refuse(10120);
+    fb->RowLen = int32_t(offset);
+    return true;
+}
+
+bool OpenParts(IsamFileBlock* fb, bool writable, bool diaIsNew) {
+    if (!FileOpen(fb->Names.Dat, writable, fb->Dat)) return false;
+    if (!FileRead(fb->Dat.get(), 0, &fb->Header, sizeof(DataFileHeader))) return false;
+    fb->NrOfKeys = fb->Header.NrOfKeys & 0xFF;
+    if (fb->NrOfKeys > MaxKeys) return Refuse(10060);
+    // A slot must hold the header; smaller records would overwrite it.
+    if (fb->Header.RecLen < MinRecLen) return Refuse(10020);
+    if (fb->NrOfKeys > 0) {
+        if (!FileOpen(fb->Names.Ix, writable, fb->Ix)) {
+            if (IsamError() != 9901) IsamFail(10010);
+            return false;
+        }
+        if (!ReadKeyHeaders(fb)) return false;
+    }
+    if (fb->Header.OpenMark != 0) return Refuse(10010);
+    Engine().OpenBlocks.push_back(fb);
+    if (diaIsNew || fb->ReadOnly) return true;
+    int64_t size;
+    if (!FileSize(fb->Dia.get(), size)) return false;
+    int16_t tag = 0;
+    if (size >= 3 && !FileRead(fb->Dia.get(), 1, &tag, 2)) return false;
+    if (size > 1 && tag != JournalStationTag && !JournalReplay(fb, false)) return Refuse(10180);
+    return true;
+}
+
+}  // namespace
+
+void OpenFileBlock(IsamFileBlockPtr& fb, const allStrng& name, bool ReadOnly, bool AllReadOnly,
+                   bool WriteThrough, bool /*Shared*/) {
+    IsamBegin();
+    if (!Engine().Started) return IsamFail(10455);
+    auto block = new (std::nothrow) IsamFileBlock;
+    if (!block) return IsamFail(10100);
+    block->Names = FileBlockFileNames(name.View());
+    block->ReadOnly = ReadOnly || AllReadOnly;
+    // Write-through (with the journal) is the only writing mode this engine
+    // keeps, so a writable fileblock has it whatever WriteThrough says.
+    (void)WriteThrough;
+    block->WriteThrough = !block->ReadOnly;
+    bool writable = !block->ReadOnly;
+
+    bool diaIsNew = false;
+    if (!FileOpen(block->Names.Dia, writable, block->Dia)) {
+        if (IsamError() != 9903) {
+            delete block;
+            return;
+        }
+        std::unique_ptr<IsamFile> f;
+        uint8_t zero = 0;
+        IsamBegin();
+        if (!FileCreate(block->Names.Dia, f) || !FileWrite(f.get(), 0, &zero, 1) || !FileClose(f) ||
+            !FileOpen(block->Names.Dia, writable, block->Dia)) {
+            int64_t e = IsamError();
+            IsamFiles().Remove(block->Names.Dia);
+            delete block;
+            return IsamFail(e);
+        }
+        diaIsNew = true;
+    }
+    if (!OpenParts(block, writable, diaIsNew)) {
+        int64_t e = IsamError();
+        auto& open = Engine().OpenBlocks;
+        open.erase(std::remove(open.begin(), open.end(), block), open.end());
+        Engine().Cache.Detach(block);
+        block->Dia.reset();
+        block->Ix.reset();
+        block->Dat.reset();
+        if (diaIsNew) IsamFiles().Remove(block->Names.Dia);
+        delete block;
+        return IsamFail(e);
+    }
+    fb = block;
+}
+
+void OpenFileBlock(IsamFileBlockPtr& fb, const allStrng& name) {
+    OpenFileBlock(fb, name, false, false, true, false);
+}
+
+// ---- Close -------------------------------------------------------------------
+
+void CloseFileBlock(IsamFileBlockPtr& fb) {
+    IsamBegin();
+    if (!IsamCheck(fb, IsamAccess::Read)) return;
+    auto& open = Engine().OpenBlocks;
+    auto it = std::find(open.begin(), open.end(), fb);
+    if (it == open.end()) return IsamFail(10080);
+    bool ok = FileClose(fb->Dia);
+    Engine().Cache.Detach(fb);
+    ok = FileClose(fb->Ix) && ok;
+    ok = FileClose(fb->Dat) && ok;
+    open.erase(it);
+    delete fb;
+    fb = nullptr;
+    if (!ok) IsamFail(10160);
+}
+
+void ReplayJournal(IsamFileBlockPtr fb) {
+    IsamBegin();
+    if (!IsamCheck(fb, IsamAccess::Read)) return;
+    if (fb->ReadOnly) return IsamFail(10430);
+    if (!JournalReplay(fb, false)) IsamFail(10180);
+}

@@ -1,0 +1,75 @@
+#pragma once
+// What the engine keeps in memory for an open fileblock. Internal to isam/.
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "isam/efiler.h"
+#include "isam/fileformat.h"
+#include "isam/fileio.h"
+
+// A navigation position: the path from the root to the current entry. Depth 0
+// stands before the first entry. Index 0 on a level means "left of entry 1".
+struct KeyPosition {
+    struct Step {
+        int32_t Page;
+        int32_t Index;
+    };
+    Step Path[MaxHeight];
+    int Depth = 0;
+    bool Valid = true;
+};
+
+struct KeyState {
+    KeyHeader Header;  // the copy in memory; written back when it changes
+    int32_t KeyLen = 0;
+    int32_t PageSize = DefaultPageSize;
+    int32_t KeyOffset = 0;  // of this key's slot within a row
+    bool HeaderChanged = false;
+    KeyPosition Pos;
+
+    int32_t PageLen() const { return Header.PageLen; }
+    int32_t EntryLen() const { return KeyLen + 9; }
+    bool Dups() const { return Header.DupsAllowed != 0; }
+};
+
+// The journal bookkeeping of the one modifying operation in progress.
+struct OpJournal {
+    bool Active = false;
+    int32_t RowsBefore = 0;
+    bool DataHeaderJournalled = false;
+    // Key numbers whose header was journalled, with the image first journalled.
+    std::vector<std::pair<int, KeyHeader>> KeyHeaders;
+    std::set<std::pair<int, int32_t>> Pages;     // (key, page) journalled
+    std::set<std::pair<int, int32_t>> NewPages;  // allocated within the operation
+};
+
+struct IsamFileBlock {
+    FileBlockNames Names;
+    std::unique_ptr<IsamFile> Dat, Ix, Dia;
+    DataFileHeader Header{};
+    int32_t NrOfKeys = 0;        // the low byte of Header.NrOfKeys
+    std::vector<KeyState> Keys;  // Keys[k - 1] is key number k
+    int32_t RowLen = 0;
+    int32_t Rows = 0;  // rows after row 0: the highest PageCount
+    bool ReadOnly = false;
+    bool WriteThrough = true;
+
+    // The journal's length as far as it was written completely, and how much
+    // of that is known to be durable. Bytes past JournalLen (a torn append)
+    // are never replayed by this process.
+    int64_t JournalLen = 1;
+    int64_t JournalFlushed = 1;
+    // The journal holds entries that a failed replay could not apply yet; the
+    // next modifying operation replays first.
+    bool ReplayPending = false;
+    OpJournal Op;
+
+    KeyState& Key(int keynr) { return Keys[size_t(keynr - 1)]; }
+    int64_t PageOffset(int keynr, int32_t page) const {
+        return int64_t(page) * RowLen + Keys[size_t(keynr - 1)].KeyOffset;
+    }
+};

@@ -1,0 +1,211 @@
+#include "isam/isamstate.h"
+
+#include <algorithm>
+#include <climits>
+
+IsamEngineState& Engine() {
+    static IsamEngineState state;
+    return state;
+}
+
+bool IsamSuccess() {
+    return Engine().Success;
+}
+int64_t IsamError() {
+    return Engine().Error;
+}
+int32_t IsamDosError() {
+    return Engine().DosError;
+}
+
+int IsamErrorClass(int64_t e) {
+    if (e == 0) return 0;
+    if (e == 9903 || (e >= 10200 && e <= 10299) || e == 10410) return 1;
+    static const int64_t class2[] = {9900,  10065, 10110, 10306, 10330, 10332,
+                                     10335, 10355, 10360, 10390, 10397, 10399};
+    if (std::find(std::begin(class2), std::end(class2), e) != std::end(class2)) return 2;
+    if (e >= 10001 && e <= 10009) return 3;
+    return 4;
+}
+
+void IsamBegin() {
+    IsamEngineState& s = Engine();
+    s.Success = true;
+    s.Error = 0;
+    s.DosError = 0;
+    s.WriteFailed = false;
+}
+
+void IsamFail(int64_t error) {
+    IsamEngineState& s = Engine();
+    s.Error = error;
+    s.Success = error == 0;
+}
+
+void IsamNoteDos(int32_t sysError) {
+    if (Engine().DosError == 0) Engine().DosError = sysError;
+}
+
+bool IsamIsOpen(IsamFileBlockPtr fb) {
+    // Compared by value: a stale handle is never dereferenced.
+    auto& open = Engine().OpenBlocks;
+    return fb && std::find(open.begin(), open.end(), fb) != open.end();
+}
+
+bool IsamCheck(IsamFileBlockPtr fb, IsamAccess access, int keynr) {
+    if (!Engine().Started) {
+        IsamFail(10455);
+        return false;
+    }
+    if (!IsamIsOpen(fb)) {
+        IsamFail(10445);
+        return false;
+    }
+    if (access == IsamAccess::Write && fb->ReadOnly) {
+        IsamFail(10065);
+        return false;
+    }
+    if (keynr != 0 && (keynr < 1 || keynr > fb->NrOfKeys)) {
+        IsamFail(10164);
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+bool SysFailed(int32_t sysError) {
+    IsamNoteDos(sysError);
+    IsamFail(sysError == ErrInvalidHandle ? 9904 : 10140);
+    return false;
+}
+
+// Offsets are signed 32-bit in the file formats: beyond that a seek fails.
+bool Reachable(IsamFile* f, int64_t offset) {
+    if (!f) return SysFailed(ErrInvalidHandle);
+    if (offset < 0 || offset > INT32_MAX) return SysFailed(SysNegativeSeek);
+    return true;
+}
+
+}  // namespace
+
+bool FileRead(IsamFile* f, int64_t offset, void* buf, int32_t n) {
+    if (!Reachable(f, offset)) return false;
+    int32_t got = 0;
+    int32_t e = f->ReadAt(offset, buf, n, got);
+    if (e != 0) return SysFailed(e);
+    if (got != n) {
+        IsamFail(10070);
+        return false;
+    }
+    return true;
+}
+
+// A failing write, flush or truncate is remembered: the operation then reports
+// that its journal repaired a failed write.
+static bool WriteSideFailed() {
+    Engine().WriteFailed = true;
+    return false;
+}
+
+bool FileWrite(IsamFile* f, int64_t offset, const void* buf, int32_t n) {
+    if (!Reachable(f, offset)) return WriteSideFailed();
+    int32_t put = 0;
+    int32_t e = f->WriteAt(offset, buf, n, put);
+    if (e != 0) return SysFailed(e) || WriteSideFailed();
+    if (put != n) {
+        IsamFail(10075);
+        return WriteSideFailed();
+    }
+    return true;
+}
+
+bool FileFlush(IsamFile* f) {
+    if (!f) return SysFailed(ErrInvalidHandle) || WriteSideFailed();
+    int32_t e = f->Flush();
+    return e == 0 || SysFailed(e) || WriteSideFailed();
+}
+
+bool FileTruncate(IsamFile* f, int64_t size) {
+    if (!Reachable(f, size)) return WriteSideFailed();
+    int32_t e = f->Truncate(size);
+    return e == 0 || SysFailed(e) || WriteSideFailed();
+}
+
+bool FileSize(IsamFile* f, int64_t& size) {
+    size = 0;
+    if (!f) return SysFailed(ErrInvalidHandle);
+    int32_t e = f->Size(size);
+    return e == 0 || SysFailed(e);
+}
+
+bool FileClose(std::unique_ptr<IsamFile>& f) {
+    if (!f) return true;
+    int32_t e = f->Close();
+    f.reset();
+    return e == 0 || SysFailed(e);
+}
+
+int64_t MapOpenError(int32_t e) {
+    switch (e) {
+        case ErrFileNotFound:
+            return 9903;
+        case ErrPathNotFound:
+        case SysNetPathNotFound:
+            return 9900;
+        case ErrTooManyOpenFiles:
+            return 9901;
+        case ErrInvalidAccessMode:
+            return 9908;
+        default:
+            return 10140;
+    }
+}
+
+int64_t MapCreateError(int32_t e) {
+    switch (e) {
+        case ErrPathNotFound:
+        case SysNetPathNotFound:
+            return 9900;
+        case ErrTooManyOpenFiles:
+            return 9901;
+        default:
+            return 10140;
+    }
+}
+
+int64_t MapDeleteError(int32_t e) {
+    switch (e) {
+        case ErrFileNotFound:
+            return 9903;
+        case ErrPathNotFound:
+        case SysNetPathNotFound:
+            return 9900;
+        default:
+            return 10140;
+    }
+}
+
+bool FileOpen(const std::string& path, bool writable, std::unique_ptr<IsamFile>& f) {
+    int32_t e = IsamFiles().Open(path, writable, true, f);
+    if (e == 0) return true;
+    IsamNoteDos(e);
+    IsamFail(MapOpenError(e));
+    return false;
+}
+
+bool FileCreate(const std::string& path, std::unique_ptr<IsamFile>& f) {
+    int32_t e = IsamFiles().Create(path, f);
+    if (e == 0) return true;
+    IsamNoteDos(e);
+    IsamFail(MapCreateError(e));
+    return false;
+}
+
+bool FileDelete(const std::string& path) {
+    int32_t e = IsamFiles().Remove(path);
+    if (e == 0) return true;
+    IsamNoteDos(e);
+    IsamFail(MapDeleteError(e));
+    return false;
+}

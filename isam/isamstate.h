@@ -1,0 +1,58 @@
+#pragma once
+// The engine's global state, its error reporting, the common checks and the
+// file calls with their error mapping. Internal to isam/.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "isam/fileblock.h"
+#include "isam/pagecache.h"
+
+struct IsamEngineState {
+    bool Success = true;
+    int64_t Error = 0;
+    int32_t DosError = 0;
+    bool WriteFailed = false;  // a write, flush or truncate failed in this operation
+    bool Started = false;
+    int Mode = IsamModeSingle;
+    std::vector<IsamFileBlock*> OpenBlocks;  // in order of opening
+    PageCache Cache;
+};
+
+IsamEngineState& Engine();
+
+// Starts an operation: success, no error.
+void IsamBegin();
+// Sets the operation's error (the latest one stands).
+void IsamFail(int64_t error);
+// Keeps the first system error of the operation.
+void IsamNoteDos(int32_t sysError);
+inline bool IsamOk() {
+    return Engine().Error == 0;
+}
+
+// The common checks. fb may be null only for create and open, which skip the
+// handle checks; keynr 0 skips the key check.
+enum class IsamAccess { Read, Write };
+bool IsamCheck(IsamFileBlockPtr fb, IsamAccess access, int keynr = 0);
+bool IsamIsOpen(IsamFileBlockPtr fb);
+
+// File calls. Each returns true on success; on failure it sets IsamError
+// (9904 for an invalid handle, 10140 for another failing call, 10070 short
+// read, 10075 short write; 10140 for an offset beyond 2147483647) and notes
+// the system error.
+bool FileRead(IsamFile* f, int64_t offset, void* buf, int32_t n);
+bool FileWrite(IsamFile* f, int64_t offset, const void* buf, int32_t n);
+bool FileFlush(IsamFile* f);
+bool FileTruncate(IsamFile* f, int64_t size);
+bool FileSize(IsamFile* f, int64_t& size);
+bool FileClose(std::unique_ptr<IsamFile>& f);
+
+// Opening, creating and deleting, with the mapping of system errors.
+bool FileOpen(const std::string& path, bool writable, std::unique_ptr<IsamFile>& f);
+bool FileCreate(const std::string& path, std::unique_ptr<IsamFile>& f);
+bool FileDelete(const std::string& path);
+int64_t MapOpenError(int32_t sysError);
+int64_t MapCreateError(int32_t sysError);
+int64_t MapDeleteError(int32_t sysError);
