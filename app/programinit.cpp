@@ -133,7 +133,7 @@ void ResetProgram() {
 }
 
 std::string SignatureLine() {
-    return "banvimaw32 av Banvima, www.banvima.se, byggd " + BuildDate();
+    return "banvimaw32 av Banvima, banvima.example.org, byggd " + BuildDate();
 }
 
 std::string DataDirText() {

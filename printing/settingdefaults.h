@@ -8,7 +8,8 @@
 #include "printing/reportsetting.h"
 
 // The footer line of a new report setting.
-inline constexpr const char* DefaultFooterText = "# www.banvima.se  info@banvima.se #";
+inline constexpr const char* DefaultFooterText =
+    "# banvima.example.org  info@banvima.example.org #";
 
 // Default names (1252) of settings 1 to 10; empty for other numbers.
 std::string ReportSettingDefaultName(int n);

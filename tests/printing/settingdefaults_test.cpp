@@ -87,7 +87,7 @@ TEST(ReportDefaults, PrinterFromTemplateWithOwnMarginsAndOneColumn) {
     } bytes[] = {
         {0, 0},
         {1025, 0},
-        {1026, 35},
+        {1026, 49},
         {1027, '#'},
         {1091, 0},
         {10640, 0},
