@@ -90,6 +90,8 @@ void TCountForm::FormCreate() {
     activateWindow();
     if (canc) cancelbtn->setFocus();
     repaint();
+    // a window the window system has not mapped yet paints nothing
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void TCountForm::FormDestroy() {

@@ -132,15 +132,16 @@ void DrawContourSet(QPainter& p, const Grid& g, const QRect& r, const QColor& co
 // at the circles, finish.
 void DrawCourse(QPainter& p, const QRectF& r, unsigned seed) {
     std::mt19937 rnd(seed * 7919u + 13u);
-    std::uniform_real_distribution<double> u(0.12, 0.88);
+    std::uniform_real_distribution<double> u(0.0, 1.0);
+    // the controls stand around the centre in turn, so that the legs do not cross
+    const int count = 6;
+    const double a0 = u(rnd) * 2 * M_PI, span = std::min(r.width(), r.height());
     std::vector<QPointF> pts;
-    for (int i = 0; i < 6; ++i)
-        pts.push_back(QPointF(r.left() + u(rnd) * r.width(), r.top() + u(rnd) * r.height()));
-    // visit them in a loop around the centre so that the legs do not cross
-    QPointF c = r.center();
-    std::sort(pts.begin(), pts.end(), [c](const QPointF& a, const QPointF& b) {
-        return std::atan2(a.y() - c.y(), a.x() - c.x()) < std::atan2(b.y() - c.y(), b.x() - c.x());
-    });
+    for (int i = 0; i < count; ++i) {
+        double a = a0 + i * 2 * M_PI / count + (u(rnd) - 0.5) * 0.5;
+        double d = span * (0.26 + 0.14 * u(rnd));
+        pts.push_back(r.center() + QPointF(d * std::cos(a), d * std::sin(a)));
+    }
     const double rad = std::max(5.0, r.width() / 30);
     QPen pen(CoursePurple, std::max(1.5, rad / 5));
     p.setPen(pen);
@@ -317,5 +318,26 @@ QPixmap PictureBackdrop(QSize size, unsigned seed, const QColor& back) {
     pm.fill(back);
     QPainter p(&pm);
     PaintContours(p, QRect(QPoint(0, 0), size), seed, back.lighter(112), 1.0);
+    return pm;
+}
+
+QPixmap PictureProgramCursor() {
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPolygonF arrow{{0.5, 0.5},   {0.5, 17.0}, {4.5, 13.0}, {7.5, 19.5},
+                          {10.0, 18.5}, {7.2, 12.0}, {12.5, 12.0}};
+    p.setPen(QPen(Qt::black, 1.0));
+    p.setBrush(Qt::white);
+    p.drawPolygon(arrow);
+    // the flag: white above its diagonal, orange below, on a short stake
+    const QRectF flag(17.5, 17.5, 10, 10);
+    p.setPen(QPen(QColor(90, 60, 40), 1.0));
+    p.drawLine(QPointF(22.5, 17.5), QPointF(22.5, 31));
+    p.setBrush(Qt::white);
+    p.drawPolygon(QPolygonF{flag.topLeft(), flag.topRight(), flag.bottomLeft()});
+    p.setBrush(QColor(240, 110, 20));
+    p.drawPolygon(QPolygonF{flag.topRight(), flag.bottomRight(), flag.bottomLeft()});
     return pm;
 }

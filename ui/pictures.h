@@ -21,3 +21,6 @@ QPixmap PictureControlFlag(QSize size);
 QPixmap PictureCompass(QSize size);
 // A pale contour map for a window's background, on colour back.
 QPixmap PictureBackdrop(QSize size, unsigned seed, const QColor& back);
+// The program's mouse pointer (32 x 32, hot spot at the tip, 0,0): an arrow
+// with a small control flag at its foot.
+QPixmap PictureProgramCursor();

@@ -26,6 +26,7 @@
 #include "foundation/mymsg.h"
 #include "ui/panelbar.h"
 #include "ui/pictures.h"
+#include "ui/programcursor.h"
 #include "ui/updown.h"
 
 namespace {
@@ -251,6 +252,7 @@ void TVimaMainForm::VimaFormCreate() {
     bg->show();
     bg->lower();
 
+    InstallProgramCursor();
     if (!OwnerPushed) {
         PushMsgOwner(static_cast<void*>(static_cast<QWidget*>(this)));
         OwnerPushed = true;

@@ -121,10 +121,10 @@ def start_main(m):
     return proc, win
 
 
-def stop(proc):
-    proc.send_signal(signal.SIGTERM)
+def stop(proc, sig=signal.SIGTERM):
+    proc.send_signal(sig)
     rc = wait_exit(proc)
-    check(rc == 0, f"SIGTERM ends the program with exit status 0 (got {rc})")
+    check(rc == 0, f"{signal.Signals(sig).name} ends the program with exit status 0 (got {rc})")
     out = proc.stdout.read().decode("utf-8", "replace") if proc.stdout else ""
     if out.strip():
         print(out, flush=True)
@@ -228,7 +228,7 @@ def short_file_rebuilt(m):
     win = wait_for_window(proc, MAIN_TITLE)
     check(win is not None, "the main window appears after the box")
     check(os.path.getsize(m.env_file) == ENV_SIZE, "the file is rebuilt at its right size")
-    stop(proc)
+    stop(proc, signal.SIGINT)
     check_environment_file(m, saved_at_exit=True)
 
 
