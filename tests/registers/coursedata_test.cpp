@@ -144,7 +144,7 @@ TEST_F(CourseDataTest, TheSelectorChoosesTheOlderGenerationAndTheSwitchFollowsIt
 TEST_F(CourseDataTest, NewDataSetKeepsDescriptionsAndEmptiesCoursesAndControls) {
     MakeAll();
     ASSERT_TRUE(OpenDataSet());
-    AddDescription("ROT", "rotvälta", 4);
+    AddDescription("ROT", Cp("rotvälta"), 4);
     AddControl("31", {"ROT"});
     AddCourse("A", {"31"});
     CloseDataSet();

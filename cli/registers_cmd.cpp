@@ -1,0 +1,203 @@
+// The course-data subcommands: new and list, through the same data-set and
+// register operations the windows use.
+#include "cli/registers_cmd.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "foundation/codepage.h"
+#include "foundation/messages.h"
+#include "foundation/mymsg.h"
+#include "registers/coursedata.h"
+#include "registers/registerops.h"
+
+namespace {
+
+struct Options {
+    std::string Kind;  // list only
+    std::string DataDir;
+    uint8_t DescSet = 1;
+};
+
+int UsageError(const char* command, const char* usage, const std::string& text) {
+    std::fprintf(stderr, "banvima %s: %s\nusage: banvima %s %s\n", command, text.c_str(), command,
+                 usage);
+    return 2;
+}
+
+// The data directory as the program keeps it: no trailing "/" but the root.
+std::string PlainDir(std::string dir) {
+    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    return dir;
+}
+
+// Parses args; returns an exit status when they are not usable.
+std::optional<int> Parse(const char* command, const char* usage, bool wantKind,
+                         const std::vector<std::string>& args, Options& o) {
+    bool haveDir = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if ((a == "--data" || a == "--desc-set") && i + 1 >= args.size())
+            return UsageError(command, usage, a + " needs a value");
+        if (a == "--data") {
+            o.DataDir = args[++i];
+            haveDir = true;
+        } else if (a == "--desc-set") {
+            const std::string& v = args[++i];
+            char* end = nullptr;
+            long n = std::strtol(v.c_str(), &end, 10);
+            if (v.empty() || *end != 0 || n < 0 || n > 255)
+                return UsageError(command, usage, "bad selector " + v);
+            o.DescSet = uint8_t(n);
+        } else if (a.size() > 1 && a[0] == '-') {
+            return UsageError(command, usage, "unknown option " + a);
+        } else if (wantKind && o.Kind.empty()) {
+            o.Kind = a;
+        } else {
+            return UsageError(command, usage, "unexpected argument " + a);
+        }
+    }
+    if (wantKind && o.Kind != "controls" && o.Kind != "courses" && o.Kind != "descriptions")
+        return UsageError(command, usage,
+                          o.Kind.empty() ? "no register named" : "unknown register " + o.Kind);
+    if (!haveDir || o.DataDir.empty()) return UsageError(command, usage, "no --data DIR");
+    struct stat st {};
+    if (stat(o.DataDir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+        std::fprintf(stderr, "banvima %s: %s: not a directory\n", command, o.DataDir.c_str());
+        return 2;
+    }
+    return std::nullopt;
+}
+
+// 1252 text for the terminal, one field of a tab-separated line.
+std::string Field(std::string_view text) {
+    std::string out;
+    for (char ch : text) {
+        const auto b = uint8_t(ch);
+        const char32_t u = Cp1252ToUnicode(b);
+        if (u < 0x20 || (u >= 0x7F && u < 0xA0) || b == '\\') {
+            char esc[8];
+            std::snprintf(esc, sizeof esc, b == '\\' ? "\\\\" : "\\x%02X", b);
+            out += esc;
+        } else {
+            out += Cp1252ToUtf8(std::string_view(&ch, 1));
+        }
+    }
+    return out;
+}
+
+std::string Utf8(std::string_view text) {
+    return Cp1252ToUtf8(text);
+}
+
+// Why the registers are not usable: the status message (or, when the
+// descriptions opened, that the course registers did not), then the detail.
+void ReportFailure(const char* command) {
+    std::string detail = CourseData().Fault;
+    if (detail.empty() && !IsamSuccess())
+        detail = MsgText(int32_t(IsamError())).Str() + " (" + std::to_string(IsamError()) + ")";
+    std::string what = RegistersAvailable() && !CourseRegistersOpen()
+                           ? std::string("the course registers TRACK99 and KONTR99 did not open")
+                           : Utf8(MyMsg().View());
+    std::fprintf(stderr, "banvima %s: %s", command, what.c_str());
+    if (!detail.empty()) std::fprintf(stderr, ": %s", Utf8(detail).c_str());
+    std::fprintf(stderr, "\n");
+}
+
+// The engine and the working records for the length of one command.
+class Session {
+public:
+    explicit Session(const Options& o) {
+        ResetMyMsg();
+        CourseDataInit({});
+        CourseData().Place.DataDir = PlainDir(o.DataDir);
+        CourseData().Place.DescSet = o.DescSet;
+    }
+    ~Session() {
+        CloseDataSet();
+        CourseDataDone();
+    }
+    bool Started() const { return CourseData().EngineStarted; }
+};
+
+std::string ControlLine(const KontrRec& k) {
+    std::string line = Field(k.KodNr.View());
+    for (const auto& r : k.R) line += "\t" + Field(r.View());
+    line += "\t" + std::to_string(k.posX) + "\t" + std::to_string(k.posY);
+    return line;
+}
+
+std::string CourseLine(const TrackRec& t) {
+    std::string line = Field(t.Bana.View()) + "\t" + std::to_string(t.BanSize[0]) + "\t" +
+                       std::to_string(t.Rise) + "\t" + std::to_string(t.Antal);
+    int n = t.Antal < 0 ? 0 : t.Antal > MaxCourseControls ? MaxCourseControls : t.Antal;
+    for (int i = 0; i < n; ++i) line += "\t" + Field(t.KodNr[i].View());
+    return line;
+}
+
+template <class Desc>
+std::string DescriptionLine(const Desc& d) {
+    return Field(d.Sokord.View()) + "\t" + Field(d.Text.View()) + "\t" + std::to_string(d.Ruta) +
+           "\t" + std::to_string(d.RecNr);
+}
+
+std::string CurrentLine(Register reg) {
+    const CourseDataState& s = CourseData();
+    switch (reg) {
+        case Register::Kontr:
+            return ControlLine(s.Kontr);
+        case Register::Track:
+            return CourseLine(s.Track);
+        case Register::Desc:
+            break;
+    }
+    return s.OpenDesc == DescGeneration::Newer ? DescriptionLine(s.Rutb24)
+                                               : DescriptionLine(s.Rutb);
+}
+
+}  // namespace
+
+int NewCommand(const std::vector<std::string>& args) {
+    Options o;
+    if (auto status = Parse("new", NewUsage, false, args, o)) return *status;
+    Session session(o);
+    if (!session.Started()) return 1;
+    if (!NewDataSet()) {
+        ReportFailure("new");
+        return 1;
+    }
+    std::printf("%s\n", Utf8(MyMsg().View()).c_str());
+    return 0;
+}
+
+int ListCommand(const std::vector<std::string>& args) {
+    Options o;
+    if (auto status = Parse("list", ListUsage, true, args, o)) return *status;
+    const Register reg = o.Kind == "controls"  ? Register::Kontr
+                         : o.Kind == "courses" ? Register::Track
+                                               : Register::Desc;
+    Session session(o);
+    if (!session.Started()) return 1;
+    if (!OpenDataSet() || (reg != Register::Desc && !CourseRegistersOpen())) {
+        ReportFailure("list");
+        return 2;
+    }
+    int32_t rc = 0;
+    bool exst = false, end = false;
+    FixtSelect(reg, ClearRtn, "", rc, exst, end);
+    for (FixtSelect(reg, NextRtn, "", rc, exst, end); !end;
+         FixtSelect(reg, NextRtn, "", rc, exst, end))
+        if (exst) std::printf("%s\n", CurrentLine(reg).c_str());
+    // The walk ends at the last key, or early on a fault of the files.
+    if (IsamErrorClass() != 1) {
+        std::fprintf(stderr, "banvima list: %s (%lld)\n",
+                     Utf8(MsgText(int32_t(IsamError())).View()).c_str(),
+                     static_cast<long long>(IsamError()));
+        return 1;
+    }
+    return 0;
+}

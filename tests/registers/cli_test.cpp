@@ -1,0 +1,113 @@
+// banvima new and banvima list, run as a user runs them. The registers are
+// filled in this process, closed, and then read by the program.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "coursedata_fixture.h"
+#include "foundation/codepage.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out;
+};
+
+Outcome Banvima(const std::string& args) {
+    const std::string exe = std::string(BV_BINARY_DIR) + "/banvima";
+    EXPECT_TRUE(fs::exists(exe)) << exe << " is built by the target banvima";
+    std::string cmd = "'" + exe + "' " + args + " 2>/dev/null";
+    Outcome r{-1, {}};
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+    int st = pclose(p);
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return r;
+}
+
+class BanvimaTest : public CourseDataTest {
+protected:
+    std::string Data() const { return " --data '" + dir + "'"; }
+
+    // Runs "banvima new" on the directory, then fills it in this process.
+    void MakeSampleSet() {
+        ASSERT_EQ(Banvima("new" + Data()).status, 0);
+        ASSERT_TRUE(OpenDataSet());
+        ASSERT_TRUE(CourseRegistersOpen());
+        AddDescription(Cp("HÖJD"), Cp("höjd, kulle"), 4);
+        AddDescription("ROT", Cp("rotvälta"), 5);
+        AddControl("32", {"ROT"});
+        int32_t n = AddControl("31", {Cp("HÖJD"), "", "", "", "", "", "", "N/S"});
+        int32_t d = n;
+        ASSERT_TRUE(DelRecSelect(Register::Kontr, RcRtn, "", d, false));
+        CourseData().Kontr.posX = 120;
+        CourseData().Kontr.posY = -40;
+        ASSERT_TRUE(AddRecSelect(Register::Kontr, false, d));
+        int32_t t = AddCourse("B", {"31", "32"}, 4500);
+        d = t;
+        ASSERT_TRUE(DelRecSelect(Register::Track, RcRtn, "", d, false));
+        CourseData().Track.Rise = 85;
+        ASSERT_TRUE(AddRecSelect(Register::Track, false, d));
+        AddCourse("A", {}, 2100);
+        CloseDataSet();
+    }
+};
+
+}  // namespace
+
+TEST_F(BanvimaTest, ListPrintsEachLiveRecordInKeyOrderTabSeparated) {
+    MakeSampleSet();
+    Outcome c = Banvima("list controls" + Data());
+    EXPECT_EQ(c.status, 0);
+    EXPECT_EQ(c.out,
+              "31\tHÖJD\t\t\t\t\t\t\tN/S\t120\t-40\n"
+              "32\tROT\t\t\t\t\t\t\t\t0\t0\n");
+    Outcome t = Banvima("list courses" + Data());
+    EXPECT_EQ(t.status, 0);
+    EXPECT_EQ(t.out, "A\t2100\t0\t0\nB\t4500\t85\t2\t31\t32\n");
+    Outcome d = Banvima("list descriptions" + Data());
+    EXPECT_EQ(d.status, 0);
+    EXPECT_EQ(d.out, "HÖJD\thöjd, kulle\t4\t1\nROT\trotvälta\t5\t2\n");
+    EXPECT_EQ(Banvima("list descriptions --desc-set 0" + Data()).out, "");
+}
+
+TEST_F(BanvimaTest, NewKeepsDescriptionsAndEmptiesCoursesAndControls) {
+    MakeSampleSet();
+    Outcome n = Banvima("new" + Data());
+    EXPECT_EQ(n.status, 0);
+    EXPECT_EQ(n.out, "Filerna öppna....\n");
+    EXPECT_EQ(Banvima("list controls" + Data()).out, "");
+    EXPECT_EQ(Banvima("list courses" + Data()).out, "");
+    EXPECT_EQ(Banvima("list descriptions" + Data()).out,
+              "HÖJD\thöjd, kulle\t4\t1\nROT\trotvälta\t5\t2\n");
+}
+
+TEST_F(BanvimaTest, BadUsageAndUnreadableDataGiveStatusTwo) {
+    struct {
+        std::string args;
+        int status;
+    } cases[] = {
+        {"list" + Data(), 2},          {"list kontroller" + Data(), 2},
+        {"list controls", 2},          {"new --data", 2},
+        {"new --bogus" + Data(), 2},   {"new --data '" + dir + "/missing'", 2},
+        {"list controls" + Data(), 2},  // no registers in it yet
+    };
+    for (auto& c : cases) EXPECT_EQ(Banvima(c.args).status, c.status) << c.args;
+    EXPECT_FALSE(fs::exists(dir + "/KONTR99.DAT"));
+}
+
+TEST_F(BanvimaTest, ControlCharactersInTextsAreEscaped) {
+    ASSERT_EQ(Banvima("new" + Data()).status, 0);
+    ASSERT_TRUE(OpenDataSet());
+    AddControl("1", {"a\tb", "c\\d"});
+    CloseDataSet();
+    EXPECT_EQ(Banvima("list controls" + Data()).out, "1\ta\\x09b\tc\\\\d\t\t\t\t\t\t\t0\t0\n");
+}
