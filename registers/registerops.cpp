@@ -149,6 +149,7 @@ bool AddRecSelect(Register reg, bool recs, int32_t& dRec) {
             return false;
         }
         if (KeyField(rec).Empty()) KeyField(rec) = "XXX";
+        rec.DataStatus = 0;
         PutRec(fb, dRec, &rec);
         if (!IsamSuccess()) return false;
         AddKey(fb, 1, dRec, IsamKeyStr(KeyField(rec).View()));
@@ -161,6 +162,7 @@ bool PutRecSelect(Register reg, int32_t dRec) {
     return WithRegister(reg, [&](IsamFileBlockPtr fb, auto& rec) {
         using Rec = std::remove_reference_t<decltype(rec)>;
         if (!StoredLive<Rec>(fb, dRec)) return false;
+        rec.DataStatus = 0;
         PutRec(fb, dRec, &rec);
         return IsamSuccess();
     });

@@ -7,6 +7,8 @@
 
 #include "coursedata_fixture.h"
 #include "foundation/codepage.h"
+#include "foundation/messages.h"
+#include "foundation/msgbox.h"
 #include "foundation/mymsg.h"
 
 namespace fs = std::filesystem;
@@ -203,6 +205,24 @@ TEST_F(CourseDataTest, ANameTooLongForTheEngineIsRefusedNotCut) {
     EXPECT_FALSE(RegistersAvailable());
     EXPECT_NE(CourseData().Fault.find("longer than 255"), std::string::npos);
     EXPECT_TRUE(fs::is_empty(deep));
+}
+
+TEST_F(CourseDataTest, AFailedEngineStartIsShownAndLeavesTheEngineCountedAsStopped) {
+    struct Boxes : MessageBoxPort {
+        std::vector<std::string> texts;
+        int Ask(BoxKind, const allStrng&, const MyMsgStrng& text, void*) override {
+            texts.push_back(text.Str());
+            return MsgOk;
+        }
+    } boxes;
+    SetMessageBoxPort(&boxes);
+    CourseDataInit({});  // the engine runs already: 10450
+    SetMessageBoxPort(nullptr);
+    EXPECT_FALSE(CourseData().EngineStarted);
+    ASSERT_EQ(boxes.texts.size(), 2u);
+    EXPECT_EQ(boxes.texts[1], MsgText(10450).Str());
+    EXPECT_TRUE(IsamStarted());
+    CourseData().EngineStarted = true;  // for TearDown
 }
 
 TEST_F(CourseDataTest, WithTheEngineStoppedOpeningFailsQuietly) {
