@@ -637,7 +637,7 @@ bool Tree::Step(int32_t& ref, IsamKeyStr& key) {
 
 void AddKey(IsamFileBlockPtr fb, int keynr, int32_t ref, const IsamKeyStr& key) {
     IsamBegin();
-    if (!IsamCheck(fb, IsamAccess::Write, keynr)) return;
+    if (!IsamCheckKey(fb, IsamAccess::Write, keynr)) return;
     if (key.Length() > fb->Key(keynr).KeyLen) {
         IsamFail(10125);
         return;
@@ -653,7 +653,7 @@ void AddKey(IsamFileBlockPtr fb, int keynr, int32_t ref, const IsamKeyStr& key) 
 
 void DeleteKey(IsamFileBlockPtr fb, int keynr, int32_t ref, const IsamKeyStr& key) {
     IsamBegin();
-    if (!IsamCheck(fb, IsamAccess::Write, keynr) || !JournalBegin(fb)) return;
+    if (!IsamCheckKey(fb, IsamAccess::Write, keynr) || !JournalBegin(fb)) return;
     Tree t(fb, keynr);
     if (!t.Delete(ref, key) || !t.Finish()) {
         t.Fail(10004);
@@ -664,7 +664,7 @@ void DeleteKey(IsamFileBlockPtr fb, int keynr, int32_t ref, const IsamKeyStr& ke
 
 void FindKey(IsamFileBlockPtr fb, int keynr, int32_t& ref, const IsamKeyStr& key) {
     IsamBegin();
-    if (!IsamCheck(fb, IsamAccess::Read, keynr)) return;
+    if (!IsamCheckKey(fb, IsamAccess::Read, keynr)) return;
     Tree t(fb, keynr);
     bool matched;
     int32_t found = 0;
@@ -683,7 +683,7 @@ void FindKey(IsamFileBlockPtr fb, int keynr, int32_t& ref, const IsamKeyStr& key
 
 void SearchKey(IsamFileBlockPtr fb, int keynr, int32_t& ref, IsamKeyStr& key) {
     IsamBegin();
-    if (!IsamCheck(fb, IsamAccess::Read, keynr)) return;
+    if (!IsamCheckKey(fb, IsamAccess::Read, keynr)) return;
     Tree t(fb, keynr);
     bool matched;
     int32_t found = 0;
@@ -703,7 +703,7 @@ void SearchKey(IsamFileBlockPtr fb, int keynr, int32_t& ref, IsamKeyStr& key) {
 
 void NextKey(IsamFileBlockPtr fb, int keynr, int32_t& ref, IsamKeyStr& key) {
     IsamBegin();
-    if (!IsamCheck(fb, IsamAccess::Read, keynr)) return;
+    if (!IsamCheckKey(fb, IsamAccess::Read, keynr)) return;
     Tree t(fb, keynr);
     KeyPosition& pos = fb->Key(keynr).Pos;
     if (pos.Depth == 0) {
@@ -723,7 +723,7 @@ void NextKey(IsamFileBlockPtr fb, int keynr, int32_t& ref, IsamKeyStr& key) {
 
 void ClearKey(IsamFileBlockPtr fb, int keynr) {
     IsamBegin();
-    if (!IsamCheck(fb, IsamAccess::Read, keynr)) return;
+    if (!IsamCheckKey(fb, IsamAccess::Read, keynr)) return;
     KeyPosition& pos = fb->Key(keynr).Pos;
     pos.Depth = 0;
     pos.Valid = true;

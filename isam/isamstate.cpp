@@ -52,7 +52,7 @@ bool IsamIsOpen(IsamFileBlockPtr fb) {
     return fb && std::find(open.begin(), open.end(), fb) != open.end();
 }
 
-bool IsamCheck(IsamFileBlockPtr fb, IsamAccess access, int keynr) {
+bool IsamCheck(IsamFileBlockPtr fb, IsamAccess access) {
     if (!Engine().Started) {
         IsamFail(10455);
         return false;
@@ -65,7 +65,12 @@ bool IsamCheck(IsamFileBlockPtr fb, IsamAccess access, int keynr) {
         IsamFail(10065);
         return false;
     }
-    if (keynr != 0 && (keynr < 1 || keynr > fb->NrOfKeys)) {
+    return true;
+}
+
+bool IsamCheckKey(IsamFileBlockPtr fb, IsamAccess access, int keynr) {
+    if (!IsamCheck(fb, access)) return false;
+    if (keynr < 1 || keynr > fb->NrOfKeys) {
         IsamFail(10164);
         return false;
     }

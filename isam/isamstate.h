@@ -32,10 +32,12 @@ inline bool IsamOk() {
     return Engine().Error == 0;
 }
 
-// The common checks. fb may be null only for create and open, which skip the
-// handle checks; keynr 0 skips the key check.
+// The common checks: the engine is started, fb is an open fileblock, a
+// writing call does not address a read-only one; for key calls the key number
+// lies in 1..NrOfKeys.
 enum class IsamAccess { Read, Write };
-bool IsamCheck(IsamFileBlockPtr fb, IsamAccess access, int keynr = 0);
+bool IsamCheck(IsamFileBlockPtr fb, IsamAccess access);
+bool IsamCheckKey(IsamFileBlockPtr fb, IsamAccess access, int keynr);
 bool IsamIsOpen(IsamFileBlockPtr fb);
 
 // File calls. Each returns true on success; on failure it sets IsamError
