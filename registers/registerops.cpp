@@ -1,6 +1,7 @@
 #include "registers/registerops.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "foundation/codepage.h"
 #include "foundation/messages.h"
