@@ -63,6 +63,9 @@ struct IsamFileBlock {
     // are never replayed by this process.
     int64_t JournalLen = 1;
     int64_t JournalFlushed = 1;
+    // What this process appended since the journal was last empty: a replay
+    // after a failure works from it, whatever the file kept.
+    std::vector<uint8_t> JournalCopy;
     // The journal holds entries that a failed replay could not apply yet; the
     // next modifying operation replays first.
     bool ReplayPending = false;

@@ -1,6 +1,7 @@
 #include "isam/journal.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <vector>
 
@@ -11,6 +12,8 @@ namespace {
 bool Append(IsamFileBlock* fb, const void* data, int32_t n) {
     if (!FileWrite(fb->Dia.get(), fb->JournalLen, data, n)) return false;
     fb->JournalLen += n;
+    const uint8_t* bytes = static_cast<const uint8_t*>(data);
+    fb->JournalCopy.insert(fb->JournalCopy.end(), bytes, bytes + n);
     return true;
 }
 
@@ -136,16 +139,16 @@ bool JournalSync(IsamFileBlock* fb) {
     return true;
 }
 
+// Until the emptied journal is durable the operation is not complete: on a
+// failure here the caller undoes it from the copy in memory, and the entries
+// the file may still hold then describe the state that is restored.
 bool JournalEnd(IsamFileBlock* fb) {
-    fb->Op = OpJournal{};
-    if (fb->JournalLen == 1 && fb->JournalFlushed == 1) return true;
-    if (!FileTruncate(fb->Dia.get(), 1) || !FileFlush(fb->Dia.get())) {
-        // The entries may still be there; they describe the state the caller
-        // now restores, so a later replay of them is harmless.
-        fb->ReplayPending = true;
-        return false;
+    if (fb->JournalLen != 1 || fb->JournalFlushed != 1) {
+        if (!FileTruncate(fb->Dia.get(), 1) || !FileFlush(fb->Dia.get())) return false;
     }
     fb->JournalLen = fb->JournalFlushed = 1;
+    fb->JournalCopy.clear();
+    fb->Op = OpJournal{};
     return true;
 }
 
@@ -253,13 +256,18 @@ bool JournalReplay(IsamFileBlock* fb, bool inProcess) {
     Engine().Cache.Detach(fb);
     fb->Op = OpJournal{};
     fb->ReplayPending = true;
-    int64_t size;
-    if (!FileSize(fb->Dia.get(), size)) return false;
-    int64_t end = inProcess ? std::min(size, fb->JournalLen) : size;
     uint8_t zero = 0;
     if (!FileWrite(fb->Dia.get(), 0, &zero, 1)) return false;
-    std::vector<uint8_t> j(size_t(end > 1 ? end - 1 : 0));
-    if (!j.empty() && !FileRead(fb->Dia.get(), 1, j.data(), int32_t(j.size()))) return false;
+    std::vector<uint8_t> j;
+    if (inProcess) {
+        j = fb->JournalCopy;
+    } else {
+        int64_t size;
+        if (!FileSize(fb->Dia.get(), size)) return false;
+        if (size > INT32_MAX) return Malformed();
+        j.resize(size_t(size > 1 ? size - 1 : 0));
+        if (!j.empty() && !FileRead(fb->Dia.get(), 1, j.data(), int32_t(j.size()))) return false;
+    }
 
     std::vector<ParsedEntry> entries;
     if (!ParseJournal(fb, j, entries)) return false;
@@ -304,6 +312,7 @@ bool JournalReplay(IsamFileBlock* fb, bool inProcess) {
     if (fb->Ix && !FileFlush(fb->Ix.get())) return false;
     if (!FileTruncate(fb->Dia.get(), 1) || !FileFlush(fb->Dia.get())) return false;
     fb->JournalLen = fb->JournalFlushed = 1;
+    fb->JournalCopy.clear();
     fb->ReplayPending = false;
     return true;
 }

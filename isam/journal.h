@@ -49,7 +49,7 @@ bool JournalSync(IsamFileBlock* fb);
 // Empties the journal (1 byte, flushed) and ends the operation.
 bool JournalEnd(IsamFileBlock* fb);
 
-// Writes the journal back. inProcess: after a failure of this process, up to
-// the length this process wrote completely; else the whole file (at open).
+// Writes the journal back. inProcess: after a failure of this process, from
+// the copy of what it appended completely; else from the file (at open).
 // On failure the journal stays for a later attempt (ReplayPending).
 bool JournalReplay(IsamFileBlock* fb, bool inProcess);

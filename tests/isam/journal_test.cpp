@@ -1,0 +1,259 @@
+#include <cstdio>
+
+#include "isamtest.h"
+
+namespace {
+
+constexpr int RecLen = 32;
+constexpr int KeyLen = 8;
+
+std::string K(int n) {
+    char b[16];
+    std::snprintf(b, sizeof b, "K%05d", n);
+    return b;
+}
+
+// What a fileblock holds, as far as it carries meaning: the data header, the
+// status words and the records in use, the key header, the pages reachable
+// from the root and the free-page chain.
+std::string Meaning(MemFileSystem& fs) {
+    std::string out;
+    auto dat = fs.Contents("J.DAT");
+    out.append(reinterpret_cast<const char*>(dat.data()), 20);
+    for (size_t r = 1; (r + 1) * RecLen <= dat.size() && int32_t(r) <= I32(dat, 8); ++r) {
+        int32_t status = I32(dat, r * RecLen);
+        out += "|" + std::to_string(status);
+        if (status == 0) out.append(reinterpret_cast<const char*>(&dat[r * RecLen]), RecLen);
+    }
+    IxView ix = ReadIx(fs.Contents("J.IX"), 1, KeyLen);
+    out.append(reinterpret_cast<const char*>(ix.Bytes.data()), 20);
+    out.append(reinterpret_cast<const char*>(ix.Bytes.data()) + 22, 6);
+    std::function<void(int32_t)> pages = [&](int32_t p) {
+        out += "[" + std::to_string(p) + ":";
+        out.append(reinterpret_cast<const char*>(&ix.Bytes[ix.At(p)]),
+                   6 + size_t(ix.Count(p)) * (KeyLen + 9));
+        for (int i = 0; i <= ix.Count(p); ++i)
+            if (ix.Child(p, i) != 0) pages(ix.Child(p, i));
+        out += "]";
+    };
+    if (ix.RootPage() != 0) pages(ix.RootPage());
+    for (int32_t p : ix.FreeChain()) out += "f" + std::to_string(p);
+    return out;
+}
+
+class Journal : public IsamTest {
+protected:
+    IsamFileBlockPtr fb = nullptr;
+
+    void SetUp() override {
+        IsamTest::SetUp();
+        fb = Make("J", RecLen, {{KeyLen, false}});
+    }
+    void Add(int n) {
+        AddKey(fb, 1, n, IsamKeyStr(K(n)));
+        ASSERT_TRUE(IsamSuccess()) << n << " " << IsamError();
+    }
+    void Reopen() {
+        ResetIsam();
+        InitIsam(IsamModeSingle, 200);
+        fb = nullptr;
+        OpenFileBlock(fb, "J");
+        ASSERT_TRUE(IsamSuccess()) << IsamError();
+    }
+
+    // For each kind of call (write, flush, truncate), runs op with its nth
+    // call of that kind failing, for every n until op succeeds: each failure
+    // must report repaired and leave the fileblock as before, in memory and on
+    // disk. next prepares the op for the following kind.
+    void EveryFailureIsRepaired(
+        const std::function<void()>& op, int64_t repaired,
+        const std::function<void()>& next = [] {}) {
+        for (MemFileSystem::Op kind :
+             {MemFileSystem::Op::Write, MemFileSystem::Op::Flush, MemFileSystem::Op::Truncate}) {
+            for (int n = 1;; ++n) {
+                std::string before = Meaning(fs);
+                int32_t used = UsedRecs(fb);
+                fs.FailNth(kind, n);
+                op();
+                bool fired = fs.FaultFired();
+                fs.ClearFaults();
+                if (!fired) {
+                    ASSERT_TRUE(IsamSuccess()) << IsamError();
+                    break;
+                }
+                ASSERT_EQ(IsamError(), repaired) << "failure " << n << " of kind " << int(kind);
+                ASSERT_EQ(Meaning(fs), before) << "failure " << n << " of kind " << int(kind);
+                ASSERT_EQ(UsedRecs(fb), used);
+                ASSERT_EQ(File("J.DIA").size(), 1u);
+            }
+            next();
+        }
+    }
+};
+
+TEST_F(Journal, AFailedAppendOfARecordIsUndone) {
+    int32_t ref = 0;
+    std::vector<uint8_t> rec = Record(RecLen, 5);
+    EveryFailureIsRepaired([&] { AddRec(fb, ref, rec.data()); }, 10001);
+    EXPECT_EQ(UsedRecs(fb), 3);
+    EXPECT_EQ(ref, 3);
+}
+
+TEST_F(Journal, AFailedReuseOfAFreeRecordKeepsTheFreeChain) {
+    int32_t ref = 0;
+    std::vector<uint8_t> rec = Record(RecLen, 5);
+    for (int i = 0; i < 3; ++i) AddRec(fb, ref, rec.data());
+    DeleteRec(fb, 1);
+    DeleteRec(fb, 3);
+    std::vector<int32_t> refs;
+    EveryFailureIsRepaired([&] { AddRec(fb, ref, rec.data()); }, 10001,
+                           [&] { refs.push_back(ref); });
+    EXPECT_EQ(refs, (std::vector<int32_t>{3, 1, 4}));
+}
+
+TEST_F(Journal, AFailedDeletionKeepsTheRecordInUse) {
+    int32_t ref = 0;
+    std::vector<uint8_t> rec = Record(RecLen, 5);
+    for (int i = 0; i < 4; ++i) AddRec(fb, ref, rec.data());
+    DeleteRec(fb, 1);
+    int32_t victim = 2;
+    EveryFailureIsRepaired([&] { DeleteRec(fb, victim); }, 10002, [&] { ++victim; });
+    auto dat = File("J.DAT");
+    EXPECT_EQ(I32(dat, 0), 4);
+    EXPECT_EQ(I32(dat, 4), 4);
+}
+
+TEST_F(Journal, AFailedKeyInsertionLeavesTheTreeAsItWas) {
+    // A tree with free pages, so that the insertion that splits takes two of
+    // them (the leaf's new page and the new root).
+    for (int n = 1; n <= 63; ++n) Add(n * 10);
+    DeleteKey(fb, 1, 10, IsamKeyStr(K(10)));  // merge: pages 3 and 2 are free
+    ASSERT_EQ(ReadIx(File("J.IX"), 1, KeyLen).FreeCount(), 2);
+    ASSERT_EQ(ReadIx(File("J.IX"), 1, KeyLen).Count(1), 62);
+    int n = 1;
+    bool first = true;
+    EveryFailureIsRepaired([&] { AddKey(fb, 1, 1, IsamKeyStr(K(n))); }, 10003,
+                           [&] {
+                               if (first) {
+                                   IxView ix = ReadIx(File("J.IX"), 1, KeyLen);
+                                   EXPECT_EQ(ix.FreeCount(), 0);
+                                   EXPECT_EQ(ix.RootPage(), 2)
+                                       << "page 3 for the leaf, then page 2 for the root";
+                                   first = false;
+                               }
+                               ++n;
+                           });
+    EXPECT_EQ(ReadIx(File("J.IX"), 1, KeyLen).KeyCount(), 65);
+}
+
+TEST_F(Journal, AFailedKeyDeletionLeavesTheTreeAsItWas) {
+    for (int n = 1; n <= 300; ++n) Add(n);
+    int n = 1;
+    EveryFailureIsRepaired([&] { DeleteKey(fb, 1, n, IsamKeyStr(K(n))); }, 10004, [&] { ++n; });
+    for (int m = n; m <= 300; ++m) DeleteKey(fb, 1, m, IsamKeyStr(K(m)));
+    IxView ix = ReadIx(File("J.IX"), 1, KeyLen);
+    EXPECT_EQ(ix.RootPage(), 0);
+    EXPECT_EQ(ix.FreeCount(), ix.PageCount());
+}
+
+TEST_F(Journal, AnOperationCutShortByAPowerLossIsUndoneAtTheNextOpen) {
+    for (int n = 1; n <= 62; ++n) Add(n * 10);
+    std::string before = Meaning(fs);
+    for (int n = 1;; ++n) {
+        fs.FailNth(MemFileSystem::Op::Write, n);
+        fs.SetSticky(true);
+        AddKey(fb, 1, 1, IsamKeyStr(K(1)));  // splits the root
+        bool fired = fs.FaultFired();
+        fs.PowerLoss();
+        Reopen();
+        if (!fired) break;
+        ASSERT_EQ(Meaning(fs), before) << "cut at write " << n;
+        ASSERT_EQ(File("J.DIA").size(), 1u);
+    }
+    EXPECT_EQ(ReadIx(File("J.IX"), 1, KeyLen).KeyCount(), 63);
+}
+
+TEST_F(Journal, AHeaderEntryLeftInTheDialogFileIsReplayedAtOpen) {
+    int32_t ref = 0;
+    std::vector<uint8_t> rec = Record(RecLen, 5);
+    for (int i = 0; i < 2; ++i) AddRec(fb, ref, rec.data());
+    CloseFileBlock(fb);
+    JournalHeaderEntry e{};
+    e.Tag = 1000;
+    e.FileNr = 0;
+    DataFileHeader was{-1, 0, 1, RecLen, 1, 0};
+    std::memcpy(e.Image, &was, 20);
+    e.Link = -2;
+    std::vector<uint8_t> dia(1 + sizeof e, 0);
+    std::memcpy(&dia[1], &e, sizeof e);
+    fs.SetContents("J.DIA", dia);
+    OpenFileBlock(fb, "J");
+    ASSERT_TRUE(IsamSuccess()) << IsamError();
+    EXPECT_EQ(FileLen(fb), 2);
+    EXPECT_EQ(I32(File("J.DAT"), 8), 1);
+    EXPECT_EQ(File("J.DIA").size(), 1u);
+    EXPECT_EQ(File("J.DAT").size(), 2u * RecLen) << "the slot the undone append made is cut";
+}
+
+TEST_F(Journal, ATornLastEntryIsNotReplayed) {
+    int32_t ref = 0;
+    std::vector<uint8_t> rec = Record(RecLen, 5);
+    for (int i = 0; i < 2; ++i) AddRec(fb, ref, rec.data());
+    CloseFileBlock(fb);
+    JournalHeaderEntry e{};
+    e.Tag = 1000;
+    DataFileHeader was{-1, 0, 1, RecLen, 1, 0};
+    std::memcpy(e.Image, &was, 20);
+    e.Link = -2;
+    std::vector<uint8_t> dia(1 + sizeof e, 0);
+    std::memcpy(&dia[1], &e, sizeof e);
+    dia.resize(1 + 20);  // the entry was never written completely
+    fs.SetContents("J.DIA", dia);
+    OpenFileBlock(fb, "J");
+    ASSERT_TRUE(IsamSuccess()) << IsamError();
+    EXPECT_EQ(FileLen(fb), 3);
+    EXPECT_EQ(File("J.DIA").size(), 1u);
+}
+
+TEST_F(Journal, WhatCannotBeAnEntryFailsTheOpen) {
+    CloseFileBlock(fb);
+    struct {
+        const char* what;
+        std::vector<uint8_t> dia;
+        int64_t error;
+    } cases[] = {
+        {"an unknown value", {0, 0x37, 0x01, 0, 0}, 10180},
+        {"a header of a key that does not exist", {0, 0xE8, 0x03, 0x05, 0x00}, 10180},
+        {"a workstation table", {0, 0xD0, 0x07, 1, 2, 3}, 0},
+    };
+    for (auto& c : cases) {
+        auto dia = c.dia;
+        if (c.error == 10180 && dia.size() < 37) dia.resize(37, 0);
+        fs.SetContents("J.DIA", dia);
+        OpenFileBlock(fb, "J");
+        EXPECT_EQ(IsamError(), c.error) << c.what;
+        if (fb) CloseFileBlock(fb);
+    }
+}
+
+TEST_F(Journal, ALeftoverJournalIsReplayedBeforeTheNextChange) {
+    // The journal cannot be emptied: the record write is undone, and the
+    // entries stay until they can be applied.
+    int32_t ref = 0;
+    std::vector<uint8_t> rec = Record(RecLen, 5);
+    AddRec(fb, ref, rec.data());
+    std::string before = Meaning(fs);
+    fs.FailNth(MemFileSystem::Op::Truncate, 1);
+    fs.SetSticky(true);
+    AddRec(fb, ref, rec.data());
+    EXPECT_FALSE(IsamSuccess());
+    fs.ClearFaults();
+    EXPECT_GT(File("J.DIA").size(), 1u);
+    AddRec(fb, ref, rec.data());
+    ASSERT_TRUE(IsamSuccess()) << IsamError();
+    EXPECT_EQ(ref, 2);
+    EXPECT_EQ(UsedRecs(fb), 2);
+    EXPECT_EQ(File("J.DIA").size(), 1u);
+}
+
+}  // namespace
