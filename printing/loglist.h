@@ -20,3 +20,5 @@ void LogListEnd();
 std::string_view LogListPass(std::string_view text);
 // Whether a job is running.
 bool LogListStarted();
+// Drops a running job unprinted and forgets the list's state (for tests).
+void ResetLogList();

@@ -12,6 +12,7 @@ public:
         error = PageSetupNoDefaultPrinter;
         return false;
     }
+    std::unique_ptr<PrinterDevice> OpenDevice() override { return nullptr; }
 };
 
 NoPrinters noPrinters;

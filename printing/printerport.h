@@ -2,14 +2,15 @@
 // The printers of the machine as the printing code sees them. The toolkit
 // implements the port (installed printers plus the always-present "PDF"
 // printer); tests install a scripted one. One printer is current for the
-// process at a time: selecting makes it current, jobs print on it. A print
-// engine grows from here: creating the drawing device of the current printer
-// is added to this same port.
+// process at a time: selecting makes it current, jobs print on it through the
+// drawing device the port opens for it.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "printing/device.h"
 #include "printing/setupblock.h"
 
 // A printer's device mode as the platform hands it over and takes it back.
@@ -49,6 +50,9 @@ public:
     virtual bool SelectPrinter(std::string_view device, const DeviceMode* mode) = 0;
     // The default printer and its page setup; on failure false and the error code.
     virtual bool DefaultPageSetup(DefaultPrinterInfo& out, uint32_t& error) = 0;
+    // A drawing device on the current printer, idle; null when there is no
+    // current printer. Each call gives a device of its own.
+    virtual std::unique_ptr<PrinterDevice> OpenDevice() = 0;
 };
 
 // Installs the port (null: a machine without printers). Not owned.

@@ -1,5 +1,7 @@
 #include "ui/qtprinterport.h"
 
+#include <QDir>
+#include <QGuiApplication>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -7,7 +9,10 @@
 #include <QPrinterInfo>
 #include <memory>
 
+#include "app/folders.h"
 #include "foundation/codepage.h"
+#include "foundation/mymsg.h"
+#include "ui/qtprinterdevice.h"
 
 namespace {
 
@@ -164,8 +169,71 @@ bool QtPrinterPort::TakeFromPrinter(const QPrinter& printer) {
     return true;
 }
 
+QtPrinterPort::~QtPrinterPort() = default;
+
+QString QtPrinterPort::PdfFolder() const {
+    if (!pdfFolder_.isEmpty()) return pdfFolder_;
+    std::string docs = DocumentsFolder();
+    if (docs.empty()) return QString();
+    return QDir(QString::fromStdString(docs)).filePath(QStringLiteral("banvimaw32/pdf"));
+}
+
+std::unique_ptr<PrinterDevice> QtPrinterPort::OpenDevice() {
+    if (currentQt_.isEmpty()) return nullptr;
+    std::unique_ptr<QPrinter> printer;
+    if (!collector_ && !CurrentIsPdf()) {
+        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        ConfigurePrinter(*printer);
+    }
+    return std::make_unique<QtPrinterDevice>(std::move(printer), mode_, PdfFolder(),
+                                             collector_.get());
+}
+
+void QtPrinterPort::CollectInto(const QString& path) {
+    FinishCollecting();
+    collector_ = std::make_unique<QtPdfCollector>(path);
+}
+
+bool QtPrinterPort::FinishCollecting() {
+    if (!collector_) return false;
+    bool ok = collector_->Finish();
+    collector_.reset();
+    return ok;
+}
+
+namespace {
+std::unique_ptr<QtPrinterPort> installedPort;
+}
+
 void InstallQtPrinterPort() {
-    static std::unique_ptr<QtPrinterPort> port;
-    port = std::make_unique<QtPrinterPort>();
-    SetPrinterPort(port.get());
+    installedPort = std::make_unique<QtPrinterPort>();
+    SetPrinterPort(installedPort.get());
+}
+
+QtPrinterPort* InstalledQtPrinterPort() {
+    return installedPort.get();
+}
+
+OffscreenPdfPrinting::OffscreenPdfPrinting(const std::string& path) {
+    if (!QGuiApplication::instance()) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "banvima";
+        static char* argv[] = {name, nullptr};
+        app_ = std::make_unique<QGuiApplication>(argc, argv);
+    }
+    InstallQtPrinterPort();
+    InstalledQtPrinterPort()->CollectInto(QString::fromLocal8Bit(path.c_str()));
+}
+
+OffscreenPdfPrinting::~OffscreenPdfPrinting() {
+    Finish();
+}
+
+bool OffscreenPdfPrinting::Finish() {
+    if (finished_) return false;
+    finished_ = true;
+    bool ok = InstalledQtPrinterPort()->FinishCollecting();
+    SetPrinterPort(nullptr);
+    return ok;
 }

@@ -2,9 +2,14 @@
 // The printers of this machine for the program: the CUPS printers Qt lists,
 // and the virtual printer "PDF", always present, 600 dpi, writing PDF files.
 // "PDF" is the default printer when CUPS names none. The current printer and
-// its device mode are a state of this port; a print job later prints on it.
+// its device mode are a state of this port; the devices it opens print on it.
+// For the command line the documents of every device can instead be gathered
+// into one PDF file of a given name.
 #include <QString>
 class QPrinter;
+class QGuiApplication;
+class QtPdfCollector;
+#include <memory>
 #include <string>
 
 #include "printing/printerport.h"
@@ -22,6 +27,23 @@ public:
     bool CurrentPrinter(CurrentPrinterInfo& out) override;
     bool SelectPrinter(std::string_view device, const DeviceMode* mode) override;
     bool DefaultPageSetup(DefaultPrinterInfo& out, uint32_t& error) override;
+    std::unique_ptr<PrinterDevice> OpenDevice() override;
+    ~QtPrinterPort() override;
+
+    // The folder of the "PDF" printer's files: banvimaw32/pdf in the
+    // documents folder, unless a test gave another.
+    QString PdfFolder() const;
+    void SetPdfFolder(const QString& folder) { pdfFolder_ = folder; }
+
+    // From now on the documents of devices opened on this port, whatever the
+    // printer, become pages of the one PDF file path (an earlier collection
+    // is finished first).
+    void CollectInto(const QString& path);
+    // Writes the collected file and returns to printing on the printers;
+    // false when nothing was collected or the file could not be written. The
+    // status message names the file.
+    bool FinishCollecting();
+    bool Collecting() const { return collector_ != nullptr; }
 
     // The current printer as the toolkit names it, and its device mode.
     QString CurrentQtName() const { return currentQt_; }
@@ -49,8 +71,28 @@ private:
 
     QString currentQt_;
     DeviceMode mode_;
+    QString pdfFolder_;
+    std::unique_ptr<QtPdfCollector> collector_;
 };
 
 // The one port of the program, installed into the printing code. Needs the
 // application object; called once at start.
 void InstallQtPrinterPort();
+// The installed port, null before InstallQtPrinterPort.
+QtPrinterPort* InstalledQtPrinterPort();
+
+// Printing for the command line: the toolkit on the offscreen platform (made
+// here when the process has none yet), the port installed, and every document
+// printed while this lives gathered into the PDF file path.
+class OffscreenPdfPrinting {
+public:
+    explicit OffscreenPdfPrinting(const std::string& path);
+    ~OffscreenPdfPrinting();
+    // Writes the file; false when nothing was printed or the file could not
+    // be written. The status message names the file either way.
+    bool Finish();
+
+private:
+    std::unique_ptr<QGuiApplication> app_;
+    bool finished_ = false;
+};

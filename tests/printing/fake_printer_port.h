@@ -1,10 +1,13 @@
 #pragma once
 // A scripted machine of printers for the tests: a list of installed printers,
-// one current printer, a default printer whose device mode the test shapes.
+// one current printer, a default printer whose device mode the test shapes,
+// and devices that record what is printed into journal.
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "fakes/fake_printer_device.h"
 #include "printing/printerport.h"
 
 class FakePrinterPort : public PrinterPort {
@@ -23,6 +26,8 @@ public:
     std::string lastDevice;
     bool lastHadMode = false;
     DeviceMode lastMode;
+    // What the devices opened on this port printed.
+    FakePrintJournal journal;
 
     FakePrinterPort() { current = Describe(defaultName); }
 
@@ -76,5 +81,9 @@ public:
         out.PageSetup.SetFlags(PsdReturnDefault | PsdNoWarning);
         out.PageSetup.SetMargins(1, 2, 3, 4);
         return true;
+    }
+    std::unique_ptr<PrinterDevice> OpenDevice() override {
+        if (!hasCurrent) return nullptr;
+        return std::make_unique<FakePrinterDevice>(journal, current.Device);
     }
 };

@@ -1,0 +1,191 @@
+// The log list through the program's real printer device: on the "PDF"
+// printer each page becomes a file in the PDF folder, and gathered for the
+// command line all pages become one file; the pages render and read back.
+#include "ui/qtprinterdevice.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "foundation/codepage.h"
+#include "foundation/mymsg.h"
+#include "printing/loglist.h"
+#include "ui/qtprinterport.h"
+
+namespace {
+
+// Prints the log of a run long enough for two pages of A4.
+void PrintLongLog(int lines) {
+    LogListStart("importlogg");
+    LogListLine("LOGGLISTA IMPORT");
+    LogListLine("");
+    for (int i = 1; i <= lines; ++i) LogListLine(Cp("rad ") + std::to_string(i) + Cp(" åäö ÅÄÖ"));
+    LogListLine("IMPORT KLAR!");
+    LogListEnd();
+}
+
+// The text of a PDF file, page by page, as pdftotext reads it.
+QStringList PdfPages(const QString& file) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
+    QString all = QString::fromUtf8(p.readAllStandardOutput());
+    QStringList pages = all.split(QChar('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
+    return pages;
+}
+
+// Renders file to PNGs beside it (prefix-1.png, ...); their names.
+QStringList RenderPng(const QString& file, const QString& prefix) {
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"), file, prefix});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
+    QFileInfo fi(prefix);
+    return QDir(fi.path()).entryList({fi.fileName() + QStringLiteral("-*.png")}, QDir::Files,
+                                     QDir::Name);
+}
+
+}  // namespace
+
+class QtPrinterDeviceTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        InstallQtPrinterPort();
+        ResetMyMsg();
+        ResetLogList();
+        tmpDir = std::make_unique<QTemporaryDir>();
+        QVERIFY(tmpDir->isValid());
+        InstalledQtPrinterPort()->SetPdfFolder(tmpDir->filePath(QStringLiteral("pdf")));
+    }
+    void cleanup() {
+        ResetLogList();
+        SetPrinterPort(nullptr);
+    }
+
+    void pdfFileNamesCannotLeaveTheFolder_data() {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("want");
+        QTest::newRow("continuation") << ". forts..."
+                                      << "forts T.pdf";
+        QTest::newRow("plain") << "importlogg"
+                               << "importlogg T.pdf";
+        QTest::newRow("climbing") << "../../etc/passwd"
+                                  << "_._etc_passwd T.pdf";
+        QTest::newRow("only dots") << ".."
+                                   << "utskrift T.pdf";
+        QTest::newRow("control") << "a\tb\nc"
+                                 << "a_b_c T.pdf";
+        QTest::newRow("empty") << ""
+                               << "utskrift T.pdf";
+    }
+    void pdfFileNamesCannotLeaveTheFolder() {
+        QFETCH(QString, title);
+        QFETCH(QString, want);
+        QString name = PdfFileName(Utf8ToCp1252(title.toStdString()), QStringLiteral("T"));
+        QCOMPARE(name, want);
+        QVERIFY(!name.contains('/'));
+        QVERIFY(!name.startsWith('.'));
+    }
+
+    void pdfPrinterWritesEachLogPageAsAFileOfItsOwn() {
+        QtPrinterPort& port = *InstalledQtPrinterPort();
+        DefaultPrinterInfo def;
+        uint32_t error = 0;
+        QVERIFY(port.DefaultPageSetup(def, error));
+        if (def.Mode.Fixed.DeviceName() != "PDF")
+            QSKIP("a CUPS default printer would get the pages; the PDF printer is not the default");
+        PrintLongLog(70);
+        QDir dir(port.PdfFolder());
+        QStringList files = dir.entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Time);
+        QCOMPARE(files.size(), 2);
+        QStringList first = dir.entryList({QStringLiteral("importlogg *.pdf")}, QDir::Files);
+        QStringList next = dir.entryList({QStringLiteral("forts *.pdf")}, QDir::Files);
+        QCOMPARE(first.size(), 1);
+        QCOMPARE(next.size(), 1);
+        // The status message names the file of the last page.
+        QString msg = QString::fromStdString(Cp1252ToUtf8(MyMsg().Str()));
+        QVERIFY2(msg.endsWith(dir.filePath(next[0])), qPrintable(msg));
+        QStringList page1 = PdfPages(dir.filePath(first[0]));
+        QStringList page2 = PdfPages(dir.filePath(next[0]));
+        QCOMPARE(page1.size(), 1);
+        QCOMPARE(page2.size(), 1);
+        QVERIFY(page1[0].contains(QStringLiteral("LOGGLISTA IMPORT")));
+        QVERIFY(page1[0].contains(QStringLiteral("rad 1 åäö ÅÄÖ")));
+        QVERIFY(page2[0].contains(QStringLiteral("IMPORT KLAR!")));
+        QVERIFY(!page2[0].contains(QStringLiteral("LOGGLISTA IMPORT")));
+    }
+
+    void collectedLogIsOneFileWithAPageForEachJob() {
+        QtPrinterPort& port = *InstalledQtPrinterPort();
+        QString file = tmpDir->filePath(QStringLiteral("log.pdf"));
+        port.CollectInto(file);
+        PrintLongLog(70);
+        QVERIFY(port.FinishCollecting());
+        QVERIFY(QFileInfo::exists(file));
+        QCOMPARE(QString::fromStdString(Cp1252ToUtf8(MyMsg().Str())),
+                 QStringLiteral("PDF-fil sparad: ") + file);
+        // Nothing went to the PDF folder meanwhile.
+        QVERIFY(QDir(port.PdfFolder()).entryList({QStringLiteral("*.pdf")}).isEmpty());
+
+        QStringList pages = PdfPages(file);
+        QCOMPARE(pages.size(), 2);
+        QVERIFY(pages[0].contains(QStringLiteral("LOGGLISTA IMPORT")));
+        QVERIFY(pages[1].contains(QStringLiteral("IMPORT KLAR!")));
+        // The last line of page 1 and the first of page 2 follow each other.
+        int last1 = 0;
+        for (int i = 1; i <= 70; ++i)
+            if (pages[0].contains(QStringLiteral("rad %1 ").arg(i))) last1 = i;
+        QVERIFY(last1 > 40 && last1 < 70);
+        QVERIFY(pages[1].contains(QStringLiteral("rad %1 ").arg(last1 + 1)));
+        QVERIFY(!pages[1].contains(QStringLiteral("rad %1 ").arg(last1)));
+
+        QStringList pngs = RenderPng(file, tmpDir->filePath(QStringLiteral("log")));
+        QCOMPARE(pngs.size(), 2);
+        QImage img(tmpDir->filePath(pngs[0]));
+        QVERIFY(!img.isNull());
+        // A4 at 50 dpi, portrait.
+        QVERIFY(qAbs(img.width() - 413) <= 2);
+        QVERIFY(qAbs(img.height() - 585) <= 2);
+        QString keep = qEnvironmentVariable("BV_KEEP_PDF");
+        if (!keep.isEmpty()) {
+            QFile::remove(keep);
+            QFile::copy(file, keep);
+        }
+    }
+
+    void pdfLogUsesBoldTenPointCourierAtSixHundredDpi() {
+        QtPrinterPort& port = *InstalledQtPrinterPort();
+        port.CollectInto(tmpDir->filePath(QStringLiteral("m.pdf")));
+        QVERIFY(port.SelectPrinter("PDF", nullptr));
+        std::unique_ptr<PrinterDevice> dev = port.OpenDevice();
+        QVERIFY(dev);
+        FontDesc f;
+        f.Face = "Courier New";
+        f.SetSize(10);
+        f.Style = FontBold;
+        dev->SetFont(f);
+        QVERIFY(dev->BeginDoc("m"));
+        QCOMPARE(dev->ResolutionY(), 600);
+        QVERIFY(qAbs(dev->PageHeight() - 7016) <= 1);  // A4: 297 mm at 600 dpi
+        DeviceFontMetrics m;
+        QVERIFY(dev->Metrics(m));
+        // Courier's characters are 0.6 em wide; an em of 10 points is 83 pixels.
+        QVERIFY2(qAbs(m.AverageCharWidth - 50) <= 2,
+                 qPrintable(QString::number(m.AverageCharWidth)));
+        QVERIFY(qAbs(dev->TextExtent("WWWWWW").Width - 6 * 50) <= 12);
+        QVERIFY(m.Height > 83 && m.Height < 110);
+        QVERIFY(dev->EndDoc());
+        QVERIFY(port.FinishCollecting());
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> tmpDir;
+};
+
+QTEST_MAIN(QtPrinterDeviceTest)
+#include "qtprinterdevice_test.moc"

@@ -1,0 +1,16 @@
+#pragma once
+// The core's font description and the toolkit's font, both ways. Sizes are
+// points: a font drawn on a printer keeps its physical size, as on screen.
+#include <QColor>
+#include <QFont>
+
+#include "printing/fontrecord.h"
+
+// The toolkit font of desc. A positive height (a cell height at display
+// resolution) is turned into the point size whose cell is that high.
+QFont ToQFont(const FontDesc& desc);
+// The description of font, in colour (0x00BBGGRR); the height follows the size.
+FontDesc FromQFont(const QFont& font, uint32_t color = 0);
+
+QColor ToQColor(uint32_t bgr);
+uint32_t FromQColor(const QColor& color);

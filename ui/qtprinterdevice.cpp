@@ -1,0 +1,283 @@
+#include "ui/qtprinterdevice.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QPen>
+#include <QPrinter>
+
+#include "foundation/codepage.h"
+#include "foundation/mymsg.h"
+#include "ui/qtfont.h"
+
+namespace {
+
+constexpr int PdfResolution = 600;
+
+QString FromProgram(std::string_view s) {
+    return QString::fromStdString(Cp1252ToUtf8(s));
+}
+
+// The page of the "PDF" printer: the paper and orientation of the device
+// mode (A4 when the paper is not known), the whole sheet printable.
+QPageLayout PdfLayout(const DeviceMode& mode) {
+    QPageSize::PageSizeId id = QPageSize::id(mode.Fixed.PaperSize());
+    QPageSize size(id == QPageSize::Custom ? QPageSize::A4 : id);
+    return QPageLayout(
+        size, mode.Fixed.Orientation() == 2 ? QPageLayout::Landscape : QPageLayout::Portrait,
+        QMarginsF(0, 0, 0, 0));
+}
+
+void ToStatus(const QString& pdfFile) {
+    MyMsg() = Utf8ToCp1252(("PDF-fil sparad: " + QDir::toNativeSeparators(pdfFile)).toStdString());
+}
+
+}  // namespace
+
+QString PdfFileName(std::string_view title, const QString& stamp) {
+    QString safe;
+    for (QChar c : FromProgram(title)) {
+        if (c == '/' || c == '\\' || c.category() == QChar::Other_Control) c = '_';
+        // A dot only between other characters, and never two in a row.
+        if (c == '.' && (safe.isEmpty() || safe.endsWith('.') || safe.endsWith(' '))) continue;
+        safe += c;
+    }
+    while (safe.endsWith('.') || safe.endsWith(' ')) safe.chop(1);
+    safe = safe.trimmed();
+    if (safe.isEmpty()) safe = QStringLiteral("utskrift");
+    if (safe.size() > 100) safe.truncate(100);
+    return safe + ' ' + stamp + QStringLiteral(".pdf");
+}
+
+QtPdfCollector::QtPdfCollector(QString path) : path_(std::move(path)) {}
+
+QtPdfCollector::~QtPdfCollector() {
+    Finish();
+}
+
+bool QtPdfCollector::BeginDocument(const QPageLayout& layout, const QString& title) {
+    if (finished_ || failed_) return false;
+    if (!writer_) {
+        writer_ = std::make_unique<QPdfWriter>(path_);
+        writer_->setResolution(PdfResolution);
+        writer_->setCreator(QStringLiteral("banvimaw32"));
+        writer_->setTitle(title);
+        writer_->setPageLayout(layout);
+        painting_ = painter_.begin(writer_.get());
+        if (!painting_) {
+            writer_.reset();
+            failed_ = true;
+            return false;
+        }
+    } else {
+        if (!painting_) return false;
+        writer_->setPageLayout(layout);
+        if (!writer_->newPage()) return false;
+    }
+    ++pages_;
+    return true;
+}
+
+bool QtPdfCollector::NewPage() {
+    if (!painting_ || !writer_->newPage()) return false;
+    ++pages_;
+    return true;
+}
+
+QPagedPaintDevice* QtPdfCollector::Device() {
+    return writer_.get();
+}
+
+bool QtPdfCollector::Finish() {
+    if (finished_) return false;
+    finished_ = true;
+    bool ok = painting_ && painter_.end();
+    painting_ = false;
+    writer_.reset();
+    if (ok)
+        ToStatus(path_);
+    else if (failed_)
+        MyMsg() = Utf8ToCp1252(("PDF-filen kunde inte skrivas: " + path_).toStdString());
+    else
+        MyMsg() = Utf8ToCp1252(("ingen utskrift till " + path_).toStdString());
+    return ok;
+}
+
+QtPrinterDevice::QtPrinterDevice(std::unique_ptr<QPrinter> printer, const DeviceMode& mode,
+                                 QString pdfFolder, QtPdfCollector* collector)
+    : pdfFolder_(std::move(pdfFolder)), collector_(collector), printer_(std::move(printer)) {
+    if (printer_ && !collector_) {
+        layout_ = printer_->pageLayout();
+        resolution_ = printer_->resolution();
+    } else {
+        printer_.reset();
+        layout_ = PdfLayout(mode);
+        resolution_ = PdfResolution;
+    }
+    qfont_ = ToQFont(font_);
+}
+
+QtPrinterDevice::~QtPrinterDevice() {
+    if (painter_) EndDoc();
+}
+
+bool QtPrinterDevice::BeginPdf(const QString& title) {
+    QDir dir(pdfFolder_);
+    if (pdfFolder_.isEmpty() || !dir.mkpath(QStringLiteral("."))) return false;
+    QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh.mm.ss"));
+    QString name = PdfFileName(Utf8ToCp1252(title.toStdString()), stamp);
+    // Documents of the same title in the same second get a number each.
+    for (int n = 2; QFileInfo::exists(dir.filePath(name)); ++n)
+        name = PdfFileName(Utf8ToCp1252(title.toStdString()), stamp + QStringLiteral("-%1").arg(n));
+    pdfFile_ = dir.filePath(name);
+    writer_ = std::make_unique<QPdfWriter>(pdfFile_);
+    writer_->setResolution(PdfResolution);
+    writer_->setCreator(QStringLiteral("banvimaw32"));
+    writer_->setTitle(title);
+    writer_->setPageLayout(layout_);
+    if (!ownPainter_.begin(writer_.get())) {
+        writer_.reset();
+        return false;
+    }
+    painter_ = &ownPainter_;
+    return true;
+}
+
+bool QtPrinterDevice::BeginDoc(std::string_view title) {
+    if (painter_) return false;
+    aborted_ = false;
+    QString t = FromProgram(title);
+    if (collector_) {
+        if (!collector_->BeginDocument(layout_, t)) return false;
+        painter_ = collector_->Painter();
+    } else if (printer_) {
+        printer_->setDocName(t);
+        if (!ownPainter_.begin(printer_.get())) return false;
+        painter_ = &ownPainter_;
+    } else if (!BeginPdf(t)) {
+        return false;
+    }
+    ApplyFont();
+    SetPen(penColor_, penWidth_);
+    return true;
+}
+
+bool QtPrinterDevice::NewPage() {
+    if (!painter_) return false;
+    if (collector_) return collector_->NewPage();
+    if (printer_) return printer_->newPage();
+    return writer_->newPage();
+}
+
+bool QtPrinterDevice::EndDoc() {
+    if (!painter_) return false;
+    painter_ = nullptr;
+    // A collected document ends with its pages; the file is written later.
+    if (collector_) return true;
+    bool ok = ownPainter_.end();
+    if (!printer_) {
+        writer_.reset();
+        if (ok) ToStatus(pdfFile_);
+    }
+    return ok;
+}
+
+void QtPrinterDevice::Abort() {
+    if (!painter_) return;
+    aborted_ = true;
+    painter_ = nullptr;
+    if (collector_) return;
+    if (printer_) {
+        printer_->abort();
+        ownPainter_.end();
+        return;
+    }
+    ownPainter_.end();
+    writer_.reset();
+    QFile::remove(pdfFile_);
+    pdfFile_.clear();
+}
+
+int QtPrinterDevice::PageWidth() const {
+    return layout_.paintRectPixels(resolution_).width();
+}
+
+int QtPrinterDevice::PageHeight() const {
+    return layout_.paintRectPixels(resolution_).height();
+}
+
+void QtPrinterDevice::SetFont(const FontDesc& font) {
+    font_ = font;
+    qfont_ = ToQFont(font);
+    ApplyFont();
+}
+
+void QtPrinterDevice::ApplyFont() {
+    if (painter_) painter_->setFont(qfont_);
+}
+
+QFontMetrics QtPrinterDevice::Measure() const {
+    return painter_ ? QFontMetrics(qfont_, painter_->device()) : QFontMetrics(qfont_);
+}
+
+bool QtPrinterDevice::Metrics(DeviceFontMetrics& out) const {
+    if (!painter_) return false;
+    QFontMetrics fm = Measure();
+    out.Height = fm.height();
+    out.Descent = fm.descent();
+    out.ExternalLeading = fm.leading() > 0 ? fm.leading() : 0;
+    out.AverageCharWidth = fm.averageCharWidth();
+    return true;
+}
+
+DeviceExtent QtPrinterDevice::TextExtent(std::string_view text) const {
+    if (!painter_) return {};
+    QFontMetrics fm = Measure();
+    return {fm.horizontalAdvance(FromProgram(text)), fm.height()};
+}
+
+void QtPrinterDevice::TextOut(int x, int y, std::string_view text) {
+    if (!painter_ || text.empty()) return;
+    QPen linePen = painter_->pen();
+    painter_->setPen(ToQColor(font_.Color));
+    painter_->drawText(x, y + Measure().ascent(), FromProgram(text));
+    painter_->setPen(linePen);
+}
+
+void QtPrinterDevice::WriteAtPen(std::string_view text) {
+    TextOut(penX_, penY_, text);
+    penX_ += TextExtent(text).Width;
+}
+
+void QtPrinterDevice::SetPen(uint32_t color, int width) {
+    penColor_ = color;
+    penWidth_ = width;
+    if (!painter_) return;
+    if (width <= 0) {
+        painter_->setPen(Qt::NoPen);
+        return;
+    }
+    QPen pen(ToQColor(color));
+    pen.setWidth(width);
+    pen.setStyle(Qt::SolidLine);
+    painter_->setPen(pen);
+}
+
+void QtPrinterDevice::MoveTo(int x, int y) {
+    penX_ = x;
+    penY_ = y;
+}
+
+void QtPrinterDevice::LineTo(int x, int y) {
+    if (painter_ && penWidth_ > 0) painter_->drawLine(penX_, penY_, x, y);
+    MoveTo(x, y);
+}
+
+void QtPrinterDevice::Rectangle(int x1, int y1, int x2, int y2) {
+    if (!painter_ || penWidth_ <= 0) return;
+    painter_->setBrush(Qt::NoBrush);
+    painter_->drawRect(QRect(QPoint(x1, y1), QPoint(x2, y2)));
+}

@@ -1,0 +1,114 @@
+#pragma once
+// The drawing device of the program on the toolkit: a CUPS printer through
+// QPrinter, or the virtual printer "PDF", whose every document becomes a PDF
+// file of its own at 600 dpi in the PDF folder, named by its title and the
+// time, and leaves the file's name in the status message. A collector (see
+// QtPdfCollector) instead gathers the documents of many devices into one file,
+// one after the other.
+#include <QFont>
+#include <QPageLayout>
+#include <QPainter>
+#include <QString>
+#include <memory>
+
+#include "printing/device.h"
+#include "printing/printerport.h"
+
+class QPagedPaintDevice;
+class QPdfWriter;
+class QPrinter;
+
+// One PDF file that the documents of devices are appended to as pages. The
+// file is written when the collector is finished (or destroyed).
+class QtPdfCollector {
+public:
+    explicit QtPdfCollector(QString path);
+    ~QtPdfCollector();
+    const QString& Path() const { return path_; }
+    // Starts the next document: its first page. False when the file cannot be written.
+    bool BeginDocument(const QPageLayout& layout, const QString& title);
+    bool NewPage();
+    QPainter* Painter() { return painting_ ? &painter_ : nullptr; }
+    QPagedPaintDevice* Device();
+    // Writes the file; false when it could not be. Pages is how many it holds.
+    bool Finish();
+    int Pages() const { return pages_; }
+
+private:
+    QString path_;
+    std::unique_ptr<QPdfWriter> writer_;
+    QPainter painter_;
+    bool painting_ = false;
+    bool finished_ = false;
+    bool failed_ = false;
+    int pages_ = 0;
+};
+
+class QtPrinterDevice : public PrinterDevice {
+public:
+    // A device on printer, set up for its job; without one, on the "PDF"
+    // printer with the paper and orientation of mode, writing into pdfFolder.
+    // With a collector, documents go into its file instead. The collector
+    // outlives the device.
+    QtPrinterDevice(std::unique_ptr<QPrinter> printer, const DeviceMode& mode, QString pdfFolder,
+                    QtPdfCollector* collector);
+    ~QtPrinterDevice() override;
+
+    bool BeginDoc(std::string_view title) override;
+    bool NewPage() override;
+    bool EndDoc() override;
+    void Abort() override;
+    bool Printing() const override { return painter_ != nullptr; }
+    bool Aborted() const override { return aborted_; }
+
+    int PageWidth() const override;
+    int PageHeight() const override;
+    int ResolutionX() const override { return resolution_; }
+    int ResolutionY() const override { return resolution_; }
+
+    void SetFont(const FontDesc& font) override;
+    FontDesc Font() const override { return font_; }
+    bool Metrics(DeviceFontMetrics& out) const override;
+    DeviceExtent TextExtent(std::string_view text) const override;
+    void TextOut(int x, int y, std::string_view text) override;
+    void WriteAtPen(std::string_view text) override;
+
+    void SetPen(uint32_t color, int width) override;
+    int PenWidth() const override { return penWidth_; }
+    void MoveTo(int x, int y) override;
+    void LineTo(int x, int y) override;
+    int PenX() const override { return penX_; }
+    int PenY() const override { return penY_; }
+    void Rectangle(int x1, int y1, int x2, int y2) override;
+
+    // The file the last document of the "PDF" printer went to.
+    const QString& LastPdfFile() const { return pdfFile_; }
+
+private:
+    bool BeginPdf(const QString& title);
+    void ApplyFont();
+    QFontMetrics Measure() const;
+
+    QString pdfFolder_;
+    QtPdfCollector* collector_;
+    QPageLayout layout_;
+    int resolution_ = 600;
+
+    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<QPdfWriter> writer_;
+    QPainter ownPainter_;
+    QPainter* painter_ = nullptr;  // the painter of the document in progress
+    QString pdfFile_;
+    bool aborted_ = false;
+
+    FontDesc font_;
+    QFont qfont_;
+    uint32_t penColor_ = 0;
+    int penWidth_ = 1;
+    int penX_ = 0, penY_ = 0;
+};
+
+// A file name for a document titled title (1252) printed at the time stamp:
+// the title made safe as one file-name part (no "/", no "..", no controls,
+// never empty), a blank and the stamp, ".pdf".
+QString PdfFileName(std::string_view title, const QString& stamp);
