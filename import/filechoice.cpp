@@ -1,0 +1,89 @@
+#include "import/filechoice.h"
+
+#include <algorithm>
+
+#include "foundation/filltext.h"
+#include "foundation/textcase.h"
+#include "import/importfile.h"
+#include "import/importreader.h"
+
+std::string ChoiceFilters(std::string_view filter) {
+    return std::string(filter) + "|" + AllFilesFilter;
+}
+
+std::string OnceOnlyKinds(std::string_view notallowed) {
+    return std::string(notallowed) + "99*";
+}
+
+std::string FirstKeyword(const std::string& path) {
+    ImportFileReader reader;
+    if (!reader.Open(path)) return {};
+    std::string line;
+    while (reader.ReadLine(line)) {
+        if (line.empty() || line[0] != '*') continue;
+        size_t end = line.find(' ');
+        if (end == std::string::npos) end = line.find('=');
+        return line.substr(0, end);
+    }
+    return {};
+}
+
+std::string FormEntry(std::string_view sorter, std::string_view keyword, std::string_view name) {
+    std::string number = "99";
+    std::string word = keyword.empty() ? std::string(NoImportFileKeyword) : std::string(keyword);
+    if (!keyword.empty()) {
+        const size_t p = UpperText(sorter).find(UpperText(keyword));
+        // p counts from 0 here: the two characters before it exist from 2 on.
+        if (p != std::string::npos && p >= 2) number = std::string(sorter.substr(p - 2, 2));
+    }
+    return number + " " + PadText(word, '.', 12) + " " + std::string(name);
+}
+
+std::string FormFileEntry(std::string_view sorter, std::string_view dir, std::string_view name) {
+    return FormEntry(sorter, FirstKeyword(ImportPath(dir, name)), name);
+}
+
+std::string EntrySortNumber(std::string_view entry) {
+    return std::string(entry.substr(0, 2));
+}
+
+std::string EntryFileName(std::string_view entry) {
+    size_t first = entry.find(' ');
+    if (first == std::string_view::npos) return {};
+    size_t second = entry.find(' ', first + 1);
+    if (second == std::string_view::npos) return {};
+    return std::string(entry.substr(second + 1));
+}
+
+bool EntryRefused(const std::vector<std::string>& entries, std::string_view entry,
+                  std::string_view onceOnly) {
+    const std::string number = EntrySortNumber(entry);
+    if (onceOnly.find(number + "*") == std::string_view::npos) return false;
+    return std::any_of(entries.begin(), entries.end(),
+                       [&](const std::string& e) { return EntrySortNumber(e) == number; });
+}
+
+namespace {
+
+// Texts compare as unsigned bytes, so 1252 letters come after ASCII.
+bool BytesBefore(std::string_view a, std::string_view b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                        [](char x, char y) { return uint8_t(x) < uint8_t(y); });
+}
+
+}  // namespace
+
+bool EntryBefore(std::string_view a, std::string_view b) {
+    const std::string ua = UpperText(a), ub = UpperText(b);
+    if (ua != ub) return BytesBefore(ua, ub);
+    return BytesBefore(a, b);
+}
+
+size_t InsertEntry(std::vector<std::string>& entries, std::string entry) {
+    auto at = std::upper_bound(
+        entries.begin(), entries.end(), entry,
+        [](const std::string& x, const std::string& y) { return EntryBefore(x, y); });
+    size_t index = size_t(at - entries.begin());
+    entries.insert(at, std::move(entry));
+    return index;
+}

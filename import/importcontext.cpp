@@ -1,0 +1,42 @@
+#include "import/importcontext.h"
+
+#include "foundation/counter.h"
+#include "foundation/messages.h"
+#include "foundation/msgbox.h"
+#include "foundation/mymsg.h"
+#include "foundation/numtext.h"
+#include "isam/efiler.h"
+#include "printing/loglist.h"
+
+void ImportContext::Status(std::string_view text) {
+    ShowMsg(1, text.substr(0, MsgBoxLimit));
+    StatusFromMyMsg();
+}
+
+void ImportContext::StatusFromMyMsg() {
+    if (Watcher) Watcher->StatusText(MyMsg().View());
+}
+
+void ImportContext::Print(std::string_view text) {
+    LogListLine(LogListPass(text));
+}
+
+void ImportContext::Report(std::string_view text) {
+    Status(text);
+    Print("     " + std::string(text));
+}
+
+void ImportContext::ShowRecord(std::string_view text) {
+    SetCounterLine(RecordLine, text);
+}
+
+void ImportContext::CountRecord(bool added) {
+    ++(added ? Counts.Added : Counts.Modified);
+    SetCounterLine(CountsLine, "Add: " + ZeroNumText(Counts.Added, 4) +
+                                   " Mod: " + ZeroNumText(Counts.Modified, 4));
+}
+
+void ImportContext::EngineFault() {
+    Report(MsgText(int32_t(IsamError())).View());
+    Stop = true;
+}

@@ -1,0 +1,50 @@
+#pragma once
+// What the import of one file keeps while it runs, and the three ways it
+// speaks: the status line (the status message, and the watcher of the run),
+// the printed log, and the progress window.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Sees every text the import puts on the status line, as the status message
+// holds it (1252, at most 160 characters). The command line prints them; the
+// windows need none, since the main window shows the status message.
+class ImportWatcher {
+public:
+    virtual ~ImportWatcher() = default;
+    virtual void StatusText(std::string_view text) = 0;
+};
+
+struct ImportCounts {
+    int32_t Added = 0;
+    int32_t Modified = 0;
+    int32_t Rows = 0;
+};
+
+// The progress window's lines: the counts, then the record's own text.
+inline constexpr int CountsLine = 2;
+inline constexpr int RecordLine = 3;
+
+struct ImportContext {
+    ImportWatcher* Watcher = nullptr;
+    ImportCounts Counts;
+    // Set by whatever ends the file before its end: an unknown keyword,
+    // missing registers, the control limit, a failed write.
+    bool Stop = false;
+
+    // ShowMsg with code 1, at most 160 characters.
+    void Status(std::string_view text);
+    // After a ShowMyMsg of a code below 100: passes the status message on.
+    void StatusFromMyMsg();
+    // One line of the printed log, starting a list when none is running.
+    void Print(std::string_view text);
+    // On the status line and, after five blanks, in the log.
+    void Report(std::string_view text);
+    // The record's text on its line of the progress window.
+    void ShowRecord(std::string_view text);
+    // Counts an imported record and shows the counts.
+    void CountRecord(bool added);
+    // A register call failed for another reason than a missing key: the
+    // engine's text is reported and the file stops.
+    void EngineFault();
+};

@@ -1,0 +1,222 @@
+#include "import/importfile.h"
+
+#include <vector>
+
+#include "foundation/codepage.h"
+#include "foundation/counter.h"
+#include "foundation/filltext.h"
+#include "foundation/messages.h"
+#include "foundation/msgbox.h"
+#include "foundation/mymsg.h"
+#include "foundation/numtext.h"
+#include "foundation/oem.h"
+#include "foundation/stopwatch.h"
+#include "import/importfields.h"
+#include "import/importrecords.h"
+#include "import/keywords.h"
+#include "isam/efiler.h"
+#include "registers/coursedata.h"
+
+namespace {
+
+// The last line of the progress window: the counts on line 2, the record on 3.
+constexpr int CounterLastLine = 4;
+
+// The course registers alone; the description register stays open, so that
+// descriptions can still be imported after a "*Bas" section.
+void CloseCourseRegisters() {
+    CourseDataState& s = CourseData();
+    if (!s.CourseOpen) return;
+    if (s.KontrFile) CloseFileBlock(s.KontrFile);
+    if (s.TrackFile) CloseFileBlock(s.TrackFile);
+    s.KontrFile = s.TrackFile = nullptr;
+    s.CourseOpen = false;
+}
+
+// The competition sections need registers this program never creates.
+void StopForCompetition(ImportContext& ctx, int kind) {
+    ctx.Report(Cp("Kan ej importera ") + std::string(KeywordOf(kind)) +
+               Cp(": tävlingsregistren saknas"));
+    ctx.Stop = true;
+}
+
+// The number after the first "=" of a keyword line; none when there is no "=".
+bool NumberAfterEquals(std::string_view line, int16_t& value) {
+    size_t eq = line.find('=');
+    if (eq == std::string_view::npos) return false;
+    value = ImportNumber16(line.substr(eq + 1));
+    return true;
+}
+
+bool SwitchDescTo(ImportContext& ctx, uint8_t descSet) {
+    CourseData().Place.DescSet = descSet;
+    if (SwitchDescGeneration()) return true;
+    ShowMyMsg(7);
+    ctx.StatusFromMyMsg();
+    ctx.Stop = true;
+    return false;
+}
+
+void StartSection(ImportContext& ctx, int kind, std::string_view line) {
+    ctx.Print("importerar \"" + std::string(KeywordOf(kind)) + "\"");
+    if (!RegistersAvailable()) {
+        ShowMyMsg(39);
+        ctx.StatusFromMyMsg();
+        ctx.Stop = true;
+        return;
+    }
+    int16_t n = 0;
+    switch (kind) {
+        case KindRutbeskr:
+            SwitchDescTo(ctx, 0);
+            break;
+        case KindRutB24:
+            SwitchDescTo(ctx, 1);
+            break;
+        case KindBas:
+            CloseCourseRegisters();
+            break;
+        case KindResultat:
+        case KindEmitresultat:
+        case KindNamn:
+        case KindModifieraNamn:
+            CloseCourseRegisters();
+            StopForCompetition(ctx, kind);
+            break;
+        case KindKlasser:
+        case KindKlubbLottad:
+        case KindMotionsLottad:
+        case KindJaktLottad:
+        case KindGruppLottad:
+            if (!CourseRegistersOpen()) StopForCompetition(ctx, kind);
+            break;
+        case KindEtapp:
+            if (NumberAfterEquals(line, n)) CourseData().Base.CurrentDay = n;
+            break;
+        case KindMaxdag:
+            if (NumberAfterEquals(line, n)) CourseData().Base.LastDay = n;
+            break;
+        default:
+            break;
+    }
+}
+
+void ImportRecord(ImportContext& ctx, int kind, const std::vector<std::string>& lines) {
+    switch (kind) {
+        case KindKontroller:
+            ImportKontrRecord(ctx, lines[0]);
+            break;
+        case KindBanor:
+            ImportTrackRecord(ctx, lines[0]);
+            break;
+        case KindRutbeskr:
+        case KindRutB24:
+            ImportDescRecord(ctx, kind, lines);
+            break;
+        default:
+            break;
+    }
+}
+
+void UnknownKeyword(ImportContext& ctx, int32_t row) {
+    MyMsg() = Cp("Okänd identifierare! Rad:") + NumText(row, 5);
+    const std::string text = MyMsg().Str();
+    ShowMyMsg(201);
+    ctx.Print(text);
+    ctx.Stop = true;
+}
+
+}  // namespace
+
+std::string ImportPath(std::string_view dir, std::string_view name) {
+    if (dir.empty()) return std::string(name);
+    std::string path(dir);
+    if (path.back() != '/') path += '/';
+    return path + std::string(name);
+}
+
+ImportOutcome ImportLines(ImportFileReader& reader, ImportContext& ctx) {
+    const uint8_t savedDescSet = CourseData().Place.DescSet;
+    int kind = KindNone;
+    std::vector<std::string> record;
+    record.reserve(MaxRecordLines);
+    bool cancelled = false;
+    std::string line;
+    while (!ctx.Stop && !cancelled && reader.ReadLine(line)) {
+        line = OemToAnsiText(line);
+        if (line.empty()) continue;
+        if (line[0] == ';') {
+            const std::string_view comment = std::string_view(line).substr(0, MsgBoxLimit);
+            ctx.Status(comment);
+            ctx.Print(comment);
+            continue;
+        }
+        if (line[0] == '*') {
+            const int k = KeywordKind(line);
+            if (k == KindNone) {
+                UnknownKeyword(ctx, reader.Rows());
+                break;
+            }
+            StartSection(ctx, k, line);
+            if (k != kind) record.clear();
+            kind = k;
+            continue;
+        }
+        // Data lines before the first keyword line belong to no section.
+        if (kind == KindNone) continue;
+        record.push_back(line);
+        if (int(record.size()) < RecordLinesOf(kind)) continue;
+        if (KindImported(kind)) ImportRecord(ctx, kind, record);
+        record.clear();
+        cancelled = CounterCancelled();
+    }
+    ctx.Counts.Rows = reader.Rows();
+    if (!ctx.Stop && !cancelled && reader.Error() != 0) {
+        ctx.Report(MsgText(reader.Error()).View());
+        ctx.Stop = true;
+    }
+    if (CourseData().Place.DescSet != savedDescSet) {
+        CourseData().Place.DescSet = savedDescSet;
+        SwitchDescGeneration();
+    }
+    if (ctx.Stop) return ImportOutcome::Stopped;
+    return cancelled ? ImportOutcome::Cancelled : ImportOutcome::Completed;
+}
+
+ImportFileResult ImportOneFile(void* owner, std::string_view dir, std::string_view name, int index,
+                               int count, ImportWatcher* watcher) {
+    (void)index;
+    (void)count;
+    ImportFileResult result;
+    ImportContext ctx;
+    ctx.Watcher = watcher;
+    const std::string path = ImportPath(dir, name);
+    ImportFileReader reader;
+    if (!reader.Open(path)) {
+        ctx.Status(Cp("Kan ej öppna IxportFile: \"") + path + "\" " +
+                   MsgText(reader.Error()).Str());
+        return result;
+    }
+    StartClock();
+    OpenCancelCounter(owner, CounterLastLine, path);
+    ctx.Status("IxportFile " + path + Cp(" öppen.."));
+    ctx.Print(FillText('=', 28));
+    ctx.Print("importerar \"" + path + "\"");
+    ctx.Print("");
+
+    result.Outcome = ImportLines(reader, ctx);
+
+    if (result.Outcome == ImportOutcome::Cancelled) {
+        ctx.Print("");
+        ctx.Print("<< avbrutet >>");
+        ctx.Print("");
+    }
+    reader.Close();
+    CloseCounter();
+    ctx.Status("Import/export av " + NumText(ctx.Counts.Rows, 4) + " rader " + StopClock(4));
+    ctx.Print("Adderade: " + NumText(ctx.Counts.Added, 3) + " Modifierade: " +
+              NumText(ctx.Counts.Modified, 3) + " Rader: " + NumText(ctx.Counts.Rows, 3));
+    ctx.Print("");
+    result.Counts = ctx.Counts;
+    return result;
+}

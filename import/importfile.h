@@ -1,0 +1,39 @@
+#pragma once
+// The import of one file: opens it through the import file reader, shows a
+// progress window with a cancel button, prints the file's part of the log
+// (the separator, the file, each section, the counts), reads its sections into
+// the registers and finishes with the counts on the status line.
+//
+// The registers must have been opened by the caller (the data set of the data
+// directory); the log is the one the run started, or a "logglista" of its own.
+#include <string>
+#include <string_view>
+
+#include "import/importcontext.h"
+#include "import/importreader.h"
+
+enum class ImportOutcome {
+    Completed,  // read to its end
+    Cancelled,  // ended by the cancel button after a record
+    Stopped,    // ended early: unknown keyword, registers missing, control limit, a failed write
+    NotOpened,  // could not be opened; nothing was imported or printed
+};
+
+struct ImportFileResult {
+    ImportOutcome Outcome = ImportOutcome::NotOpened;
+    ImportCounts Counts;
+};
+
+// dir + "/" + name, without doubling the separator; name alone when dir is empty.
+std::string ImportPath(std::string_view dir, std::string_view name);
+
+// Imports file name of directory dir, file index (from 1) of count in the run.
+// owner: the window the progress window belongs to (none shown when null).
+ImportFileResult ImportOneFile(void* owner, std::string_view dir, std::string_view name, int index,
+                               int count, ImportWatcher* watcher = nullptr);
+
+// The reading of an opened file: sections, records and their import, until the
+// end of the text, a stop or a cancel. Leaves the description selector as it
+// found it. The progress window and the log lines around the file are the
+// caller's.
+ImportOutcome ImportLines(ImportFileReader& reader, ImportContext& ctx);

@@ -1,0 +1,114 @@
+#include "import/importreader.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "isam/fileio.h"
+
+namespace {
+
+constexpr int CtrlZ = 0x1A;
+
+}  // namespace
+
+ImportFileReader::~ImportFileReader() {
+    Close();
+}
+
+bool ImportFileReader::Open(const std::string& path) {
+    Close();
+    error_ = 0;
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error_ = SysErrorFromErrno(errno, path);
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        error_ = SysErrorFromErrno(S_ISDIR(st.st_mode) ? EISDIR : errno, path);
+        ::close(fd);
+        return false;
+    }
+    file_ = ::fdopen(fd, "rb");
+    if (!file_) {
+        error_ = SysErrorFromErrno(errno, path);
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
+
+void ImportFileReader::OpenBytes(std::string_view bytes) {
+    Close();
+    error_ = 0;
+    bytes_ = bytes;
+}
+
+void ImportFileReader::Close() {
+    if (file_) std::fclose(file_);
+    file_ = nullptr;
+    bytes_ = {};
+    held_ = {};
+    pos_ = 0;
+    back_ = -1;
+    ended_ = false;
+}
+
+bool ImportFileReader::Fill() {
+    if (!file_) return false;
+    size_t got = std::fread(buf_, 1, sizeof buf_, file_);
+    if (got == 0) {
+        if (std::ferror(file_)) error_ = SysErrorFromErrno(errno);
+        return false;
+    }
+    held_ = std::string_view(buf_, got);
+    return true;
+}
+
+int ImportFileReader::Next() {
+    if (back_ >= 0) {
+        int ch = back_;
+        back_ = -1;
+        return ch;
+    }
+    if (ended_) return -1;
+    int ch = -1;
+    if (file_) {
+        if (held_.empty() && !Fill()) {
+            ended_ = true;
+            return -1;
+        }
+        ch = uint8_t(held_[0]);
+        held_.remove_prefix(1);
+    } else if (pos_ < bytes_.size()) {
+        ch = uint8_t(bytes_[pos_++]);
+    }
+    if (ch < 0 || ch == CtrlZ) {
+        ended_ = true;
+        return -1;
+    }
+    return ch;
+}
+
+void ImportFileReader::Unget(int ch) {
+    back_ = ch;
+}
+
+bool ImportFileReader::ReadLine(std::string& line) {
+    line.clear();
+    int ch = Next();
+    if (ch < 0) return false;
+    while (ch >= 0 && ch != '\n' && ch != '\r') {
+        if (line.size() < ImportLineLimit) line.push_back(char(ch));
+        ch = Next();
+    }
+    if (ch == '\r') {
+        int after = Next();
+        if (after >= 0 && after != '\n') Unget(after);
+    }
+    ++rows_;
+    return true;
+}

@@ -1,0 +1,36 @@
+#include "import/importrun.h"
+
+#include <algorithm>
+
+#include "import/filechoice.h"
+#include "printing/loglist.h"
+
+bool ImportRunResult::AllCompleted() const {
+    return std::all_of(Files.begin(), Files.end(), [](const ImportFileResult& f) {
+        return f.Outcome == ImportOutcome::Completed;
+    });
+}
+
+ImportRunResult RunImport(void* owner, std::string_view dir,
+                          const std::vector<std::string>& entries, ImportWatcher* watcher) {
+    ImportRunResult run;
+    const int n = int(entries.size());
+    for (int i = 1; i <= n; ++i) {
+        if (i == 1) {
+            LogListStart("importlogg");
+            LogListLine("LOGGLISTA IMPORT");
+            LogListLine("");
+        }
+        ImportFileResult file =
+            ImportOneFile(owner, dir, EntryFileName(entries[size_t(i - 1)]), i, n, watcher);
+        run.Files.push_back(file);
+        if (file.Outcome == ImportOutcome::Stopped) continue;
+        if (i == n || file.Outcome == ImportOutcome::Cancelled) {
+            LogListLine(LogListPass("IMPORT KLAR!"));
+            LogListEnd();
+        }
+    }
+    // A last file that stopped early leaves the job open: it ends with the run.
+    LogListEnd();
+    return run;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The import run: the chosen files imported one after the other, in the order
+// of their entries, into one printed log that begins with "LOGGLISTA IMPORT"
+// and ends with "IMPORT KLAR!".
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "import/importfile.h"
+
+struct ImportRunResult {
+    std::vector<ImportFileResult> Files;
+    // Every file was read to its end.
+    bool AllCompleted() const;
+};
+
+// Imports the file of each entry (a text of the list of chosen files, see
+// import/filechoice.h) from dir, in the order given. The log job is titled
+// "importlogg"; a file that was cancelled ends it with "IMPORT KLAR!", and a
+// later file that prints starts a "logglista" of its own. A file that stopped
+// early prints no "IMPORT KLAR!"; the log still ends after the last file.
+ImportRunResult RunImport(void* owner, std::string_view dir,
+                          const std::vector<std::string>& entries,
+                          ImportWatcher* watcher = nullptr);

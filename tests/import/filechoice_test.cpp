@@ -1,0 +1,58 @@
+#include "import/filechoice.h"
+
+#include <gtest/gtest.h>
+
+#include "foundation/codepage.h"
+#include "import_fixture.h"
+
+TEST(FileChoice, EntriesTakeTheSortNumberOfTheFirstKeyword) {
+    struct {
+        const char* keyword;
+        const char* want;
+    } cases[] = {
+        {"*Kontroller", "07 *Kontroller. k.txt"},      {"*Banor", "08 *Banor...... k.txt"},
+        {"*rutb24", "04 *rutb24..... k.txt"},          {"*Etapp", "16 *Etapp...... k.txt"},
+        {"*MotionsLottad", "12 *MotionsLottad k.txt"}, {"*Okand", "99 *Okand...... k.txt"},
+        {"", "99 ingen importfil, ta bort k.txt"},
+    };
+    for (auto& c : cases) EXPECT_EQ(FormEntry(ImportSortTable, c.keyword, "k.txt"), c.want);
+}
+
+TEST(FileChoice, TheFileNameIsEverythingAfterTheSecondBlank) {
+    EXPECT_EQ(EntryFileName("07 *Kontroller. min fil med blanka.txt"), "min fil med blanka.txt");
+    EXPECT_EQ(EntryFileName("99 ingen importfil, ta bort k.txt"), "importfil, ta bort k.txt");
+}
+
+TEST(FileChoice, OnceOnlyKindsAndFilesWithoutKindAreRefusedASecondTime) {
+    const std::string onceOnly = OnceOnlyKinds(ImportOnceOnly);
+    EXPECT_EQ(onceOnly, "05*17*16*15*99*");
+    std::vector<std::string> list;
+    InsertEntry(list, FormEntry(ImportSortTable, "*Bas", "a.txt"));
+    InsertEntry(list, FormEntry(ImportSortTable, "*Kontroller", "b.txt"));
+    InsertEntry(list, FormEntry(ImportSortTable, "", "c.txt"));
+    EXPECT_TRUE(EntryRefused(list, FormEntry(ImportSortTable, "*Bas", "d.txt"), onceOnly));
+    EXPECT_FALSE(EntryRefused(list, FormEntry(ImportSortTable, "*Kontroller", "e.txt"), onceOnly));
+    EXPECT_TRUE(EntryRefused(list, FormEntry(ImportSortTable, "*Nytt", "f.txt"), onceOnly));
+    EXPECT_FALSE(EntryRefused(list, FormEntry(ImportSortTable, "*Resultat", "g.txt"), onceOnly));
+}
+
+TEST(FileChoice, EntriesStandInTheOrderOfTheirTexts) {
+    std::vector<std::string> list;
+    for (const char* e : {"08 *Banor...... z.txt", "07 *Kontroller. b.txt", "08 *Banor...... A.txt",
+                          "04 *RutB24..... d.txt"})
+        InsertEntry(list, e);
+    EXPECT_EQ(list, (std::vector<std::string>{"04 *RutB24..... d.txt", "07 *Kontroller. b.txt",
+                                              "08 *Banor...... A.txt", "08 *Banor...... z.txt"}));
+}
+
+TEST_F(ImportTest, TheFirstKeywordLineOfAFileNamesItsKind) {
+    Write("etapp.txt", "rubrik\n\n*Etapp=2\n*Banor\n");
+    Write("banor.txt", "*Banor extra\nA,1,1\n");
+    Write("tom.txt", "ingenting här\n");
+    EXPECT_EQ(FormFileEntry(ImportSortTable, dir, "etapp.txt"), "16 *Etapp...... etapp.txt");
+    EXPECT_EQ(FormFileEntry(ImportSortTable, dir, "banor.txt"), "08 *Banor...... banor.txt");
+    EXPECT_EQ(FormFileEntry(ImportSortTable, dir, "tom.txt"),
+              "99 ingen importfil, ta bort tom.txt");
+    EXPECT_EQ(FormFileEntry(ImportSortTable, dir, "saknas.txt"),
+              "99 ingen importfil, ta bort saknas.txt");
+}
