@@ -191,6 +191,9 @@ def check_environment_file(m, saved_at_exit):
 
 def first_start(m):
     proc, _ = start_main(m)
+    cwd = os.readlink(f"/proc/{proc.pid}/cwd")
+    check(cwd == os.path.join(m.documents, "data"),
+          f"the program works in the default data folder (got {cwd})")
     stop(proc)
     check_environment_file(m, saved_at_exit=True)
 

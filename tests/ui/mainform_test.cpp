@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStatusTipEvent>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstdlib>
@@ -92,6 +93,19 @@ private slots:
         const int bw = w.emainstatusbar1->width();
         QCOMPARE(w.emainstatusbar1->panelWidth(0), 2 * (bw / 4));
         QCOMPARE(w.emainstatusbar1->panelWidth(1), bw / 4);
+    }
+
+    void hintStandsInTheMessageLineWhileTheMouseRestsOnAControl() {
+        TMainForm w;
+        QVERIFY(w.FormCreate());
+        const QString newest = w.emainstatusbar1->panelText(0);
+        QStatusTipEvent over(w.buttonKonfig->statusTip());
+        QApplication::sendEvent(&w, &over);
+        QCOMPARE(w.emainstatusbar1->panelText(0),
+                 QString("konfigurera skrivare, fonter, etiketter mm"));
+        QStatusTipEvent left{QString()};
+        QApplication::sendEvent(&w, &left);
+        QCOMPARE(w.emainstatusbar1->panelText(0), newest);
     }
 
     void quitButtonHasTheFocusAndClosesTheWindow() {
