@@ -1,0 +1,244 @@
+// The import subcommand: the same run the program's import command makes, with
+// the progress window and the status line on the terminal.
+#include "cli/import_cmd.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "foundation/codepage.h"
+#include "foundation/counter.h"
+#include "foundation/messages.h"
+#include "foundation/mymsg.h"
+#include "import/filechoice.h"
+#include "import/importrun.h"
+#include "isam/efiler.h"
+#include "registers/coursedata.h"
+
+#ifdef BV_CLI_HAS_UI
+#include <QGuiApplication>
+
+#include "ui/qtprinterport.h"
+#endif
+
+namespace {
+
+struct Options {
+    std::string DataDir;
+    uint8_t DescSet = 1;
+    std::string LogPdf;
+    std::vector<std::string> Files;
+};
+
+int UsageError(const std::string& text) {
+    std::fprintf(stderr, "banvima import: %s\nusage: banvima import %s\n", text.c_str(),
+                 ImportUsage);
+    return 2;
+}
+
+bool IsFolder(const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::optional<int> Parse(const std::vector<std::string>& args, Options& o) {
+    bool haveDir = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const bool valued = a == "--data" || a == "--desc-set" || a == "--log";
+        if (valued && i + 1 >= args.size()) return UsageError(a + " needs a value");
+        if (a == "--data") {
+            o.DataDir = args[++i];
+            haveDir = true;
+        } else if (a == "--desc-set") {
+            const std::string& v = args[++i];
+            char* end = nullptr;
+            long n = std::strtol(v.c_str(), &end, 10);
+            if (v.empty() || *end != 0 || n < 0 || n > 255) return UsageError("bad selector " + v);
+            o.DescSet = uint8_t(n);
+        } else if (a == "--log") {
+            o.LogPdf = args[++i];
+            if (o.LogPdf.empty()) return UsageError("--log needs a file name");
+        } else if (a == "--") {
+            o.Files.insert(o.Files.end(), args.begin() + long(i) + 1, args.end());
+            break;
+        } else if (a.size() > 1 && a[0] == '-') {
+            return UsageError("unknown option " + a);
+        } else {
+            o.Files.push_back(a);
+        }
+    }
+    if (!haveDir || o.DataDir.empty()) return UsageError("no --data DIR");
+    if (o.Files.empty()) return UsageError("no FILE to import");
+    if (!IsFolder(o.DataDir)) {
+        std::fprintf(stderr, "banvima import: %s: not a directory\n", o.DataDir.c_str());
+        return 2;
+    }
+    return std::nullopt;
+}
+
+std::string Utf8(std::string_view text) {
+    return Cp1252ToUtf8(text);
+}
+
+// The file as an absolute path in 1252, so that the run needs no folder of its
+// own and the log names where each file came from.
+std::string AbsolutePath(const std::string& file) {
+    std::error_code ec;
+    std::filesystem::path p = std::filesystem::absolute(file, ec);
+    return Utf8ToCp1252(ec ? file : p.lexically_normal().string());
+}
+
+class TerminalStatus : public ImportWatcher {
+public:
+    void StatusText(std::string_view text) override {
+        std::printf("%s\n", Utf8(text).c_str());
+        std::fflush(stdout);
+    }
+};
+
+// The progress window on the terminal: the record line rewritten in place on
+// a terminal, nothing when the output is a file.
+class TerminalCounters : public CounterWindowPort {
+public:
+    class Window : public CounterWindow {
+    public:
+        explicit Window(bool tty) : tty_(tty) {}
+        ~Window() override {
+            if (tty_ && shown_) std::fprintf(stderr, "\n");
+        }
+        void SetBarText(int bar, std::string_view text) override {
+            if (!tty_) return;
+            if (bar == 0) counts_ = Utf8(text);
+            if (bar == 1) record_ = Utf8(text);
+            std::fprintf(stderr, "\r\033[K%s  %s", counts_.c_str(), record_.c_str());
+            shown_ = true;
+        }
+        bool AbortedCounter() const override { return CounterCancelled(); }
+
+    private:
+        bool tty_;
+        bool shown_ = false;
+        std::string counts_, record_;
+    };
+    std::unique_ptr<CounterWindow> MakeCounter(void*, bool, int, int, const allStrng&) override {
+        return std::make_unique<Window>(isatty(STDERR_FILENO) == 1);
+    }
+};
+
+// The printer the log goes to, for the length of the command.
+class LogPrinter {
+public:
+    explicit LogPrinter(const std::string& pdf) : pdf_(!pdf.empty()) {
+#ifdef BV_CLI_HAS_UI
+        if (pdf_) {
+            collect_ = std::make_unique<OffscreenPdfPrinting>(pdf);
+            return;
+        }
+        if (!QGuiApplication::instance()) {
+            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+                qputenv("QT_QPA_PLATFORM", "offscreen");
+            app_ = std::make_unique<QGuiApplication>(argc_, argv_);
+        }
+        InstallQtPrinterPort();
+#endif
+    }
+    ~LogPrinter() {
+#ifdef BV_CLI_HAS_UI
+        SetPrinterPort(nullptr);
+#endif
+    }
+    bool Available() const {
+#ifdef BV_CLI_HAS_UI
+        return true;
+#else
+        return false;
+#endif
+    }
+    // Writes the PDF file of --log; true when there is none to write.
+    bool Finish() {
+#ifdef BV_CLI_HAS_UI
+        if (!collect_) return true;
+        bool ok = collect_->Finish();
+        std::printf("%s\n", Utf8(MyMsg().View()).c_str());
+        return ok;
+#else
+        return !pdf_;
+#endif
+    }
+
+private:
+    bool pdf_;
+#ifdef BV_CLI_HAS_UI
+    std::unique_ptr<OffscreenPdfPrinting> collect_;
+    std::unique_ptr<QGuiApplication> app_;
+    int argc_ = 1;
+    char name_[8] = "banvima";
+    char* argv_[2] = {name_, nullptr};
+#endif
+};
+
+// The engine and the data set for the length of the command.
+class Session {
+public:
+    explicit Session(const Options& o) {
+        ResetMyMsg();
+        CourseDataInit({});
+        std::string dir = o.DataDir;
+        while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+        CourseData().Place.DataDir = Utf8ToCp1252(dir);
+        CourseData().Place.DescSet = o.DescSet;
+    }
+    ~Session() {
+        CloseDataSet();
+        CourseDataDone();
+    }
+};
+
+}  // namespace
+
+int ImportCommand(const std::vector<std::string>& args) {
+    Options o;
+    if (auto status = Parse(args, o)) return *status;
+
+    // The chosen list, as the file choice builds it.
+    bool refused = false;
+    std::vector<std::string> entries;
+    const std::string onceOnly = OnceOnlyKinds(ImportOnceOnly);
+    for (const std::string& file : o.Files) {
+        std::string entry = FormFileEntry(ImportSortTable, "", AbsolutePath(file));
+        if (EntryRefused(entries, entry, onceOnly)) {
+            std::fprintf(stderr, "banvima import: %s: %s\n", file.c_str(),
+                         Utf8(Cp(OnceOnlyRefusal)).c_str());
+            refused = true;
+            continue;
+        }
+        InsertEntry(entries, std::move(entry));
+    }
+
+    Session session(o);
+    if (!CourseData().EngineStarted) return 1;
+    if (!OpenDataSet()) {
+        std::fprintf(stderr, "banvima import: %s: %s\n", o.DataDir.c_str(),
+                     Utf8(MyMsg().View()).c_str());
+        return 2;
+    }
+    LogPrinter printer(o.LogPdf);
+    if (!printer.Available())
+        std::fprintf(stderr, "banvima import: built without the window toolkit: no log printed\n");
+
+    TerminalStatus status;
+    TerminalCounters counters;
+    SetCounterWindowPort(&counters);
+    int owner = 0;  // the progress window's owner: the terminal
+    ImportRunResult run = RunImport(&owner, "", entries, &status);
+    SetCounterWindowPort(nullptr);
+
+    const bool printed = printer.Finish();
+    return run.AllCompleted() && !refused && printed ? 0 : 1;
+}

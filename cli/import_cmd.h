@@ -1,0 +1,17 @@
+#pragma once
+// banvima import --data DIR [--desc-set N] [--log FILE.pdf] FILE...
+//   imports the files into the data set of DIR as the import command of the
+//   program does: ordered by the kind of their first keyword (descriptions,
+//   then controls, then courses), a kind allowed once refused a second time,
+//   each file's progress and status texts on the terminal, and the log printed
+//   on the default printer or, with --log, into the PDF file FILE.pdf.
+// Exit status: 0 when every file was imported to its end, 1 otherwise, 2 on
+// bad usage or a data directory without registers.
+#include <string>
+#include <vector>
+
+int ImportCommand(const std::vector<std::string>& args);
+
+inline constexpr const char* ImportUsage = "--data DIR [--desc-set N] [--log FILE.pdf] FILE...";
+inline constexpr const char* ImportSummary =
+    "import files of the exchange format into the registers, printing the log";

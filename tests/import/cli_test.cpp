@@ -1,0 +1,98 @@
+// banvima import, run as a user runs it, on a data set made by banvima new.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+};
+
+Outcome Banvima(const std::string& args) {
+    const std::string exe = std::string(BV_BINARY_DIR) + "/banvima";
+    EXPECT_TRUE(fs::exists(exe)) << exe << " is built by the target banvima";
+    const std::string cmd = "QT_QPA_PLATFORM=offscreen '" + exe + "' " + args + " 2>&1";
+    Outcome r;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+    int st = pclose(p);
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return r;
+}
+
+class ImportCli : public ::testing::Test {
+protected:
+    std::string dir;
+    void SetUp() override {
+        std::string tmpl = (fs::temp_directory_path() / "bvcliXXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+        dir = tmpl;
+        ASSERT_EQ(Banvima("new --data '" + dir + "'").status, 0);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    void Write(const std::string& name, const std::string& text) {
+        std::ofstream(dir + "/" + name, std::ios::binary) << text;
+    }
+    std::string Pdf() const { return dir + "/log.pdf"; }
+    Outcome Import(const std::string& files) {
+        return Banvima("import --data '" + dir + "' --log '" + Pdf() + "' " + files);
+    }
+    std::string List(const char* what) {
+        return Banvima(std::string("list ") + what + " --data '" + dir + "'").out;
+    }
+    std::string PdfStart() const {
+        std::ifstream in(Pdf(), std::ios::binary);
+        std::string s(5, '\0');
+        in.read(s.data(), 5);
+        return s;
+    }
+};
+
+}  // namespace
+
+TEST_F(ImportCli, ImportsTheFilesInTheOrderOfTheirKindsAndPrintsTheLogToPdf) {
+    Write("banor.txt", "*Banor\nA,4500,85,31,32\n");
+    Write("kontroller med blank.txt", "*Kontroller\n31\n32\n");
+    Outcome r = Import("'" + dir + "/banor.txt' '" + dir + "/kontroller med blank.txt'");
+    EXPECT_EQ(r.status, 0) << r.out;
+    // The controls came first, so the course found both.
+    EXPECT_EQ(r.out.find("Odefinierad"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("IxportFile " + dir + "/kontroller med blank.txt"), std::string::npos);
+    EXPECT_LT(r.out.find("kontroller med blank.txt"), r.out.find("banor.txt")) << r.out;
+    EXPECT_EQ(List("courses"), "A\t4500\t85\t2\t 31\t 32\n");
+    EXPECT_EQ(PdfStart(), "%PDF-");
+}
+
+TEST_F(ImportCli, AFileThatStopsOrASecondOnceOnlyFileFailsTheRun) {
+    Write("fel.txt", "*Banor\nB,1,1\n*Fel\n");
+    Outcome r = Import("'" + dir + "/fel.txt'");
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_NE(r.out.find("Rad:    3"), std::string::npos) << r.out;
+    EXPECT_EQ(List("courses"), "B\t1\t1\t0\n");
+
+    Write("r1.txt", "*Etapp=1\n");
+    Write("r2.txt", "*Etapp=2\n");
+    r = Import("'" + dir + "/r1.txt' '" + dir + "/r2.txt'");
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_NE(r.out.find("r2.txt: endast en förekomst tillåten"), std::string::npos) << r.out;
+}
+
+TEST_F(ImportCli, BadUsageIsRefused) {
+    EXPECT_EQ(Banvima("import --data '" + dir + "'").status, 2);
+    EXPECT_EQ(Banvima("import x.txt").status, 2);
+    EXPECT_EQ(Banvima("import --data /nonexistent-bv x.txt").status, 2);
+    EXPECT_EQ(Banvima("import --data '" + dir + "' --bogus x.txt").status, 2);
+}
