@@ -189,8 +189,39 @@ def check_environment_file(m, saved_at_exit):
               == data_dir, "this program's data directory slot holds DataDir")
 
 
+def window_picture(window):
+    """The window's pixels as (width, height, rgb bytes), from a screenshot."""
+    r = subprocess.run(["import", "-window", window, "-depth", "8", "ppm:-"], capture_output=True)
+    data = r.stdout
+    if r.returncode != 0 or not data.startswith(b"P6"):
+        return 0, 0, b""
+    fields, pos = [], 2
+    while len(fields) < 3:  # width, height, maximum value, each after white space
+        while data[pos:pos + 1].isspace():
+            pos += 1
+        end = pos
+        while not data[end:end + 1].isspace():
+            end += 1
+        fields.append(int(data[pos:end]))
+        pos = end
+    return fields[0], fields[1], data[pos + 1:]
+
+
+def check_main_window_looks(window):
+    w, h, rgb = window_picture(window)
+    check(w == 545 and h > 312, f"the main window has its designed client size (got {w}x{h})")
+    pixels = len(rgb) // 3
+    blue = sum(1 for i in range(0, len(rgb) - 2, 3 * 7)
+               if abs(rgb[i] - 166) < 24 and abs(rgb[i + 1] - 202) < 24 and abs(rgb[i + 2] - 240) < 24)
+    share = blue * 7 / max(pixels, 1)
+    print(f"main window {w}x{h}, background share {share:.2f}", flush=True)
+    check(share > 0.3, f"the window shows its light blue background (share {share:.2f})")
+
+
 def first_start(m):
-    proc, _ = start_main(m)
+    proc, win = start_main(m)
+    if win is not None:
+        check_main_window_looks(win)
     cwd = os.readlink(f"/proc/{proc.pid}/cwd")
     check(cwd == os.path.join(m.documents, "data"),
           f"the program works in the default data folder (got {cwd})")
@@ -236,7 +267,7 @@ def short_file_rebuilt(m):
 
 
 def main():
-    program, case = sys.argv[1], sys.argv[2]
+    program, case = os.path.abspath(sys.argv[1]), sys.argv[2]
     if not shutil.which("xdotool"):
         print("xdotool is missing (scripts/setup.sh installs it)")
         return 1
