@@ -7,6 +7,7 @@
 #include "foundation/codepage.h"
 #include "foundation/msgbox.h"
 #include "foundation/mymsg.h"
+#include "ui/importcommand.h"
 #include "ui/panelbar.h"
 #include "ui/updown.h"
 
@@ -95,8 +96,9 @@ void TMainForm::MakeMenu() {
     bar->addMenu(arkiv);
     actImport = AddItem(arkiv, "importera", "importera");
     connect(actImport, &QAction::triggered, this, [this] {
-        NotYetBuilt();
+        ImportCommand(this);
         SetMenuStates();
+        Refresh();
     });
     menuExport = AddMenu(arkiv, "exportera", "exportera");
     actExportDesc = AddItem(menuExport, "exportRutb", "rutbeskrivningarna");
