@@ -1,0 +1,107 @@
+// The engine's subcommands: verify and dump of fileblocks.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "cli/commands.h"
+#include "foundation/codepage.h"
+#include "isam/verify.h"
+
+namespace {
+
+// A key as terminal text: 1252 becomes UTF-8; control characters and the
+// backslash are escaped, so that every byte of the key can be told apart.
+std::string KeyText(std::string_view key) {
+    std::string out;
+    for (char ch : key) {
+        const auto b = uint8_t(ch);
+        const char32_t u = Cp1252ToUnicode(b);
+        if (u < 0x20 || (u >= 0x7F && u < 0xA0) || b == '\\') {
+            char esc[8];
+            std::snprintf(esc, sizeof esc, b == '\\' ? "\\\\" : "\\x%02X", b);
+            out += esc;
+        } else {
+            out += Cp1252ToUtf8(std::string_view(&ch, 1));
+        }
+    }
+    return out;
+}
+
+int UsageError(const char* command, const std::string& text) {
+    std::fprintf(stderr, "banvima %s: %s\n", command, text.c_str());
+    if (const Command* c = FindCommand(command)) PrintUsage(*c, false);
+    return 2;
+}
+
+}  // namespace
+
+int VerifyCommand(const CommandArgs& args) {
+    VerifyOptions options;
+    std::vector<std::string> bases;
+    for (const std::string& a : args) {
+        if (a == "--partial-keys")
+            options.KeysCoverRecords = false;
+        else if (a.size() > 1 && a[0] == '-')
+            return UsageError("verify", "unknown option " + a);
+        else
+            bases.push_back(a);
+    }
+    if (bases.empty()) return UsageError("verify", "no fileblock named");
+    int status = 0;
+    for (const std::string& base : bases) {
+        const VerifyResult r = VerifyFileBlock(base, options);
+        for (const std::string& p : r.Problems) std::printf("%s\n", p.c_str());
+        if (r.Sound()) std::printf("%s: sound\n", base.c_str());
+        const int mine = !r.Readable ? 2 : r.Problems.empty() ? 0 : 1;
+        status = std::max(status, mine);
+    }
+    return status;
+}
+
+int DumpCommand(const CommandArgs& args) {
+    int keynr = 1;
+    std::string base;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--key" && i + 1 < args.size()) {
+            const std::string& v = args[++i];
+            char* end = nullptr;
+            const long n = std::strtol(v.c_str(), &end, 10);
+            if (v.empty() || *end != 0 || n < 1 || n > MaxKeys)
+                return UsageError("dump", "bad key number " + v);
+            keynr = int(n);
+        } else if (a.size() > 1 && a[0] == '-') {
+            return UsageError("dump", "unknown option " + a);
+        } else if (base.empty()) {
+            base = a;
+        } else {
+            return UsageError("dump", "more than one fileblock named");
+        }
+    }
+    if (base.empty()) return UsageError("dump", "no fileblock named");
+
+    const FileBlockDump d = DumpFileBlock(IsamFiles(), base, keynr);
+    if (d.HeaderRead) {
+        const DataFileHeader& h = d.Data;
+        std::printf(
+            "FreeHead\t%d\nFreeCount\t%d\nRecCount\t%d\nRecLen\t%d\nNrOfKeys\t%d\nOpenMark\t%d\n",
+            h.FreeHead, h.FreeCount, h.RecCount, h.RecLen, h.NrOfKeys, h.OpenMark);
+    }
+    for (size_t k = 0; k < d.Keys.size(); ++k) {
+        const KeyHeader& kh = d.Keys[k];
+        std::printf(
+            "Key %zu\tFreeHead=%d FreeCount=%d PageCount=%d PageLen=%d RootPage=%d "
+            "DupsAllowed=%d KeyCount=%d PageSize=%d\n",
+            k + 1, kh.FreeHead, kh.FreeCount, kh.PageCount, kh.PageLen, kh.RootPage, kh.DupsAllowed,
+            kh.KeyCount, kh.PageSize);
+    }
+    if (size_t(keynr) <= d.Keys.size()) {
+        std::printf("Entries of key %d\t%zu\n", keynr, d.Entries.size());
+        for (const DumpEntry& x : d.Entries)
+            std::printf("%s\t%d\n", KeyText(x.Key.View()).c_str(), x.RecRef);
+    }
+    std::fflush(stdout);
+    if (!d.Error.empty()) std::fprintf(stderr, "banvima dump: %s\n", d.Error.c_str());
+    return !d.Readable ? 2 : d.Complete ? 0 : 1;
+}

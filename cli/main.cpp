@@ -1,0 +1,69 @@
+// banvima: the command-line companion of the course-setting tool, a thin front
+// on the same core the windows use.
+#include <cstdio>
+#include <cstring>
+
+#include "cli/commands.h"
+#include "cli/import_cmd.h"
+#include "cli/registers_cmd.h"
+
+namespace {
+
+void PrintHelp(FILE* out) {
+    std::fprintf(out, "usage: banvima COMMAND [ARGUMENTS...]\n\ncommands:\n");
+    for (const Command& c : Commands()) std::fprintf(out, "  %-8s %s\n", c.Name, c.Summary);
+    std::fprintf(out,
+                 "\n'banvima COMMAND --help' describes one command.\n"
+                 "Exit status: 0 success, 1 the work failed, 2 bad usage or unreadable files.\n");
+}
+
+}  // namespace
+
+const std::vector<Command>& Commands() {
+    static const std::vector<Command> commands = {
+        {"verify", "[--partial-keys] BASE...",
+         "check fileblocks (BASE.DAT, BASE.IX, BASE.DIA) for damage", VerifyCommand},
+        {"dump", "[--key N] BASE", "print a fileblock's headers and the entries of one key",
+         DumpCommand},
+        {"new", NewUsage, NewSummary, NewCommand},
+        {"list", ListUsage, ListSummary, ListCommand},
+        {"import", ImportUsage, ImportSummary, ImportCommand},
+    };
+    return commands;
+}
+
+const Command* FindCommand(const std::string& name) {
+    for (const Command& c : Commands())
+        if (name == c.Name) return &c;
+    return nullptr;
+}
+
+void PrintUsage(const Command& command, bool toStdout) {
+    std::fprintf(toStdout ? stdout : stderr, "usage: banvima %s %s\n  %s\n", command.Name,
+                 command.Usage, command.Summary);
+}
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        PrintHelp(stderr);
+        return 2;
+    }
+    const std::string name = argv[1];
+    if (name == "--help" || name == "-h" || name == "help") {
+        PrintHelp(stdout);
+        return 0;
+    }
+    const Command* command = FindCommand(name);
+    if (!command) {
+        std::fprintf(stderr, "banvima: unknown command '%s'\n\n", name.c_str());
+        PrintHelp(stderr);
+        return 2;
+    }
+    CommandArgs args(argv + 2, argv + argc);
+    for (const std::string& a : args)
+        if (a == "--help" || a == "-h") {
+            PrintUsage(*command, true);
+            return 0;
+        }
+    return command->Run(args);
+}
