@@ -112,3 +112,33 @@ inline IxView ReadIx(const std::vector<uint8_t>& bytes, int nkeys, int keyLen, i
     int32_t pageLen = 6 + 62 * (keyLen + 9);
     return IxView{bytes, pageLen * nkeys, pageLen * (keynr - 1), keyLen};
 }
+
+// What a fileblock with one key holds, as far as it carries meaning: the data
+// header, the status words and the records in use, the key header, the pages
+// reachable from the root (their used part) and the free-page chain.
+inline std::string Meaning(MemFileSystem& fs, const std::string& name, int recLen, int keyLen) {
+    std::string out;
+    auto dat = fs.Contents(name + ".DAT");
+    out.append(reinterpret_cast<const char*>(dat.data()), 20);
+    for (size_t r = 1; (r + 1) * size_t(recLen) <= dat.size() && int32_t(r) <= I32(dat, 8); ++r) {
+        int32_t status = I32(dat, r * size_t(recLen));
+        out += "|" + std::to_string(status);
+        if (status == 0)
+            out.append(reinterpret_cast<const char*>(&dat[r * size_t(recLen)]), size_t(recLen));
+    }
+    IxView ix = ReadIx(fs.Contents(name + ".IX"), 1, keyLen);
+    out.append(reinterpret_cast<const char*>(ix.Bytes.data()), 20);
+    out.append(reinterpret_cast<const char*>(ix.Bytes.data()) + 22, 6);
+    std::function<void(int32_t, int)> pages = [&](int32_t p, int depth) {
+        if (depth > 8) return;
+        out += "[" + std::to_string(p) + ":";
+        out.append(reinterpret_cast<const char*>(&ix.Bytes[ix.At(p)]),
+                   6 + size_t(ix.Count(p)) * size_t(keyLen + 9));
+        for (int i = 0; i <= ix.Count(p); ++i)
+            if (ix.Child(p, i) != 0) pages(ix.Child(p, i), depth + 1);
+        out += "]";
+    };
+    if (ix.RootPage() != 0) pages(ix.RootPage(), 0);
+    for (int32_t p : ix.FreeChain()) out += "f" + std::to_string(p);
+    return out;
+}

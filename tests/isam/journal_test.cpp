@@ -13,32 +13,8 @@ std::string K(int n) {
     return b;
 }
 
-// What a fileblock holds, as far as it carries meaning: the data header, the
-// status words and the records in use, the key header, the pages reachable
-// from the root and the free-page chain.
 std::string Meaning(MemFileSystem& fs) {
-    std::string out;
-    auto dat = fs.Contents("J.DAT");
-    out.append(reinterpret_cast<const char*>(dat.data()), 20);
-    for (size_t r = 1; (r + 1) * RecLen <= dat.size() && int32_t(r) <= I32(dat, 8); ++r) {
-        int32_t status = I32(dat, r * RecLen);
-        out += "|" + std::to_string(status);
-        if (status == 0) out.append(reinterpret_cast<const char*>(&dat[r * RecLen]), RecLen);
-    }
-    IxView ix = ReadIx(fs.Contents("J.IX"), 1, KeyLen);
-    out.append(reinterpret_cast<const char*>(ix.Bytes.data()), 20);
-    out.append(reinterpret_cast<const char*>(ix.Bytes.data()) + 22, 6);
-    std::function<void(int32_t)> pages = [&](int32_t p) {
-        out += "[" + std::to_string(p) + ":";
-        out.append(reinterpret_cast<const char*>(&ix.Bytes[ix.At(p)]),
-                   6 + size_t(ix.Count(p)) * (KeyLen + 9));
-        for (int i = 0; i <= ix.Count(p); ++i)
-            if (ix.Child(p, i) != 0) pages(ix.Child(p, i));
-        out += "]";
-    };
-    if (ix.RootPage() != 0) pages(ix.RootPage());
-    for (int32_t p : ix.FreeChain()) out += "f" + std::to_string(p);
-    return out;
+    return Meaning(fs, "J", RecLen, KeyLen);
 }
 
 class Journal : public IsamTest {
