@@ -25,7 +25,10 @@ QFont ToQFont(const FontDesc& desc) {
         f.setStyleHint(QFont::Monospace);
     }
     double points;
-    if (desc.Height < 0) {
+    if (desc.Height < 0 && desc.Height == -MulDivRound(desc.Size, FontDisplayDpi, 72)) {
+        // The height is the whole-pixel image of the point size: the size is exact.
+        points = desc.Size;
+    } else if (desc.Height < 0) {
         points = PointsOfPixels(-desc.Height);
     } else if (desc.Height > 0) {
         // The cell holds the font's leading above the characters: measure the

@@ -6,8 +6,10 @@
 
 #include "printing/fontrecord.h"
 
-// The toolkit font of desc. A positive height (a cell height at display
-// resolution) is turned into the point size whose cell is that high.
+// The toolkit font of desc. A negative height is the character height at
+// display resolution; when it is just the rounded pixels of the point size,
+// the exact point size is used. A positive height (a cell height) is turned
+// into the point size whose cell is that high.
 QFont ToQFont(const FontDesc& desc);
 // The description of font, in colour (0x00BBGGRR); the height follows the size.
 FontDesc FromQFont(const QFont& font, uint32_t color = 0);

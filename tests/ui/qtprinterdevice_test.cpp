@@ -12,6 +12,7 @@
 #include "foundation/codepage.h"
 #include "foundation/mymsg.h"
 #include "printing/loglist.h"
+#include "ui/qtfont.h"
 #include "ui/qtprinterport.h"
 
 namespace {
@@ -90,6 +91,31 @@ private slots:
         QCOMPARE(name, want);
         QVERIFY(!name.contains('/'));
         QVERIFY(!name.startsWith('.'));
+    }
+
+    void fontDescriptionsBecomeToolkitFontsAndBack() {
+        FontDesc d;
+        d.Face = "Courier New";
+        d.SetSize(10);
+        d.Style = FontBold | FontUnderline;
+        d.Pitch = PitchFixed;
+        QFont f = ToQFont(d);
+        QCOMPARE(f.family(), QStringLiteral("Courier New"));
+        QCOMPARE(f.pointSizeF(), 10.0);
+        QVERIFY(f.bold() && f.underline() && !f.italic() && f.fixedPitch());
+        FontDesc back = FromQFont(f, 0x0000FF);
+        QCOMPARE(back.Size, 10);
+        QCOMPARE(back.Height, -13);
+        QCOMPARE(int(back.Style), int(FontBold | FontUnderline));
+        QCOMPARE(int(back.Pitch), int(PitchFixed));
+        QCOMPARE(ToQColor(back.Color), QColor(255, 0, 0));
+
+        // A positive height is the cell, leading included: the characters are smaller.
+        FontDesc cell;
+        cell.Face = "Arial";
+        cell.SetHeight(16);
+        QFont c = ToQFont(cell);
+        QVERIFY(c.pointSizeF() < 12.0 && c.pointSizeF() > 9.0);
     }
 
     void pdfPrinterWritesEachLogPageAsAFileOfItsOwn() {
