@@ -25,7 +25,7 @@ std::string Rutb24Record(const std::string& first, int lines = 28) {
 
 // Distinct three-character codes.
 std::string Code3(int i) {
-    char s[8];
+    char s[16];
     std::snprintf(s, sizeof s, "%03d", i);
     return s;
 }
