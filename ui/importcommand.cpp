@@ -2,26 +2,26 @@
 
 #include <QWidget>
 
-#include "app/folders.h"
-#include "app/programinit.h"
+#include "app/importrun_glue.h"
 #include "import/filechoice.h"
-#include "import/importrun.h"
-#include "printing/setupblock.h"
 #include "ui/filedlgactionform.h"
 
 bool ImportCommand(QWidget* owner) {
-    KonfigRec& k = Program().Konfig;
     TFileDlgActionForm* form = nullptr;
+    bool ran = false;
     // The run needs every entry at once (the log spans the files), so the
-    // action starts it when it is handed the last file.
-    auto action = [&form, owner](const std::string& dir, const std::string&, int i, int n) {
-        if (i == n) RunImport(owner, dir, form->Entries());
+    // action starts it when it is handed the last file; the run keeps the
+    // folder in the environment record first.
+    auto action = [&](const std::string& dir, const std::string&, int i, int n) {
+        if (i < n) return;
+        RunImportChoice(owner, dir, form->Entries());
+        ran = true;
     };
     TFileDlgActionForm dlg(owner, ImportChoiceCaption, ImportChoiceFilter, ImportSortTable,
-                           ImportOnceOnly, NativePath(FieldText(k.ImportDir)), action);
+                           ImportOnceOnly, ImportChoiceStartDir(), action);
     form = &dlg;
-    if (dlg.exec() != QDialog::Accepted) return false;
-    SetFieldText(k.ImportDir, ProgramText(dlg.Directory()));
-    dlg.RunChosen();
+    if (!dlg.Execute()) return false;
+    // OK on an empty list still keeps the folder.
+    if (!ran) RunImportChoice(owner, dlg.Directory(), {});
     return true;
 }

@@ -15,8 +15,11 @@
 #include <QtTest>
 #include <memory>
 
+#include "app/programinit.h"
 #include "foundation/codepage.h"
 #include "import/filechoice.h"
+#include "printing/setupblock.h"
+#include "ui/importcommand.h"
 
 namespace {
 
@@ -229,6 +232,35 @@ private slots:
         QVERIFY(root);
         // The drive list names the root that holds the directory.
         QVERIFY(form->DriveComboBox1->currentIndex() >= 0);
+    }
+
+    void importCommandOpensInTheImportFolderAndKeepsTheConfirmedOne() {
+        ResetProgram();
+        std::string start = QFile::encodeName(tmp->path()).toStdString();
+        SetFieldText(Program().Konfig.ImportDir, start);
+        std::string seen;
+        // Into "sub", then OK with nothing chosen.
+        QTimer::singleShot(0, [&] {
+            auto* dlg = qobject_cast<TFileDlgActionForm*>(QApplication::activeModalWidget());
+            QVERIFY(dlg);
+            QCOMPARE(dlg->windowTitle(), QStringLiteral("Import"));
+            seen = dlg->Directory();
+            dlg->ChangeDirectory(start + "/sub");
+            dlg->btnOK->click();
+        });
+        QVERIFY(ImportCommand(nullptr));
+        QCOMPARE(seen, start);
+        QCOMPARE(FieldText(Program().Konfig.ImportDir), start + "/sub");
+        // Cancel keeps the folder as it was.
+        QTimer::singleShot(0, [] {
+            auto* dlg = qobject_cast<TFileDlgActionForm*>(QApplication::activeModalWidget());
+            QVERIFY(dlg);
+            dlg->ChangeDirectory("/");
+            dlg->btnCancel->click();
+        });
+        QVERIFY(!ImportCommand(nullptr));
+        QCOMPARE(FieldText(Program().Konfig.ImportDir), start + "/sub");
+        ResetProgram();
     }
 
 private:
