@@ -156,13 +156,18 @@ void MakeFileBlock(const allStrng& name, int32_t RecLen, int32_t NrOfKeys,
     int64_t invalid = 0;
     if (RecLen < MinRecLen) invalid = 10020;
     if (NrOfKeys < 0 || NrOfKeys > MaxKeys) invalid = 10050;
+    std::vector<uint8_t> slot;
+    try {
+        slot.assign(size_t(std::max(RecLen, 0)), 0);
+    } catch (const std::bad_alloc&) {
+        invalid = 10090;
+    }
     if (invalid != 0) return IsamFail(invalid);
     FileBlockNames names = FileBlockFileNames(name.View());
     if (!RemoveIfThere(names.Ix) || !RemoveIfThere(names.Dia) || !RemoveIfThere(names.Dat)) return;
 
     std::unique_ptr<IsamFile> dat, ix;
     if (!FileCreate(names.Dat, dat)) return;
-    std::vector<uint8_t> slot(size_t(RecLen), 0);
     DataFileHeader h{-1, 0, 0, RecLen, NrOfKeys, 0};
     // Made durable before the create reports success: a crash must not leave
     // a data file without its header.
@@ -302,7 +307,14 @@ void OpenFileBlock(IsamFileBlockPtr& fb, const allStrng& name, bool ReadOnly, bo
         }
         diaIsNew = true;
     }
-    if (!OpenParts(block, writable, diaIsNew)) {
+    bool opened;
+    try {
+        opened = OpenParts(block, writable, diaIsNew);
+    } catch (const std::bad_alloc&) {
+        opened = false;
+        IsamFail(10030);
+    }
+    if (!opened) {
         int64_t e = IsamError();
         auto& open = Engine().OpenBlocks;
         open.erase(std::remove(open.begin(), open.end(), block), open.end());

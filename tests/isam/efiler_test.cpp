@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "foundation/codepage.h"
+#include "foundation/msgbox.h"
 #include "foundation/mymsg.h"
 #include "isamtest.h"
 
@@ -49,9 +50,22 @@ TEST_F(FileBlocks, InitBtreeSelectsNetworkModeForNetAnywhereInAParameter) {
     }
 }
 
+struct SeenBox : MessageBoxPort {
+    BoxKind Kind = BoxKind::None;
+    std::string Text;
+    int Ask(BoxKind kind, const allStrng&, const MyMsgStrng& text, void*) override {
+        Kind = kind;
+        Text = text.Str();
+        return MsgOk;
+    }
+};
+
 TEST_F(FileBlocks, AFailedStartIsExplainedInTheStatusMessage) {
     ResetMyMsg();
+    SeenBox box;
+    SetMessageBoxPort(&box);
     EXPECT_FALSE(InitBtree({"banvimaw32"}));  // already started: 10450
+    SetMessageBoxPort(nullptr);
     std::string want =
         "IsamDosError:   0 IsamError: 10450 IsamErrorClass:  4"
         "Ej tillräckligt minne vid initiering av BTREE!"
@@ -59,6 +73,8 @@ TEST_F(FileBlocks, AFailedStartIsExplainedInTheStatusMessage) {
         "eller, Arbetsstationens nummer för högt >50 eller >r"_cp;
     EXPECT_EQ(MyMsg().Str(), want.substr(0, 160));
     EXPECT_EQ(MyMsg().Length(), 160);
+    EXPECT_EQ(box.Kind, BoxKind::Notice);
+    EXPECT_EQ(box.Text, MyMsg().Str());
 }
 
 TEST_F(FileBlocks, ErrorClassesGroupTheNumbers) {
