@@ -51,7 +51,8 @@ public:
     // same physical size on the page.
     virtual void SetFont(const FontDesc& font) = 0;
     virtual FontDesc Font() const = 0;
-    // False when the metrics cannot be read (no document begun).
+    // Metrics and extents are those of the begun document's surface: before
+    // BeginDoc there are none (false, a zero extent).
     virtual bool Metrics(DeviceFontMetrics& out) const = 0;
     virtual DeviceExtent TextExtent(std::string_view text) const = 0;
 
