@@ -4,6 +4,7 @@
 
 #include "import/importrecords.h"
 #include "import_fixture.h"
+#include "isam/memfile.h"
 
 namespace {
 
@@ -318,4 +319,34 @@ TEST_F(ImportTest, WithoutRegistersTheFirstKeywordStopsTheFile) {
     EXPECT_EQ(r.Outcome, ImportOutcome::Stopped);
     EXPECT_TRUE(status.Saw("Databas ej vald/ datafiler saknas!"));
     EXPECT_TRUE(Logged("importerar \"*Banor\""));
+}
+
+TEST(ImportFaults, AWriteTheDiskRefusesStopsTheFileAndSaysSo) {
+    MemFileSystem mem;
+    SetIsamFiles(&mem);
+    ResetIsam();
+    ResetCourseData();
+    ResetMyMsg();
+    ResetCounters();
+    ResetLogList();
+    CourseDataInit({});
+    ASSERT_TRUE(NewDataSet());
+    mem.SetSticky(true);
+    mem.FailNth(MemFileSystem::Op::Write, 1, SysDiskFull);
+    ImportFileReader reader;
+    reader.OpenBytes("*Banor\nA,1,1\nB,1,1\n");
+    StatusLog status;
+    ImportContext ctx;
+    ctx.Watcher = &status;
+    EXPECT_EQ(ImportLines(reader, ctx), ImportOutcome::Stopped);
+    EXPECT_EQ(ctx.Counts.Added, 0);
+    ASSERT_EQ(status.texts.size(), 1u);
+    EXPECT_EQ(status.texts[0].substr(0, 6), "Btree:");
+    mem.SetSticky(false);
+    mem.ClearFaults();
+    CloseDataSet();
+    CourseDataDone();
+    ResetIsam();
+    ResetCourseData();
+    SetIsamFiles(nullptr);
 }
