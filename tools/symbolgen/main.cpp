@@ -3,10 +3,14 @@
 //
 //   symbolgen generate EXTDIR OUTDIR   writes OUTDIR/descriptions/{iof-symbols.txt,
 //                                      contact-sheet.png, LICENSE} and
-//                                      OUTDIR/sample/{sample-event.txt, LICENSE}
+//                                      OUTDIR/sample/{sample-event.txt, sheet-vit.png,
+//                                      LICENSE}
 //   symbolgen check FILE               reads a description file back, checks it,
 //                                      prints the counts
 //   symbolgen sheet FILE OUT.png [k]   contact sheet of a description file
+//   symbolgen preview FILE EVENT COURSE OUT.png [k]
+//                                      a course's sheet from a description file
+//                                      and an event file
 //   symbolgen samepng A.png B.png      exit 0 when the two pictures are equal
 #include <QDir>
 #include <QFile>
@@ -20,6 +24,7 @@
 #include "tools/symbolgen/contactsheet.h"
 #include "tools/symbolgen/descriptionset.h"
 #include "tools/symbolgen/importtext.h"
+#include "tools/symbolgen/preview.h"
 #include "tools/symbolgen/sampleevent.h"
 
 namespace {
@@ -100,6 +105,12 @@ int Generate(const QString& extDir, const QString& outDir) {
         return Fail(QString::fromStdString("reading back: " + readError));
     if (!ContactSheet(back).save(out.filePath("descriptions/contact-sheet.png")))
         return Fail("the contact sheet cannot be written");
+    // One course of the sample drawn as a sheet, from the two files as written.
+    QImage sheet;
+    if (!ReadAll(out.filePath("sample/sample-event.txt"), bytes) ||
+        !SheetPreview(back, bytes, "VIT", 1, sheet, error) ||
+        !sheet.save(out.filePath("sample/sheet-vit.png")))
+        return Fail("the sheet of VIT cannot be drawn: " + error);
     return 0;
 }
 
@@ -151,6 +162,20 @@ int Sheet(const QString& path, const QString& png, int k) {
     return 0;
 }
 
+int Preview(const QStringList& args) {
+    std::vector<DescriptionEntry> entries;
+    if (!ReadDescriptions(args[2], entries)) return 1;
+    std::string event;
+    if (!ReadAll(args[3], event)) return Fail(args[3] + ": cannot be read");
+    QImage img;
+    QString error;
+    const int k = args.size() == 7 ? std::max(1, args[6].toInt()) : 2;
+    if (!SheetPreview(entries, event, Utf8ToCp1252(args[4].toStdString()), k, img, error))
+        return Fail(error);
+    if (!img.save(args[5])) return Fail(args[5] + ": cannot be written");
+    return 0;
+}
+
 int SamePng(const QString& a, const QString& b) {
     const QImage x(a), y(b);
     if (x.isNull() || y.isNull()) return Fail("a picture cannot be read");
@@ -164,6 +189,7 @@ int Usage() {
                  "usage: symbolgen generate EXTDIR OUTDIR\n"
                  "       symbolgen check FILE\n"
                  "       symbolgen sheet FILE OUT.png [dot-scale]\n"
+                 "       symbolgen preview FILE EVENT COURSE OUT.png [dot-scale]\n"
                  "       symbolgen samepng A.png B.png\n");
     return 2;
 }
@@ -180,6 +206,7 @@ int main(int argc, char** argv) {
     if (cmd == "check" && args.size() == 3) return Check(args[2]);
     if (cmd == "sheet" && (args.size() == 4 || args.size() == 5))
         return Sheet(args[2], args[3], args.size() == 5 ? std::max(1, args[4].toInt()) : 2);
+    if (cmd == "preview" && (args.size() == 6 || args.size() == 7)) return Preview(args);
     if (cmd == "samepng" && args.size() == 4) return SamePng(args[2], args[3]);
     return Usage();
 }

@@ -1,5 +1,5 @@
 # Runs the generator into WORK and compares each file with the committed one
-# under DATA: the text files byte for byte, the contact sheet pixel for pixel.
+# under DATA: the text files byte for byte, the pictures pixel for pixel.
 file(REMOVE_RECURSE "${WORK}")
 execute_process(COMMAND "${SYMBOLGEN}" generate "${EXT}" "${WORK}" RESULT_VARIABLE rc
                 ERROR_VARIABLE log)
@@ -13,8 +13,10 @@ foreach(f descriptions/iof-symbols.txt descriptions/LICENSE sample/sample-event.
     message(FATAL_ERROR "data/${f} differs from what symbolgen makes now; regenerate it")
   endif()
 endforeach()
-execute_process(COMMAND "${SYMBOLGEN}" samepng "${WORK}/descriptions/contact-sheet.png"
-                        "${DATA}/descriptions/contact-sheet.png" RESULT_VARIABLE differs)
-if(NOT differs EQUAL 0)
-  message(FATAL_ERROR "data/descriptions/contact-sheet.png differs; regenerate it")
-endif()
+foreach(f descriptions/contact-sheet.png sample/sheet-vit.png)
+  execute_process(COMMAND "${SYMBOLGEN}" samepng "${WORK}/${f}" "${DATA}/${f}"
+                  RESULT_VARIABLE differs)
+  if(NOT differs EQUAL 0)
+    message(FATAL_ERROR "data/${f} differs from what symbolgen makes now; regenerate it")
+  endif()
+endforeach()
