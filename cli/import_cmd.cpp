@@ -97,9 +97,18 @@ std::string AbsolutePath(const std::string& file) {
 class TerminalStatus : public ImportWatcher {
 public:
     void StatusText(std::string_view text) override {
+        last_ = std::string(text);
         std::printf("%s\n", Utf8(text).c_str());
         std::fflush(stdout);
     }
+    // What the printer left in the status message after the last status
+    // text (the PDF file a job went to), once.
+    void ShowNewStatus() {
+        if (MyMsg().View() != last_) StatusText(MyMsg().View());
+    }
+
+private:
+    std::string last_;
 };
 
 // The progress window on the terminal: the record line rewritten in place on
@@ -238,6 +247,7 @@ int ImportCommand(const std::vector<std::string>& args) {
     int owner = 0;  // the progress window's owner: the terminal
     ImportRunResult run = RunImport(&owner, "", entries, &status);
     SetCounterWindowPort(nullptr);
+    status.ShowNewStatus();
 
     const bool printed = printer.Finish();
     return run.AllCompleted() && !refused && printed ? 0 : 1;
