@@ -60,6 +60,24 @@ std::vector<SymbolDef> OnePerId(const std::vector<SymbolDef>& all, QStringList& 
     return out;
 }
 
+// IOF numbers in order: 5.9 before 5.10, 11.1N before 11.2.
+bool NumberLess(const QString& a, const QString& b) {
+    auto parts = [](const QString& id) {
+        std::pair<int, int> n{0, 0};
+        int* at = &n.first;
+        for (QChar ch : id) {
+            if (ch == '.' && at == &n.first)
+                at = &n.second;
+            else if (ch.isDigit())
+                *at = *at * 10 + ch.digitValue();
+            else
+                break;
+        }
+        return n;
+    };
+    return parts(a) < parts(b);
+}
+
 }  // namespace
 
 std::string LinePieceSokord(const QString& id, int box) {
@@ -110,7 +128,11 @@ bool BuildDescriptionSet(const QString& extDir, std::vector<DescriptionEntry>& e
                            s.shapes, error))
             return false;
         notes << QString("%1 (column %2) is only in the SVG set: drawn from %1.svg").arg(id, kind);
-        symbols.push_back(s);
+        // In number order among its column's symbols.
+        auto before = std::find_if(symbols.begin(), symbols.end(), [&](const SymbolDef& o) {
+            return o.kind == kind && NumberLess(id, o.id);
+        });
+        symbols.insert(before, s);
     }
 
     auto addEntry = [&](const std::string& sokord, const QString& text, int ruta,

@@ -39,7 +39,8 @@ const struct {
     {"5.26", "Järnväg"},                   // no Swedish name in either source
     {"6.1", "Speciellt föremål (kryss)"},  // 6.1 and 6.2 share one name
     {"6.2", "Speciellt föremål (ring)"},
-    {"11.7", "Krök"},  // lang.json has the definite "Kröken"
+    {"11.7", "Krök"},                      // lang.json has the definite "Kröken"
+    {"12.3", "Radio- eller TV-kontroll"},  // "Radio eller TV kontroll"
 };
 
 }  // namespace
