@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "app/folders.h"
 #include "app/programinit.h"
 #include "printing/setupblock.h"
 
@@ -25,7 +26,8 @@ std::string CurrentDir() {
 }  // namespace
 
 std::string ImportChoiceStartDir() {
-    const std::string dir = FieldText(Program().Konfig.ImportDir);
+    // The record holds 1252 text; the file system speaks UTF-8.
+    const std::string dir = NativePath(FieldText(Program().Konfig.ImportDir));
     return IsFolder(dir) ? dir : CurrentDir();
 }
 
@@ -33,7 +35,8 @@ ImportRunResult RunImportChoice(void* owner, const std::string& dir,
                                 const std::vector<std::string>& entries, ImportWatcher* watcher) {
     // A folder longer than the field would be stored cut, naming another
     // folder: the field then keeps what it held.
-    if (dir.size() < sizeof Program().Konfig.ImportDir)
-        SetFieldText(Program().Konfig.ImportDir, dir);
+    const std::string stored = ProgramText(dir);
+    if (stored.size() < sizeof Program().Konfig.ImportDir)
+        SetFieldText(Program().Konfig.ImportDir, stored);
     return RunImport(owner, dir, entries, watcher);
 }
