@@ -65,6 +65,7 @@ public:
     // Creates an empty file, replacing an existing one, opened for reading and
     // writing and locked exclusively.
     virtual int32_t Create(const std::string& path, std::unique_ptr<IsamFile>& file) = 0;
+    // Removes a file; one that is open exclusively is refused with 32.
     virtual int32_t Remove(const std::string& path) = 0;
     virtual bool Exists(const std::string& path) = 0;
 };

@@ -166,6 +166,7 @@ int32_t MemFileSystem::Create(const std::string& path, std::unique_ptr<IsamFile>
 int32_t MemFileSystem::Remove(const std::string& path) {
     auto it = s_->files.find(path);
     if (it == s_->files.end()) return ErrFileNotFound;
+    if (it->second->locked) return SysSharingViolation;
     s_->files.erase(it);
     return 0;
 }

@@ -144,9 +144,21 @@ int32_t PosixFileSystem::Create(const std::string& path, std::unique_ptr<IsamFil
     return e;
 }
 
+// A file another opening holds exclusively is not removed (a sharing
+// violation), as it would otherwise vanish under its owner.
 int32_t PosixFileSystem::Remove(const std::string& path) {
     std::string p = ResolveFileCase(path);
-    return unlink(p.c_str()) == 0 ? 0 : SysErrorFromErrno(errno, p);
+    int fd = open(p.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        int32_t e = LockExclusive(fd);
+        if (e != 0) {
+            close(fd);
+            return e;
+        }
+    }
+    int32_t e = unlink(p.c_str()) == 0 ? 0 : SysErrorFromErrno(errno, p);
+    if (fd >= 0) close(fd);
+    return e;
 }
 
 bool PosixFileSystem::Exists(const std::string& path) {

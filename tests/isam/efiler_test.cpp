@@ -230,6 +230,10 @@ TEST_F(FileBlocks, ASecondOpenOfTheSameFileblockIsRefused) {
     EXPECT_EQ(IsamDosError(), 32);
     EXPECT_EQ(other, nullptr);
     EXPECT_EQ(FileLen(fb), 1) << "the first stays usable";
+    CreateFileBlock("REG", 30, 0, KeyTable({}));
+    EXPECT_EQ(IsamError(), 10140) << "an open fileblock is not overwritten";
+    EXPECT_EQ(IsamDosError(), 32);
+    EXPECT_EQ(FileLen(fb), 1);
 }
 
 // ---- On the real file system ------------------------------------------------

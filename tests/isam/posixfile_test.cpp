@@ -45,6 +45,7 @@ TEST_F(PosixFile, AnExclusiveOpenIsASharingViolationForTheNext) {
     ASSERT_EQ(fs.Create(dir + "/a", a), 0);
     EXPECT_EQ(fs.Open(dir + "/a", true, true, b), SysSharingViolation);
     EXPECT_EQ(fs.Create(dir + "/a", b), SysSharingViolation) << "and keeps its contents";
+    EXPECT_EQ(fs.Remove(dir + "/a"), SysSharingViolation);
     a.reset();
     EXPECT_EQ(fs.Open(dir + "/a", true, true, b), 0);
 }
