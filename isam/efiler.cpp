@@ -341,7 +341,10 @@ void CloseFileBlock(IsamFileBlockPtr& fb) {
     auto& open = Engine().OpenBlocks;
     auto it = std::find(open.begin(), open.end(), fb);
     if (it == open.end()) return IsamFail(10080);
-    bool ok = FileClose(fb->Dia);
+    // An undo that could not be finished is tried once more; if it fails
+    // again the journal stays for the next open.
+    bool ok = !fb->ReplayPending || JournalReplay(fb, true);
+    ok = FileClose(fb->Dia) && ok;
     Engine().Cache.Detach(fb);
     ok = FileClose(fb->Ix) && ok;
     ok = FileClose(fb->Dat) && ok;
@@ -355,5 +358,5 @@ void ReplayJournal(IsamFileBlockPtr fb) {
     IsamBegin();
     if (!IsamCheck(fb, IsamAccess::Read)) return;
     if (fb->ReadOnly) return IsamFail(10430);
-    if (!JournalReplay(fb, false)) IsamFail(10180);
+    if (!JournalReplay(fb, fb->ReplayPending)) IsamFail(10180);
 }

@@ -256,12 +256,20 @@ bool JournalReplay(IsamFileBlock* fb, bool inProcess) {
     Engine().Cache.Detach(fb);
     fb->Op = OpJournal{};
     fb->ReplayPending = true;
-    uint8_t zero = 0;
-    if (!FileWrite(fb->Dia.get(), 0, &zero, 1)) return false;
     std::vector<uint8_t> j;
     if (inProcess) {
+        // The file gets the complete entries back first (an emptying may have
+        // cut them, an append may have torn the last one), so that a replay
+        // cut short here is done again at the next open.
         j = fb->JournalCopy;
+        std::vector<uint8_t> file(1, 0);
+        file.insert(file.end(), j.begin(), j.end());
+        if (!FileWrite(fb->Dia.get(), 0, file.data(), int32_t(file.size())) ||
+            !FileTruncate(fb->Dia.get(), int64_t(file.size())) || !FileFlush(fb->Dia.get()))
+            return false;
     } else {
+        uint8_t zero = 0;
+        if (!FileWrite(fb->Dia.get(), 0, &zero, 1)) return false;
         int64_t size;
         if (!FileSize(fb->Dia.get(), size)) return false;
         if (size > INT32_MAX) return Malformed();

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <map>
 
 #include "isamtest.h"
 
@@ -147,6 +148,33 @@ TEST_F(Journal, AnOperationCutShortByAPowerLossIsUndoneAtTheNextOpen) {
         ASSERT_EQ(File("J.DIA").size(), 1u);
     }
     EXPECT_EQ(ReadIx(File("J.IX"), 1, KeyLen).KeyCount(), 63);
+}
+
+TEST_F(Journal, AnUndoCutShortIsFinishedAtTheNextOpen) {
+    for (int n = 1; n <= 62; ++n) Add(n * 10);
+    std::string before = Meaning(fs);
+    // A dry run counts the calls of the splitting insertion.
+    auto saved = fs.Names();
+    std::map<std::string, std::vector<uint8_t>> files;
+    for (auto& f : saved) files[f] = fs.Contents(f);
+    fs.ResetCounts();
+    Add(1);
+    int64_t writes = fs.Count(MemFileSystem::Op::Write);
+    int64_t flushes = fs.Count(MemFileSystem::Op::Flush);
+    for (auto& [f, bytes] : files) fs.SetContents(f, bytes);
+    Reopen();
+    ASSERT_EQ(Meaning(fs), before);
+
+    // The emptied journal does not become durable, so the insertion is
+    // undone; that undo fails at its first write to the index.
+    fs.FailNth(MemFileSystem::Op::Flush, flushes);
+    fs.FailNth(MemFileSystem::Op::Write, writes + 2);
+    AddKey(fb, 1, 1, IsamKeyStr(K(1)));
+    EXPECT_FALSE(IsamSuccess());
+    fs.ClearFaults();
+    Reopen();  // the process ends without closing
+    EXPECT_EQ(Meaning(fs), before);
+    EXPECT_EQ(File("J.DIA").size(), 1u);
 }
 
 TEST_F(Journal, AHeaderEntryLeftInTheDialogFileIsReplayedAtOpen) {
