@@ -20,14 +20,41 @@ double GridOffset(double centre, double width) {
     return target - centre;
 }
 
+// Dot column and row of a point in source units, the box's left edge at left.
+double ColOf(double x, double left) {
+    return (x - left) / UnitsPerCol + 0.5;
+}
+double RowOf(double y) {
+    return (100 - y) / UnitsPerRow + 0.5;
+}
+
+// Moves a circle, or a straight-lined stroke by its first upright and first
+// level segment, onto the dot grid, so that it comes out as many dots thick
+// wherever it stands: tags of one symbol then all look alike. A move is at
+// most half a dot.
 Shape OnGrid(const Shape& s, double left) {
-    if (!s.circle) return s;
-    const double cx = (s.centre.x() - left) / UnitsPerCol + 0.5;
-    const double cy = (100 - s.centre.y()) / UnitsPerRow + 0.5;
-    const double outer = 2 * s.radius + s.stroke;
+    double dx = 0, dy = 0;
+    if (s.circle) {
+        const double outer = 2 * s.radius + s.stroke;
+        dx = GridOffset(ColOf(s.centre.x(), left), outer / UnitsPerCol) * UnitsPerCol;
+        dy = -GridOffset(RowOf(s.centre.y()), outer / UnitsPerRow) * UnitsPerRow;
+    } else if (s.stroke > 0 && !s.filled) {
+        bool upright = false, level = false;
+        for (int i = 1; i < s.path.elementCount(); ++i) {
+            const QPainterPath::Element a = s.path.elementAt(i - 1), b = s.path.elementAt(i);
+            if (b.type == QPainterPath::CurveToElement) return s;
+            if (b.type != QPainterPath::LineToElement) continue;
+            if (!upright && a.x == b.x && a.y != b.y) {
+                upright = true;
+                dx = GridOffset(ColOf(a.x, left), s.stroke / UnitsPerCol) * UnitsPerCol;
+            }
+            if (!level && a.y == b.y && a.x != b.x) {
+                level = true;
+                dy = -GridOffset(RowOf(a.y), s.stroke / UnitsPerRow) * UnitsPerRow;
+            }
+        }
+    }
     Shape moved = s;
-    const double dx = GridOffset(cx, outer / UnitsPerCol) * UnitsPerCol;
-    const double dy = -GridOffset(cy, outer / UnitsPerRow) * UnitsPerRow;
     moved.path.translate(dx, dy);
     moved.centre += QPointF(dx, dy);
     return moved;

@@ -87,6 +87,42 @@ TEST(Raster, LineBoxesJoinWithoutAGapOrOverlap) {
     }
 }
 
+// Dots per row in which the picture has ink, across the given rows.
+int WidthAt(const Picture& pic, int row, int fromCol, int toCol) {
+    int n = 0;
+    for (int c = fromCol; c < toCol; ++c) n += pic.At(c, row);
+    return n;
+}
+
+TEST(Raster, LikeStrokesAndDotsComeOutAlikeWhereverTheyStand) {
+    // Upright tags and discs a fraction of a dot apart from each other's grid
+    // phase.
+    for (double stroke : {10.0, 12.5}) {
+        std::vector<Shape> shapes;
+        for (int i = 0; i < 4; ++i) {
+            Shape tag;
+            tag.stroke = stroke;
+            tag.path.moveTo(-80 + 41.3 * i, 60);
+            tag.path.lineTo(-80 + 41.3 * i, 20);
+            shapes.push_back(tag);
+            Shape disc;
+            disc.filled = disc.circle = true;
+            disc.centre = QPointF(-80 + 41.3 * i, -40);
+            disc.radius = 7.5;
+            disc.path.addEllipse(disc.centre, disc.radius, disc.radius);
+            shapes.push_back(disc);
+        }
+        const Picture pic = RasterBox(shapes, -100);
+        auto col = [](double x) { return int((x + 100) / 200 * 48); };
+        for (int i = 1; i < 4; ++i) {
+            const int a = col(-80), b = col(-80 + 41.3 * i);
+            EXPECT_EQ(WidthAt(pic, 20, b - 4, b + 5), WidthAt(pic, 20, a - 4, a + 5)) << stroke;
+            for (int row = 44; row < 56; ++row)
+                EXPECT_EQ(WidthAt(pic, row, b - 4, b + 5), WidthAt(pic, row, a - 4, a + 5)) << row;
+        }
+    }
+}
+
 TEST(DescriptionSet, CheckNamesEveryFlawTheImportWouldMeet) {
     Picture framed;
     framed.SetLeftEdge();
