@@ -1,9 +1,11 @@
 #include "tools/symbolgen/descriptionset.h"
 
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
+#include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <set>
 
 #include "foundation/codepage.h"
