@@ -488,6 +488,10 @@ private:
             Unreadable(names_.Dia, "cannot be opened (system error " + N(err) + ")");
             return;
         }
+        // A workstation table of the shared mode is not a journal: the open
+        // leaves it alone.
+        int16_t tag = 0;
+        if (dia.Size >= 3 && dia.Read(1, &tag, 2) && tag == JournalStationTag) return;
         if (dia.Size > 1)
             problems_.Add(names_.Dia, "the journal holds " + N(dia.Size - 1) +
                                           " bytes of entries: an operation did not finish, and "

@@ -65,6 +65,7 @@ public:
 
     void Run() {
         MemEngine eng;
+        fs_ = &eng.Fs;
         CreateFileBlock(allStrng("M"), RecLen, 1, KeyTable({{uint8_t(c_.KeyLen), c_.Dups}}));
         ASSERT_TRUE(IsamSuccess()) << IsamError();
         OpenFileBlock(fb_, allStrng("M"));
@@ -104,6 +105,13 @@ public:
         EXPECT_GE(rootChanges_, 4 * c_.Rounds) << c_;
         EXPECT_GT(pagesFreed_, 0) << c_;
         EXPECT_GT(pagesReused_, 0) << c_;
+        // Insertions into a full page that took no new page: the entries
+        // were shared with a sibling through the parent, which writes two
+        // more pages (and their journal entries) than a plain insertion.
+        int balanced = 0;
+        for (auto& [writes, n] : plainAddWrites_)
+            if (writes >= plainAddWrites_.begin()->first + 4) balanced += n;
+        EXPECT_GT(balanced, 0) << c_;
         CloseFileBlock(fb_);
         EXPECT_TRUE(IsamSuccess()) << IsamError();
         EXPECT_TRUE(VerifyFileBlock(eng.Fs, "M").Sound());
@@ -160,7 +168,15 @@ private:
         else
             free_.pop_back();
         const bool taken = !c_.Dups && HasKey(key);
+        const int64_t writes = fs_->Count(MemFileSystem::Op::Write);
+        const int64_t flushes = fs_->Count(MemFileSystem::Op::Flush);
+        const KeyHeader before = IndexPeek(*fs_, FileBlockFileNames("M").Ix).Header();
         AddKey(fb_, 1, ref, IsamKeyStr(key));
+        const KeyHeader after = IndexPeek(*fs_, FileBlockFileNames("M").Ix).Header();
+        if (IsamSuccess() && after.PageCount == before.PageCount &&
+            after.FreeCount == before.FreeCount && before.RootPage != 0 &&
+            fs_->Count(MemFileSystem::Op::Flush) > flushes)
+            ++plainAddWrites_[fs_->Count(MemFileSystem::Op::Write) - writes];
         if (taken) {
             ASSERT_EQ(IsamError(), 10230);
             DeleteRec(fb_, ref);
@@ -302,6 +318,8 @@ private:
     int32_t cursorRefWas_ = 0;
     bool atStart_ = true;
     int rootChanges_ = 0, pagesFreed_ = 0, pagesReused_ = 0, maxDepth_ = 0;
+    MemFileSystem* fs_ = nullptr;
+    std::map<int64_t, int> plainAddWrites_;  // writes of an AddKey that took no page -> count
 };
 
 class ModelTest : public ::testing::TestWithParam<ModelConfig> {};

@@ -260,7 +260,7 @@ TEST(Verify, NamesEachKindOfDamage) {
     }
 }
 
-TEST(Verify, MissingFilesAreUnreadableNotDamage) {
+TEST(Verify, MissingFilesAreUnreadableAndOtherDialogFilesNoDamage) {
     const Built& b = SoundBlock();
     const FileBlockNames n = FileBlockFileNames(Base);
     for (const std::string& gone : {n.Dat, n.Ix}) {
@@ -272,6 +272,13 @@ TEST(Verify, MissingFilesAreUnreadableNotDamage) {
         ASSERT_FALSE(r.Problems.empty());
         EXPECT_NE(r.Problems[0].find(gone), std::string::npos) << r.Problems[0];
         EXPECT_FALSE(DumpFileBlock(fs, Base, 1).Readable);
+    }
+    // A workstation table of the shared mode in the dialog file is no journal.
+    {
+        MemFileSystem fs;
+        b.Files.Put(fs);
+        fs.SetContents(n.Dia, {0, 0xD0, 0x07, 1, 2, 3});
+        EXPECT_TRUE(VerifyFileBlock(fs, Base).Sound());
     }
     // Without a journal the fileblock is sound: the first open makes it.
     MemFileSystem fs;
