@@ -50,8 +50,12 @@ public:
     ProblemList(std::vector<std::string>& out, int max) : out_(out), max_(max) {}
     void Add(const std::string& file, const std::string& text) {
         ++count_;
-        if (int(out_.size()) < max_) out_.push_back(file + ": " + text);
+        if (Wants()) out_.push_back(file + ": " + text);
     }
+    // Whether another line would be kept; loops over many records only count
+    // their problems once the list is full.
+    bool Wants() const { return int(out_.size()) < max_; }
+    void Skip() { ++count_; }
     int Count() const { return count_; }
     void Finish() {
         int left = count_ - int(out_.size());
@@ -370,9 +374,14 @@ private:
                 problems_.Add(f, "record " + N(r) + " unreadable");
                 break;
             }
-            if (recMarks_[size_t(r)] == 0 && status != 0)
-                problems_.Add(f, "record " + N(r) + " has status word " + N(status) +
-                                     " but is not in the free chain");
+            if (recMarks_[size_t(r)] != 0 || status == 0) continue;
+            recMarks_[size_t(r)] = DeletedOutsideChain;
+            if (!problems_.Wants()) {
+                problems_.Skip();
+                continue;
+            }
+            problems_.Add(f, "record " + N(r) + " has status word " + N(status) +
+                                 " but is not in the free chain");
         }
         if (dat_.Failed) res_.Readable = false;
     }
@@ -445,20 +454,15 @@ private:
         }
         if (opt_.KeysCoverRecords && walk.Whole()) {
             for (int32_t r = 1; r <= recsKnown_; ++r) {
-                if (recMarks_[size_t(r)] != 0 || recStatusBad(r)) continue;
-                if (hits[size_t(r)] == 0)
+                if (recMarks_[size_t(r)] != 0 || hits[size_t(r)] == 1) continue;
+                if (!problems_.Wants())
+                    problems_.Skip();
+                else if (hits[size_t(r)] == 0)
                     problem(kn + "record " + N(r) + " is in use but has no entry");
-                else if (hits[size_t(r)] > 1)
+                else
                     problem(kn + "record " + N(r) + " has " + N(hits[size_t(r)]) + " entries");
             }
         }
-    }
-
-    // A record whose status word marks it deleted outside the chain was
-    // reported already; its keys are not asked for as well.
-    bool recStatusBad(int32_t r) {
-        int32_t status = 0;
-        return !dat_.ReadInt32(int64_t(r) * hdr_.RecLen, status) || status != 0;
     }
 
     void CheckRef(int keynr, int32_t ref, std::vector<uint8_t>& hits) {
@@ -475,7 +479,10 @@ private:
             return;
         }
         if (recMarks_[size_t(ref)] != 0) {
-            problems_.Add(names_.Ix, kn + "an entry refers to the deleted record " + N(ref));
+            if (problems_.Wants())
+                problems_.Add(names_.Ix, kn + "an entry refers to the deleted record " + N(ref));
+            else
+                problems_.Skip();
             return;
         }
         if (hits[size_t(ref)] < 255) ++hits[size_t(ref)];
@@ -507,7 +514,10 @@ private:
     DataFileHeader hdr_{};
     int nrOfKeys_ = 0;
     int32_t recsKnown_ = 0;
-    std::vector<uint8_t> recMarks_;  // 1: in the free chain
+    // Per record: 0 in use, 1 in the free chain, or deleted outside it (a
+    // status word not 0; reported once, and its keys not asked for).
+    static constexpr uint8_t DeletedOutsideChain = 2;
+    std::vector<uint8_t> recMarks_;
 };
 
 }  // namespace
