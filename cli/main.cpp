@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "cli/commands.h"
+#include "cli/download_cmd.h"
 #include "cli/import_cmd.h"
 #include "cli/registers_cmd.h"
 
@@ -28,6 +29,7 @@ const std::vector<Command>& Commands() {
         {"new", NewUsage, NewSummary, NewCommand},
         {"list", ListUsage, ListSummary, ListCommand},
         {"import", ImportUsage, ImportSummary, ImportCommand},
+        {"download", DownloadUsage, DownloadSummary, DownloadCommand},
     };
     return commands;
 }

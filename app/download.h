@@ -1,0 +1,109 @@
+#pragma once
+// Download and install of the reference data: thirteen files fetched one after
+// the other from the download base (app/refdata.h) into the data directory and
+// the "text" folder beside it, while the registers are closed.
+//
+// Files are data: they are stored, never run, and their names come from the
+// table below, never from the server. A file is written under a temporary
+// name in its target folder and renamed over the old one only when it is
+// complete, so a failed transfer leaves the old file as it was. The files of
+// one fileblock belong together: they replace the old ones only when every
+// one of them arrived, else the old fileblock stays whole. A fileblock fetched
+// without its dialog file loses the old dialog file, whose journal belongs to
+// the old files and must never be replayed on the new ones.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "foundation/shortstr.h"
+
+struct DownloadFile {
+    const char* Source;  // appended to the download base
+    const char* Target;  // appended to the data directory
+    const char* Block;   // the fileblock the file belongs to; nullptr for a text file
+};
+
+inline constexpr int DownloadFileCount = 13;
+// The files in the order they are fetched; a fileblock's files stand together.
+const std::array<DownloadFile, DownloadFileCount>& DownloadTable();
+
+// The bounds of one transfer. Certificate checks of https are always on.
+struct TransferLimits {
+    int64_t MaxBytes = int64_t(64) << 20;
+    long MaxRedirects = 5;
+    long ConnectSeconds = 30;
+    long StallSeconds = 60;  // under one byte a second for this long ends it
+    long TotalSeconds = 900;
+};
+
+// One file fetched under a temporary name beside its target and not yet in
+// place; the temporary file goes with the object unless it was installed.
+class StagedFile {
+public:
+    StagedFile() = default;
+    StagedFile(const StagedFile&) = delete;
+    StagedFile& operator=(const StagedFile&) = delete;
+    StagedFile(StagedFile&& other) noexcept;
+    StagedFile& operator=(StagedFile&& other) noexcept;
+    ~StagedFile();
+
+    // Fetches address (https, http or file; redirects only to http or https,
+    // from https only to https) into a temporary file beside the file-system
+    // name target. False with why on any failure, leaving nothing behind.
+    bool Fetch(const std::string& address, const std::string& target, std::string& why,
+               const TransferLimits& limits = {});
+    // Renames the fetched file over the target.
+    bool Install(std::string& why);
+    void Discard();
+
+    const std::string& Target() const { return target_; }
+
+private:
+    std::string target_, temp_;
+};
+
+// The plain transfer: fetches address into the file-system name path,
+// replacing it only when the whole resource arrived.
+bool Download(const std::string& address, const std::string& path, std::string& why,
+              const TransferLimits& limits = {});
+
+struct DownloadResult {
+    int Fetched = 0;    // transfers that succeeded
+    int Installed = 0;  // files put in place
+    // One line per failure: the address, then why (UTF-8).
+    std::vector<std::string> Failures;
+    bool Ok() const { return Installed == DownloadFileCount && Failures.empty(); }
+};
+
+// The address and the local path (1252) of a file of the table.
+std::string DownloadAddress(const std::string& base, const DownloadFile& f);
+std::string DownloadTargetPath(const std::string& dataDir, const DownloadFile& f);
+
+// Every file of the table into dataDir (1252), naming each in the first line
+// of the open progress window before its transfer. A failure does not stop
+// the run.
+DownloadResult DownloadFiles(const std::string& base, const std::string& dataDir,
+                             const TransferLimits& limits = {});
+
+// "lyckad nedladdning av filer" or "någonting gick fel, var vänlig prova den
+// manuella metoden" (1252).
+std::string DownloadStatusText(bool ok);
+
+// The main window as the command sees it.
+class DownloadWindow {
+public:
+    virtual ~DownloadWindow() = default;
+    // Shows the status message left by the close of the registers.
+    virtual void Refresh() = 0;
+    // Shows txt in the message line at once.
+    virtual void ShowStatus(const MyMsgStrng& txt) = 0;
+    // Enables the commands the registers now open allow, then refreshes.
+    virtual void SetMenuStates() = 0;
+};
+
+// The command: the registers closed, the progress window "kopierar" opened,
+// every file fetched into the current data directory, the outcome shown, the
+// progress window closed, the registers of the data directory opened.
+DownloadResult DownloadAndInstall(void* owner, const std::string& base, DownloadWindow& window,
+                                  const TransferLimits& limits = {});

@@ -1,0 +1,97 @@
+#include "app/refdata.h"
+
+#include <limits.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <vector>
+
+#include "app/folders.h"
+
+namespace {
+
+std::string TrimmedBase(std::string s) {
+    const char* space = " \t\r\n";
+    size_t b = s.find_first_not_of(space);
+    if (b == std::string::npos) return {};
+    s = s.substr(b, s.find_last_not_of(space) - b + 1);
+    while (!s.empty() && s.back() == '/') s.pop_back();
+    return s;
+}
+
+std::string ExecutableFolder() {
+    std::vector<char> buf(4096);
+    ssize_t n = readlink("/proc/self/exe", buf.data(), buf.size() - 1);
+    if (n <= 0) return {};
+    std::string exe(buf.data(), size_t(n));
+    size_t slash = exe.rfind('/');
+    return slash == std::string::npos ? std::string() : exe.substr(0, slash == 0 ? 1 : slash);
+}
+
+}  // namespace
+
+std::string RefDataFolderOf(const std::string& exeDir) {
+    if (exeDir.empty()) return {};
+    const std::string dir = WithoutTrailingSlash(exeDir);
+    const std::string prefix = dir == "/" ? "" : dir;
+    for (const char* below : {"/refdata", "/../share/banvimaw32/refdata"}) {
+        const std::string folder = prefix + below;
+        if (!FolderExists(folder)) continue;
+        char* real = realpath(folder.c_str(), nullptr);
+        if (!real) return folder;
+        std::string resolved = real;
+        std::free(real);
+        return resolved;
+    }
+    return {};
+}
+
+std::string InstalledRefDataFolder() {
+    return RefDataFolderOf(ExecutableFolder());
+}
+
+std::string FileUrl(const std::string& nativePath) {
+    static const char hex[] = "0123456789ABCDEF";
+    std::string url = "file://";
+    for (unsigned char c : nativePath) {
+        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                           (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' || c == '~' ||
+                           c == '/';
+        if (plain) {
+            url += char(c);
+        } else {
+            url += '%';
+            url += hex[c >> 4];
+            url += hex[c & 15];
+        }
+    }
+    return url;
+}
+
+std::string DownloadBaseSettingFile() {
+    const std::string appData = AppDataFolder();
+    return appData.empty() ? std::string() : appData + "/banvimaw32/" + DownloadBaseFileName;
+}
+
+std::string ReadDownloadBaseFile(const std::string& file) {
+    if (file.empty()) return {};
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::string base = TrimmedBase(line);
+        if (!base.empty() && base.front() != '#') return base;
+    }
+    return {};
+}
+
+std::string DownloadBase() {
+    if (const char* v = std::getenv(DownloadBaseVariable)) {
+        std::string base = TrimmedBase(v);
+        if (!base.empty()) return base;
+    }
+    std::string base = ReadDownloadBaseFile(DownloadBaseSettingFile());
+    if (!base.empty()) return base;
+    const std::string folder = InstalledRefDataFolder();
+    return folder.empty() ? std::string() : FileUrl(folder);
+}

@@ -1,0 +1,131 @@
+// The download subcommand: the run of the program's download command, with
+// the progress window and the message line on the terminal.
+#include "cli/download_cmd.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+#include "app/coursedata_glue.h"
+#include "app/download.h"
+#include "app/folders.h"
+#include "app/programinit.h"
+#include "app/refdata.h"
+#include "foundation/codepage.h"
+#include "foundation/counter.h"
+#include "foundation/mymsg.h"
+#include "printing/setupblock.h"
+#include "registers/coursedata.h"
+
+namespace {
+
+struct Options {
+    std::string DataDir, Base;
+    bool HaveBase = false;
+};
+
+int UsageError(const std::string& text) {
+    std::fprintf(stderr, "banvima download: %s\nusage: banvima download %s\n", text.c_str(),
+                 DownloadUsage);
+    return 2;
+}
+
+std::optional<int> Parse(const std::vector<std::string>& args, Options& o) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a != "--data" && a != "--base") return UsageError("unknown argument " + a);
+        if (i + 1 >= args.size()) return UsageError(a + " needs a value");
+        if (a == "--data") {
+            o.DataDir = args[++i];
+        } else {
+            o.Base = args[++i];
+            o.HaveBase = true;
+        }
+    }
+    if (o.DataDir.empty()) return UsageError("no --data DIR");
+    if (o.HaveBase && o.Base.empty()) return UsageError("--base needs an address");
+    struct stat st {};
+    if (stat(o.DataDir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+        std::fprintf(stderr, "banvima download: %s: not a directory\n", o.DataDir.c_str());
+        return 2;
+    }
+    while (o.Base.size() > 1 && o.Base.back() == '/') o.Base.pop_back();
+    return std::nullopt;
+}
+
+std::string Utf8(std::string_view text) {
+    return Cp1252ToUtf8(text);
+}
+
+// Each first line of the progress window as a line of its own.
+class TerminalCounters : public CounterWindowPort {
+public:
+    class Window : public CounterWindow {
+    public:
+        void SetBarText(int bar, std::string_view text) override {
+            if (bar == 0) std::printf("%s\n", Utf8(text).c_str());
+            std::fflush(stdout);
+        }
+        bool AbortedCounter() const override { return CounterCancelled(); }
+    };
+    std::unique_ptr<CounterWindow> MakeCounter(void*, bool, int, int, const allStrng&) override {
+        return std::make_unique<Window>();
+    }
+};
+
+// The message line on the terminal: the status message whenever it changes,
+// and the outcome of the run.
+class TerminalWindow : public DownloadWindow {
+public:
+    void Refresh() override { ShowNew(); }
+    void ShowStatus(const MyMsgStrng& txt) override { Print(txt.View()); }
+    void SetMenuStates() override { ShowNew(); }
+
+private:
+    void ShowNew() {
+        if (MyMsg().View() != last_) Print(MyMsg().View());
+    }
+    void Print(std::string_view text) {
+        last_ = std::string(text);
+        if (!text.empty()) std::printf("%s\n", Utf8(text).c_str());
+        std::fflush(stdout);
+    }
+    std::string last_;
+};
+
+}  // namespace
+
+int DownloadCommand(const std::vector<std::string>& args) {
+    Options o;
+    if (auto status = Parse(args, o)) return *status;
+    const std::string base = o.HaveBase ? o.Base : DownloadBase();
+    if (base.empty())
+        std::fprintf(stderr,
+                     "banvima download: no download base: give --base URL, set %s, or write "
+                     "the address into %s\n",
+                     DownloadBaseVariable, DownloadBaseSettingFile().c_str());
+
+    ResetMyMsg();
+    KonfigRec& k = Program().Konfig;
+    std::string dir = o.DataDir;
+    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    SetFieldText(k.DataDir, ProgramText(dir));
+    k.FileSetNo = CourseFileSetNo;
+    k.DescSet = 1;
+    CourseDataInit({});
+
+    TerminalCounters counters;
+    SetCounterWindowPort(&counters);
+    TerminalWindow window;
+    int owner = 0;  // the progress window's owner: the terminal
+    DownloadResult r = DownloadAndInstall(&owner, base, window);
+    SetCounterWindowPort(nullptr);
+    for (const std::string& why : r.Failures)
+        std::fprintf(stderr, "banvima download: %s\n", why.c_str());
+
+    CloseCourseData();
+    CourseDataDone();
+    return r.Ok() ? 0 : 1;
+}
