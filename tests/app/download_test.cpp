@@ -1,0 +1,488 @@
+// The download of the reference data against a web server of the test's own
+// on 127.0.0.1, into a first start's default data folder.
+#include "app/download.h"
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "app/app_fixture.h"
+#include "app/coursedata_glue.h"
+#include "app/folders.h"
+#include "app/refdata.h"
+#include "foundation/codepage.h"
+#include "foundation/counter.h"
+#include "registers/coursedata.h"
+#include "registers/registerops.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteAll(const fs::path& p, const std::string& bytes) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+// A plain HTTP/1.1 server on a free port of 127.0.0.1, one connection at a
+// time on a thread of its own. Paths it does not know get 404.
+class LocalHttpServer {
+public:
+    struct Reply {
+        int Status = 200;
+        std::string Body;
+        std::string Location;         // sent with a 3xx status
+        bool CloseDelimited = false;  // no Content-Length: the body ends with the connection
+    };
+
+    LocalHttpServer() {
+        listen_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        a.sin_port = 0;
+        socklen_t len = sizeof a;
+        if (listen_ < 0 || bind(listen_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
+            listen(listen_, 8) != 0 ||
+            getsockname(listen_, reinterpret_cast<sockaddr*>(&a), &len) != 0)
+            return;
+        port_ = ntohs(a.sin_port);
+        thread_ = std::thread([this] { Serve(); });
+    }
+    ~LocalHttpServer() {
+        shutdown(listen_, SHUT_RDWR);  // wakes the accept
+        if (thread_.joinable()) thread_.join();
+        close(listen_);
+    }
+
+    int Port() const { return port_; }
+    std::string Base() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    void Set(const std::string& path, Reply r) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        routes_[path] = std::move(r);
+    }
+    void Remove(const std::string& path) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        routes_.erase(path);
+    }
+    std::vector<std::string> Requests() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return requests_;
+    }
+
+private:
+    void Serve() {
+        for (;;) {
+            int c = accept4(listen_, nullptr, nullptr, SOCK_CLOEXEC);
+            if (c < 0) {
+                if (errno == EINTR) continue;
+                return;
+            }
+            Answer(c);
+            close(c);
+        }
+    }
+    void Answer(int c) {
+        std::string head;
+        char buf[4096];
+        while (head.find("\r\n\r\n") == std::string::npos && head.size() < 65536) {
+            ssize_t n = recv(c, buf, sizeof buf, 0);
+            if (n <= 0) return;
+            head.append(buf, size_t(n));
+        }
+        // "GET /path HTTP/1.1"
+        size_t sp1 = head.find(' '), sp2 = head.find(' ', sp1 + 1);
+        if (sp1 == std::string::npos || sp2 == std::string::npos) return;
+        std::string path = head.substr(sp1 + 1, sp2 - sp1 - 1);
+        Reply r;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            requests_.push_back(path);
+            auto it = routes_.find(path);
+            if (it == routes_.end())
+                r = {404, "not here", "", false};
+            else
+                r = it->second;
+        }
+        std::string out = "HTTP/1.1 " + std::to_string(r.Status) + " X\r\nConnection: close\r\n";
+        if (!r.Location.empty()) out += "Location: " + r.Location + "\r\n";
+        if (!r.CloseDelimited) out += "Content-Length: " + std::to_string(r.Body.size()) + "\r\n";
+        out += "\r\n" + r.Body;
+        size_t done = 0;
+        while (done < out.size()) {
+            ssize_t n = send(c, out.data() + done, out.size() - done, MSG_NOSIGNAL);
+            if (n <= 0) return;
+            done += size_t(n);
+        }
+    }
+
+    int listen_ = -1;
+    int port_ = 0;
+    std::thread thread_;
+    std::mutex mutex_;
+    std::map<std::string, Reply> routes_;
+    std::vector<std::string> requests_;
+};
+
+// The progress windows the run opens, with every text they were given.
+class RecordingCounters : public CounterWindowPort {
+public:
+    struct Shown {
+        std::string Caption;
+        std::vector<std::pair<int, std::string>> Texts;  // status bar, text (1252)
+    };
+    class Window : public CounterWindow {
+    public:
+        explicit Window(Shown& s) : s_(s) {}
+        void SetBarText(int bar, std::string_view text) override {
+            s_.Texts.emplace_back(bar, std::string(text));
+        }
+        bool AbortedCounter() const override { return false; }
+
+    private:
+        Shown& s_;
+    };
+    std::unique_ptr<CounterWindow> MakeCounter(void*, bool, int, int,
+                                               const allStrng& name) override {
+        shown.push_back(std::make_unique<Shown>());
+        shown.back()->Caption = name.Str();
+        return std::make_unique<Window>(*shown.back());
+    }
+    std::vector<std::unique_ptr<Shown>> shown;
+};
+
+// The main window's side of the command: what it was asked to do, in order,
+// with whether the course registers were open at that moment.
+class RecordingWindow : public DownloadWindow {
+public:
+    void Refresh() override { events.push_back(Event("refresh")); }
+    void ShowStatus(const MyMsgStrng& txt) override { events.push_back(Event(txt.Str())); }
+    void SetMenuStates() override { events.push_back(Event("states")); }
+    std::vector<std::string> events;
+
+private:
+    static std::string Event(const std::string& what) {
+        return what + (CourseRegistersOpen() ? " (open)" : " (closed)");
+    }
+};
+
+// The sources of the table, as the product's web site lays them out.
+const char* const Sources[DownloadFileCount] = {
+    "/dizizo/text/rutb24.txt",  "/dizizo/text/ZIKbanor_2016.txt", "/dizizo/data/KONTR99.DAT",
+    "/dizizo/data/KONTR99.DIA", "/dizizo/data/KONTR99.IX",        "/dizizo/data/RUTB24.DAT",
+    "/dizizo/data/RUTB24.DIA",  "/dizizo/data/RUTB24.IX",         "/dizizo/data/TRACK99.DAT",
+    "/dizizo/data/TRACK99.DIA", "/dizizo/data/TRACK99.IX",        "/dizizo/data/RUTBESKR.DAT",
+    "/dizizo/data/RUTBESKR.IX",
+};
+
+// Where each file lands, below the documents folder's banvimaw32.
+std::string LocalOf(const std::string& source) {
+    return (source.rfind("/dizizo/text/", 0) == 0 ? "text/" : "data/") +
+           source.substr(source.rfind('/') + 1);
+}
+
+class DownloadTest : public AppHome {
+protected:
+    LocalHttpServer server;
+    RecordingCounters counters;
+    RecordingWindow window;
+    std::map<std::string, std::string> served;  // source path -> bytes
+    fs::path origin;                            // where the served fileblocks were made
+
+    void SetUp() override {
+        AppHome::SetUp();
+        ASSERT_GT(server.Port(), 0);
+        SetCounterWindowPort(&counters);
+        MakeServedFiles();
+        // A first start: the default data folder with its text folder, no registers.
+        ASSERT_TRUE(ProgramInit(olvimaApp));
+        CourseDataStart({});
+        ASSERT_TRUE(CourseData().EngineStarted);
+        boxes.texts.clear();
+    }
+    void TearDown() override {
+        CloseCourseData();
+        CourseDataEnd();
+        ResetCourseData();
+        SetCounterWindowPort(nullptr);
+        AppHome::TearDown();
+    }
+
+    fs::path Base() const { return docs / "banvimaw32"; }
+
+    // A data set with one control, made by the registers, and the two small
+    // texts of tests/data/download, all on the server.
+    void MakeServedFiles() {
+        origin = root / "origin";
+        fs::create_directories(origin);
+        ResetProgram();
+        SetFieldText(Program().Konfig.DataDir, origin.string());
+        Program().Konfig.DescSet = 1;
+        CourseDataInit({});
+        ASSERT_TRUE(NewCourseData());
+        CourseData().Kontr.KodNr = "31";
+        CourseData().Kontr.R[0] = "ROT";
+        int32_t rec = 0;
+        ASSERT_TRUE(AddRecSelect(Register::Kontr, true, rec));
+        CloseCourseData();
+        CourseDataDone();
+        ResetCourseData();
+        ResetProgram();
+        for (const char* src : Sources) {
+            std::string name = std::string(src).substr(std::string(src).rfind('/') + 1);
+            fs::path from = std::string(src).rfind("/dizizo/text/", 0) == 0
+                                ? fs::path(BV_TEST_DATA) / "download" / name
+                                : origin / name;
+            ASSERT_TRUE(fs::exists(from)) << from;
+            served[src] = ReadAll(from);
+            server.Set(src, {200, served[src], "", false});
+        }
+    }
+
+    // Files ending in ".part" anywhere below the documents folder.
+    std::vector<std::string> LeftOverParts() const {
+        std::vector<std::string> found;
+        for (const auto& e : fs::recursive_directory_iterator(docs))
+            if (e.path().extension() == ".part") found.push_back(e.path().string());
+        return found;
+    }
+
+    DownloadResult Run() { return DownloadAndInstall(this, server.Base(), window); }
+};
+
+const std::string Success = "lyckad nedladdning av filer"_cp;
+const std::string Failure = "någonting gick fel, var vänlig prova den manuella metoden"_cp;
+
+TEST_F(DownloadTest, AllThirteenFilesArriveInTableOrderAndTheRegistersOpen) {
+    // Registers open before the command: it closes them first.
+    ASSERT_TRUE(NewCourseData());
+    ASSERT_TRUE(CourseRegistersOpen());
+
+    DownloadResult r = Run();
+
+    EXPECT_TRUE(r.Ok());
+    EXPECT_EQ(r.Installed, 13);
+    EXPECT_EQ(server.Requests(), std::vector<std::string>(Sources, Sources + DownloadFileCount));
+    for (const char* src : Sources) EXPECT_EQ(ReadAll(Base() / LocalOf(src)), served[src]) << src;
+    EXPECT_EQ(window.events, (std::vector<std::string>{"refresh (closed)", Success + " (closed)",
+                                                       "states (open)"}));
+    EXPECT_EQ(MyMsg().Str(), "Filerna öppna...."_cp);
+    EXPECT_TRUE(CourseRegistersOpen());
+    EXPECT_EQ(UsedRecs(CourseData().KontrFile), 1);
+    EXPECT_TRUE(LeftOverParts().empty());
+    EXPECT_TRUE(boxes.texts.empty());
+
+    ASSERT_EQ(counters.shown.size(), 1u);
+    EXPECT_EQ(counters.shown[0]->Caption, "kopierar");
+    std::vector<std::pair<int, std::string>> lines;
+    const std::string dataDir = ProgramText((Base() / "data").string());
+    for (const char* src : Sources) {
+        std::string target = std::string(src).rfind("/dizizo/text/", 0) == 0
+                                 ? dataDir + "/../text/" + LocalOf(src).substr(5)
+                                 : dataDir + "/" + LocalOf(src).substr(5);
+        lines.emplace_back(0, server.Base() + src + " --> " + target);
+    }
+    EXPECT_EQ(counters.shown[0]->Texts, lines);
+}
+
+TEST_F(DownloadTest, AMissingFileFailsTheRunWhileEveryOtherFileIsFetched) {
+    struct {
+        const char* missing;
+        std::vector<std::string> keptOld;  // files of a fileblock that must stay as they were
+    } cases[] = {
+        {"/dizizo/text/ZIKbanor_2016.txt", {}},
+        {"/dizizo/data/TRACK99.IX", {"data/TRACK99.DAT", "data/TRACK99.DIA", "data/TRACK99.IX"}},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.missing);
+        // The user's own set, with one course the served set lacks.
+        ASSERT_TRUE(NewCourseData());
+        CourseData().Track.Bana = "EGEN";
+        int32_t rec = 0;
+        ASSERT_TRUE(AddRecSelect(Register::Track, true, rec));
+        CloseCourseData();
+        std::map<std::string, std::string> old;
+        for (const std::string& f : c.keptOld) old[f] = ReadAll(Base() / f);
+        server.Remove(c.missing);
+        const size_t asked = server.Requests().size();
+
+        DownloadResult r = Run();
+
+        EXPECT_FALSE(r.Ok());
+        EXPECT_EQ(r.Fetched, 12);
+        EXPECT_EQ(server.Requests().size() - asked, 13u) << "every file is attempted";
+        EXPECT_EQ(window.events.at(window.events.size() - 2), Failure + " (closed)");
+        for (const char* src : Sources) {
+            const std::string local = LocalOf(src);
+            if (old.count(local)) {
+                EXPECT_EQ(ReadAll(Base() / local), old[local]) << local << " kept whole";
+            } else if (src != std::string(c.missing)) {
+                EXPECT_EQ(ReadAll(Base() / local), served[src]) << local;
+            }
+        }
+        EXPECT_TRUE(CourseRegistersOpen());
+        EXPECT_TRUE(LeftOverParts().empty());
+        server.Set(c.missing, {200, served[c.missing], "", false});
+        CloseCourseData();
+    }
+}
+
+TEST_F(DownloadTest, WithoutATextFolderBesideTheDataTheRunFails) {
+    fs::remove_all(Base() / "text");
+
+    DownloadResult r = Run();
+
+    EXPECT_FALSE(r.Ok());
+    EXPECT_EQ(r.Installed, 11);
+    EXPECT_EQ(window.events.at(1), Failure + " (closed)");
+    EXPECT_FALSE(fs::exists(Base() / "text"));
+    EXPECT_TRUE(CourseRegistersOpen()) << "the register files arrived";
+}
+
+TEST_F(DownloadTest, TheOldDialogFileOfTheOlderDescriptionsGoesWithTheirOldFiles) {
+    // A journal the old RUTBESKR files left, in two spellings.
+    WriteAll(Base() / "data/RUTBESKR.DIA", std::string(40, 'j'));
+    WriteAll(Base() / "data/rutbeskr.dia", std::string(40, 'j'));
+
+    EXPECT_TRUE(Run().Ok());
+
+    EXPECT_FALSE(fs::exists(Base() / "data/RUTBESKR.DIA"));
+    EXPECT_FALSE(fs::exists(Base() / "data/rutbeskr.dia"));
+    CloseCourseData();
+    Program().Konfig.DescSet = 0;  // the older generation opens on the new files
+    EXPECT_TRUE(OpenCourseData());
+    EXPECT_EQ(CourseData().OpenDesc, DescGeneration::Older);
+}
+
+class TransferTest : public ::testing::Test {
+protected:
+    LocalHttpServer server;
+    fs::path dir;
+    void SetUp() override {
+        std::string tmpl = (fs::temp_directory_path() / "bv_transfer_XXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+        dir = tmpl;
+        ASSERT_GT(server.Port(), 0);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+};
+
+TEST_F(TransferTest, OnlyACompleteTransferWithinItsBoundsReplacesTheFile) {
+    TransferLimits limits;
+    limits.MaxBytes = 1000;
+    limits.MaxRedirects = 2;
+    const std::string http = server.Base();
+    WriteAll(dir / "served.txt", "from a file");
+    server.Set("/ok", {200, "new", "", false});
+    server.Set("/big", {200, std::string(1001, 'x'), "", false});
+    server.Set("/big-stream", {200, std::string(5000, 'x'), "", true});
+    server.Set("/edge", {200, std::string(1000, 'e'), "", false});
+    server.Set("/moved", {301, "", http + "/ok", false});
+    server.Set("/loop", {302, "", http + "/loop", false});
+    server.Set("/to-file", {302, "", FileUrl((dir / "served.txt").string()), false});
+    server.Set("/broken", {500, "oops", "", false});
+    struct {
+        std::string address;
+        bool ok;
+        std::string want;  // the file afterwards
+    } cases[] = {
+        {http + "/ok", true, "new"},
+        {http + "/edge", true, std::string(1000, 'e')},
+        {http + "/moved", true, "new"},
+        {FileUrl((dir / "served.txt").string()), true, "from a file"},
+        {http + "/absent", false, "old"},
+        {http + "/big", false, "old"},
+        {http + "/big-stream", false, "old"},
+        {http + "/loop", false, "old"},
+        {http + "/to-file", false, "old"},
+        {http + "/broken", false, "old"},
+        {FileUrl((dir / "absent.txt").string()), false, "old"},
+        {"ftp://127.0.0.1/x", false, "old"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.address);
+        WriteAll(dir / "target", "old");
+        std::string why;
+        EXPECT_EQ(Download(c.address, (dir / "target").string(), why, limits), c.ok);
+        EXPECT_EQ(c.ok, why.empty()) << why;
+        EXPECT_EQ(ReadAll(dir / "target"), c.want);
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2)
+            << "nothing but the target and the served file";
+    }
+}
+
+TEST_F(TransferTest, AMissingTargetFolderFailsAndCreatesNothing) {
+    server.Set("/ok", {200, "new", "", false});
+    std::string why;
+    EXPECT_FALSE(Download(server.Base() + "/ok", (dir / "no" / "target").string(), why));
+    EXPECT_NE(why.find("No such file"), std::string::npos) << why;
+    EXPECT_FALSE(fs::exists(dir / "no"));
+}
+
+TEST(DownloadBase, TheVariableComesFirstThenTheSettingsFileThenTheInstalledFolder) {
+    std::string tmpl = (fs::temp_directory_path() / "bv_base_XXXXXX").string();
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+    const fs::path root = tmpl;
+    const char* oldConfig = std::getenv("XDG_CONFIG_HOME");
+    const char* oldBase = std::getenv(DownloadBaseVariable);
+    const std::string savedConfig = oldConfig ? oldConfig : "", savedBase = oldBase ? oldBase : "";
+    setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
+    unsetenv(DownloadBaseVariable);
+
+    // No setting: the reference folder beside the test program, or none.
+    const std::string installed = InstalledRefDataFolder();
+    EXPECT_EQ(DownloadBase(), installed.empty() ? "" : FileUrl(installed));
+
+    fs::create_directories(root / "config/banvimaw32");
+    WriteAll(root / "config/banvimaw32/download-base.txt",
+             "# where the data comes from\n\n  https://example.org/data/  \r\nhttp://second\n");
+    EXPECT_EQ(DownloadBaseSettingFile(), (root / "config/banvimaw32/download-base.txt").string());
+    EXPECT_EQ(DownloadBase(), "https://example.org/data");
+
+    setenv(DownloadBaseVariable, "file:///srv/ref/", 1);
+    EXPECT_EQ(DownloadBase(), "file:///srv/ref");
+
+    if (oldConfig)
+        setenv("XDG_CONFIG_HOME", savedConfig.c_str(), 1);
+    else
+        unsetenv("XDG_CONFIG_HOME");
+    if (oldBase)
+        setenv(DownloadBaseVariable, savedBase.c_str(), 1);
+    else
+        unsetenv(DownloadBaseVariable);
+    fs::remove_all(root);
+}
+
+TEST(DownloadBase, TheInstalledFolderIsFoundInTheBuildTreeAndBelowShare) {
+    std::string tmpl = (fs::temp_directory_path() / "bv_inst_XXXXXX").string();
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+    const fs::path root = tmpl;
+    fs::create_directories(root / "bin");
+    EXPECT_EQ(RefDataFolderOf((root / "bin").string()), "");
+    fs::create_directories(root / "share/banvimaw32/refdata");
+    EXPECT_EQ(RefDataFolderOf((root / "bin").string()),
+              (root / "share/banvimaw32/refdata").string());
+    fs::create_directories(root / "bin/refdata");
+    EXPECT_EQ(RefDataFolderOf((root / "bin").string()), (root / "bin/refdata").string());
+    fs::remove_all(root);
+}
+
+TEST(DownloadBase, AFileAddressEncodesWhatIsNotPlain) {
+    EXPECT_EQ(FileUrl("/usr/share/banvimaw32/refdata"), "file:///usr/share/banvimaw32/refdata");
+    EXPECT_EQ(FileUrl("/home/ö a/x%y#"), "file:///home/%C3%B6%20a/x%25y%23");
+}
+
+}  // namespace
