@@ -1,0 +1,25 @@
+#include "ui/downloadcommand.h"
+
+#include "app/download.h"
+#include "app/refdata.h"
+#include "ui/mainform.h"
+
+namespace {
+
+class MainFormDownloadWindow : public DownloadWindow {
+public:
+    explicit MainFormDownloadWindow(TMainForm& form) : form_(form) {}
+    void Refresh() override { form_.Refresh(); }
+    void ShowStatus(const MyMsgStrng& txt) override { form_.doStatusBar(txt); }
+    void SetMenuStates() override { form_.SetMenuStates(); }
+
+private:
+    TMainForm& form_;
+};
+
+}  // namespace
+
+bool DownloadCommand(TMainForm* form) {
+    MainFormDownloadWindow window(*form);
+    return DownloadAndInstall(static_cast<QWidget*>(form), DownloadBase(), window).Ok();
+}
