@@ -61,6 +61,7 @@ int VerifyCommand(const CommandArgs& args) {
 
 int DumpCommand(const CommandArgs& args) {
     int keynr = 1;
+    bool keyGiven = false;
     std::string base;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -71,6 +72,7 @@ int DumpCommand(const CommandArgs& args) {
             if (v.empty() || *end != 0 || n < 1 || n > MaxKeys)
                 return UsageError("dump", "bad key number " + v);
             keynr = int(n);
+            keyGiven = true;
         } else if (a.size() > 1 && a[0] == '-') {
             return UsageError("dump", "unknown option " + a);
         } else if (base.empty()) {
@@ -102,6 +104,8 @@ int DumpCommand(const CommandArgs& args) {
             std::printf("%s\t%d\n", KeyText(x.Key.View()).c_str(), x.RecRef);
     }
     std::fflush(stdout);
+    // A fileblock without keys has nothing more to show, unless a key was asked for.
+    if (!keyGiven && d.Readable && d.HeaderRead && (d.Data.NrOfKeys & 0xFF) == 0) return 0;
     if (!d.Error.empty()) std::fprintf(stderr, "banvima dump: %s\n", d.Error.c_str());
     return !d.Readable ? 2 : d.Complete ? 0 : 1;
 }
