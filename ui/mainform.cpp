@@ -1,14 +1,26 @@
 #include "ui/mainform.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenuBar>
 
+#include "app/coursedata_glue.h"
+#include "app/datadirchoice.h"
+#include "app/folders.h"
+#include "app/menustates.h"
 #include "app/programinit.h"
 #include "foundation/codepage.h"
+#include "foundation/memory.h"
+#include "foundation/messages.h"
 #include "foundation/msgbox.h"
 #include "foundation/mymsg.h"
+#include "printing/setupblock.h"
+#include "registers/coursedata.h"
+#include "ui/downloadcommand.h"
+#include "ui/edirform.h"
 #include "ui/importcommand.h"
 #include "ui/panelbar.h"
+#include "ui/statistikform.h"
 #include "ui/updown.h"
 
 namespace {
@@ -55,10 +67,10 @@ bool TMainForm::FormCreate() {
     setWindowTitle(QString::fromStdString(Cp1252ToUtf8(st.PgmName.View())) + " 250117" + " 2024" +
                    BuildTag);
     if (!ProgramInit(olvimaApp)) return false;
-    Started = true;
     xMyMsgUpdate();
     ShowSettingStatusBars();
-    CourseDataInit();
+    if (!CourseDataInit()) return false;
+    Started = true;
     OpenRegisters();
     SetMenuStates();
     VimaFormCreate();
@@ -76,15 +88,43 @@ void TMainForm::FormDestroy() {
     VimaFormDestroy();
 }
 
-// The register layer opens the description, control and course registers of
-// the data directory here, counts their records and reports "Filerna
-// stängda.." when it closes them. Until it does, every register counts as
-// closed and the data commands stay disabled.
-void TMainForm::CourseDataInit() {}
-void TMainForm::OpenRegisters() {}
-void TMainForm::CloseRegisters() {}
-void TMainForm::CourseDataExit() {}
-void TMainForm::SetSheetScale() {}
+bool TMainForm::CourseDataInit() {
+    // the work records and the base record, checked as one allocation
+    const int64_t need = int64_t(sizeof(KontrRec) + sizeof(TrackRec) + sizeof(RutbRec) +
+                                 sizeof(Rutb24Rec) + sizeof(KlassRec) + sizeof(BaseRec));
+    if (!MemoryAvailable(need)) {
+        ShowMsg(201, "Fel vid initiering olvariabler!");
+        return false;
+    }
+    std::vector<std::string> params;
+    for (const QString& a : QCoreApplication::arguments()) params.push_back(a.toStdString());
+    CourseDataStart(params);
+    return true;
+}
+
+void TMainForm::OpenRegisters() {
+    OpenCourseData();
+}
+
+void TMainForm::CloseRegisters() {
+    CloseCourseData();
+}
+
+void TMainForm::CourseDataExit() {
+    CourseDataEnd();
+}
+
+void TMainForm::SetSheetScale() {
+    CourseData().Base.SheetScale = 12;
+}
+
+bool TMainForm::DescriptionRegisterOpen() const {
+    return CurrentRegisterCounts().DescOpen;
+}
+
+bool TMainForm::CourseRegistersOpen() const {
+    return ::CourseRegistersOpen();
+}
 
 void TMainForm::MakeMenu() {
     QMenuBar* bar = menuBar();
@@ -105,10 +145,8 @@ void TMainForm::MakeMenu() {
     actExportControls = AddItem(menuExport, "exportKontroller", "kontrollerna");
     actExportCourses = AddItem(menuExport, "exportBanor", "banorna");
     QMenu* care = AddMenu(arkiv, "filvard", "filvård");
-    connect(AddItem(care, "skapanya", "skapa nya"), &QAction::triggered, this, [this] {
-        NotYetBuilt();
-        SetMenuStates();
-    });
+    connect(AddItem(care, "skapanya", "skapa nya"), &QAction::triggered, this,
+            &TMainForm::NewFileSetClick);
     arkiv->addSeparator();
     AddItem(arkiv, "avsluta", "avsluta");  // no action is attached to it
 
@@ -132,7 +170,7 @@ void TMainForm::MakeMenu() {
     menuViews = new QMenu(U("visningar"), bar);
     menuViews->setObjectName("visningar");
     bar->addMenu(menuViews);
-    QMenu* viewDefs = AddMenu(menuViews, "visningarDef", "definitioner");
+    QMenu* viewDefs = menuViewDefs = AddMenu(menuViews, "visningarDef", "definitioner");
     menuViewDesc = AddMenu(viewDefs, "visningarRutb", "rutbeskrivningar");
     for (const char* c : {"sammanställning", "data och sökord", "blankett"})
         connect(menuViewDesc->addAction(U(c)), &QAction::triggered, this, [] { NotYetBuilt(); });
@@ -140,6 +178,7 @@ void TMainForm::MakeMenu() {
     connect(actViewControls, &QAction::triggered, this, [] { NotYetBuilt(); });
     actViewCourses = AddItem(viewDefs, "visningarBanor", "banor");
     connect(actViewCourses, &QAction::triggered, this, [this] {
+        if (CurrentRegisterCounts().CourseRecords <= 0) return;
         NotYetBuilt();
         Refresh();
     });
@@ -147,7 +186,7 @@ void TMainForm::MakeMenu() {
     menuReports = new QMenu(U("rapporter"), bar);
     menuReports->setObjectName("rapporter");
     bar->addMenu(menuReports);
-    QMenu* repDefs = AddMenu(menuReports, "rapporterDef", "definitioner");
+    QMenu* repDefs = menuReportDefs = AddMenu(menuReports, "rapporterDef", "definitioner");
     menuReportDesc = AddMenu(repDefs, "rapporterRutb", "rutbeskrivningar");
     for (const char* c : {"sammanställning", "data och sökord", "blankett"})
         connect(menuReportDesc->addAction(U(c)), &QAction::triggered, this, [this] {
@@ -165,43 +204,41 @@ void TMainForm::MakeMenu() {
     auto* help = new QMenu(U("hjälp"), bar);
     help->setObjectName("hjalp");
     bar->addMenu(help);
-    connect(AddItem(help, "statistik", "statistik mm"), &QAction::triggered, this, [this] {
-        NotYetBuilt();
-        Refresh();
-    });
+    connect(AddItem(help, "statistik", "statistik mm"), &QAction::triggered, this,
+            &TMainForm::StatisticsClick);
     connect(AddItem(help, "borjasahar", "börja såhär"), &QAction::triggered, this,
             [this] { doTheClick(U(GettingStartedAddress)); });
     connect(AddItem(help, "hamtadata", "hämta och installera data"), &QAction::triggered, this,
             [this] {
-                NotYetBuilt();
+                DownloadCommand(this);
                 SetMenuStates();
             });
 }
 
 void TMainForm::SetMenuStates() {
-    const bool desc = DescriptionRegisterOpen();
-    const bool course = CourseRegistersOpen();
-    // Record counts come with the registers; closed registers count none.
-    const bool descRecords = false, controlRecords = false, courseRecords = false;
-    actImport->setEnabled(desc);
-    menuExport->setEnabled(desc);
-    menuRegister->setEnabled(desc);
-    menuViews->setEnabled(desc);
-    menuReports->setEnabled(desc);
-    actRegDesc->setEnabled(desc);
-    emainformmenu->setEnabled(desc);
-    actExportDesc->setEnabled(desc && descRecords);
-    menuViewDesc->setEnabled(desc && descRecords);
-    menuReportDesc->setEnabled(desc && descRecords);
-    actExportControls->setEnabled(course && controlRecords);
-    actViewControls->setEnabled(course && controlRecords);
-    actReportControls->setEnabled(course && controlRecords);
-    actViewCourses->setEnabled(course && courseRecords);
-    actReportCourses->setEnabled(course && courseRecords);
-    actExportCourses->setEnabled(course);
-    actRegControls->setEnabled(course);
-    actRegCourses->setEnabled(course);
-    datastatusbar->setPanelText(1, course ? U("Aktiva datafiler") : U("<Inaktiva datafiler>"));
+    const RegisterCounts counts = CurrentRegisterCounts();
+    const MainMenuStates m = MenuStatesOf(counts);
+    actImport->setEnabled(m.DataMenus);
+    menuExport->setEnabled(m.DataMenus);
+    menuRegister->setEnabled(m.DataMenus);
+    menuViews->setEnabled(m.DataMenus);
+    menuReports->setEnabled(m.DataMenus);
+    actRegDesc->setEnabled(m.DataMenus);
+    emainformmenu->setEnabled(m.DataMenus);
+    for (QMenu* defs : {menuViewDefs, menuReportDefs}) defs->setEnabled(m.DataMenus);
+    actExportDesc->setEnabled(m.DescReports);
+    menuViewDesc->setEnabled(m.DescReports);
+    menuReportDesc->setEnabled(m.DescReports);
+    actExportControls->setEnabled(m.ControlViews);
+    actViewControls->setEnabled(m.ControlViews);
+    actReportControls->setEnabled(m.ControlViews);
+    actViewCourses->setEnabled(m.CourseViews);
+    actReportCourses->setEnabled(m.CourseViews);
+    actExportCourses->setEnabled(m.CourseRegisters);
+    actRegControls->setEnabled(m.CourseRegisters);
+    actRegCourses->setEnabled(m.CourseRegisters);
+    datastatusbar->setPanelText(
+        1, QString::fromStdString(Cp1252ToUtf8(DataStatusText(counts.CourseOpen))));
     Refresh();
 }
 
@@ -214,9 +251,40 @@ void TMainForm::MergeFrameworkMenu() {
 }
 
 void TMainForm::infobuttonClick() {
-    TVimaMainForm::infobuttonClick();
+    infoExecute();
+    MyMsg() = WorkRecordSizesText();
+    Refresh();
 }
 
 void TMainForm::buttonDataLibClick() {
-    TVimaMainForm::buttonDataLibClick();
+    CloseRegisters();
+    Refresh();
+    std::string chosen = DirectoryChoice(this, DataDirChoiceTitle(), NativePath(DataDirText()));
+    if (!chosen.empty()) {
+        std::string dir = DataDirOfChoice(chosen);
+        if (dir.empty()) {
+            MyMsg() = Cp("mappens namn har tecken som inte kan sparas: ") + ProgramText(chosen);
+            ShowMyMsg(201);
+        } else {
+            SetFieldText(Program().Konfig.DataDir, dir);
+            ShowSettingStatusBars();
+        }
+    }
+    OpenRegisters();
+    SetMenuStates();
+}
+
+void TMainForm::NewFileSetClick() {
+    MyMsg() = MsgText(504);
+    if (ShowMyMsg(101)) {
+        CloseRegisters();
+        NewCourseData();
+    }
+    SetMenuStates();
+}
+
+void TMainForm::StatisticsClick() {
+    TOlStatistikDlg dlg(this);
+    dlg.exec();
+    Refresh();
 }

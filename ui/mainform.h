@@ -26,22 +26,27 @@ public:
     void SetMenuStates();
 
     // Whether the register files of the data directory are open.
-    bool DescriptionRegisterOpen() const { return false; }
-    bool CourseRegistersOpen() const { return false; }
+    bool DescriptionRegisterOpen() const;
+    bool CourseRegistersOpen() const;
 
     QMenuBar* mainwmenu() { return menuBar(); }
 
 public slots:
     void infobuttonClick() override;
     void buttonDataLibClick() override;
+    // arkiv -> filvård -> skapa nya: a fresh set of course registers after a yes.
+    void NewFileSetClick();
+    // hjälp -> statistik mm.
+    void StatisticsClick();
 
 protected:
     void MergeFrameworkMenu() override;
 
 private:
     void MakeMenu();
-    // The steps of the course data, which the register layer fills in.
-    void CourseDataInit();
+    // The steps of the course data: false from CourseDataInit when the work
+    // records cannot be had (the program then ends).
+    bool CourseDataInit();
     void OpenRegisters();
     void CloseRegisters();
     void CourseDataExit();
@@ -60,6 +65,8 @@ private:
     QAction* actRegDesc = nullptr;
     QAction* actRegControls = nullptr;
     QAction* actRegCourses = nullptr;
+    QMenu* menuViewDefs = nullptr;
+    QMenu* menuReportDefs = nullptr;
     QMenu* menuViewDesc = nullptr;
     QMenu* menuReportDesc = nullptr;
     QAction* actViewControls = nullptr;

@@ -67,6 +67,6 @@ void TPanelBar::paintEvent(QPaintEvent*) {
         QRect tr = r.adjusted(3, 1, -3, -1);
         p.setPen(pal.color(QPalette::ButtonText));
         p.drawText(tr, Qt::AlignLeft | Qt::AlignVCenter,
-                   fontMetrics().elidedText(Texts[i], Qt::ElideRight, tr.width()));
+                   fontMetrics().elidedText(Texts[i], Elide, tr.width()));
     }
 }

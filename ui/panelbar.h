@@ -21,6 +21,10 @@ public:
     void setHint(const QString& hint);
     QString hint() const { return toolTip(); }
 
+    // Where a text too long for its panel loses characters; a path keeps its
+    // end in view with Qt::ElideMiddle.
+    void setElideMode(Qt::TextElideMode mode) { Elide = mode; }
+
     QSize sizeHint() const override;
 
 protected:
@@ -30,4 +34,5 @@ private:
     QRect panelRect(int i) const;
     QStringList Texts;
     QVector<int> Widths;
+    Qt::TextElideMode Elide = Qt::ElideRight;
 };

@@ -341,3 +341,57 @@ QPixmap PictureProgramCursor() {
     p.drawPolygon(QPolygonF{flag.topRight(), flag.bottomRight(), flag.bottomLeft()});
     return pm;
 }
+
+QPixmap PictureGiroForm(QSize size, GiroForm form) {
+    struct Look {
+        QColor Paper, Ink, Band;
+        const char* Name;
+        const char* Number;
+    };
+    static const Look looks[] = {
+        {QColor(255, 236, 170), QColor(200, 90, 20), QColor(245, 170, 60), "plusgiro", "2021.02"},
+        {QColor(255, 244, 200), QColor(170, 60, 30), QColor(235, 200, 110), "postgiro", "2021.01"},
+        {QColor(250, 222, 222), QColor(30, 50, 120), QColor(215, 150, 160), "bankgiro", ""},
+    };
+    const Look& k = looks[int(form)];
+    QPixmap pm(size);
+    pm.fill(k.Paper);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double w = size.width(), h = size.height();
+    // the form's head: its name on a coloured band
+    const double band = h * 0.32;
+    p.fillRect(QRectF(0, 0, w, band), k.Band);
+    QFont f = p.font();
+    f.setPixelSize(std::max(8, int(h * 0.26)));
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(k.Ink.darker(160));
+    p.drawText(QRectF(w * 0.03, 0, w * 0.6, band), Qt::AlignLeft | Qt::AlignVCenter, k.Name);
+    f.setBold(false);
+    f.setPixelSize(std::max(7, int(h * 0.18)));
+    p.setFont(f);
+    p.drawText(QRectF(w * 0.55, 0, w * 0.42, band), Qt::AlignRight | Qt::AlignVCenter, k.Number);
+    // payer and payee boxes on the left, amount and account on the right
+    p.setPen(QPen(k.Ink, 1));
+    p.setBrush(Qt::white);
+    const double top = h * 0.38, boxH = h * 0.19, gap = h * 0.04;
+    p.drawRect(QRectF(w * 0.03, top, w * 0.5, boxH));
+    p.drawRect(QRectF(w * 0.03, top + boxH + gap, w * 0.5, boxH));
+    p.drawRect(QRectF(w * 0.58, top, w * 0.39, boxH));
+    p.drawRect(QRectF(w * 0.58, top + boxH + gap, w * 0.39, boxH));
+    // a few lines of address in the payer box
+    p.setPen(QPen(k.Ink.lighter(150), 1));
+    p.drawLine(QPointF(w * 0.06, top + boxH / 2), QPointF(w * 0.45, top + boxH / 2));
+    // kronor and öre split in the amount box
+    p.drawLine(QPointF(w * 0.88, top + 1), QPointF(w * 0.88, top + boxH - 1));
+    // the reading line of digits at the foot
+    p.fillRect(QRectF(0, h * 0.84, w, h * 0.16), QColor(255, 255, 255, 150));
+    p.setPen(QColor(40, 40, 40));
+    f.setFamily("Courier New");
+    f.setPixelSize(std::max(6, int(h * 0.12)));
+    p.setFont(f);
+    p.drawText(QRectF(0, h * 0.84, w * 0.97, h * 0.16), Qt::AlignRight | Qt::AlignVCenter,
+               "# 0 00 # 12345 6 #  >");
+    return pm;
+}

@@ -21,6 +21,11 @@ QPixmap PictureControlFlag(QSize size);
 QPixmap PictureCompass(QSize size);
 // A pale contour map for a window's background, on colour back.
 QPixmap PictureBackdrop(QSize size, unsigned seed, const QColor& back);
+// The pre-printed payment forms the giro registers print on.
+enum class GiroForm { Plusgiro, Postgiro, Bankgiro };
+// A miniature of a payment form: its coloured paper, the printed boxes for
+// payer, payee and amount, the form's name and the reading line at its foot.
+QPixmap PictureGiroForm(QSize size, GiroForm form);
 // The program's mouse pointer (32 x 32, hot spot at the tip, 0,0): an arrow
 // with a small control flag at its foot.
 QPixmap PictureProgramCursor();

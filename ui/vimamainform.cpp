@@ -17,6 +17,7 @@
 #include <QStatusTipEvent>
 #include <QUrl>
 
+#include "app/editorlaunch.h"
 #include "app/mainlayout.h"
 #include "app/programinit.h"
 #include "foundation/beep.h"
@@ -24,6 +25,8 @@
 #include "foundation/msgbox.h"
 #include "foundation/msgowner.h"
 #include "foundation/mymsg.h"
+#include "ui/aboutbox.h"
+#include "ui/giromenu.h"
 #include "ui/panelbar.h"
 #include "ui/pictures.h"
 #include "ui/programcursor.h"
@@ -105,6 +108,7 @@ void TVimaMainForm::MakeControls() {
     emainstatusbar1->setPanelWidth(2, 50);
     datadirstatusbar = MakeBar(Client, "datadirstatusbar", 2, "databibliotek",
                                "databiblioteket för programmets filer och inställningar");
+    datadirstatusbar->setElideMode(Qt::ElideMiddle);
     PrEnvStatusbar = MakeBar(Client, "PrEnvStatusbar", 2, "rapportinställningar",
                              "aktuell inställning för rapporter till skrivaren mm");
     etikettenvstatusbar =
@@ -168,7 +172,7 @@ void TVimaMainForm::MakeControls() {
         const char *name, *caption, *hint;
         void (TVimaMainForm::*slot)();
     } items[] = {
-        {"plusgiro", "plusgiro", "blankett 2021.02", &TVimaMainForm::postgiroMenuClick},
+        {"plusgiro", "plusgiro", "blankett 2021.02", &TVimaMainForm::plusgiroMenuClick},
         {"postgiro", "postgiro", "blankett 2021.01", &TVimaMainForm::postgiroMenuClick},
         {"bankgiro", "bankgiro", "", &TVimaMainForm::bankgiroMenuClick},
         {"etikettregister", "etikettregister", "adress- och bildregister",
@@ -181,6 +185,7 @@ void TVimaMainForm::MakeControls() {
         a->setToolTip(U(it.hint));
         connect(a, &QAction::triggered, this, it.slot);
     }
+    OwnerDrawItems(emainformmenu);
     // Until the registers are opened nothing in it may be used.
     emainformmenu->setEnabled(false);
 }
@@ -239,8 +244,7 @@ void TVimaMainForm::VimaFormCreate() {
     move(k.WinLeft, k.WinTop);
     resize(k.WinWidth, k.WinHeight);
     st.FormScale = MinFormScale;
-    QSize screen(1920, 1080);
-    if (QScreen* s = QGuiApplication::primaryScreen()) screen = s->geometry().size();
+    const QSize screen = ScreenSize();
     st.FormScale = StartFormScale(screen.width(), screen.height(), k.Scale);
     PlaceControls();
     UpDown1->setPosition(st.FormScale);
@@ -260,6 +264,11 @@ void TVimaMainForm::VimaFormCreate() {
     quitbutton->setFocus();
 }
 
+QSize TVimaMainForm::ScreenSize() const {
+    if (QScreen* s = QGuiApplication::primaryScreen()) return s->geometry().size();
+    return QSize(1920, 1080);
+}
+
 void TVimaMainForm::VimaFormDestroy() {
     if (OwnerPushed) {
         PopMsgOwner();
@@ -274,6 +283,16 @@ void TVimaMainForm::PlaceControls() {
     f.setPixelSize(S(12));
     Client->setFont(f);
     menuBar()->setFont(f);
+    for (QMenu* m : findChildren<QMenu*>()) m->setFont(f);
+    const struct {
+        const char* Name;
+        GiroForm Form;
+    } giro[] = {{"plusgiro", GiroForm::Plusgiro},
+                {"postgiro", GiroForm::Postgiro},
+                {"bankgiro", GiroForm::Bankgiro}};
+    for (const auto& g : giro)
+        if (QAction* a = emainformmenu->findChild<QAction*>(g.Name))
+            SetItemPicture(a, PictureGiroForm(QSize(S(150), S(42)), g.Form));
     Label5->setText(U("manual: olvima"));
 
     MainControlSizes sz;
@@ -385,6 +404,24 @@ void NotYetBuilt() {
 }
 }  // namespace
 
+void TVimaMainForm::infoExecute() {
+    ShowAboutBox(QRandomGenerator::global()->bounded(2) == 1);
+}
+
+void TVimaMainForm::ShowAboutBox(bool family) {
+    if (family) {
+        TAboutBoxX box(this);
+        box.exec();
+    } else {
+        TAboutBox box(this);
+        box.exec();
+    }
+}
+
+void TVimaMainForm::plusgiroMenuClick() {
+    NotYetBuilt();
+    xMyMsgUpdate();
+}
 void TVimaMainForm::postgiroMenuClick() {
     NotYetBuilt();
     xMyMsgUpdate();
@@ -398,7 +435,7 @@ void TVimaMainForm::etikettMenuClick() {
     xMyMsgUpdate();
 }
 void TVimaMainForm::infobuttonClick() {
-    NotYetBuilt();
+    infoExecute();
     xMyMsgUpdate();
 }
 void TVimaMainForm::buttonDataLibClick() {
@@ -411,6 +448,11 @@ void TVimaMainForm::buttonKonfigClick() {
     xMyMsgUpdate();
 }
 void TVimaMainForm::editbuttonClick() {
-    NotYetBuilt();
+    PosixProgramStarter starter;
+    EditorLaunch r = LaunchEditor(starter);
+    if (r.Failed) {
+        ShortBeep();
+        doStatusBar(MyMsgStrng(r.Message));
+    }
     xMyMsgUpdate();
 }

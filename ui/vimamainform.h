@@ -45,6 +45,10 @@ public:
     void xMyMsgUpdate();
     // The data directory and the names of the current report and label settings.
     void ShowSettingStatusBars();
+    // One of the two about boxes, with equal chance, modal.
+    void infoExecute();
+    // The program's about box (false) or the product family's (true), modal.
+    void ShowAboutBox(bool family);
 
     // The controls, named as in the window's design.
     TPanelBar* emainstatusbar1;
@@ -73,6 +77,7 @@ public:
 
 public slots:
     void quitbuttonClick();
+    void plusgiroMenuClick();
     virtual void postgiroMenuClick();
     virtual void bankgiroMenuClick();
     virtual void etikettMenuClick();
@@ -82,6 +87,8 @@ public slots:
     void editbuttonClick();
 
 protected:
+    // The size of the screen the window opens on; the scale follows it.
+    virtual QSize ScreenSize() const;
     // The window's menu bar: the program's menu with the framework menu at its end.
     virtual void MergeFrameworkMenu();
     bool event(QEvent* e) override;

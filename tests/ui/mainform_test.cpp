@@ -1,42 +1,152 @@
 #include "ui/mainform.h"
 
+#include <sys/stat.h>
+
 #include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusTipEvent>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 #include <cstdlib>
+#include <functional>
 
+#include "app/datadirchoice.h"
 #include "app/programinit.h"
 #include "app/statushistory.h"
 #include "foundation/codepage.h"
+#include "foundation/msgbox.h"
 #include "foundation/msgowner.h"
 #include "foundation/mymsg.h"
+#include "registers/coursedata.h"
+#include "registers/registerops.h"
+#include "ui/aboutbox.h"
+#include "ui/edirform.h"
+#include "ui/giromenu.h"
 #include "ui/panelbar.h"
 #include "ui/qtfoundationports.h"
 #include "ui/qtprinterport.h"
+#include "ui/statistikform.h"
 #include "ui/updown.h"
 
 namespace {
 QString Q(const std::string& cp1252) {
     return QString::fromStdString(Cp1252ToUtf8(cp1252));
 }
+
+// Answers every question with a chosen answer and remembers what was asked.
+class ScriptedBoxes : public MessageBoxPort {
+public:
+    int answer = MsgYes;
+    QStringList asked;
+    MessageBoxPort* saved = GetMessageBoxPort();
+    ScriptedBoxes() { SetMessageBoxPort(this); }
+    ~ScriptedBoxes() override { SetMessageBoxPort(saved); }
+    int Ask(BoxKind kind, const allStrng&, const MyMsgStrng& text, void*) override {
+        asked << Q(text.Str());
+        return kind == BoxKind::Question ? answer : MsgOk;
+    }
+};
+
+// A main window that believes it opens on a screen of a given size.
+class ScreenForm : public TMainForm {
+public:
+    explicit ScreenForm(QSize s) : screen(s) {}
+    QSize screen;
+
+protected:
+    QSize ScreenSize() const override { return screen; }
+};
+
+// Runs f on the next modal dialog once it is shown, while the caller's exec() waits.
+void OnNextModal(std::function<void(QWidget*)> f) {
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, f] {
+        if (QWidget* m = QApplication::activeModalWidget(); m && m->isVisible()) {
+            poll->stop();
+            poll->deleteLater();
+            f(m);
+        }
+    });
+    poll->start();
+}
+
+QAction* Item(QWidget& w, const char* name) {
+    return w.findChild<QAction*>(name);
+}
+
+// Receives the addresses the link labels hand to the desktop.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& u) { urls << u; }
+};
+
 }  // namespace
 
 class MainFormTest : public QObject {
     Q_OBJECT
     QTemporaryDir home;
     QString envFile() const { return home.path() + "/config/banvimaw32/banvimaw32.P32"; }
+    QString dataDir() const { return home.path() + "/Documents/banvimaw32/data"; }
 
     void freshStart() {
         ResetProgram();
         ResetMyMsg();
         ResetLastShownMsg();
         ResetMsgOwners();
+        ResetCourseData();
+    }
+    // A first start and an end, as a user's first run leaves the machine.
+    void forgetEnvironment() {
+        QDir(home.path() + "/config").removeRecursively();
+        freshStart();
+    }
+    // "skapa nya" answered yes in a window of its own.
+    void makeRegisters() {
+        ScriptedBoxes boxes;
+        TMainForm w;
+        QVERIFY(w.FormCreate());
+        w.NewFileSetClick();
+        QVERIFY(w.CourseRegistersOpen());
+    }
+    void removeCourseRegisters() {
+        for (const char* base : {"TRACK99", "KONTR99"})
+            for (const char* ext : {".DAT", ".IX", ".DIA"})
+                QFile::remove(dataDir() + "/" + base + ext);
+    }
+    void removeAllRegisters() {
+        QDir d(dataDir());
+        for (const QString& f : d.entryList(QDir::Files)) d.remove(f);
+    }
+    // One control, one course and one description, written through the registers.
+    void addRecords() {
+        CourseDataState& s = CourseData();
+        int32_t rc = 0;
+        s.Kontr.KodNr = "31";
+        QVERIFY(AddRecSelect(Register::Kontr, true, rc));
+        s.Track.Bana = "A";
+        s.Track.Antal = 1;
+        s.Track.KodNr[0] = "31";
+        QVERIFY(AddRecSelect(Register::Track, true, rc));
+        s.Rutb24.Sokord = "STEN";
+        QVERIFY(AddRecSelect(Register::Desc, true, rc));
+    }
+    static bool enabled(QWidget& w, const char* name) {
+        if (QAction* a = Item(w, name)) return a->isEnabled();
+        if (QMenu* m = w.findChild<QMenu*>(name)) return m->isEnabled();
+        qWarning("no item %s", name);
+        return false;
     }
 
 private slots:
@@ -49,50 +159,246 @@ private slots:
         InstallQtPrinterPort();
     }
     void cleanupTestCase() { RemoveQtFoundationPorts(); }
-    void init() { freshStart(); }
+    void init() {
+        forgetEnvironment();
+        removeAllRegisters();
+    }
 
-    void startFillsTitleStatusBarsAndFirstMessage() {
+    void startFillsTitleStatusBarsAndFirstMessages() {
         TMainForm w;
         QVERIFY(w.FormCreate());
         QCOMPARE(w.windowTitle(), QString("banvimaw32 250117 2024 linux"));
         QCOMPARE(w.datadirstatusbar->panelText(0), QString("databibliotek"));
-        QCOMPARE(w.datadirstatusbar->panelText(1), home.path() + "/Documents/banvimaw32/data");
+        QCOMPARE(w.datadirstatusbar->panelText(1), dataDir());
         KonfigRec& k = Program().Konfig;
         QCOMPARE(w.PrEnvStatusbar->panelText(0), QString::fromUtf8("rapportinställningar"));
         QCOMPARE(w.PrEnvStatusbar->panelText(1), Q(k.ReportSettingName(k.ReportSetNo).Str()));
         QVERIFY(!w.PrEnvStatusbar->panelText(1).isEmpty());
         QCOMPARE(w.etikettenvstatusbar->panelText(1), Q(k.LabelSettingName(k.LabelSetNo).Str()));
         QVERIFY(!w.etikettenvstatusbar->panelText(1).isEmpty());
-        QCOMPARE(w.datastatusbar->panelText(1), QString("<Inaktiva datafiler>"));
-        QCOMPARE(w.emainstatusbar1->panelText(0), Q(SignatureLine()));
-        QVERIFY(w.emainstatusbar1->panelText(1).isEmpty());
+        // the signature first, then what the opening of the registers said
+        QCOMPARE(w.emainstatusbar1->panelText(0),
+                 QString("Datafiler saknas/ ej i aktuellt bibliotek"));
+        QCOMPARE(w.emainstatusbar1->panelText(1), Q(SignatureLine()));
         QCOMPARE(TopMsgOwner(), static_cast<void*>(static_cast<QWidget*>(&w)));
         QVERIFY(w.ShownBackground() >= 1 && w.ShownBackground() <= 11);
         QVERIFY(w.bg_mainframe[size_t(w.ShownBackground() - 1)]->isVisibleTo(&w));
         QCOMPARE(w.menuBar()->actions().last(), w.emainformmenu->menuAction());
-        QVERIFY(!w.emainformmenu->isEnabled());  // no registers open
+        QCOMPARE(CourseData().Base.SheetScale, uint8_t(12));
+    }
+
+    void controlsCarryTheirCaptionsAndHints() {
+        TMainForm w;
+        QVERIFY(w.FormCreate());
+        const struct {
+            const char *name, *caption, *hint;
+        } buttons[] = {
+            {"buttonDataLib", "datadir", "byt till mappen där datafilerna ska skapas eller finns"},
+            {"buttonKonfig", "konfig", "konfigurera skrivare, fonter, etiketter mm"},
+            {"editbutton", "editor", "starta en enkel texteditor för export och importfiler"},
+            {"infobutton", "info", "lite information "},
+            {"quitbutton", "avsluta", "avluta programmet"},
+        };
+        for (auto& b : buttons) {
+            auto* button = w.findChild<QPushButton*>(b.name);
+            QVERIFY2(button, b.name);
+            QCOMPARE(button->text(), QString::fromUtf8(b.caption));
+            QCOMPARE(button->statusTip(), QString::fromUtf8(b.hint));
+        }
+        QCOMPARE(w.datastatusbar->hint(), QString("aktuell datainformation"));
+        QCOMPARE(w.Label1->statusTip(), QString::fromUtf8("gå till webbplatsen..."));
+        QCOMPARE(w.EditFormScale->maxLength(), 3);
+        QCOMPARE(w.UpDown1->minimum(), 100);
+        QCOMPARE(w.UpDown1->maximum(), 300);
+        const struct {
+            const char *name, *caption;
+        } items[] = {
+            {"importera", "importera"},
+            {"exportRutb", "rutbeskrivningarna"},
+            {"exportKontroller", "kontrollerna"},
+            {"exportBanor", "banorna"},
+            {"skapanya", "skapa nya"},
+            {"avsluta", "avsluta"},
+            {"regRutb", "rutbeskrivningar"},
+            {"regKontroller", "kontroller"},
+            {"regBanor", "banor"},
+            {"rapporterBanor", "banor "},
+            {"statistik", "statistik mm"},
+            {"borjasahar", "börja såhär"},
+            {"hamtadata", "hämta och installera data"},
+            {"plusgiro", "plusgiro"},
+            {"postgiro", "postgiro"},
+            {"bankgiro", "bankgiro"},
+            {"etikettregister", "etikettregister"},
+        };
+        for (auto& i : items) {
+            QAction* a = Item(w, i.name);
+            QVERIFY2(a, i.name);
+            QCOMPARE(a->text(), QString::fromUtf8(i.caption));
+        }
+        QCOMPARE(Item(w, "plusgiro")->statusTip(), QString("blankett 2021.02"));
+        QCOMPARE(Item(w, "etikettregister")->statusTip(), QString("adress- och bildregister"));
+    }
+
+    void aFolderWithoutFilesDisablesEveryDataMenu() {
+        TMainForm w;
+        QVERIFY(w.FormCreate());
+        QCOMPARE(w.datastatusbar->panelText(1), QString("<Inaktiva datafiler>"));
+        for (const char* n : {"importera", "exportera", "register", "visningar", "rapporter",
+                              "regKontroller", "regBanor", "exportBanor"})
+            QVERIFY2(!enabled(w, n), n);
+        QVERIFY(!w.emainformmenu->isEnabled());
+        QVERIFY(enabled(w, "skapanya"));
+        QVERIFY(enabled(w, "statistik"));
+    }
+
+    void onlyDescriptionRegistersEnableTheDescriptionCommands() {
+        makeRegisters();
+        removeCourseRegisters();
+        freshStart();
+        TMainForm w;
+        QVERIFY(w.FormCreate());
+        QVERIFY(w.DescriptionRegisterOpen());
+        QVERIFY(!w.CourseRegistersOpen());
+        QCOMPARE(w.datastatusbar->panelText(1), QString("<Inaktiva datafiler>"));
+        for (const char* n : {"importera", "exportera", "register", "visningar", "rapporter",
+                              "regRutb", "visningarDef", "rapporterDef"})
+            QVERIFY2(enabled(w, n), n);
+        QVERIFY(w.emainformmenu->isEnabled());
+        // the description registers are empty; nothing of the course registers may be used
+        for (const char* n :
+             {"exportRutb", "visningarRutb", "rapporterRutb", "regKontroller", "regBanor",
+              "exportBanor", "exportKontroller", "visningarBanor", "rapporterKontroller"})
+            QVERIFY2(!enabled(w, n), n);
+    }
+
+    void allRegistersEnableTheirCommandsAndRecordsTheViews() {
+        makeRegisters();
+        freshStart();
+        TMainForm w;
+        QVERIFY(w.FormCreate());
+        QCOMPARE(w.datastatusbar->panelText(1), QString("Aktiva datafiler"));
+        QCOMPARE(w.emainstatusbar1->panelText(0), QString::fromUtf8("Filerna öppna...."));
+        for (const char* n : {"regKontroller", "regBanor", "exportBanor"})
+            QVERIFY2(enabled(w, n), n);
+        for (const char* n : {"exportRutb", "exportKontroller", "visningarKontroller",
+                              "rapporterKontroller", "visningarBanor", "rapporterBanor"})
+            QVERIFY2(!enabled(w, n), n);
+        addRecords();
+        w.SetMenuStates();
+        for (const char* n :
+             {"exportRutb", "visningarRutb", "rapporterRutb", "exportKontroller",
+              "visningarKontroller", "rapporterKontroller", "visningarBanor", "rapporterBanor"})
+            QVERIFY2(enabled(w, n), n);
+    }
+
+    void newFileSetAskedYesCreatesTheRegistersAndNoChangesNothing() {
+        TMainForm w;
+        QVERIFY(w.FormCreate());
+        ScriptedBoxes boxes;
+        boxes.answer = MsgNo;
+        w.NewFileSetClick();
+        QCOMPARE(boxes.asked,
+                 QStringList{QString::fromUtf8("Befintliga datafiler kommer att förstöras. OK?")});
+        QVERIFY(QDir(dataDir()).entryList(QDir::Files).isEmpty());
+        QVERIFY(!w.CourseRegistersOpen());
+        boxes.answer = MsgYes;
+        Item(w, "skapanya")->trigger();
+        QVERIFY(w.CourseRegistersOpen());
+        QVERIFY(QFile::exists(dataDir() + "/TRACK99.DAT"));
+        QVERIFY(QFile::exists(dataDir() + "/RUTB24.DAT"));
+        QCOMPARE(w.datastatusbar->panelText(1), QString("Aktiva datafiler"));
+        QVERIFY(enabled(w, "regKontroller"));
+        QVERIFY(w.emainformmenu->isEnabled());
+    }
+
+    void datadirToAnotherFolderAndBack() {
+        makeRegisters();
+        freshStart();
+        QTemporaryDir other;
+        TMainForm w;
+        QVERIFY(w.FormCreate());
+        QVERIFY(w.CourseRegistersOpen());
+        std::string start;
+        OnNextModal([&](QWidget* m) {
+            auto* dlg = qobject_cast<Tedatadir*>(m);
+            QVERIFY(dlg);
+            QCOMPARE(dlg->windowTitle(), QString::fromUtf8("Välj bibliotek"));
+            start = dlg->sdir;
+            dlg->SetTreeDirectory(other.path().toStdString() + "/");
+            dlg->accept();
+        });
+        w.buttonDataLib->click();
+        QCOMPARE(QString::fromStdString(start), dataDir());
+        QCOMPARE(Q(DataDirText()), other.path());
+        QCOMPARE(w.datadirstatusbar->panelText(1), other.path());
+        QVERIFY(!w.CourseRegistersOpen());
+        QCOMPARE(w.datastatusbar->panelText(1), QString("<Inaktiva datafiler>"));
+        QCOMPARE(w.emainstatusbar1->panelText(0),
+                 QString("Datafiler saknas/ ej i aktuellt bibliotek"));
+        QVERIFY(!enabled(w, "register"));
+
+        // Cancel keeps the folder and opens its registers again
+        OnNextModal([](QWidget* m) { qobject_cast<QDialog*>(m)->reject(); });
+        w.buttonDataLib->click();
+        QCOMPARE(Q(DataDirText()), other.path());
+
+        OnNextModal([&](QWidget* m) {
+            auto* dlg = qobject_cast<Tedatadir*>(m);
+            dlg->SetTreeDirectory(dataDir().toStdString());
+            dlg->accept();
+        });
+        w.buttonDataLib->click();
+        QCOMPARE(Q(DataDirText()), dataDir());
+        QVERIFY(w.CourseRegistersOpen());
+        QCOMPARE(w.datastatusbar->panelText(1), QString("Aktiva datafiler"));
+        QVERIFY(enabled(w, "regBanor"));
+        // the process stays where it started; the registers are reached by DataDir
+        QCOMPARE(QDir::currentPath(), dataDir());
+    }
+
+    void endSequenceClosesTheRegistersAndKeepsTheFolder() {
+        makeRegisters();
+        freshStart();
+        {
+            TMainForm w;
+            QVERIFY(w.FormCreate());
+            QVERIFY(w.CourseRegistersOpen());
+        }
+        QVERIFY(!CourseRegistersOpen());
+        QCOMPARE(Q(MyMsg().Str()), QString::fromUtf8("Filerna stängda.."));
+        QFile f(envFile());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QByteArray slot = f.readAll().mid(7344 + 5 * 1025, 1025);
+        QCOMPARE(QString::fromUtf8(slot.left(slot.indexOf('\0'))), dataDir());
     }
 
     void messagesShiftRightAndRepeatsAreShownOnce() {
         TMainForm w;
         QVERIFY(w.FormCreate());
         w.show();
-        const QString signature = w.emainstatusbar1->panelText(0);
+        const QString before = w.emainstatusbar1->panelText(0);
         MyMsg() = "andra";
         w.xMyMsgUpdate();
         w.xMyMsgUpdate();
         QCOMPARE(w.emainstatusbar1->panelText(0), QString("andra"));
-        QCOMPARE(w.emainstatusbar1->panelText(1), signature);
-        QVERIFY(w.emainstatusbar1->panelText(2).isEmpty());
+        QCOMPARE(w.emainstatusbar1->panelText(1), before);
         w.doStatusBar("tredje");
         w.doStatusBar(MyMsgStrng("fjärde"_cp));
         w.doStatusBar("");
         QCOMPARE(w.emainstatusbar1->panelText(0), QString::fromUtf8("fjärde"));
         QCOMPARE(w.emainstatusbar1->panelText(1), QString("tredje"));
         QCOMPARE(w.emainstatusbar1->panelText(2), QString("andra"));
+        QCOMPARE(w.emainstatusbar1->toolTip(), QString::fromUtf8("fjärde"));
         const int bw = w.emainstatusbar1->width();
         QCOMPARE(w.emainstatusbar1->panelWidth(0), 2 * (bw / 4));
         QCOMPARE(w.emainstatusbar1->panelWidth(1), bw / 4);
+        // a message of 161 characters is shown cut to 160
+        std::string longText(160, 'x');
+        longText += 'y';
+        w.doStatusBar(MyMsgStrng(longText));
+        QCOMPARE(w.emainstatusbar1->panelText(0), QString(160, 'x'));
+        QCOMPARE(w.emainstatusbar1->panelText(1), QString::fromUtf8("fjärde"));
     }
 
     void hintStandsInTheMessageLineWhileTheMouseRestsOnAControl() {
@@ -113,8 +419,6 @@ private slots:
         QVERIFY(w.FormCreate());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QCOMPARE(w.quitbutton->text(), QString("avsluta"));
-        QCOMPARE(w.quitbutton->toolTip(), QString("avluta programmet"));
         QCOMPARE(QApplication::focusWidget(), w.quitbutton);
         QTest::mouseClick(w.quitbutton, Qt::LeftButton);
         QVERIFY(!w.isVisible());
@@ -144,7 +448,27 @@ private slots:
         QCOMPARE(w.emainstatusbar1->geometry(), QRect(0, 312 + 20 - 19, 645, 19));
     }
 
-    void storedScaleEnlargesTheWindowAndIsSavedAgain() {
+    void theScreenSetsTheScaleOfTheFirstStart_data() {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<QSize>("client");
+        QTest::newRow("1920x1080") << QSize(1920, 1080) << 100 << QSize(545, 312);
+        QTest::newRow("2560x1440") << QSize(2560, 1440) << 133 << QSize(725, 415);
+        QTest::newRow("3840x2160") << QSize(3840, 2160) << 200 << QSize(1090, 624);
+    }
+    void theScreenSetsTheScaleOfTheFirstStart() {
+        QFETCH(QSize, screen);
+        QFETCH(int, scale);
+        QFETCH(QSize, client);
+        ScreenForm w(screen);
+        QVERIFY(w.FormCreate());
+        QCOMPARE(Program().FormScale, scale);
+        QCOMPARE(w.UpDown1->position(), scale);
+        QCOMPARE(w.EditFormScale->text(), QString::number(scale));
+        QCOMPARE(w.centralWidget()->size(), client);
+    }
+
+    void storedScaleWinsOverTheScreenAndIsSavedAgain() {
         {
             TMainForm first;
             QVERIFY(first.FormCreate());
@@ -158,10 +482,11 @@ private slots:
         f.close();
         freshStart();
         {
-            TMainForm w;
+            ScreenForm w(QSize(3840, 2160));
             QVERIFY(w.FormCreate());
             QCOMPARE(Program().FormScale, 150);
             QCOMPARE(w.UpDown1->position(), 150);
+            QCOMPARE(w.EditFormScale->text(), QString("150"));
             QCOMPARE(w.centralWidget()->size(), QSize(818, 468));
             QCOMPARE(w.quitbutton->x(), 675);
             w.UpDown1->stepUp();
@@ -171,6 +496,164 @@ private slots:
         int16_t saved = 0;
         f.read(reinterpret_cast<char*>(&saved), 2);
         QCOMPARE(saved, int16_t(160));
+    }
+
+    void giroItemsAreDrawnAsFormMiniatures() {
+        makeRegisters();
+        freshStart();
+        TMainForm w;
+        QVERIFY(w.FormCreate());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QMenu* m = w.emainformmenu;
+        QAction* plus = Item(w, "plusgiro");
+        const QPixmap pm = ItemPicture(plus);
+        QVERIFY(!pm.isNull());
+        QVERIFY(ItemPicture(Item(w, "etikettregister")).isNull());
+        m->popup(w.mapToGlobal(QPoint(10, 10)));
+        QVERIFY(QTest::qWaitForWindowExposed(m));
+        const QRect r = m->actionGeometry(plus);
+        QCOMPARE(r.size(), pm.size());
+        const QImage shot = m->grab().toImage();
+        const QImage want = pm.toImage();
+        // the miniature fills the item; its edge carries the frame
+        for (QPoint p : {QPoint(r.width() / 4, r.height() / 2), QPoint(r.width() / 2, 3),
+                         QPoint(r.width() - 6, r.height() - 4)})
+            QCOMPARE(shot.pixelColor(r.topLeft() + p).rgb(), want.pixelColor(p).rgb());
+        m->setActiveAction(plus);
+        QImage selected = m->grab().toImage();
+        QCOMPARE(selected.pixelColor(r.topLeft() + QPoint(r.width() / 2, 0)), QColor(Qt::black));
+        m->setActiveAction(Item(w, "bankgiro"));
+        QImage other = m->grab().toImage();
+        QVERIFY(other.pixelColor(r.topLeft() + QPoint(r.width() / 2, 0)) != QColor(Qt::black));
+        m->hide();
+    }
+
+    void linkLabelsTurnMaroonWithAHandAndOpenTheirTargets() {
+        UrlCatcher catcher;
+        for (const char* scheme : {"https", "mailto"})
+            QDesktopServices::setUrlHandler(scheme, &catcher, "open");
+        TMainForm w;
+        QVERIFY(w.FormCreate());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QColor navy = w.Label1->palette().color(QPalette::WindowText);
+        QCOMPARE(navy, QColor(0, 0, 128));
+        QVERIFY(w.Label1->font().underline());
+        QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+        QApplication::sendEvent(w.Label1, &enter);
+        QCOMPARE(w.Label1->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(w.Label1->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(w.Label1, &leave);
+        QCOMPARE(w.Label1->palette().color(QPalette::WindowText), navy);
+        QVERIFY(w.Label1->cursor().shape() != Qt::PointingHandCursor);
+        QTest::mouseClick(w.Label1, Qt::LeftButton);
+        QTest::mouseClick(w.Label2, Qt::LeftButton);
+        QTest::mouseClick(w.Label5, Qt::LeftButton);
+        for (const char* scheme : {"https", "mailto"}) QDesktopServices::unsetUrlHandler(scheme);
+        QCOMPARE(catcher.urls.size(), 3);
+        QCOMPARE(catcher.urls[0].toString(), "https://" + w.Label1->text() + "/index.html");
+        QCOMPARE(catcher.urls[1].scheme(), QString("mailto"));
+        QVERIFY(catcher.urls[1].toString().contains("?subject=program: banvimaw32"));
+        QVERIFY(catcher.urls[2].toString().endsWith("olvima.pdf"));
+    }
+
+    void editorStartsTheFamilysEditorOrTheFallbackOrSaysWhy() {
+        QTemporaryDir bin;
+        const QByteArray savedPath = qgetenv("PATH");
+        qputenv("PATH", bin.path().toUtf8());
+        auto script = [&](const QString& name) {
+            QFile f(bin.path() + "/" + name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("#!/bin/sh\n: > \"$0.ran\"\n");
+            f.close();
+            f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        };
+        TMainForm w;
+        QVERIFY(w.FormCreate());
+        const QString before = w.emainstatusbar1->panelText(0);
+        w.editbutton->click();
+        QCOMPARE(w.emainstatusbar1->panelText(0),
+                 QString("winexecfel: The specified file was not found.\"notepad\""));
+        QCOMPARE(w.emainstatusbar1->panelText(1), before);
+        script("mousepad");
+        w.editbutton->click();
+        QTRY_VERIFY(QFile::exists(bin.path() + "/mousepad.ran"));
+        script("vizuvazi");
+        w.editbutton->click();
+        QTRY_VERIFY(QFile::exists(bin.path() + "/vizuvazi.ran"));
+        QCOMPARE(w.emainstatusbar1->panelText(0),
+                 QString("winexecfel: The specified file was not found.\"notepad\""));
+        QCOMPARE(w.emainstatusbar1->panelText(1), before);
+        qputenv("PATH", savedPath);
+    }
+
+    void infoShowsAnAboutBoxThenTheWorkRecordSizes() {
+        TMainForm w;
+        QVERIFY(w.FormCreate());
+        QString shown;
+        OnNextModal([&](QWidget* m) {
+            shown = m->objectName();
+            qobject_cast<QDialog*>(m)->accept();
+        });
+        w.infobutton->click();
+        QVERIFY(shown == "AboutBox" || shown == "AboutBoxX");
+        QCOMPARE(w.emainstatusbar1->panelText(0), QString("1=2364 2= 32 3=548 4=2348 5=520"));
+    }
+
+    void aboutBoxesShowNameVersionAndTheMachinesMemory() {
+        Program().PgmName = "banvimaw32";
+        TAboutBox box;
+        QCOMPARE(box.ProductName->text(), QString("banvimaw32"));
+        QCOMPARE(box.Version->text(), QString("ver  2025"));
+        QVERIFY(box.Copyright->text().endsWith(" 250117"));
+        QVERIFY(!box.ProgramIcon->pixmap().isNull());
+        const QStringList lines = box.Comments->text().split('\n');
+        QCOMPARE(lines.size(), 5);
+        QVERIFY(lines[0].startsWith("system ") && lines[0].contains("% av totalt "));
+        QVERIFY(lines[1].startsWith("pagefile "));
+        QVERIFY(lines[2].startsWith("virtual "));
+        QVERIFY(lines[3].startsWith("systemleft "));
+        QVERIFY(lines[4].startsWith("totalleft "));
+        // the machine's memory, not a made-up figure
+        const long long mb = lines[0].section("av totalt ", 1).chopped(2).toLongLong();
+        QVERIFY(mb > 0);
+
+        TAboutBoxX family;
+        QCOMPARE(family.statusTip(), QString::fromUtf8("klicka nånstans för att återvända"));
+        family.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&family));
+        QTest::mouseClick(&family, Qt::LeftButton, {}, QPoint(40, 200));
+        QVERIFY(!family.isVisible());
+        QCOMPARE(family.result(), int(QDialog::Accepted));
+    }
+
+    void statisticsCountTheOpenRegisters() {
+        {
+            TMainForm w;
+            QVERIFY(w.FormCreate());
+            TOlStatistikDlg closed(&w);
+            QCOMPARE(closed.windowTitle(), QString("statistik"));
+            QVERIFY(closed.Memo1->isReadOnly());
+            QVERIFY(closed.Memo1->toPlainText().isEmpty());
+        }
+        makeRegisters();
+        freshStart();
+        TMainForm w;
+        QVERIFY(w.FormCreate());
+        addRecords();
+        TOlStatistikDlg dlg(&w);
+        QCOMPARE(dlg.Memo1->toPlainText(),
+                 QString("rutbeskrivningar:     1 kontroller:     1 [512] \n"
+                         "banor:     1  max kontroller per bana:  35 "));
+        bool opened = false;
+        OnNextModal([&](QWidget* m) {
+            opened = qobject_cast<TOlStatistikDlg*>(m) != nullptr;
+            qobject_cast<QDialog*>(m)->accept();
+        });
+        Item(w, "statistik")->trigger();
+        QVERIFY(opened);
     }
 };
 

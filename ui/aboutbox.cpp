@@ -1,0 +1,160 @@
+#include "ui/aboutbox.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+
+#include "app/memoryreport.h"
+#include "app/programinit.h"
+#include "app/windowscale.h"
+#include "foundation/codepage.h"
+#include "foundation/memory.h"
+#include "ui/pictures.h"
+
+namespace {
+
+QString U(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+QString Q(std::string_view cp1252) {
+    return QString::fromStdString(Cp1252ToUtf8(cp1252));
+}
+
+int S(int v) {
+    return Scaled(v, Program().FormScale);
+}
+
+const char* const MakerLine = "Banvima, banvima.example.org";
+
+// The family's programs and what each is for, as the picture page lists them.
+const struct {
+    const char *Name, *Purpose;
+} FamilyPrograms[] = {
+    {"olvima", "tävlingsadministration"},
+    {"banvima", "banor och kontrollbeskrivningar"},
+    {"etiketter", "adress- och bildetiketter"},
+    {"giro", "plusgiro, postgiro och bankgiro"},
+};
+const char* const FamilyContacts[] = {
+    "e-post: info@banvima.example.org",
+    "webbplats: banvima.example.org",
+    "butik: banvima.example.org/butik",
+};
+
+}  // namespace
+
+QPixmap ProgramIconPicture(int size) {
+    return PictureControlFlag(QSize(size, size));
+}
+
+TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
+    setObjectName("AboutBox");
+    setWindowTitle(QApplication::applicationName());
+    QFont f = font();
+    f.setPixelSize(S(12));
+    setFont(f);
+
+    ProgramIcon = new QLabel(this);
+    ProgramIcon->setObjectName("ProgramIcon");
+    ProgramIcon->setPixmap(ProgramIconPicture(S(64)));
+    ProductName = new QLabel(Q(Program().PgmName.View()), this);
+    ProductName->setObjectName("ProductName");
+    QFont big = f;
+    big.setPixelSize(S(18));
+    big.setBold(true);
+    ProductName->setFont(big);
+    Version = new QLabel(U("ver ") + U(" 2025"), this);
+    Version->setObjectName("Version");
+    Copyright = new QLabel(U(MakerLine) + U(" 250117"), this);
+    Copyright->setObjectName("Copyright");
+    std::string report = MemoryReport(ReadMemoryStatus(), LowestPhysMargin(), LowestVirtMargin());
+    Comments = new QLabel(Q(report).replace("\r\n", "\n"), this);
+    Comments->setObjectName("Comments");
+    Comments->setFrameShape(QFrame::StyledPanel);
+    Comments->setMargin(S(6));
+    Comments->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    OKButton = new QPushButton(U("OK"), this);
+    OKButton->setObjectName("OKButton");
+    OKButton->setDefault(true);
+    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* g = new QGridLayout(this);
+    g->setContentsMargins(S(12), S(12), S(12), S(12));
+    g->setHorizontalSpacing(S(14));
+    g->addWidget(ProgramIcon, 0, 0, 3, 1, Qt::AlignTop);
+    g->addWidget(ProductName, 0, 1);
+    g->addWidget(Version, 1, 1);
+    g->addWidget(Copyright, 2, 1);
+    g->addWidget(Comments, 3, 0, 1, 2);
+    g->addWidget(OKButton, 4, 0, 1, 2, Qt::AlignHCenter);
+    setFixedSize(sizeHint().expandedTo(QSize(S(300), 0)));
+}
+
+TAboutBoxX::TAboutBoxX(QWidget* parent) : QDialog(parent) {
+    setObjectName("AboutBoxX");
+    setWindowTitle(U("vima"));
+    const QString hint = U("klicka nånstans för att återvända");
+    setToolTip(hint);
+    setStatusTip(hint);
+    setFixedSize(S(460), S(320));
+    setCursor(Qt::PointingHandCursor);
+}
+
+void TAboutBoxX::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRect r = rect();
+    QLinearGradient bg(0, 0, 0, r.height());
+    bg.setColorAt(0, QColor(236, 246, 255));
+    bg.setColorAt(1, QColor(166, 202, 240));
+    p.fillRect(r, bg);
+    PaintContours(p, r, 77u, QColor(255, 255, 255, 120), 1.0);
+    p.drawPixmap(r.width() - S(130), S(60), PictureControlFlag(QSize(S(120), S(120))));
+
+    QFont f = font();
+    f.setPixelSize(S(24));
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(QColor(60, 40, 110));
+    p.drawText(QRect(S(20), S(14), S(300), S(34)), Qt::AlignLeft | Qt::AlignVCenter,
+               U("v  i  m  a"));
+    f.setPixelSize(S(12));
+    f.setBold(false);
+    p.setFont(f);
+    p.setPen(QColor(30, 30, 60));
+    p.drawText(QRect(S(22), S(48), S(300), S(18)), Qt::AlignLeft | Qt::AlignVCenter,
+               U("program för orienteringsklubbar"));
+
+    int y = S(80);
+    for (const auto& prog : FamilyPrograms) {
+        QFont b = f;
+        b.setBold(true);
+        p.setFont(b);
+        p.drawText(QRect(S(22), y, S(90), S(20)), Qt::AlignLeft | Qt::AlignVCenter, U(prog.Name));
+        p.setFont(f);
+        p.drawText(QRect(S(110), y, r.width() - S(250), S(20)), Qt::AlignLeft | Qt::AlignVCenter,
+                   U(prog.Purpose));
+        y += S(24);
+    }
+    y += S(10);
+    p.setPen(QColor(0, 0, 128));
+    for (const char* c : FamilyContacts) {
+        p.drawText(QRect(S(22), y, r.width() - S(40), S(18)), Qt::AlignLeft | Qt::AlignVCenter,
+                   U(c));
+        y += S(20);
+    }
+    p.setPen(QColor(80, 80, 80));
+    p.drawText(QRect(0, r.height() - S(26), r.width() - S(12), S(20)),
+               Qt::AlignRight | Qt::AlignVCenter, statusTip());
+    p.setPen(QPen(QColor(60, 60, 90), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r.adjusted(1, 1, -1, -1));
+}
+
+void TAboutBoxX::mousePressEvent(QMouseEvent* e) {
+    e->accept();
+    accept();
+}
