@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSocketNotifier>
@@ -13,6 +14,7 @@
 
 #include "app/instancelock.h"
 #include "app/programinit.h"
+#include "ui/aboutbox.h"
 #include "ui/countform.h"
 #include "ui/mainform.h"
 #include "ui/qtfoundationports.h"
@@ -76,6 +78,7 @@ int RunProgram(int argc, char** argv) {
         box.exec();
         return 0;
     }
+    QApplication::setWindowIcon(QIcon(ProgramIconPicture(64)));
     CatchStopSignals(&app);
     InstallQtFoundationPorts();
     InstallQtPrinterPort();

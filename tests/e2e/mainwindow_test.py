@@ -1,0 +1,324 @@
+#!/usr/bin/env python3
+"""Works the real main window on the X display of the caller (run it under
+xvfb-run) the way a user does, with the mouse and the keyboard, and checks
+what the screen and the user's folders show afterwards.
+
+usage: mainwindow_test.py PROGRAM CASE [SHOTS_DIR]
+CASE: empty_folder_new_set | datadir_there_and_back | info_and_menus
+SHOTS_DIR, when given, receives screenshots of the screen at each step.
+"""
+import os
+import signal
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import startup_test as st  # noqa: E402  (the fresh machine and the window helpers)
+
+check = st.check
+shots_dir = None
+# Names of the menus of the menu bar, left to right.
+MENUS = ["arkiv", "register", "visningar", "rapporter", "hjälp", "xregister"]
+DESIGN_CLIENT_HEIGHT = 312
+
+
+def shot(name):
+    if shots_dir:
+        path = os.path.join(shots_dir, name + ".png")
+        subprocess.run(["import", "-window", "root", path], capture_output=True)
+
+
+def settle(seconds=0.6):
+    time.sleep(seconds)
+
+
+def luminance(rgb, width, x, y):
+    i = 3 * (y * width + x)
+    return (299 * rgb[i] + 587 * rgb[i + 1] + 114 * rgb[i + 2]) // 1000
+
+
+def ink_runs(values, gap):
+    """(start, end, darkest) of the runs of ink (value < 200) along a line of
+    darkest-per-column values; runs closer than gap are one run."""
+    runs = []
+    for i, v in enumerate(values):
+        if v >= 200:
+            continue
+        if runs and i - runs[-1][1] <= gap:
+            runs[-1] = (runs[-1][0], i, min(runs[-1][2], v))
+        else:
+            runs.append((i, i, v))
+    return runs
+
+
+def menu_bar(window):
+    """The menu bar's items as (x centre, enabled), read from the window's pixels:
+    enabled items are written in black, disabled ones in grey."""
+    w, h, rgb = st.window_picture(window)
+    bar = h - DESIGN_CLIENT_HEIGHT
+    if w == 0 or bar <= 6:
+        return [], bar
+    darkest = [min(luminance(rgb, w, x, y) for y in range(3, bar - 3)) for x in range(w)]
+    items = [((a + b) // 2, dark < 100) for a, b, dark in ink_runs(darkest, 6)]
+    return items, bar
+
+
+def menu_states(window):
+    items, _ = menu_bar(window)
+    return [enabled for _, enabled in items]
+
+
+def check_menus(window, want, what):
+    got = menu_states(window)
+    check(got == want, f"{what}: menus enabled {dict(zip(MENUS, got))}, want {dict(zip(MENUS, want))}")
+
+
+def click(window, x, y):
+    subprocess.run(["xdotool", "mousemove", "--window", window, str(x), str(y), "click", "1"],
+                   capture_output=True)
+
+
+def popups(proc, known):
+    """Visible windows of proc that are not among known."""
+    r = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(proc.pid), "--name", ""],
+                       capture_output=True, text=True)
+    return [w for w in r.stdout.split() if w and w not in known]
+
+
+def wait_popup(proc, known):
+    end = time.monotonic() + 10
+    while time.monotonic() < end:
+        found = popups(proc, known)
+        if found:
+            settle(0.4)
+            return found[-1]
+        time.sleep(0.1)
+    return None
+
+
+def rows_of(window):
+    """The text rows of a popup menu as (y centre, enabled), top down."""
+    w, h, rgb = st.window_picture(window)
+    if w == 0:
+        return []
+    darkest = [min(luminance(rgb, w, x, y) for x in range(4, w - 4)) for y in range(h)]
+    rows = []
+    for a, b, dark in ink_runs(darkest, 2):
+        if b - a >= 4:  # a separator is a line, not a row of text
+            rows.append(((a + b) // 2, dark < 100))
+    return rows
+
+
+def open_menu(proc, main, index):
+    items, _ = menu_bar(main)
+    if index >= len(items):
+        check(False, f"menu {MENUS[index]} found in the menu bar")
+        return None
+    click(main, items[index][0], 8)
+    popup = wait_popup(proc, [main])
+    check(popup is not None, f"the menu {MENUS[index]} opens")
+    return popup
+
+
+def choose(proc, known, popup, row):
+    rows = rows_of(popup)
+    if row >= len(rows):
+        check(False, f"row {row} in the menu (got {len(rows)} rows)")
+        return None
+    click(popup, 20, rows[row][0])
+    return wait_popup(proc, known + [popup])
+
+
+def client_point(main, x, y):
+    """A point of the designed client area in window coordinates."""
+    _, bar = menu_bar(main)
+    return x, bar + y
+
+
+def press_datadir(main):
+    x, y = client_point(main, 16 + 37, 258 + 12)
+    click(main, x, y)
+
+
+def type_keys(window, text, *keys):
+    subprocess.run(["xdotool", "windowfocus", "--sync", window], capture_output=True, timeout=10)
+    if text:
+        subprocess.run(["xdotool", "type", "--delay", "60", text], capture_output=True)
+    for k in keys:
+        subprocess.run(["xdotool", "key", k], capture_output=True)
+
+
+def data_dir_of_environment(m):
+    data = open(m.env_file, "rb").read()
+    return data[5167:5167 + 1025].split(b"\0")[0].decode("cp1252")
+
+
+def new_file_set(proc, main):
+    arkiv = open_menu(proc, main, 0)
+    if arkiv is None:
+        return
+    rows = rows_of(arkiv)
+    check([e for _, e in rows] == [False, False, True, True],
+          f"arkiv: importera and exportera disabled, filvård and avsluta enabled (got {rows})")
+    care = choose(proc, [main], arkiv, 2)
+    check(care is not None, "filvård opens its sub-menu")
+    if care is None:
+        return
+    shot("02-filvard")
+    click(care, 20, rows_of(care)[0][0])
+    box = st.wait_for_window(proc, r"^\?\?$")
+    check(box is not None, "skapa nya asks its question")
+    if box is None:
+        return
+    settle()
+    shot("03-question")
+    st.press_return(box)  # Ja is the default answer
+    settle(1.0)
+
+
+def empty_folder_new_set(m):
+    proc, main = st.start_main(m)
+    if main is None:
+        return
+    settle()
+    shot("01-empty-folder")
+    data = os.path.join(m.documents, "data")
+    check(os.listdir(data) == [], "the data folder starts empty")
+    check_menus(main, [True, False, False, False, True, False], "an empty data folder")
+    new_file_set(proc, main)
+    shot("04-new-set")
+    made = sorted(os.listdir(data))
+    for f in ("RUTB24.DAT", "RUTBESKR.DAT", "TRACK99.DAT", "TRACK99.IX", "KONTR99.DAT"):
+        check(f in made, f"skapa nya made {f} (got {made})")
+    check_menus(main, [True] * 6, "after skapa nya")
+    register = open_menu(proc, main, 1)
+    if register is not None:
+        rows = rows_of(register)
+        check([e for _, e in rows] == [True, True, True],
+              f"register: rutbeskrivningar, kontroller and banor enabled (got {rows})")
+        shot("05-register-menu")
+        subprocess.run(["xdotool", "key", "Escape"], capture_output=True)
+    st.stop(proc)
+
+
+def make_registers(m, data):
+    """The registers a user's earlier work left in data, made by the command-line companion."""
+    os.makedirs(data, exist_ok=True)
+    r = subprocess.run([os.path.join(os.path.dirname(m.program), "banvima"), "new", "--data", data],
+                       capture_output=True, env=m.env)
+    check(r.returncode == 0, f"banvima new makes the registers ({r.stdout!r})")
+
+
+def datadir_there_and_back(m):
+    data = os.path.join(m.documents, "data")
+    other = os.path.join(m.documents, "andra")
+    os.makedirs(other)
+    make_registers(m, data)
+    proc, main = st.start_main(m)
+    if main is None:
+        return
+    settle()
+    check_menus(main, [True] * 6, "a data folder with registers")
+    shot("10-registers-open")
+
+    press_datadir(main)
+    dlg = st.wait_for_window(proc, "^Välj bibliotek$")
+    check(dlg is not None, "datadir shows the directory dialog")
+    if dlg is None:
+        return
+    settle(1.0)
+    shot("11-directory-dialog")
+    type_keys(dlg, "andra", "Return")
+    settle(1.0)
+    check(not st.windows_of(proc, "^Välj bibliotek$"), "OK closes the dialog")
+    shot("12-other-folder")
+    check_menus(main, [True, False, False, False, True, False], "a folder without registers")
+
+    # Cancel keeps the folder
+    press_datadir(main)
+    dlg = st.wait_for_window(proc, "^Välj bibliotek$")
+    if dlg is not None:
+        settle(1.0)
+        type_keys(dlg, "", "Escape")
+        settle(1.0)
+    check_menus(main, [True, False, False, False, True, False], "after Cancel")
+
+    press_datadir(main)
+    dlg = st.wait_for_window(proc, "^Välj bibliotek$")
+    if dlg is not None:
+        settle(1.0)
+        type_keys(dlg, "data", "Return")
+        settle(1.0)
+    check_menus(main, [True] * 6, "back in the folder with registers")
+    shot("13-back")
+    st.stop(proc)
+    check(data_dir_of_environment(m) == data, "the data folder chosen last is saved at exit")
+
+
+def info_and_menus(m):
+    make_registers(m, os.path.join(m.documents, "data"))
+    proc, main = st.start_main(m)
+    if main is None:
+        return
+    settle()
+    xreg = open_menu(proc, main, 5)
+    if xreg is not None:
+        rows = rows_of(xreg)
+        check(len(rows) >= 4, f"xregister lists the giro forms and the label register (got {rows})")
+        shot("20-xregister")
+        subprocess.run(["xdotool", "key", "Escape"], capture_output=True)
+        settle()
+    seen = set()
+    for _ in range(12):
+        if len(seen) == 2:
+            break
+        x, y = client_point(main, 16 + 3 * (75 + 16) + 37, 258 + 12)
+        before = [main] + popups(proc, [main])
+        click(main, x, y)
+        box = wait_popup(proc, before)
+        if box is None:
+            check(False, "info shows an about box")
+            break
+        settle()
+        name = subprocess.run(["xdotool", "getwindowname", box], capture_output=True,
+                              text=True).stdout.strip()
+        kind = "family" if name == "vima" else "program"
+        if kind not in seen:
+            shot("21-about-" + kind)
+        seen.add(kind)
+        if kind == "family":
+            click(box, 40, 40)  # a click anywhere closes it
+        else:
+            type_keys(box, "", "Return")
+        settle()
+        check(box not in popups(proc, [main]), f"the {kind} about box closes")
+    check(seen == {"family", "program"}, f"both about boxes come up (got {sorted(seen)})")
+    st.stop(proc)
+
+
+def main():
+    global shots_dir
+    program, case = os.path.abspath(sys.argv[1]), sys.argv[2]
+    if len(sys.argv) > 3:
+        shots_dir = os.path.abspath(sys.argv[3])
+        os.makedirs(shots_dir, exist_ok=True)
+    if not os.environ.get("DISPLAY"):
+        print("no X display: run under xvfb-run -a")
+        return 1
+    m = st.Machine(program)
+    try:
+        {"empty_folder_new_set": empty_folder_new_set,
+         "datadir_there_and_back": datadir_there_and_back,
+         "info_and_menus": info_and_menus}[case](m)
+    finally:
+        m.cleanup()
+    if st.failures:
+        print(f"{len(st.failures)} check(s) failed")
+        return 1
+    print("all checks passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
