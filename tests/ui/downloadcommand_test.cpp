@@ -1,0 +1,123 @@
+// hjälp -> hämta och installera data in the real main window, from a file
+// address that holds a data set made by the registers.
+#include <QAction>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "app/coursedata_glue.h"
+#include "app/programinit.h"
+#include "app/refdata.h"
+#include "app/statushistory.h"
+#include "foundation/codepage.h"
+#include "foundation/msgowner.h"
+#include "foundation/mymsg.h"
+#include "printing/setupblock.h"
+#include "registers/coursedata.h"
+#include "ui/mainform.h"
+#include "ui/panelbar.h"
+#include "ui/qtfoundationports.h"
+#include "ui/qtprinterport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+QString Q(const std::string& cp1252) {
+    return QString::fromStdString(Cp1252ToUtf8(cp1252));
+}
+
+void FreshStart() {
+    ResetProgram();
+    ResetCourseData();
+    ResetMyMsg();
+    ResetLastShownMsg();
+    ResetMsgOwners();
+}
+
+}  // namespace
+
+class DownloadCommandTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir home;
+    fs::path served;
+
+    fs::path TextFolder() const {
+        return fs::path(home.path().toStdString()) / "Documents/banvimaw32/text";
+    }
+
+    // The reference folder: an empty data set of the registers and two texts.
+    void MakeServedFolder() {
+        served = fs::path(home.path().toStdString()) / "served/dizizo";
+        const fs::path made = served.parent_path() / "made";
+        fs::create_directories(served / "data");
+        fs::create_directories(served / "text");
+        fs::create_directories(made);
+        FreshStart();
+        SetFieldText(Program().Konfig.DataDir, made.string());
+        Program().Konfig.DescSet = 1;
+        CourseDataInit({});
+        QVERIFY(NewCourseData());
+        CloseCourseData();
+        CourseDataDone();
+        for (const char* f :
+             {"KONTR99.DAT", "KONTR99.DIA", "KONTR99.IX", "RUTB24.DAT", "RUTB24.DIA", "RUTB24.IX",
+              "TRACK99.DAT", "TRACK99.DIA", "TRACK99.IX", "RUTBESKR.DAT", "RUTBESKR.IX"})
+            fs::copy_file(made / f, served / "data" / f);
+        for (const char* f : {"rutb24.txt", "ZIKbanor_2016.txt"})
+            std::ofstream(served / "text" / f) << "*Kontroller\r\n";
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(home.isValid());
+        setenv("HOME", home.path().toUtf8().constData(), 1);
+        setenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8().constData(), 1);
+        unsetenv("XDG_DOCUMENTS_DIR");
+        InstallQtFoundationPorts();
+        InstallQtPrinterPort();
+        MakeServedFolder();
+        setenv(DownloadBaseVariable, FileUrl(served.parent_path().string()).c_str(), 1);
+    }
+    void cleanupTestCase() {
+        unsetenv(DownloadBaseVariable);
+        RemoveQtFoundationPorts();
+    }
+
+    void aFirstStartGetsTheDataAndItsMenus() {
+        FreshStart();
+        TMainForm w;
+        QVERIFY(w.FormCreate());
+        QCOMPARE(w.datastatusbar->panelText(1), QString("<Inaktiva datafiler>"));
+        auto* reg = w.findChild<QAction*>("regKontroller");
+        auto* item = w.findChild<QAction*>("hamtadata");
+        QVERIFY(reg && item);
+        QVERIFY(!reg->isEnabled());
+
+        item->trigger();
+
+        QCOMPARE(w.datastatusbar->panelText(1), QString("Aktiva datafiler"));
+        QVERIFY(reg->isEnabled());
+        QCOMPARE(w.emainstatusbar1->panelText(0), Q("Filerna öppna...."_cp));
+        QCOMPARE(w.emainstatusbar1->panelText(1), QString("lyckad nedladdning av filer"));
+        QVERIFY(fs::exists(TextFolder() / "ZIKbanor_2016.txt"));
+    }
+
+    void withoutTheTextFolderTheFailureIsShownAndTheRegistersStillOpen() {
+        // The start makes the text folder: it goes once the window is up.
+        FreshStart();
+        TMainForm w;
+        QVERIFY(w.FormCreate());
+        fs::remove_all(TextFolder());
+        w.findChild<QAction*>("hamtadata")->trigger();
+        QCOMPARE(w.datastatusbar->panelText(1), QString("Aktiva datafiler"));
+        QCOMPARE(w.emainstatusbar1->panelText(1),
+                 QString::fromUtf8("någonting gick fel, var vänlig prova den manuella metoden"));
+        QVERIFY(!fs::exists(TextFolder()));
+    }
+};
+
+QTEST_MAIN(DownloadCommandTest)
+#include "downloadcommand_test.moc"
