@@ -3,9 +3,12 @@
 #include "app/download.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <signal.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -430,6 +433,68 @@ TEST_F(TransferTest, AMissingTargetFolderFailsAndCreatesNothing) {
     EXPECT_FALSE(Download(server.Base() + "/ok", (dir / "no" / "target").string(), why));
     EXPECT_NE(why.find("No such file"), std::string::npos) << why;
     EXPECT_FALSE(fs::exists(dir / "no"));
+}
+
+// A port no one listens on yet.
+int FreePort() {
+    int s = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a;
+    int port = 0;
+    if (bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+        getsockname(s, reinterpret_cast<sockaddr*>(&a), &len) == 0)
+        port = ntohs(a.sin_port);
+    close(s);
+    return port;
+}
+
+bool Listening(int port) {
+    int s = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(uint16_t(port));
+    bool ok = connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+    close(s);
+    return ok;
+}
+
+TEST_F(TransferTest, AnHttpsServerWhoseCertificateIsNotTrustedIsRefused) {
+    if (std::system("command -v openssl >/dev/null 2>&1") != 0) GTEST_SKIP() << "no openssl";
+    const std::string key = (dir / "key.pem").string(), cert = (dir / "cert.pem").string();
+    const std::string make = "openssl req -x509 -newkey rsa:2048 -nodes -keyout '" + key +
+                             "' -out '" + cert +
+                             "' -days 1 -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1"
+                             " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(make.c_str()), 0);
+    const int port = FreePort();
+    ASSERT_GT(port, 0);
+    const std::string portText = std::to_string(port);
+    // A TLS server that answers every request with a page of its own.
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        int null = open("/dev/null", O_RDWR);
+        dup2(null, 0);
+        dup2(null, 1);
+        dup2(null, 2);
+        execlp("openssl", "openssl", "s_server", "-accept", portText.c_str(), "-key", key.c_str(),
+               "-cert", cert.c_str(), "-www", "-quiet", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    for (int i = 0; i < 200 && !Listening(port); ++i) usleep(50000);
+
+    WriteAll(dir / "target", "old");
+    std::string why;
+    bool ok = Download("https://127.0.0.1:" + portText + "/x", (dir / "target").string(), why);
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+
+    EXPECT_FALSE(ok);
+    EXPECT_NE(why.find("certificate"), std::string::npos) << why;
+    EXPECT_EQ(ReadAll(dir / "target"), "old");
 }
 
 TEST(DownloadBase, TheVariableComesFirstThenTheSettingsFileThenTheInstalledFolder) {
