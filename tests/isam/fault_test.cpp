@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <random>
 #include <set>
 #include <tuple>
@@ -35,6 +36,9 @@ struct Operation {
     int32_t ref = 0;
     std::string key;
     std::string what;  // for messages
+    // Run in the same process after an AddRec that reused a free record, so
+    // that the engine's memory of that reuse is part of the state.
+    bool afterReuse = false;
 
     void Run(IsamFileBlockPtr fb) const {
         switch (kind) {
@@ -136,9 +140,15 @@ VerifyOptions Loose() {
 // One process run over a start: the engine on the start's files.
 class Run {
 public:
-    explicit Run(const Start& s) {
+    explicit Run(const Start& s, const Operation* op = nullptr) {
         s.files.Put(eng.Fs);
         Open();
+        if (op && op->afterReuse) {
+            std::vector<uint8_t> rec(RecLen, 0);
+            int32_t ref = 0;
+            AddRec(fb, ref, rec.data());
+            EXPECT_TRUE(IsamSuccess() && ref == op->ref) << IsamError() << " " << ref;
+        }
     }
     void Open() {
         fb = nullptr;
@@ -177,6 +187,11 @@ public:
 std::vector<Operation> Candidates(const Start& s, std::mt19937& rng) {
     std::vector<Operation> ops;
     ops.push_back({Kind::AddRec, 0, 0, "", "AddRec"});
+    DataFileHeader h;
+    std::memcpy(&h, s.files.Files.at(FileBlockFileNames(Base).Dat).data(), sizeof h);
+    if (h.FreeHead != -1)
+        ops.push_back({Kind::DeleteRec, 0, h.FreeHead, "",
+                       "DeleteRec " + std::to_string(h.FreeHead) + " after its reuse", true});
     for (int32_t r : s.unkeyed) {
         ops.push_back({Kind::DeleteRec, 0, r, "", "DeleteRec " + std::to_string(r)});
         for (int k = 0; k < 40; ++k) {
@@ -205,9 +220,11 @@ struct Shape {
     int64_t writes;
     int pageDelta, freeDelta;
     bool rootChanged;
+    bool afterReuse;
     bool operator<(const Shape& o) const {
-        return std::tie(kind, keynr, writes, pageDelta, freeDelta, rootChanged) <
-               std::tie(o.kind, o.keynr, o.writes, o.pageDelta, o.freeDelta, o.rootChanged);
+        return std::tie(kind, keynr, writes, pageDelta, freeDelta, rootChanged, afterReuse) <
+               std::tie(o.kind, o.keynr, o.writes, o.pageDelta, o.freeDelta, o.rootChanged,
+                        o.afterReuse);
     }
 };
 
@@ -227,7 +244,7 @@ std::vector<Operation> Chosen(const Start& s, unsigned seed) {
     std::set<Shape> seen;
     std::vector<Operation> chosen;
     for (const Operation& op : Candidates(s, rng)) {
-        Run run(s);
+        Run run(s, &op);
         EXPECT_TRUE(IsamSuccess()) << IsamError();
         const int k = op.keynr == 0 ? 1 : op.keynr;
         const KeyHeader before = KeyHeaderOf(run.eng.Fs, k);
@@ -239,7 +256,8 @@ std::vector<Operation> Chosen(const Start& s, unsigned seed) {
                  e.writes,
                  after.PageCount - before.PageCount,
                  after.FreeCount - before.FreeCount,
-                 after.RootPage != before.RootPage};
+                 after.RootPage != before.RootPage,
+                 op.afterReuse};
         if (seen.insert(sh).second) chosen.push_back(op);
     }
     return chosen;
@@ -292,7 +310,7 @@ void FailAt(const Start& s, const Operation& op, const Run::Effect& done, MemFil
                                                                 : "truncate ") +
                             std::to_string(n) + (landed ? " torn" : "") +
                             (sticky ? " sticky" : "") + (reopen ? ", reopened" : "");
-    Run run(s);
+    Run run(s, &op);
     ASSERT_TRUE(IsamSuccess()) << ctx << ": " << IsamError();
     run.eng.Fs.ResetCounts();
     run.eng.Fs.SetSticky(sticky);
@@ -354,7 +372,7 @@ void FailAt(const Start& s, const Operation& op, const Run::Effect& done, MemFil
 void PowerLossAt(const Start& s, const Operation& op, const Run::Effect& done, int64_t n,
                  const std::string& before) {
     const std::string ctx = s.name + ": " + op.what + ", power lost at flush " + std::to_string(n);
-    Run run(s);
+    Run run(s, &op);
     ASSERT_TRUE(IsamSuccess()) << ctx;
     run.eng.Fs.ResetCounts();
     run.eng.Fs.SetSticky(true);
@@ -377,7 +395,7 @@ void PowerLossAt(const Start& s, const Operation& op, const Run::Effect& done, i
 
 // The start's image and what op does to it, from a run without faults.
 std::pair<std::string, Run::Effect> DryRun(const Start& s, const Operation& op) {
-    Run dry(s);
+    Run dry(s, &op);
     const std::string before = dry.Image();
     return {before, dry.Apply(op)};
 }
@@ -438,5 +456,78 @@ std::string StartName(const ::testing::TestParamInfo<int>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, FaultTest, ::testing::Range(0, 7), StartName);
+
+}  // namespace
+
+namespace {
+
+// Counts in damaged headers or journal entries that point far past the end of
+// a file must not make the engine write there: the files may grow by a slot
+// or a row, never by what a lying number asks for.
+TEST(FaultDamage, LyingCountsNeverGrowAFileFarBeyondItsSize) {
+    GTEST_SKIP() << "known fault, not mended yet: AddRec, a page allocation and the replay of a "
+                    "journal write where a damaged RecCount, PageCount or journal page number "
+                    "says, growing the files by ~100 MB here (and by up to 2 GB in the fuzz runs)";
+    const Start& s = Starts()[0];  // fresh: no free record, no page yet
+    const FileBlockNames n = FileBlockFileNames(Base);
+    const std::vector<uint8_t> dat = s.files.Files.at(n.Dat), ix = s.files.Files.at(n.Ix);
+    struct Case {
+        const char* what;
+        std::function<void(std::vector<uint8_t>& dat, std::vector<uint8_t>& ix,
+                           std::vector<uint8_t>& dia)>
+            damage;
+    } cases[] = {
+        {"RecCount far beyond the data file",
+         [](auto& d, auto&, auto&) {
+             reinterpret_cast<DataFileHeader*>(d.data())->RecCount = 3000000;
+         }},
+        {"PageCount far beyond the index file",
+         [](auto&, auto& x, auto&) { reinterpret_cast<KeyHeader*>(x.data())->PageCount = 40000; }},
+        {"journal page entry far beyond the index file",
+         [](auto&, auto& x, auto& j) {
+             // A page entry of key 1 with one entry, for page 40000.
+             const KeyHeader& h = *reinterpret_cast<const KeyHeader*>(x.data());
+             const int keyLen = (h.PageLen - 6) / EffectivePageSize(h) - 9;
+             j = {0};
+             // First the key header as the journal claims it was, with pages
+             // up to that number.
+             JournalHeaderEntry he{JournalHeaderTag, 1, {}, JournalNoLink};
+             KeyHeader claimed = h;
+             claimed.PageCount = 40000;
+             std::memcpy(he.Image, &claimed, sizeof claimed);
+             const uint8_t* e = reinterpret_cast<const uint8_t*>(&he);
+             j.insert(j.end(), e, e + sizeof he);
+             JournalPageHead head{1, 1, {0, 0}};
+             const uint8_t* p = reinterpret_cast<const uint8_t*>(&head);
+             j.insert(j.end(), p, p + sizeof head);
+             j.insert(j.end(), size_t(EntryLen(keyLen)), 0);
+             JournalPageTail tail{40000, 0};
+             p = reinterpret_cast<const uint8_t*>(&tail);
+             j.insert(j.end(), p, p + sizeof tail);
+         }},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> d = dat, x = ix, j = {0};
+        c.damage(d, x, j);
+        MemEngine eng;
+        eng.Fs.SetContents(n.Dat, d);
+        eng.Fs.SetContents(n.Ix, x);
+        eng.Fs.SetContents(n.Dia, j);
+        IsamFileBlockPtr fb = nullptr;
+        OpenFileBlock(fb, allStrng(Base));
+        if (IsamSuccess()) {
+            std::vector<uint8_t> rec(RecLen, 0);
+            int32_t ref = 0;
+            AddRec(fb, ref, rec.data());
+            AddKey(fb, 1, s.unkeyed[0], IsamKeyStr("K999999"));
+            AddKey(fb, 2, s.unkeyed[0], IsamKeyStr("K"));
+            CloseFileBlock(fb);
+        }
+        // A few rows or slots more than the files had, at most.
+        const size_t slack = 4 * x.size() + 4096;
+        EXPECT_LE(eng.Fs.Contents(n.Dat).size(), d.size() + slack) << c.what;
+        EXPECT_LE(eng.Fs.Contents(n.Ix).size(), x.size() + slack) << c.what;
+    }
+}
 
 }  // namespace
