@@ -123,9 +123,15 @@ private:
         return Entries(e.begin() + from * el_, e.begin() + (from + count) * el_);
     }
     int Items(const Entries& e) const { return int(e.size()) / el_; }
-    IsamKeyStr KeyOf(const uint8_t* e) const {
-        return IsamKeyStr(
-            std::string_view(reinterpret_cast<const char*>(e + 9), size_t(EKeyLen(e, ks_.KeyLen))));
+    // Copies entry e's key into key in place (a walk through the keys does
+    // this for every entry); the bytes behind the length are zeroed, as in a
+    // newly made key.
+    void CopyKey(const uint8_t* e, IsamKeyStr& key) const {
+        const int n = EKeyLen(e, ks_.KeyLen);
+        key.Len = uint8_t(n);
+        // Short copies by byte: an inlined block copy costs more here.
+        std::memset(key.Data, 0, sizeof key.Data);
+        for (int i = 0; i < n; ++i) key.Data[i] = char(e[9 + i]);
     }
     bool Damaged() {
         IsamFail(10140);
@@ -588,13 +594,22 @@ bool Tree::Search(const IsamKeyStr& key, int32_t ref, bool& matched, int32_t& fo
 bool Tree::Step(int32_t& ref, IsamKeyStr& key) {
     KeyPosition& pos = ks_.Pos;
     pos.Valid = true;
-    auto descendLeft = [&](int32_t page) {
-        while (page != 0) {
+    // The page last read, as most steps stay on one leaf.
+    int32_t bufPage = 0;
+    const uint8_t* buf = nullptr;
+    auto page = [&](int32_t p) {
+        if (p != bufPage || !buf) {
+            buf = Read(p);
+            bufPage = p;
+        }
+        return buf;
+    };
+    auto descendLeft = [&](int32_t p) {
+        while (p != 0) {
             if (pos.Depth == MaxHeight) return Damaged();
-            const uint8_t* buf = Read(page);
-            if (!buf) return false;
-            pos.Path[pos.Depth++] = {page, 0};
-            page = Left(buf);
+            if (!page(p)) return false;
+            pos.Path[pos.Depth++] = {p, 0};
+            p = Left(buf);
         }
         return true;
     };
@@ -602,27 +617,24 @@ bool Tree::Step(int32_t& ref, IsamKeyStr& key) {
         if (!descendLeft(ks_.Header.RootPage)) return false;
     } else {
         auto& top = pos.Path[pos.Depth - 1];
-        const uint8_t* buf = Read(top.Page);
-        if (!buf) return false;
+        if (!page(top.Page)) return false;
         if (top.Index >= 1 && top.Index <= Count(buf) && !descendLeft(Child(buf, top.Index)))
             return false;
     }
     while (pos.Depth >= 2) {
         auto& top = pos.Path[pos.Depth - 1];
-        const uint8_t* buf = Read(top.Page);
-        if (!buf) return false;
+        if (!page(top.Page)) return false;
         if (top.Index < Count(buf)) break;
         --pos.Depth;
     }
     if (pos.Depth >= 1) {
         auto& top = pos.Path[pos.Depth - 1];
-        const uint8_t* buf = Read(top.Page);
-        if (!buf) return false;
+        if (!page(top.Page)) return false;
         if (top.Index < Count(buf)) {
             ++top.Index;
             const uint8_t* e = Entry(buf, top.Index);
             ref = ERef(e);
-            key = KeyOf(e);
+            CopyKey(e, key);
             return true;
         }
     }
@@ -713,12 +725,8 @@ void NextKey(IsamFileBlockPtr fb, int keynr, int32_t& ref, IsamKeyStr& key) {
         int32_t found = 0;
         if (!t.Search(key, ref, matched, found)) return;
     }
-    int32_t r = 0;
-    IsamKeyStr k;
-    if (t.Step(r, k)) {
-        ref = r;
-        key = k;
-    }
+    // Step changes ref and key only when it finds the next entry.
+    t.Step(ref, key);
 }
 
 void ClearKey(IsamFileBlockPtr fb, int keynr) {

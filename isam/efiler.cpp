@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <new>
 
 #include "foundation/codepage.h"
@@ -248,8 +249,16 @@ bool ReadKeyHeaders(IsamFileBlock* fb) {
     return true;
 }
 
+// 1 MB of each open data file.
+constexpr int DataCacheBlocks = 256;
+
 bool OpenParts(IsamFileBlock* fb, bool writable, bool diaIsNew) {
     if (!FileOpen(fb->Names.Dat, writable, fb->Dat)) return false;
+    // Records are read through a cache of the data file's blocks; every write
+    // of the engine passes through it.
+    auto cached = std::make_unique<ReadCachedFile>(std::move(fb->Dat), DataCacheBlocks);
+    fb->DatCache = cached.get();
+    fb->Dat = std::move(cached);
     if (!FileRead(fb->Dat.get(), 0, &fb->Header, sizeof(DataFileHeader))) return false;
     fb->NrOfKeys = fb->Header.NrOfKeys & 0xFF;
     if (fb->NrOfKeys > MaxKeys) return Refuse(10060);

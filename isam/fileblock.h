@@ -10,6 +10,7 @@
 #include "isam/efiler.h"
 #include "isam/fileformat.h"
 #include "isam/fileio.h"
+#include "isam/readcache.h"
 
 // A navigation position: the path from the root to the current entry. Depth 0
 // stands before the first entry. Index 0 on a level means "left of entry 1".
@@ -50,6 +51,9 @@ struct OpJournal {
 struct IsamFileBlock {
     FileBlockNames Names;
     std::unique_ptr<IsamFile> Dat, Ix, Dia;
+    // The read cache Dat is wrapped in (owned by Dat), null before the open
+    // has wrapped it.
+    ReadCachedFile* DatCache = nullptr;
     DataFileHeader Header{};
     int32_t NrOfKeys = 0;        // the low byte of Header.NrOfKeys
     std::vector<KeyState> Keys;  // Keys[k - 1] is key number k

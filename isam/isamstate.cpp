@@ -3,11 +3,6 @@
 #include <algorithm>
 #include <climits>
 
-IsamEngineState& Engine() {
-    static IsamEngineState state;
-    return state;
-}
-
 bool IsamSuccess() {
     return Engine().Success;
 }

@@ -20,7 +20,12 @@ struct IsamEngineState {
     PageCache Cache;
 };
 
-IsamEngineState& Engine();
+// The one engine state. Inline, as every call of the engine reaches it
+// several times.
+inline IsamEngineState& Engine() {
+    static IsamEngineState state;
+    return state;
+}
 
 // Starts an operation: success, no error.
 void IsamBegin();

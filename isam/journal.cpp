@@ -254,6 +254,9 @@ bool CutToHeaders(IsamFileBlock* fb) {
 
 bool JournalReplay(IsamFileBlock* fb, bool inProcess) {
     Engine().Cache.Detach(fb);
+    // The replay writes through the data file's cache; it is dropped anyway,
+    // so that nothing read before the failure that led here outlives it.
+    if (fb->DatCache) fb->DatCache->Forget();
     fb->Op = OpJournal{};
     fb->ReplayPending = true;
     std::vector<uint8_t> j;

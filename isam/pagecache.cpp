@@ -95,6 +95,11 @@ bool PageCache::WriteBuffer(Buffer& b) {
 
 uint8_t* PageCache::Get(IsamFileBlock* fb, int keynr, int32_t page) {
     Id id{fb, keynr, page};
+    // A walk through the keys reads the same leaf again and again.
+    if (head_ >= 0 && bufs_[size_t(head_)].Used && bufs_[size_t(head_)].Ident == id) {
+        ++hits_;
+        return bufs_[size_t(head_)].Data;
+    }
     auto it = map_.find(id);
     if (it != map_.end()) {
         ++hits_;
