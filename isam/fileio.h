@@ -44,7 +44,8 @@ public:
     // Writes n bytes at offset, growing the file (a gap reads as zeros); put
     // receives the count written.
     virtual int32_t WriteAt(int64_t offset, const void* buf, int32_t n, int32_t& put) = 0;
-    // Makes everything written so far durable.
+    // Makes everything written so far durable: the bytes and the size, not
+    // the file's times.
     virtual int32_t Flush() = 0;
     // Cuts or zero-extends the file to size bytes.
     virtual int32_t Truncate(int64_t size) = 0;

@@ -14,7 +14,8 @@ namespace {
 
 class PosixFile : public IsamFile {
 public:
-    PosixFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+    PosixFile(int fd, std::string path, bool created)
+        : fd_(fd), path_(std::move(path)), created_(created) {}
     ~PosixFile() override { Close(); }
 
     int32_t ReadAt(int64_t offset, void* buf, int32_t n, int32_t& got) override {
@@ -44,9 +45,16 @@ public:
         }
         return 0;
     }
+    // The data and the size (what a later read needs) are made durable; the
+    // times of the file are not, as nothing reads them. A file this handle
+    // created is synced whole the first time, so that the new file itself is
+    // durable too.
     int32_t Flush() override {
         if (fd_ < 0) return ErrInvalidHandle;
-        return fsync(fd_) == 0 ? 0 : SysErrorFromErrno(errno, path_);
+        const int r = created_ ? fsync(fd_) : fdatasync(fd_);
+        if (r != 0) return SysErrorFromErrno(errno, path_);
+        created_ = false;
+        return 0;
     }
     int32_t Truncate(int64_t size) override {
         if (fd_ < 0) return ErrInvalidHandle;
@@ -71,6 +79,7 @@ public:
 private:
     int fd_;
     std::string path_;
+    bool created_;
 };
 
 // Takes the exclusive lock that stands for "opened without sharing".
@@ -83,8 +92,8 @@ int32_t LockExclusive(int fd) {
     return 0;
 }
 
-int32_t OpenFd(const std::string& path, int flags, bool exclusive,
-               std::unique_ptr<IsamFile>& file) {
+int32_t OpenFd(const std::string& path, int flags, bool exclusive, std::unique_ptr<IsamFile>& file,
+               bool created = false) {
     int fd = open(path.c_str(), flags | O_CLOEXEC, 0666);
     if (fd < 0) return SysErrorFromErrno(errno, path);
     struct stat st;
@@ -99,7 +108,7 @@ int32_t OpenFd(const std::string& path, int flags, bool exclusive,
             return e;
         }
     }
-    file = std::make_unique<PosixFile>(fd, path);
+    file = std::make_unique<PosixFile>(fd, path, created);
     return 0;
 }
 
@@ -137,7 +146,7 @@ int32_t PosixFileSystem::Create(const std::string& path, std::unique_ptr<IsamFil
     file.reset();
     // The lock is taken before the truncation, so that a file another process
     // holds open is refused and keeps its contents.
-    int32_t e = OpenFd(path, O_RDWR | O_CREAT, true, file);
+    int32_t e = OpenFd(path, O_RDWR | O_CREAT, true, file, true);
     if (e != 0) return e;
     e = file->Truncate(0);
     if (e != 0) file.reset();
