@@ -5,9 +5,10 @@
 //   keyscan the same without the records (keys and record numbers only)
 //   delete  DeleteKey then DeleteRec / one DELETE by key
 // SQLite runs with synchronous=FULL and journal_mode=DELETE, one transaction
-// per operation, prepared statements. Both sides count their flushes (fsync),
-// and the flush latency of this disk is measured in the same run, so that the
-// durable rates can be held against what the flush count allows.
+// per operation, prepared statements. Both sides count their flushes, and the
+// flush latency of this disk is measured during the engine's durable phases
+// (see FlushProbe), so that its durable rates can be held against what its
+// flush count allows. The engine's time inside its flushes is measured too.
 //
 // usage: bench_isam [DIR] [N]   (DIR defaults to ./bench-data, N to 2000)
 #include <fcntl.h>
@@ -42,33 +43,62 @@ int64_t engineFlushes = 0;
 // Flushes after the file's size changed (an append or a cut): these commit
 // file-system metadata too and cost more than an overwrite in place.
 int64_t engineSizeFlushes = 0;
+// Wall time inside the engine's flushes, and inside its other writing calls
+// (writes and cuts).
+double engineFlushSeconds = 0;
+double engineSizeFlushSeconds = 0;  // of it in the flushes after a size change
+double engineWriteSeconds = 0;
+
+void ResetEngineCounts() {
+    engineFlushes = engineSizeFlushes = 0;
+    engineFlushSeconds = engineSizeFlushSeconds = engineWriteSeconds = 0;
+}
 
 class CountingFile : public IsamFile {
 public:
-    explicit CountingFile(std::unique_ptr<IsamFile> f) : f_(std::move(f)) {}
+    explicit CountingFile(std::unique_ptr<IsamFile> f) : f_(std::move(f)) {
+        if (f_->Size(size_) != 0) size_ = -1;
+    }
     int32_t ReadAt(int64_t o, void* b, int32_t n, int32_t& got) override {
         return f_->ReadAt(o, b, n, got);
     }
+    // The size is followed here rather than asked for, so that counting adds
+    // no system call to the engine's.
     int32_t WriteAt(int64_t o, const void* b, int32_t n, int32_t& put) override {
-        int64_t size = 0;
-        if (f_->Size(size) == 0 && o + n > size) resized_ = true;
-        return f_->WriteAt(o, b, n, put);
+        auto t0 = Clock::now();
+        int32_t e = f_->WriteAt(o, b, n, put);
+        engineWriteSeconds += Seconds(t0);
+        if (size_ < 0 || o + put > size_) {
+            resized_ = true;
+            if (size_ >= 0) size_ = o + put;
+        }
+        return e;
     }
     int32_t Flush() override {
         ++engineFlushes;
         if (resized_) ++engineSizeFlushes;
+        auto t0 = Clock::now();
+        int32_t e = f_->Flush();
+        const double took = Seconds(t0);
+        engineFlushSeconds += took;
+        if (resized_) engineSizeFlushSeconds += took;
         resized_ = false;
-        return f_->Flush();
+        return e;
     }
     int32_t Truncate(int64_t size) override {
         resized_ = true;
-        return f_->Truncate(size);
+        auto t0 = Clock::now();
+        int32_t e = f_->Truncate(size);
+        engineWriteSeconds += Seconds(t0);
+        size_ = e == 0 && size_ >= 0 ? size : -1;
+        return e;
     }
     int32_t Size(int64_t& size) override { return f_->Size(size); }
     int32_t Close() override { return f_->Close(); }
 
 private:
     std::unique_ptr<IsamFile> f_;
+    int64_t size_ = 0;  // -1 when not known
     bool resized_ = false;
 };
 
@@ -197,42 +227,123 @@ void RegisterShim() {
 }
 
 // ---- The disk's flush latency -------------------------------------------
+//
+// Measured through the engine's own file layer, so with the very flush call
+// its files make, on two files in the same folder: a data file as large as the
+// engine's gets one small region overwritten per flush (the engine's flushes
+// in place carry one or two such regions), and a journal of 1 byte gets the
+// engine's journal cycle (append a 36-byte entry, flush, cut to 1 byte,
+// flush). The probe runs in short bursts between the engine's operations,
+// outside their timing, so that both see the disk in the same state: the
+// latency of a disk drifts too much over seconds for a measurement before
+// and after the run to stand for the run.
 
 struct FlushCost {
-    double inPlace = 0;  // a small overwrite, then fsync
-    double resized = 0;  // a journal's cycle: append an entry, fsync, cut, fsync
+    double inPlace = 0;  // seconds per flush after a small overwrite in place
+    double resized = 0;  // seconds per flush of the journal cycle (size changes)
 };
 
-FlushCost FlushLatency(const std::string& dir, int rounds) {
-    FlushCost c;
-    const std::string path = dir + "/flushprobe";
-    int fd = open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0) return c;
-    char block[4096] = {};
-    bool ok = pwrite(fd, block, sizeof block, 0) == ssize_t(sizeof block) && fsync(fd) == 0;
-    auto t0 = Clock::now();
-    for (int i = 0; ok && i < rounds; ++i) {
-        block[0] = char(i);
-        ok = pwrite(fd, block, 64, (i % 64) * 64) == 64 && fsync(fd) == 0;
+class FlushProbe {
+public:
+    bool Open(const std::string& dir, int64_t dataSize) {
+        dataPath_ = dir + "/probe.dat";
+        journalPath_ = dir + "/probe.dia";
+        std::vector<uint8_t> bytes(size_t(std::max<int64_t>(dataSize, 4096)), 0);
+        int32_t put = 0;
+        uint8_t zero = 0;
+        size_ = int64_t(bytes.size());
+        ok_ = fs_.Create(dataPath_, data_) == 0 &&
+              data_->WriteAt(0, bytes.data(), int32_t(bytes.size()), put) == 0 &&
+              data_->Flush() == 0 && fs_.Create(journalPath_, journal_) == 0 &&
+              journal_->WriteAt(0, &zero, 1, put) == 0 && journal_->Flush() == 0;
+        return ok_;
     }
-    c.inPlace = Seconds(t0) / rounds;
-    ok = ok && ftruncate(fd, 1) == 0 && fsync(fd) == 0;
-    t0 = Clock::now();
-    for (int i = 0; ok && i < rounds; ++i) {
-        ok = pwrite(fd, block, 36, 1) == 36 && fsync(fd) == 0 && ftruncate(fd, 1) == 0 &&
-             fsync(fd) == 0;
+    void Close() {
+        if (data_) data_->Close();
+        if (journal_) journal_->Close();
+        data_.reset();
+        journal_.reset();
+        unlink(dataPath_.c_str());
+        unlink(journalPath_.c_str());
     }
-    c.resized = Seconds(t0) / (2.0 * rounds);
-    close(fd);
-    unlink(path.c_str());
-    if (!ok) c = FlushCost{};
-    return c;
-}
+    // rounds overwrites in place, and rounds journal cycles.
+    void Burst(int rounds) {
+        uint8_t entry[64] = {};
+        for (int i = 0; ok_ && i < rounds; ++i) {
+            int32_t put = 0;
+            entry[0] = uint8_t(++n_);
+            // A different block each time, spread over the file.
+            const int64_t at = (n_ * 7919 * 131) % (size_ - 64);
+            ok_ = data_->WriteAt(at, entry, 64, put) == 0;
+            auto t0 = Clock::now();
+            ok_ = ok_ && data_->Flush() == 0;
+            inPlace_ += Seconds(t0);
+            ++inPlaceCount_;
+            ok_ = ok_ && journal_->WriteAt(1, entry, 36, put) == 0;
+            t0 = Clock::now();
+            ok_ = ok_ && journal_->Flush() == 0;
+            resized_ += Seconds(t0);
+            ok_ = ok_ && journal_->Truncate(1) == 0;
+            t0 = Clock::now();
+            ok_ = ok_ && journal_->Flush() == 0;
+            resized_ += Seconds(t0);
+            resizedCount_ += 2;
+        }
+    }
+    // The mean costs since the last Take; zero when the probe failed.
+    FlushCost Take() {
+        FlushCost c;
+        if (ok_ && inPlaceCount_ > 0 && resizedCount_ > 0)
+            c = FlushCost{inPlace_ / double(inPlaceCount_), resized_ / double(resizedCount_)};
+        inPlace_ = resized_ = 0;
+        inPlaceCount_ = resizedCount_ = 0;
+        return c;
+    }
+
+private:
+    PosixFileSystem fs_;
+    std::unique_ptr<IsamFile> data_, journal_;
+    std::string dataPath_, journalPath_;
+    int64_t size_ = 0;
+    int64_t n_ = 0;
+    bool ok_ = false;
+    double inPlace_ = 0, resized_ = 0;
+    int64_t inPlaceCount_ = 0, resizedCount_ = 0;
+};
+
+// Times a phase without the probe bursts run inside it.
+class PhaseClock {
+public:
+    void Start() {
+        total_ = 0;
+        t0_ = Clock::now();
+    }
+    void Pause() { total_ += Seconds(t0_); }
+    void Resume() { t0_ = Clock::now(); }
+    double Stop() {
+        Pause();
+        return total_;
+    }
+
+private:
+    Clock::time_point t0_;
+    double total_ = 0;
+};
+
+// Operations between two probe bursts, and the rounds of a burst.
+constexpr int ProbeEvery = 25;
+constexpr int ProbeRounds = 2;
 
 // ---- Workload -------------------------------------------------------------
 
 constexpr int RecLen = 116;
 constexpr int KeyLen = 13;
+
+// Passes of the scans in key order: about a million entries in all, so that a
+// scan lasts long enough to be timed.
+int Scans(size_t n) {
+    return int(std::max<size_t>(20, 1000000 / std::max<size_t>(n, 1)));
+}
 
 std::string KeyOf(int i) {
     char k[32];
@@ -245,8 +356,24 @@ struct Rates {
     double keyScan = 0;  // the scan without the records: keys and record numbers only
     double insertFlushes = 0, eraseFlushes = 0;  // flushes per operation
     double insertResized = 0, eraseResized = 0;  // of them after a size change
+    // Seconds per operation inside the engine's flushes and inside its other
+    // writing calls.
+    double insertFlushTime = 0, eraseFlushTime = 0;
+    FlushCost insertOwn, eraseOwn;  // the engine's own flushes, each kind apart
+    double insertWriteTime = 0, eraseWriteTime = 0;
+    FlushCost insertCost, eraseCost;  // the probe's, during each phase
     bool ok = true;
 };
+
+// The mean latency of the engine's own flushes of each kind since the counts
+// were last reset.
+FlushCost OwnFlushCost() {
+    FlushCost c;
+    const int64_t inPlace = engineFlushes - engineSizeFlushes;
+    if (inPlace > 0) c.inPlace = (engineFlushSeconds - engineSizeFlushSeconds) / double(inPlace);
+    if (engineSizeFlushes > 0) c.resized = engineSizeFlushSeconds / double(engineSizeFlushes);
+    return c;
+}
 
 Rates Failed() {
     Rates r;
@@ -280,9 +407,13 @@ Rates RunEngine(const std::string& dir, const std::vector<int>& order,
     std::vector<uint8_t> rec(RecLen, 0), got(RecLen);
     std::vector<int32_t> refs(order.size());
 
-    engineFlushes = engineSizeFlushes = 0;
-    auto t0 = Clock::now();
-    for (int i : order) {
+    FlushProbe probe;
+    r.ok = Check(probe.Open(dir, int64_t(order.size() + 1) * RecLen), "flush probe");
+    PhaseClock clock;
+    ResetEngineCounts();
+    clock.Start();
+    for (size_t n = 0; r.ok && n < order.size(); ++n) {
+        const int i = order[n];
         std::snprintf(reinterpret_cast<char*>(rec.data()) + 4, RecLen - 4, "record %d", i);
         int32_t ref = 0;
         AddRec(fb, ref, rec.data());
@@ -290,12 +421,21 @@ Rates RunEngine(const std::string& dir, const std::vector<int>& order,
         AddKey(fb, 1, ref, IsamKeyStr(KeyOf(i)));
         if (!(r.ok = Check(IsamSuccess(), "AddKey"))) break;
         refs[size_t(i)] = ref;
+        if (n % ProbeEvery == 0) {
+            clock.Pause();
+            probe.Burst(ProbeRounds);
+            clock.Resume();
+        }
     }
-    r.insert = order.size() / Seconds(t0);
+    r.insert = order.size() / clock.Stop();
     r.insertFlushes = double(engineFlushes) / order.size();
     r.insertResized = double(engineSizeFlushes) / order.size();
+    r.insertFlushTime = engineFlushSeconds / order.size();
+    r.insertWriteTime = engineWriteSeconds / order.size();
+    r.insertCost = probe.Take();
+    r.insertOwn = OwnFlushCost();
 
-    t0 = Clock::now();
+    auto t0 = Clock::now();
     for (int i : probes) {
         int32_t ref = 0;
         FindKey(fb, 1, ref, IsamKeyStr(KeyOf(i)));
@@ -306,7 +446,7 @@ Rates RunEngine(const std::string& dir, const std::vector<int>& order,
     r.lookup = probes.size() / Seconds(t0);
 
     t0 = Clock::now();
-    const int scans = 20;
+    const int scans = Scans(order.size());
     size_t seen = 0;
     for (int s = 0; s < scans; ++s) {
         ClearKey(fb, 1);
@@ -332,17 +472,28 @@ Rates RunEngine(const std::string& dir, const std::vector<int>& order,
     }
     r.keyScan = double(seen) / Seconds(t0);
 
-    engineFlushes = engineSizeFlushes = 0;
-    t0 = Clock::now();
-    for (int i : order) {
+    ResetEngineCounts();
+    clock.Start();
+    for (size_t n = 0; r.ok && n < order.size(); ++n) {
+        const int i = order[n];
         DeleteKey(fb, 1, refs[size_t(i)], IsamKeyStr(KeyOf(i)));
         if (!(r.ok = r.ok && Check(IsamSuccess(), "DeleteKey"))) break;
         DeleteRec(fb, refs[size_t(i)]);
         if (!(r.ok = r.ok && Check(IsamSuccess(), "DeleteRec"))) break;
+        if (n % ProbeEvery == 0) {
+            clock.Pause();
+            probe.Burst(ProbeRounds);
+            clock.Resume();
+        }
     }
-    r.erase = order.size() / Seconds(t0);
+    r.erase = order.size() / clock.Stop();
     r.eraseFlushes = double(engineFlushes) / order.size();
     r.eraseResized = double(engineSizeFlushes) / order.size();
+    r.eraseFlushTime = engineFlushSeconds / order.size();
+    r.eraseWriteTime = engineWriteSeconds / order.size();
+    r.eraseCost = probe.Take();
+    r.eraseOwn = OwnFlushCost();
+    probe.Close();
     CloseFileBlock(fb);
     ExitIsam();
     SetIsamFiles(nullptr);
@@ -411,7 +562,7 @@ Rates RunSqlite(const std::string& dir, const std::vector<int>& order,
     r.lookup = probes.size() / Seconds(t0);
 
     t0 = Clock::now();
-    const int scans = 20;
+    const int scans = Scans(order.size());
     size_t seen = 0;
     for (int s = 0; r.ok && s < scans; ++s) {
         while (sqlite3_step(all) == SQLITE_ROW) {
@@ -463,20 +614,21 @@ int main(int argc, char** argv) {
     std::vector<int> probes(200000);
     for (int& p : probes) p = int(rng() % unsigned(n));
 
-    const FlushCost first = FlushLatency(dir, 300);
     const Rates e = RunEngine(dir, order, probes);
     const Rates s = RunSqlite(dir, order, probes);
-    const FlushCost second = FlushLatency(dir, 300);
-    const FlushCost cost{(first.inPlace + second.inPlace) / 2,
-                         (first.resized + second.resized) / 2};
 
     std::printf("%d records of %d bytes, key of %d characters, in %s\n", n, RecLen, KeyLen,
                 dir.c_str());
     std::printf(
-        "flush latency: %.3f ms in place (%.3f before, %.3f after the runs), %.3f ms after a "
-        "size change (%.3f, %.3f)\n\n",
-        cost.inPlace * 1e3, first.inPlace * 1e3, second.inPlace * 1e3, cost.resized * 1e3,
-        first.resized * 1e3, second.resized * 1e3);
+        "flush latency (probe, during the engine's runs): inserts %.3f ms in place, %.3f ms "
+        "after a size change; deletes %.3f ms, %.3f ms\n",
+        e.insertCost.inPlace * 1e3, e.insertCost.resized * 1e3, e.eraseCost.inPlace * 1e3,
+        e.eraseCost.resized * 1e3);
+    std::printf(
+        "the engine's own flushes: inserts %.3f ms in place, %.3f ms after a size change; "
+        "deletes %.3f ms, %.3f ms\n\n",
+        e.insertOwn.inPlace * 1e3, e.insertOwn.resized * 1e3, e.eraseOwn.inPlace * 1e3,
+        e.eraseOwn.resized * 1e3);
     std::printf("%-8s %14s %14s %8s %12s %12s\n", "", "engine op/s", "sqlite op/s", "ratio",
                 "eng fl/op", "sql fl/op");
     auto row = [](const char* what, double a, double b, double fa, double fb) {
@@ -491,19 +643,29 @@ int main(int argc, char** argv) {
     row("scan", e.scan, s.scan, -1, -1);
     row("keyscan", e.keyScan, s.keyScan, -1, -1);
     row("delete", e.erase, s.erase, e.eraseFlushes, s.eraseFlushes);
-    if (cost.inPlace > 0) {
-        auto bound = [&](const char* what, double rate, double flushes, double resized) {
-            const double perOp = (flushes - resized) * cost.inPlace + resized * cost.resized;
-            const double allowed = 1.0 / perOp;
-            std::printf(
-                "%s: %.0f op/s of the %.0f its flushes allow (%.2f per op, %.2f of them after a "
-                "size change): %.0f%%\n",
-                what, rate, allowed, flushes, resized, 100.0 * rate / allowed);
-        };
-        std::printf("\n");
-        bound("engine insert", e.insert, e.insertFlushes, e.insertResized);
-        bound("engine delete", e.erase, e.eraseFlushes, e.eraseResized);
-    }
+    auto bound = [&](const char* what, double rate, double flushes, double resized,
+                     const FlushCost& cost) {
+        if (cost.inPlace <= 0) return;
+        const double perOp = (flushes - resized) * cost.inPlace + resized * cost.resized;
+        const double allowed = 1.0 / perOp;
+        std::printf(
+            "%s: %.0f op/s of the %.0f its flushes allow (%.2f per op, %.2f of them after a "
+            "size change): %.0f%%\n",
+            what, rate, allowed, flushes, resized, 100.0 * rate / allowed);
+    };
+    std::printf("\n");
+    bound("engine insert", e.insert, e.insertFlushes, e.insertResized, e.insertCost);
+    bound("engine delete", e.erase, e.eraseFlushes, e.eraseResized, e.eraseCost);
+    auto inside = [](const char* what, double rate, double flushes, double flushTime,
+                     double writeTime) {
+        std::printf(
+            "%s: %.3f ms per op, %.3f ms of it inside its flushes (%.3f ms each, %.0f%%), %.3f "
+            "ms in its writes and cuts\n",
+            what, 1e3 / rate, flushTime * 1e3, flushTime * 1e3 / flushes, 100.0 * flushTime * rate,
+            writeTime * 1e3);
+    };
+    inside("engine insert", e.insert, e.insertFlushes, e.insertFlushTime, e.insertWriteTime);
+    inside("engine delete", e.erase, e.eraseFlushes, e.eraseFlushTime, e.eraseWriteTime);
     if (!e.ok || !s.ok) {
         std::fprintf(stderr, "bench: a run failed; its figures are not valid\n");
         return 1;
