@@ -249,14 +249,15 @@ bool ReadKeyHeaders(IsamFileBlock* fb) {
     return true;
 }
 
-// 1 MB of each open data file.
-constexpr int DataCacheBlocks = 256;
+// Up to 8 MB of each open data and index file; blocks are taken as the file
+// is read, so a small file costs no more than its size.
+constexpr int FileCacheBlocks = 2048;
 
 bool OpenParts(IsamFileBlock* fb, bool writable, bool diaIsNew) {
     if (!FileOpen(fb->Names.Dat, writable, fb->Dat)) return false;
     // Records are read through a cache of the data file's blocks; every write
     // of the engine passes through it.
-    auto cached = std::make_unique<ReadCachedFile>(std::move(fb->Dat), DataCacheBlocks);
+    auto cached = std::make_unique<ReadCachedFile>(std::move(fb->Dat), FileCacheBlocks);
     fb->DatCache = cached.get();
     fb->Dat = std::move(cached);
     if (!FileRead(fb->Dat.get(), 0, &fb->Header, sizeof(DataFileHeader))) return false;
@@ -269,6 +270,10 @@ bool OpenParts(IsamFileBlock* fb, bool writable, bool diaIsNew) {
             if (IsamError() != 9901) IsamFail(10010);
             return false;
         }
+        // Pages the page cache has to give up are read again from here.
+        auto cachedIx = std::make_unique<ReadCachedFile>(std::move(fb->Ix), FileCacheBlocks);
+        fb->IxCache = cachedIx.get();
+        fb->Ix = std::move(cachedIx);
         if (!ReadKeyHeaders(fb)) return false;
     }
     if (fb->Header.OpenMark != 0) return Refuse(10010);

@@ -51,9 +51,10 @@ struct OpJournal {
 struct IsamFileBlock {
     FileBlockNames Names;
     std::unique_ptr<IsamFile> Dat, Ix, Dia;
-    // The read cache Dat is wrapped in (owned by Dat), null before the open
-    // has wrapped it.
+    // The read caches Dat and Ix are wrapped in (owned by them), null before
+    // the open has wrapped them.
     ReadCachedFile* DatCache = nullptr;
+    ReadCachedFile* IxCache = nullptr;
     DataFileHeader Header{};
     int32_t NrOfKeys = 0;        // the low byte of Header.NrOfKeys
     std::vector<KeyState> Keys;  // Keys[k - 1] is key number k

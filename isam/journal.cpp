@@ -254,9 +254,10 @@ bool CutToHeaders(IsamFileBlock* fb) {
 
 bool JournalReplay(IsamFileBlock* fb, bool inProcess) {
     Engine().Cache.Detach(fb);
-    // The replay writes through the data file's cache; it is dropped anyway,
+    // The replay writes through the files' caches; they are dropped anyway,
     // so that nothing read before the failure that led here outlives it.
     if (fb->DatCache) fb->DatCache->Forget();
+    if (fb->IxCache) fb->IxCache->Forget();
     fb->Op = OpJournal{};
     fb->ReplayPending = true;
     std::vector<uint8_t> j;

@@ -12,7 +12,6 @@ ReadCachedFile::ReadCachedFile(std::unique_ptr<IsamFile> file, int blocks)
     }
     head_ = 0;
     tail_ = int(blocks_.size()) - 1;
-    map_.reserve(blocks_.size());
 }
 
 ReadCachedFile::~ReadCachedFile() {
