@@ -11,7 +11,6 @@
 // flush count allows. The engine's time inside its flushes is measured too.
 //
 // usage: bench_isam [DIR] [N]   (DIR defaults to ./bench-data, N to 2000)
-#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -331,8 +330,8 @@ private:
 };
 
 // Operations between two probe bursts, and the rounds of a burst.
-constexpr int ProbeEvery = 25;
-constexpr int ProbeRounds = 2;
+constexpr int ProbeEvery = 10;
+constexpr int ProbeRounds = 1;
 
 // ---- Workload -------------------------------------------------------------
 
@@ -643,19 +642,26 @@ int main(int argc, char** argv) {
     row("scan", e.scan, s.scan, -1, -1);
     row("keyscan", e.keyScan, s.keyScan, -1, -1);
     row("delete", e.erase, s.erase, e.eraseFlushes, s.eraseFlushes);
+    // Each kind of flush costs what the probe measured, or what the engine's
+    // own flushes of that kind took where they were faster: the yardstick is
+    // never a slower flush than the engine's.
     auto bound = [&](const char* what, double rate, double flushes, double resized,
-                     const FlushCost& cost) {
-        if (cost.inPlace <= 0) return;
-        const double perOp = (flushes - resized) * cost.inPlace + resized * cost.resized;
+                     const FlushCost& probe, const FlushCost& own) {
+        if (probe.inPlace <= 0) return;
+        auto least = [](double p, double o) { return o > 0 ? std::min(p, o) : p; };
+        const double inPlace = least(probe.inPlace, own.inPlace);
+        const double afterResize = least(probe.resized, own.resized);
+        const double perOp = (flushes - resized) * inPlace + resized * afterResize;
         const double allowed = 1.0 / perOp;
         std::printf(
-            "%s: %.0f op/s of the %.0f its flushes allow (%.2f per op, %.2f of them after a "
-            "size change): %.0f%%\n",
-            what, rate, allowed, flushes, resized, 100.0 * rate / allowed);
+            "%s: %.0f op/s of the %.0f its flushes allow (%.2f per op: %.2f in place at %.3f "
+            "ms, %.2f after a size change at %.3f ms): %.0f%%\n",
+            what, rate, allowed, flushes, flushes - resized, inPlace * 1e3, resized,
+            afterResize * 1e3, 100.0 * rate / allowed);
     };
     std::printf("\n");
-    bound("engine insert", e.insert, e.insertFlushes, e.insertResized, e.insertCost);
-    bound("engine delete", e.erase, e.eraseFlushes, e.eraseResized, e.eraseCost);
+    bound("engine insert", e.insert, e.insertFlushes, e.insertResized, e.insertCost, e.insertOwn);
+    bound("engine delete", e.erase, e.eraseFlushes, e.eraseResized, e.eraseCost, e.eraseOwn);
     auto inside = [](const char* what, double rate, double flushes, double flushTime,
                      double writeTime) {
         std::printf(
