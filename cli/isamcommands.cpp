@@ -5,28 +5,11 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "cli/terminaltext.h"
 #include "foundation/codepage.h"
 #include "isam/verify.h"
 
 namespace {
-
-// A key as terminal text: 1252 becomes UTF-8; control characters and the
-// backslash are escaped, so that every byte of the key can be told apart.
-std::string KeyText(std::string_view key) {
-    std::string out;
-    for (char ch : key) {
-        const auto b = uint8_t(ch);
-        const char32_t u = Cp1252ToUnicode(b);
-        if (u < 0x20 || (u >= 0x7F && u < 0xA0) || b == '\\') {
-            char esc[8];
-            std::snprintf(esc, sizeof esc, b == '\\' ? "\\\\" : "\\x%02X", b);
-            out += esc;
-        } else {
-            out += Cp1252ToUtf8(std::string_view(&ch, 1));
-        }
-    }
-    return out;
-}
 
 int UsageError(const char* command, const std::string& text) {
     std::fprintf(stderr, "banvima %s: %s\n", command, text.c_str());
@@ -101,7 +84,7 @@ int DumpCommand(const CommandArgs& args) {
     if (size_t(keynr) <= d.Keys.size()) {
         std::printf("Entries of key %d\t%zu\n", keynr, d.Entries.size());
         for (const DumpEntry& x : d.Entries)
-            std::printf("%s\t%d\n", KeyText(x.Key.View()).c_str(), x.RecRef);
+            std::printf("%s\t%d\n", TerminalField(x.Key.View()).c_str(), x.RecRef);
     }
     std::fflush(stdout);
     // A fileblock without keys has nothing more to show, unless a key was asked for.

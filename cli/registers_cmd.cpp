@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "cli/terminaltext.h"
 #include "foundation/codepage.h"
 #include "foundation/messages.h"
 #include "foundation/mymsg.h"
@@ -73,23 +74,6 @@ std::optional<int> Parse(const char* command, const char* usage, bool wantKind,
     return std::nullopt;
 }
 
-// 1252 text for the terminal, one field of a tab-separated line.
-std::string Field(std::string_view text) {
-    std::string out;
-    for (char ch : text) {
-        const auto b = uint8_t(ch);
-        const char32_t u = Cp1252ToUnicode(b);
-        if (u < 0x20 || (u >= 0x7F && u < 0xA0) || b == '\\') {
-            char esc[8];
-            std::snprintf(esc, sizeof esc, b == '\\' ? "\\\\" : "\\x%02X", b);
-            out += esc;
-        } else {
-            out += Cp1252ToUtf8(std::string_view(&ch, 1));
-        }
-    }
-    return out;
-}
-
 std::string Utf8(std::string_view text) {
     return Cp1252ToUtf8(text);
 }
@@ -125,24 +109,24 @@ public:
 };
 
 std::string ControlLine(const KontrRec& k) {
-    std::string line = Field(k.KodNr.View());
-    for (const auto& r : k.R) line += "\t" + Field(r.View());
+    std::string line = TerminalField(k.KodNr.View());
+    for (const auto& r : k.R) line += "\t" + TerminalField(r.View());
     line += "\t" + std::to_string(k.posX) + "\t" + std::to_string(k.posY);
     return line;
 }
 
 std::string CourseLine(const TrackRec& t) {
-    std::string line = Field(t.Bana.View()) + "\t" + std::to_string(t.BanSize[0]) + "\t" +
+    std::string line = TerminalField(t.Bana.View()) + "\t" + std::to_string(t.BanSize[0]) + "\t" +
                        std::to_string(t.Rise) + "\t" + std::to_string(t.Antal);
     int n = t.Antal < 0 ? 0 : t.Antal > MaxCourseControls ? MaxCourseControls : t.Antal;
-    for (int i = 0; i < n; ++i) line += "\t" + Field(t.KodNr[i].View());
+    for (int i = 0; i < n; ++i) line += "\t" + TerminalField(t.KodNr[i].View());
     return line;
 }
 
 template <class Desc>
 std::string DescriptionLine(const Desc& d) {
-    return Field(d.Sokord.View()) + "\t" + Field(d.Text.View()) + "\t" + std::to_string(d.Ruta) +
-           "\t" + std::to_string(d.RecNr);
+    return TerminalField(d.Sokord.View()) + "\t" + TerminalField(d.Text.View()) + "\t" +
+           std::to_string(d.Ruta) + "\t" + std::to_string(d.RecNr);
 }
 
 std::string CurrentLine(Register reg) {
