@@ -9,28 +9,16 @@
 #include <iterator>
 #include <string>
 
+#include "support/run_banvima.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Outcome {
-    int status = -1;
-    std::string out;
-};
+using Outcome = BanvimaOutcome;
 
 Outcome Banvima(const std::string& args) {
-    const std::string exe = std::string(BV_BINARY_DIR) + "/banvima";
-    EXPECT_TRUE(fs::exists(exe)) << exe << " is built by the target banvima";
-    const std::string cmd = "QT_QPA_PLATFORM=offscreen '" + exe + "' " + args + " 2>&1";
-    Outcome r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-    int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
+    return RunBanvima(args);
 }
 
 class ImportCli : public ::testing::Test {

@@ -14,29 +14,16 @@
 
 #include "isam/efiler.h"
 #include "isam/memfile.h"
+#include "support/run_banvima.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out;
-};
+using Outcome = BanvimaOutcome;
 
 Outcome Banvima(const std::string& args) {
-    const std::string exe = std::string(BV_BINARY_DIR) + "/banvima";
-    EXPECT_TRUE(fs::exists(exe)) << exe << " is built by the target banvima";
-    const std::string cmd = "'" + exe + "' " + args + " 2>&1";
-    Outcome r{-1, {}};
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-    const int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
+    return RunBanvima(args, true);
 }
 
 class BanvimaIsam : public ::testing::Test {

@@ -8,29 +8,16 @@
 
 #include "coursedata_fixture.h"
 #include "foundation/codepage.h"
+#include "support/run_banvima.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out;
-};
+using Outcome = BanvimaOutcome;
 
 Outcome Banvima(const std::string& args) {
-    const std::string exe = std::string(BV_BINARY_DIR) + "/banvima";
-    EXPECT_TRUE(fs::exists(exe)) << exe << " is built by the target banvima";
-    std::string cmd = "'" + exe + "' " + args + " 2>/dev/null";
-    Outcome r{-1, {}};
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-    int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
+    return RunBanvima(args, false);
 }
 
 class BanvimaTest : public CourseDataTest {
