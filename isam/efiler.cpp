@@ -249,6 +249,26 @@ bool ReadKeyHeaders(IsamFileBlock* fb) {
     return true;
 }
 
+// A header that claims more slots or rows than its file holds is damage: the
+// engine would append where the lying count says, far past the file's end.
+// Checked after the replay, which may restore the counts an interrupted
+// operation had already changed. A file longer than its header is no damage:
+// an append cut short leaves its slot or row behind (a replay cuts it back,
+// and otherwise the next append overwrites it).
+bool CountsFitFiles(IsamFileBlock* fb) {
+    const DataFileHeader& h = fb->Header;
+    int64_t size;
+    if (!FileSize(fb->Dat.get(), size)) return false;
+    if (h.RecCount < 0 || (int64_t(h.RecCount) + 1) * h.RecLen > size) return Refuse(10060);
+    if (fb->NrOfKeys == 0) return true;
+    for (const KeyState& k : fb->Keys)
+        if (k.Header.PageCount < 0) return Refuse(10060);
+    if (!FileSize(fb->Ix.get(), size)) return false;
+    // Rows is the highest PageCount: this covers every key.
+    if ((int64_t(fb->Rows) + 1) * fb->RowLen > size) return Refuse(10060);
+    return true;
+}
+
 // Up to 8 MB of each open data and index file; blocks are taken as the file
 // is read, so a small file costs no more than its size.
 constexpr int FileCacheBlocks = 2048;
@@ -278,13 +298,19 @@ bool OpenParts(IsamFileBlock* fb, bool writable, bool diaIsNew) {
     }
     if (fb->Header.OpenMark != 0) return Refuse(10010);
     Engine().OpenBlocks.push_back(fb);
-    if (diaIsNew || fb->ReadOnly) return true;
-    int64_t size;
-    if (!FileSize(fb->Dia.get(), size)) return false;
-    int16_t tag = 0;
-    if (size >= 3 && !FileRead(fb->Dia.get(), 1, &tag, 2)) return false;
-    if (size > 1 && tag != JournalStationTag && !JournalReplay(fb, false)) return Refuse(10180);
-    return true;
+    if (!diaIsNew) {
+        int64_t size;
+        if (!FileSize(fb->Dia.get(), size)) return false;
+        int16_t tag = 0;
+        if (size >= 3 && !FileRead(fb->Dia.get(), 1, &tag, 2)) return false;
+        if (size > 1 && tag != JournalStationTag) {
+            // Read-only, the journal stays: the headers may be ones it would
+            // undo, and nothing is written through them.
+            if (fb->ReadOnly) return true;
+            if (!JournalReplay(fb, false)) return Refuse(10180);
+        }
+    }
+    return CountsFitFiles(fb);
 }
 
 }  // namespace

@@ -227,6 +227,35 @@ bool HeaderFits(IsamFileBlock* fb, const ParsedEntry& e) {
     return h.PageLen == k.Header.PageLen && EffectivePageSize(h) == k.PageSize;
 }
 
+// One operation appends at most one data slot, or one row for each page it
+// allocates: a split on every level of the tree and a new root.
+constexpr int64_t MaxRowsPerOperation = MaxHeight + 1;
+
+// What an entry names must lie within the files as they can have been when
+// its operation ran: their size now, plus what that operation can have
+// appended before it was cut short (a header image made in its middle may
+// count those). A journalled page or free-chain link always existed before
+// the operation. A damaged number beyond that would have the replay write far
+// past the end of a file, or restore a count that does so later.
+bool WithinFiles(const IsamFileBlock* fb, const ParsedEntry& e, int64_t datSize, int64_t ixSize) {
+    const int64_t datLimit = datSize + fb->Header.RecLen;
+    const int64_t ixLimit = ixSize + MaxRowsPerOperation * fb->RowLen;
+    if (!e.IsHeader)
+        return fb->PageOffset(e.FileNr, e.PageNr) + int64_t(e.PageBytes.size()) <= ixLimit;
+    int32_t head;
+    std::memcpy(&head, e.Image, 4);  // FreeHead leads both header layouts
+    if (e.FileNr == 0) {
+        DataFileHeader h;
+        std::memcpy(&h, e.Image, 20);
+        if (h.RecCount < 0 || (int64_t(h.RecCount) + 1) * h.RecLen > datLimit) return false;
+        return e.Link == JournalNoLink || int64_t(head) * h.RecLen + 4 <= datLimit;
+    }
+    KeyHeader h;
+    std::memcpy(&h, e.Image, sizeof h);
+    if (h.PageCount < 0 || (int64_t(h.PageCount) + 1) * fb->RowLen > ixLimit) return false;
+    return e.Link == JournalNoLink || fb->PageOffset(e.FileNr, head) + 4 <= ixLimit;
+}
+
 bool WriteLink(IsamFileBlock* fb, const ParsedEntry& e) {
     int32_t head;
     std::memcpy(&head, e.Image, 4);  // FreeHead leads both header layouts
@@ -285,6 +314,11 @@ bool JournalReplay(IsamFileBlock* fb, bool inProcess) {
     if (!ParseJournal(fb, j, entries)) return false;
     for (const ParsedEntry& e : entries)
         if (e.IsHeader && !HeaderFits(fb, e)) return Malformed();
+    int64_t datSize = 0, ixSize = 0;
+    if (!FileSize(fb->Dat.get(), datSize) || (fb->Ix && !FileSize(fb->Ix.get(), ixSize)))
+        return false;
+    for (const ParsedEntry& e : entries)
+        if (!WithinFiles(fb, e, datSize, ixSize)) return Malformed();
 
     // Pages and links in journal order; each header from its first image.
     std::vector<const ParsedEntry*> first(size_t(fb->NrOfKeys) + 1, nullptr);

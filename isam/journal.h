@@ -13,6 +13,10 @@
 //   all entries are written, and the header is set from the first image. The
 //   entries are laid out so that a replay that lets the last image win ends in
 //   the same state.
+// - An entry naming a record, page or count beyond what its file can have
+//   held while the operation ran (its size now, plus the slot or rows one
+//   operation appends) is damage: the replay fails before it writes into the
+//   data or index file.
 #include <cstdint>
 
 #include "isam/fileblock.h"

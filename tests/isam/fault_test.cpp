@@ -465,9 +465,6 @@ namespace {
 // a file must not make the engine write there: the files may grow by a slot
 // or a row, never by what a lying number asks for.
 TEST(FaultDamage, LyingCountsNeverGrowAFileFarBeyondItsSize) {
-    GTEST_SKIP() << "known fault, not mended yet: AddRec, a page allocation and the replay of a "
-                    "journal write where a damaged RecCount, PageCount or journal page number "
-                    "says, growing the files by ~100 MB here (and by up to 2 GB in the fuzz runs)";
     const Start& s = Starts()[0];  // fresh: no free record, no page yet
     const FileBlockNames n = FileBlockFileNames(Base);
     const std::vector<uint8_t> dat = s.files.Files.at(n.Dat), ix = s.files.Files.at(n.Ix);
