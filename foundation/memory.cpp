@@ -4,8 +4,10 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <limits>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -25,37 +27,56 @@ MemoryState& State() {
     return state;
 }
 
-// The value in kB of the line "field: N kB" of a /proc file, in bytes; -1 when absent.
-int64_t ProcField(const char* path, const std::string& field) {
-    std::ifstream in(path);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.compare(0, field.size(), field) != 0 || line.size() <= field.size() ||
-            line[field.size()] != ':')
-            continue;
-        return std::stoll(line.substr(field.size() + 1)) * 1024;
-    }
-    return -1;
-}
-
 int64_t FreePhysical() {
-    int64_t available = ProcField("/proc/meminfo", "MemAvailable");
+    int64_t available = ProcKbField(ProcFileText("/proc/meminfo"), "MemAvailable");
     if (available >= 0) return available;
     long pages = sysconf(_SC_AVPHYS_PAGES), size = sysconf(_SC_PAGESIZE);
     return (pages > 0 && size > 0) ? int64_t(pages) * size : 0;
 }
 
 int64_t FreeAddressSpace() {
-    int64_t limit = kUserAddressSpace;
-    rlimit rl{};
-    if (getrlimit(RLIMIT_AS, &rl) == 0 && rl.rlim_cur != RLIM_INFINITY &&
-        rl.rlim_cur < rlim_t(kUserAddressSpace))
-        limit = int64_t(rl.rlim_cur);
-    int64_t used = ProcField("/proc/self/status", "VmSize");
-    if (used < 0) used = 0;
+    const int64_t limit = AddressSpaceLimit(), used = MappedBytes();
     return limit > used ? limit - used : 0;
 }
 }  // namespace
+
+int64_t ProcKbField(std::string_view text, std::string_view field) {
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find('\n', at);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(at, end - at);
+        at = end + 1;
+        if (line.size() <= field.size() || line.substr(0, field.size()) != field ||
+            line[field.size()] != ':')
+            continue;
+        long long kb = 0;
+        std::string rest(line.substr(field.size() + 1));
+        if (std::sscanf(rest.c_str(), "%lld", &kb) != 1) return -1;
+        return int64_t(kb) * 1024;
+    }
+    return -1;
+}
+
+std::string ProcFileText(const char* path) {
+    std::ifstream in(path);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+int64_t AddressSpaceLimit() {
+    rlimit rl{};
+    if (getrlimit(RLIMIT_AS, &rl) == 0 && rl.rlim_cur != RLIM_INFINITY &&
+        rl.rlim_cur < rlim_t(kUserAddressSpace))
+        return int64_t(rl.rlim_cur);
+    return kUserAddressSpace;
+}
+
+int64_t MappedBytes() {
+    const int64_t used = ProcKbField(ProcFileText("/proc/self/status"), "VmSize");
+    return used < 0 ? 0 : used;
+}
 
 MemoryFigures ReadMachineMemory() {
     return MemoryFigures{FreeAddressSpace(), FreePhysical()};

@@ -2,6 +2,8 @@
 // The memory check that guards large allocations. A caller whose check fails
 // reports "Minnesbrist!!" and ends the program with exit code 8.
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 // The figures the check reads, in bytes.
 struct MemoryFigures {
@@ -13,6 +15,16 @@ struct MemoryFigures {
 // address-space limit (RLIMIT_AS; when unlimited, the 47-bit user address
 // space, 128 TiB) less the process's VmSize of /proc/self/status.
 MemoryFigures ReadMachineMemory();
+
+// The value of the line "field: N kB" of a /proc text, in bytes; -1 when
+// the line is absent or holds no number.
+int64_t ProcKbField(std::string_view text, std::string_view field);
+// The whole text of a /proc file; empty when it cannot be read.
+std::string ProcFileText(const char* path);
+// The address space the process may map: RLIMIT_AS, else the 47-bit user space.
+int64_t AddressSpaceLimit();
+// The address space the process has mapped (VmSize of /proc/self/status).
+int64_t MappedBytes();
 
 // Where the figures come from; tests install a fixed one.
 class MemoryProbe {
