@@ -2,7 +2,6 @@
 // the progress window and the status line on the terminal.
 #include "cli/import_cmd.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -11,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+#include "cli/options.h"
 #include "foundation/codepage.h"
 #include "foundation/counter.h"
 #include "foundation/messages.h"
@@ -41,11 +41,6 @@ int UsageError(const std::string& text) {
     return 2;
 }
 
-bool IsFolder(const std::string& path) {
-    struct stat st {};
-    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 std::optional<int> Parse(const std::vector<std::string>& args, Options& o) {
     bool haveDir = false;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -57,10 +52,9 @@ std::optional<int> Parse(const std::vector<std::string>& args, Options& o) {
             haveDir = true;
         } else if (a == "--desc-set") {
             const std::string& v = args[++i];
-            char* end = nullptr;
-            long n = std::strtol(v.c_str(), &end, 10);
-            if (v.empty() || *end != 0 || n < 0 || n > 255) return UsageError("bad selector " + v);
-            o.DescSet = uint8_t(n);
+            const std::optional<long> n = WholeNumber(v, 0, 255);
+            if (!n) return UsageError("bad selector " + v);
+            o.DescSet = uint8_t(*n);
         } else if (a == "--log") {
             o.LogPdf = args[++i];
             if (o.LogPdf.empty()) return UsageError("--log needs a file name");

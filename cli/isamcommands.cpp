@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "cli/options.h"
 #include "cli/terminaltext.h"
 #include "foundation/codepage.h"
 #include "isam/verify.h"
@@ -50,11 +51,9 @@ int DumpCommand(const CommandArgs& args) {
         const std::string& a = args[i];
         if (a == "--key" && i + 1 < args.size()) {
             const std::string& v = args[++i];
-            char* end = nullptr;
-            const long n = std::strtol(v.c_str(), &end, 10);
-            if (v.empty() || *end != 0 || n < 1 || n > MaxKeys)
-                return UsageError("dump", "bad key number " + v);
-            keynr = int(n);
+            const std::optional<long> n = WholeNumber(v, 1, MaxKeys);
+            if (!n) return UsageError("dump", "bad key number " + v);
+            keynr = int(*n);
             keyGiven = true;
         } else if (a.size() > 1 && a[0] == '-') {
             return UsageError("dump", "unknown option " + a);

@@ -2,13 +2,12 @@
 // register operations the windows use.
 #include "cli/registers_cmd.h"
 
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
 
+#include "cli/options.h"
 #include "cli/terminaltext.h"
 #include "foundation/codepage.h"
 #include "foundation/messages.h"
@@ -49,11 +48,9 @@ std::optional<int> Parse(const char* command, const char* usage, bool wantKind,
             haveDir = true;
         } else if (a == "--desc-set") {
             const std::string& v = args[++i];
-            char* end = nullptr;
-            long n = std::strtol(v.c_str(), &end, 10);
-            if (v.empty() || *end != 0 || n < 0 || n > 255)
-                return UsageError(command, usage, "bad selector " + v);
-            o.DescSet = uint8_t(n);
+            const std::optional<long> n = WholeNumber(v, 0, 255);
+            if (!n) return UsageError(command, usage, "bad selector " + v);
+            o.DescSet = uint8_t(*n);
         } else if (a.size() > 1 && a[0] == '-') {
             return UsageError(command, usage, "unknown option " + a);
         } else if (wantKind && o.Kind.empty()) {
@@ -66,8 +63,7 @@ std::optional<int> Parse(const char* command, const char* usage, bool wantKind,
         return UsageError(command, usage,
                           o.Kind.empty() ? "no register named" : "unknown register " + o.Kind);
     if (!haveDir || o.DataDir.empty()) return UsageError(command, usage, "no --data DIR");
-    struct stat st {};
-    if (stat(o.DataDir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+    if (!IsFolder(o.DataDir)) {
         std::fprintf(stderr, "banvima %s: %s: not a directory\n", command, o.DataDir.c_str());
         return 2;
     }
