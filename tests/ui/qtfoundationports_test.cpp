@@ -2,29 +2,12 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QTimer>
 #include <QtTest>
-#include <functional>
 
 #include "foundation/asknumber.h"
 #include "foundation/codepage.h"
 #include "foundation/cursor.h"
-
-namespace {
-// Runs act on the modal window as soon as it is up (the dialog runs its own loop).
-void WhenModal(std::function<void(QWidget*)> act) {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal) return;
-        timer->stop();
-        timer->deleteLater();
-        act(modal);
-    });
-    timer->start();
-}
-}  // namespace
+#include "ui_test_support.h"
 
 class QtFoundationPortsTest : public QObject {
     Q_OBJECT

@@ -3,31 +3,16 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
-#include <functional>
 #include <memory>
 
 #include "foundation/codepage.h"
 #include "foundation/msgbox.h"
 #include "foundation/mymsg.h"
 #include "ui/qtfoundationports.h"
+#include "ui_test_support.h"
 
 namespace {
-// Runs act on the modal window as soon as it is up (the box runs its own loop).
-void WhenModal(std::function<void(QWidget*)> act) {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal) return;
-        timer->stop();
-        timer->deleteLater();
-        act(modal);
-    });
-    timer->start();
-}
-
 void Click(QWidget* modal, QMessageBox::StandardButton which) {
     auto* box = qobject_cast<QMessageBox*>(modal);
     QVERIFY(box);
