@@ -15,49 +15,7 @@ import sys
 import tempfile
 import time
 
-WAIT = 60  # only keeps a hung program from hanging the run
-MAIN_TITLE = "^banvimaw32 250117"
-
-failures = []
-
-
-def check(cond, what):
-    if not cond:
-        failures.append(what)
-        print("FAIL:", what, flush=True)
-
-
-def find_window(proc, name):
-    end = time.monotonic() + WAIT
-    while time.monotonic() < end:
-        r = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(proc.pid),
-                            "--name", name], capture_output=True, text=True)
-        found = r.stdout.split()
-        if found:
-            return found[0]
-        if proc.poll() is not None:
-            return None
-        time.sleep(0.2)
-    return None
-
-
-def picture(window):
-    """(width, height, rgb bytes) of the window as it is on screen."""
-    r = subprocess.run(["import", "-window", window, "-depth", "8", "ppm:-"], capture_output=True)
-    data = r.stdout
-    if r.returncode != 0 or not data.startswith(b"P6"):
-        return 0, 0, b""
-    fields, pos = [], 2
-    while len(fields) < 3:
-        while data[pos:pos + 1].isspace():
-            pos += 1
-        end = pos
-        while not data[end:end + 1].isspace():
-            end += 1
-        fields.append(int(data[pos:end]))
-        pos = end
-    return fields[0], fields[1], data[pos + 1:]
-
+from desktop import MAIN_TITLE, WAIT, check, show_output, verdict, wait_for_window, window_picture
 
 def dark(rgb, w, x, y):
     i = 3 * (y * w + x)
@@ -79,7 +37,7 @@ def ink(pic, x0, x1, y0, y1):
 def looks(window):
     """Ink of the menu bar, and of the value panel of the data status bar
     (client 545 x 312 below the menu bar; the bar at 160, its panel from 200)."""
-    pic = picture(window)
+    pic = window_picture(window)
     w, h, _ = pic
     menu = h - 312
     return {"size": (w, h),
@@ -110,7 +68,7 @@ def main():
     proc = subprocess.Popen([program], env=env, cwd=root, stdout=subprocess.PIPE,
                             stderr=subprocess.STDOUT)
     try:
-        win = find_window(proc, MAIN_TITLE)
+        win = wait_for_window(proc, MAIN_TITLE)
         check(win is not None, "the main window appears")
         if win is None:
             return 1
@@ -163,15 +121,9 @@ def main():
             proc.kill()
             rc = proc.wait()
         check(rc == 0, f"the program ends with exit status 0 (got {rc})")
-        out = proc.stdout.read().decode("utf-8", "replace") if proc.stdout else ""
-        if out.strip():
-            print(out, flush=True)
+        show_output(proc)
         shutil.rmtree(root, ignore_errors=True)
-    if failures:
-        print(f"{len(failures)} check(s) failed")
-        return 1
-    print("all checks passed")
-    return 0
+    return verdict()
 
 
 if __name__ == "__main__":

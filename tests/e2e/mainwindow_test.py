@@ -13,10 +13,9 @@ import subprocess
 import sys
 import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import startup_test as st  # noqa: E402  (the fresh machine and the window helpers)
+import desktop as dt
+from desktop import check
 
-check = st.check
 shots_dir = None
 # Names of the menus of the menu bar, left to right.
 MENUS = ["arkiv", "register", "visningar", "rapporter", "hjälp", "xregister"]
@@ -55,7 +54,7 @@ def ink_runs(values, gap):
 def menu_bar(window):
     """The menu bar's items as (x centre, enabled), read from the window's pixels:
     enabled items are written in black, disabled ones in grey."""
-    w, h, rgb = st.window_picture(window)
+    w, h, rgb = dt.window_picture(window)
     bar = h - DESIGN_CLIENT_HEIGHT
     if w == 0 or bar <= 6:
         return [], bar
@@ -99,7 +98,7 @@ def wait_popup(proc, known):
 
 def rows_of(window):
     """The text rows of a popup menu as (y centre, enabled), top down."""
-    w, h, rgb = st.window_picture(window)
+    w, h, rgb = dt.window_picture(window)
     if w == 0:
         return []
     darkest = [min(luminance(rgb, w, x, y) for x in range(4, w - 4)) for y in range(h)]
@@ -167,18 +166,18 @@ def new_file_set(proc, main):
         return
     shot("02-filvard")
     click(care, 20, rows_of(care)[0][0])
-    box = st.wait_for_window(proc, r"^\?\?$")
+    box = dt.wait_for_window(proc, r"^\?\?$")
     check(box is not None, "skapa nya asks its question")
     if box is None:
         return
     settle()
     shot("03-question")
-    st.press_return(box)  # Ja is the default answer
+    dt.press_return(box)  # Ja is the default answer
     settle(1.0)
 
 
 def empty_folder_new_set(m):
-    proc, main = st.start_main(m)
+    proc, main = dt.start_main(m)
     if main is None:
         return
     settle()
@@ -199,7 +198,7 @@ def empty_folder_new_set(m):
               f"register: rutbeskrivningar, kontroller and banor enabled (got {rows})")
         shot("05-register-menu")
         subprocess.run(["xdotool", "key", "Escape"], capture_output=True)
-    st.stop(proc)
+    dt.stop(proc)
 
 
 def make_registers(m, data):
@@ -215,7 +214,7 @@ def datadir_there_and_back(m):
     other = os.path.join(m.documents, "andra")
     os.makedirs(other)
     make_registers(m, data)
-    proc, main = st.start_main(m)
+    proc, main = dt.start_main(m)
     if main is None:
         return
     settle()
@@ -223,7 +222,7 @@ def datadir_there_and_back(m):
     shot("10-registers-open")
 
     press_datadir(main)
-    dlg = st.wait_for_window(proc, "^Välj bibliotek$")
+    dlg = dt.wait_for_window(proc, "^Välj bibliotek$")
     check(dlg is not None, "datadir shows the directory dialog")
     if dlg is None:
         return
@@ -231,13 +230,13 @@ def datadir_there_and_back(m):
     shot("11-directory-dialog")
     type_keys(dlg, "andra", "Return")
     settle(1.0)
-    check(not st.windows_of(proc, "^Välj bibliotek$"), "OK closes the dialog")
+    check(not dt.windows_of(proc, "^Välj bibliotek$"), "OK closes the dialog")
     shot("12-other-folder")
     check_menus(main, [True, False, False, False, True, False], "a folder without registers")
 
     # Cancel keeps the folder
     press_datadir(main)
-    dlg = st.wait_for_window(proc, "^Välj bibliotek$")
+    dlg = dt.wait_for_window(proc, "^Välj bibliotek$")
     if dlg is not None:
         settle(1.0)
         type_keys(dlg, "", "Escape")
@@ -245,20 +244,20 @@ def datadir_there_and_back(m):
     check_menus(main, [True, False, False, False, True, False], "after Cancel")
 
     press_datadir(main)
-    dlg = st.wait_for_window(proc, "^Välj bibliotek$")
+    dlg = dt.wait_for_window(proc, "^Välj bibliotek$")
     if dlg is not None:
         settle(1.0)
         type_keys(dlg, "data", "Return")
         settle(1.0)
     check_menus(main, [True] * 6, "back in the folder with registers")
     shot("13-back")
-    st.stop(proc)
+    dt.stop(proc)
     check(data_dir_of_environment(m) == data, "the data folder chosen last is saved at exit")
 
 
 def info_and_menus(m):
     make_registers(m, os.path.join(m.documents, "data"))
-    proc, main = st.start_main(m)
+    proc, main = dt.start_main(m)
     if main is None:
         return
     settle()
@@ -294,7 +293,7 @@ def info_and_menus(m):
         settle()
         check(box not in popups(proc, [main]), f"the {kind} about box closes")
     check(seen == {"family", "program"}, f"both about boxes come up (got {sorted(seen)})")
-    st.stop(proc)
+    dt.stop(proc)
 
 
 def main():
@@ -306,18 +305,14 @@ def main():
     if not os.environ.get("DISPLAY"):
         print("no X display: run under xvfb-run -a")
         return 1
-    m = st.Machine(program)
+    m = dt.Machine(program)
     try:
         {"empty_folder_new_set": empty_folder_new_set,
          "datadir_there_and_back": datadir_there_and_back,
          "info_and_menus": info_and_menus}[case](m)
     finally:
         m.cleanup()
-    if st.failures:
-        print(f"{len(st.failures)} check(s) failed")
-        return 1
-    print("all checks passed")
-    return 0
+    return dt.verdict()
 
 
 if __name__ == "__main__":

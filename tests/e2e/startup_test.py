@@ -10,14 +10,12 @@ import os
 import shutil
 import signal
 import struct
-import subprocess
 import sys
-import tempfile
-import time
+
+from desktop import (MAIN_TITLE, Machine, check, press_return, start_main, stop, verdict,
+                     wait_exit, wait_for_window, window_picture, windows_of)
 
 ENV_SIZE = 317112
-# Generous limits: they only keep a hung program from hanging the test run.
-WAIT = 60
 
 LABEL_NAMES = ["Laser 3x8", "Laser 6x8", "Laser 2x8", "Löpande 2x12 I", "Löpande 2x12 II",
                "Löpande 3x12", "Resultatremsor I", "Resultatremsor II", "Resultatremsor III",
@@ -37,98 +35,6 @@ LABEL_FIELDS = [
     (70, -30, 220, 1850, 254, 1910, 1, 12, 0, 0),
     (-60, -40, 1016, 1850, 1016, 1850, 1, 3, 0, 0),
 ]
-
-failures = []
-
-
-def check(cond, what):
-    if not cond:
-        failures.append(what)
-        print("FAIL:", what, flush=True)
-
-
-class Machine:
-    """A fresh user: home, settings folder and runtime folder, all empty."""
-
-    def __init__(self, program):
-        self.program = program
-        self.root = tempfile.mkdtemp(prefix="bv-e2e-")
-        self.home = os.path.join(self.root, "home")
-        self.config = os.path.join(self.home, ".config")
-        self.runtime = os.path.join(self.root, "run")
-        self.start_dir = os.path.join(self.root, "start")
-        for d in (self.home, self.runtime, self.start_dir):
-            os.makedirs(d)
-        os.chmod(self.runtime, 0o700)
-        self.env = dict(os.environ)
-        self.env.pop("XDG_DOCUMENTS_DIR", None)
-        self.env.update(HOME=self.home, XDG_CONFIG_HOME=self.config,
-                        XDG_RUNTIME_DIR=self.runtime)
-        self.env.pop("QT_QPA_PLATFORM", None)  # the real display, not offscreen
-        self.env_file = os.path.join(self.config, "banvimaw32", "banvimaw32.P32")
-        self.documents = os.path.join(self.home, "Documents", "banvimaw32")
-
-    def start(self):
-        return subprocess.Popen([self.program], env=self.env, cwd=self.start_dir,
-                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
-
-    def cleanup(self):
-        shutil.rmtree(self.root, ignore_errors=True)
-
-
-def windows_of(proc, name):
-    r = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(proc.pid),
-                        "--name", name], capture_output=True, text=True)
-    return [w for w in r.stdout.split() if w]
-
-
-def wait_for_window(proc, name):
-    """The id of a visible window of proc whose title matches name, or None
-    when proc ends or the limit passes first."""
-    end = time.monotonic() + WAIT
-    while time.monotonic() < end:
-        found = windows_of(proc, name)
-        if found:
-            return found[0]
-        if proc.poll() is not None:
-            return None
-        time.sleep(0.2)
-    return None
-
-
-def press_return(window):
-    """Answers a box the way a user does: focus it and press Return (OK)."""
-    subprocess.run(["xdotool", "windowfocus", "--sync", window], capture_output=True, timeout=WAIT)
-    subprocess.run(["xdotool", "key", "Return"], capture_output=True)
-
-
-def wait_exit(proc):
-    try:
-        return proc.wait(timeout=WAIT)
-    except subprocess.TimeoutExpired:
-        proc.kill()
-        proc.wait()
-        return None
-
-
-MAIN_TITLE = "^banvimaw32 250117"
-
-
-def start_main(m):
-    proc = m.start()
-    win = wait_for_window(proc, MAIN_TITLE)
-    check(win is not None, "the main window appears")
-    return proc, win
-
-
-def stop(proc, sig=signal.SIGTERM):
-    proc.send_signal(sig)
-    rc = wait_exit(proc)
-    check(rc == 0, f"{signal.Signals(sig).name} ends the program with exit status 0 (got {rc})")
-    out = proc.stdout.read().decode("utf-8", "replace") if proc.stdout else ""
-    if out.strip():
-        print(out, flush=True)
-
 
 def short_string(data, offset):
     n = data[offset]
@@ -187,24 +93,6 @@ def check_environment_file(m, saved_at_exit):
               f"the window geometry was saved at exit (got {left},{top},{width},{height})")
         check(data[7344 + 5 * 1025:7344 + 5 * 1025 + 1025].split(b"\0")[0].decode("cp1252")
               == data_dir, "this program's data directory slot holds DataDir")
-
-
-def window_picture(window):
-    """The window's pixels as (width, height, rgb bytes), from a screenshot."""
-    r = subprocess.run(["import", "-window", window, "-depth", "8", "ppm:-"], capture_output=True)
-    data = r.stdout
-    if r.returncode != 0 or not data.startswith(b"P6"):
-        return 0, 0, b""
-    fields, pos = [], 2
-    while len(fields) < 3:  # width, height, maximum value, each after white space
-        while data[pos:pos + 1].isspace():
-            pos += 1
-        end = pos
-        while not data[end:end + 1].isspace():
-            end += 1
-        fields.append(int(data[pos:end]))
-        pos = end
-    return fields[0], fields[1], data[pos + 1:]
 
 
 def check_main_window_looks(window):
@@ -280,11 +168,7 @@ def main():
          "short_file_rebuilt": short_file_rebuilt}[case](m)
     finally:
         m.cleanup()
-    if failures:
-        print(f"{len(failures)} check(s) failed")
-        return 1
-    print("all checks passed")
-    return 0
+    return verdict()
 
 
 if __name__ == "__main__":
