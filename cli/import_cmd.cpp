@@ -28,9 +28,7 @@
 
 namespace {
 
-struct Options {
-    std::string DataDir;
-    uint8_t DescSet = 1;
+struct Options : DataOptions {
     std::string LogPdf;
     std::vector<std::string> Files;
 };
@@ -42,20 +40,13 @@ int UsageError(const std::string& text) {
 }
 
 std::optional<int> Parse(const std::vector<std::string>& args, Options& o) {
-    bool haveDir = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        const bool valued = a == "--data" || a == "--desc-set" || a == "--log";
-        if (valued && i + 1 >= args.size()) return UsageError(a + " needs a value");
-        if (a == "--data") {
-            o.DataDir = args[++i];
-            haveDir = true;
-        } else if (a == "--desc-set") {
-            const std::string& v = args[++i];
-            const std::optional<long> n = WholeNumber(v, 0, 255);
-            if (!n) return UsageError("bad selector " + v);
-            o.DescSet = uint8_t(*n);
+        std::string refused;
+        if (TakeDataOption(args, i, o, refused)) {
+            if (!refused.empty()) return UsageError(refused);
         } else if (a == "--log") {
+            if (i + 1 >= args.size()) return UsageError(a + " needs a value");
             o.LogPdf = args[++i];
             if (o.LogPdf.empty()) return UsageError("--log needs a file name");
         } else if (a == "--") {
@@ -67,7 +58,7 @@ std::optional<int> Parse(const std::vector<std::string>& args, Options& o) {
             o.Files.push_back(a);
         }
     }
-    if (!haveDir || o.DataDir.empty()) return UsageError("no --data DIR");
+    if (o.DataDir.empty()) return UsageError("no --data DIR");
     if (o.Files.empty()) return UsageError("no FILE to import");
     if (!IsFolder(o.DataDir)) {
         std::fprintf(stderr, "banvima import: %s: not a directory\n", o.DataDir.c_str());

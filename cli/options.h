@@ -2,8 +2,23 @@
 // usage text and exit status for a value that is refused.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
+
+// The data folder and description set that import, new and list take alike.
+struct DataOptions {
+    std::string DataDir;
+    uint8_t DescSet = 1;
+};
+
+// When args[i] is --data DIR or --desc-set N: takes its value into o, leaves i
+// on the value and returns true; a missing or refused value leaves the text
+// for the command's usage error in error.
+bool TakeDataOption(const std::vector<std::string>& args, size_t& i, DataOptions& o,
+                    std::string& error);
 
 // v as a whole decimal number in [lo, hi]; nothing when v is empty, holds
 // anything else, or lies outside.

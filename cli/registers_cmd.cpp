@@ -17,10 +17,8 @@
 
 namespace {
 
-struct Options {
+struct Options : DataOptions {
     std::string Kind;  // list only
-    std::string DataDir;
-    uint8_t DescSet = 1;
 };
 
 int UsageError(const char* command, const char* usage, const std::string& text) {
@@ -38,19 +36,11 @@ std::string PlainDir(std::string dir) {
 // Parses args; returns an exit status when they are not usable.
 std::optional<int> Parse(const char* command, const char* usage, bool wantKind,
                          const std::vector<std::string>& args, Options& o) {
-    bool haveDir = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if ((a == "--data" || a == "--desc-set") && i + 1 >= args.size())
-            return UsageError(command, usage, a + " needs a value");
-        if (a == "--data") {
-            o.DataDir = args[++i];
-            haveDir = true;
-        } else if (a == "--desc-set") {
-            const std::string& v = args[++i];
-            const std::optional<long> n = WholeNumber(v, 0, 255);
-            if (!n) return UsageError(command, usage, "bad selector " + v);
-            o.DescSet = uint8_t(*n);
+        std::string refused;
+        if (TakeDataOption(args, i, o, refused)) {
+            if (!refused.empty()) return UsageError(command, usage, refused);
         } else if (a.size() > 1 && a[0] == '-') {
             return UsageError(command, usage, "unknown option " + a);
         } else if (wantKind && o.Kind.empty()) {
@@ -62,7 +52,7 @@ std::optional<int> Parse(const char* command, const char* usage, bool wantKind,
     if (wantKind && o.Kind != "controls" && o.Kind != "courses" && o.Kind != "descriptions")
         return UsageError(command, usage,
                           o.Kind.empty() ? "no register named" : "unknown register " + o.Kind);
-    if (!haveDir || o.DataDir.empty()) return UsageError(command, usage, "no --data DIR");
+    if (o.DataDir.empty()) return UsageError(command, usage, "no --data DIR");
     if (!IsFolder(o.DataDir)) {
         std::fprintf(stderr, "banvima %s: %s: not a directory\n", command, o.DataDir.c_str());
         return 2;
