@@ -2,16 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "fixed_clock.h"
 #include "foundation/codepage.h"
 #include "foundation/stopwatch.h"
 
 namespace {
-class FixedClock : public ClockPort {
-public:
-    LocalTime Time{2026, 12, 21, 10, 41, 19, 1};
-    LocalTime Now() override { return Time; }
-};
-
 class TimeStampTest : public ::testing::Test {
 protected:
     FixedClock clock;

@@ -1,0 +1,9 @@
+#pragma once
+// A clock that stands still at a time the test chooses.
+#include "foundation/timestamp.h"
+
+class FixedClock : public ClockPort {
+public:
+    LocalTime Time{2026, 12, 21, 10, 41, 19, 1};
+    LocalTime Now() override { return Time; }
+};
