@@ -18,6 +18,20 @@ std::string Meaning(MemFileSystem& fs) {
     return Meaning(fs, "J", RecLen, KeyLen);
 }
 
+// A dialog file holding one header entry of the data file: the header as it
+// was when the data file held one record, nothing to relink.
+std::vector<uint8_t> DialogWithOneRecordHeader() {
+    JournalHeaderEntry e{};
+    e.Tag = 1000;
+    e.FileNr = 0;
+    DataFileHeader was{-1, 0, 1, RecLen, 1, 0};
+    std::memcpy(e.Image, &was, 20);
+    e.Link = -2;
+    std::vector<uint8_t> dia(1 + sizeof e, 0);
+    std::memcpy(&dia[1], &e, sizeof e);
+    return dia;
+}
+
 class Journal : public IsamTest {
 protected:
     IsamFileBlockPtr fb = nullptr;
@@ -182,14 +196,7 @@ TEST_F(Journal, AHeaderEntryLeftInTheDialogFileIsReplayedAtOpen) {
     std::vector<uint8_t> rec = Record(RecLen, 5);
     for (int i = 0; i < 2; ++i) AddRec(fb, ref, rec.data());
     CloseFileBlock(fb);
-    JournalHeaderEntry e{};
-    e.Tag = 1000;
-    e.FileNr = 0;
-    DataFileHeader was{-1, 0, 1, RecLen, 1, 0};
-    std::memcpy(e.Image, &was, 20);
-    e.Link = -2;
-    std::vector<uint8_t> dia(1 + sizeof e, 0);
-    std::memcpy(&dia[1], &e, sizeof e);
+    std::vector<uint8_t> dia = DialogWithOneRecordHeader();
     fs.SetContents("J.DIA", dia);
     OpenFileBlock(fb, "J");
     ASSERT_TRUE(IsamSuccess()) << IsamError();
@@ -204,13 +211,7 @@ TEST_F(Journal, ATornLastEntryIsNotReplayed) {
     std::vector<uint8_t> rec = Record(RecLen, 5);
     for (int i = 0; i < 2; ++i) AddRec(fb, ref, rec.data());
     CloseFileBlock(fb);
-    JournalHeaderEntry e{};
-    e.Tag = 1000;
-    DataFileHeader was{-1, 0, 1, RecLen, 1, 0};
-    std::memcpy(e.Image, &was, 20);
-    e.Link = -2;
-    std::vector<uint8_t> dia(1 + sizeof e, 0);
-    std::memcpy(&dia[1], &e, sizeof e);
+    std::vector<uint8_t> dia = DialogWithOneRecordHeader();
     dia.resize(1 + 20);  // the entry was never written completely
     fs.SetContents("J.DIA", dia);
     OpenFileBlock(fb, "J");
