@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "app/folders.h"
+#include "foundation/codepage.h"
 #include "isam/fileio.h"
 
 namespace {
@@ -70,14 +71,14 @@ std::string CheckedDirectory(const std::string& dir) {
 
 int DirectoryListable(const std::string& dir) {
     DIR* d = opendir(dir.c_str());
-    if (!d) return SysErrorFromErrno(errno, dir);
+    if (!d) return SysErrorFromErrno(errno, NativePath::FromSystem(dir));
     closedir(d);
     return 0;
 }
 
-std::string DataDirOfChoice(const std::string& chosen) {
-    std::string text = ProgramText(WithoutTrailingSlash(chosen));
-    if (NativePath(text) != WithoutTrailingSlash(chosen)) return {};
+std::string DataDirOfChoice(const NativePath& chosen) {
+    std::string text;
+    if (!ProgramPathText(chosen.WithoutTrailingSlash(), text)) return {};
     if (text.size() > DataDirLimit) text.resize(DataDirLimit);
     return text;
 }
@@ -121,7 +122,7 @@ std::vector<DriveRoot> MachineDriveRoots() {
     std::ostringstream text;
     text << in.rdbuf();
     const char* home = std::getenv("HOME");
-    return DriveRoots(home ? home : "", DocumentsFolder(), UserVolumes(text.str()));
+    return DriveRoots(home ? home : "", DocumentsFolder().Bytes(), UserVolumes(text.str()));
 }
 
 int DriveOf(const std::vector<DriveRoot>& roots, const std::string& dir) {

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/nativepath.h"
+
 // The title of the datadir command's directory choice (1252).
 std::string DataDirChoiceTitle();
 
@@ -17,7 +19,7 @@ int DirectoryListable(const std::string& dir);
 // A chosen directory as DataDir (1252): one trailing "/" dropped except from
 // the root itself, cut to the 1024 characters the environment record holds.
 // Empty when the name holds characters the program's texts cannot hold.
-std::string DataDirOfChoice(const std::string& chosen);
+std::string DataDirOfChoice(const NativePath& chosen);
 
 // One entry of the drive list.
 struct DriveRoot {

@@ -258,11 +258,11 @@ DownloadResult DownloadFiles(const std::string& base, const std::string& dataDir
         const DownloadFile& f = Table[i];
         const std::string address = DownloadAddress(base, f);
         const std::string local = DownloadTargetPath(dataDir, f);
-        SetCounterLine(2, ProgramText(address) + " --> " + local);
+        SetCounterLine(2, Utf8ToCp1252(address) + " --> " + local);
 
         StagedFile staged;
         std::string why;
-        if (staged.Fetch(address, NativePath(local), why, limits)) {
+        if (staged.Fetch(address, NativePathOf(local).Bytes(), why, limits)) {
             ++result.Fetched;
             block.push_back(std::move(staged));
         } else {
@@ -284,7 +284,7 @@ DownloadResult DownloadFiles(const std::string& base, const std::string& dataDir
                 result.Failures.push_back(s.Target() + ": " + why);
         }
         if (f.Block && blockWhole && !HasDialogFile(f.Block))
-            RemoveAnyCase(FolderOf(NativePath(local)), std::string(f.Block) + ".DIA");
+            RemoveAnyCase(FolderOf(NativePathOf(local).Bytes()), std::string(f.Block) + ".DIA");
         block.clear();
         blockWhole = true;
     }

@@ -20,9 +20,9 @@ bool ValidSettingNo(int n) {
     return n >= 1 && n <= SettingCount;
 }
 
-int OpenFile(const std::string& path, int flags) {
+int OpenFile(const NativePath& path, int flags) {
     int fd;
-    do fd = open(NativePath(path).c_str(), flags | O_CLOEXEC, 0666);
+    do fd = open(path.c_str(), flags | O_CLOEXEC, 0666);
     while (fd < 0 && errno == EINTR);
     return fd;
 }

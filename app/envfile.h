@@ -16,6 +16,7 @@
 #include <string>
 
 #include "app/konfigrec.h"
+#include "foundation/nativepath.h"
 #include "printing/labelsetting.h"
 #include "printing/reportsetting.h"
 
@@ -34,8 +35,8 @@ class EnvironmentFile {
 public:
     ~EnvironmentFile() { Close(); }
     // The file's name, a program text (1252).
-    void SetPath(std::string path) { path_ = std::move(path); }
-    const std::string& Path() const { return path_; }
+    void SetPath(NativePath path) { path_ = std::move(path); }
+    const NativePath& Path() const { return path_; }
 
     // Opens the existing file for reading and writing, without a size check.
     bool OpenForUpdate();
@@ -57,7 +58,7 @@ public:
 private:
     void ReadAt(int64_t offset, void* rec, size_t size);
     void WriteAt(int64_t offset, const void* rec, size_t size);
-    std::string path_;
+    NativePath path_;
     int fd_ = -1;
 };
 

@@ -37,47 +37,52 @@ std::string DocumentsFromUserDirs(const std::string& file, const std::string& ho
 
 }  // namespace
 
-std::string AppDataFolder() {
+NativePath AppDataFolder() {
     std::string config = Env("XDG_CONFIG_HOME");
-    if (!config.empty() && config.front() == '/') return WithoutTrailingSlash(config);
+    if (!config.empty() && config.front() == '/')
+        return NativePath::FromSystem(WithoutTrailingSlash(config));
     std::string home = Env("HOME");
-    return home.empty() ? std::string() : WithoutTrailingSlash(home) + "/.config";
+    return home.empty() ? NativePath()
+                        : NativePath::FromSystem(WithoutTrailingSlash(home) + "/.config");
 }
 
-std::string DocumentsFolder() {
+NativePath DocumentsFolder() {
     std::string docs = Env("XDG_DOCUMENTS_DIR");
-    if (!docs.empty() && docs.front() == '/') return WithoutTrailingSlash(docs);
+    if (!docs.empty() && docs.front() == '/')
+        return NativePath::FromSystem(WithoutTrailingSlash(docs));
     std::string home = WithoutTrailingSlash(Env("HOME"));
-    std::string config = AppDataFolder();
+    NativePath config = AppDataFolder();
     if (!config.empty()) {
-        docs = DocumentsFromUserDirs(config + "/user-dirs.dirs", home);
-        if (!docs.empty()) return docs;
+        docs = DocumentsFromUserDirs(config.Child("user-dirs.dirs").Bytes(), home);
+        if (!docs.empty()) return NativePath::FromSystem(docs);
     }
-    return home.empty() ? std::string() : home + "/Documents";
+    return home.empty() ? NativePath() : NativePath::FromSystem(home + "/Documents");
 }
 
-bool FolderExists(const std::string& native) {
+bool FolderExists(const NativePath& folder) {
     struct stat st;
-    return stat(native.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    return stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-bool MakeFolder(const std::string& native) {
-    if (native.empty()) return false;
-    if (FolderExists(native)) return true;
+bool MakeFolder(const NativePath& folder) {
+    if (folder.empty()) return false;
+    if (FolderExists(folder)) return true;
+    const std::string& native = folder.Bytes();
     size_t slash = native.find_last_of('/');
-    if (slash != std::string::npos && slash > 0 && !MakeFolder(native.substr(0, slash)))
+    if (slash != std::string::npos && slash > 0 &&
+        !MakeFolder(NativePath::FromSystem(native.substr(0, slash))))
         return false;
     if (mkdir(native.c_str(), 0777) == 0) return true;
-    return errno == EEXIST && FolderExists(native);
+    return errno == EEXIST && FolderExists(folder);
 }
 
-std::string CurrentDirText() {
+NativePath CurrentDir() {
     std::string buf(4096, '\0');
     while (getcwd(buf.data(), buf.size()) == nullptr) {
         if (errno != ERANGE || buf.size() > (1u << 20)) return {};
         buf.resize(buf.size() * 2);
     }
-    return ProgramText(buf.c_str());
+    return NativePath::FromSystem(buf.c_str());
 }
 
 std::string WithoutTrailingSlash(std::string dir) {

@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "foundation/nativepath.h"
 #include "import/importrun.h"
 
 // The folder the file choice opens in: ImportDir when it names an existing
-// folder, else the current directory. 1252.
-std::string ImportChoiceStartDir();
+// folder, else the current directory.
+NativePath ImportChoiceStartDir();
 // After OK in the file choice shown in folder dir (1252): ImportDir := dir,
 // then the file of each entry of the chosen list imported in list order.
 ImportRunResult RunImportChoice(void* owner, const std::string& dir,

@@ -37,23 +37,23 @@ std::string BuildDate() {
 // Settings folder, environment file and default folders of this user.
 void WorkOutFolders(ProgramState& p) {
     std::string name = p.PgmName.Str();
-    std::string appData = AppDataFolder();
-    p.SettingsFolder = appData.empty() ? name : ProgramText(appData) + "/" + name;
-    if (!appData.empty() && !FolderExists(NativePath(p.SettingsFolder)) &&
-        !MakeFolder(NativePath(p.SettingsFolder)))
-        ShowMsg(201, "kan inte skapa path \"" + ProgramText(appData) + "\" ");
-    p.EnvFilePath = p.SettingsFolder + "/" + name + ".P32";
+    NativePath appData = AppDataFolder();
+    p.SettingsFolder = appData.empty() ? NativePath::FromSystem(name) : appData.Child(name);
+    if (!appData.empty() && !FolderExists(p.SettingsFolder) && !MakeFolder(p.SettingsFolder))
+        ShowMsg(201, "kan inte skapa path \"" + ShownPathText(appData) + "\" ");
+    p.EnvFilePath = p.SettingsFolder.Child(name + ".P32");
 
-    std::string docs = DocumentsFolder();
-    std::string base = docs.empty() ? name : ProgramText(docs) + "/" + name;
+    NativePath docs = DocumentsFolder();
+    NativePath base = docs.empty() ? NativePath::FromSystem(name) : docs.Child(name);
     if (!docs.empty()) {
         // Failures here are not reported: the data folder is only a proposal.
-        MakeFolder(NativePath(base));
-        MakeFolder(NativePath(base + "/text"));
-        MakeFolder(NativePath(base + "/data"));
+        MakeFolder(base.Child("text"));
+        MakeFolder(base.Child("data"));
     }
-    p.DefaultDataDir = base + "/data";
-    p.TextDir = base + "/text";
+    std::string baseText;
+    if (!ProgramPathText(base, baseText)) return;
+    p.DefaultDataDir = baseText + "/data";
+    p.TextDir = baseText + "/text";
 }
 
 // Reads the environment record and the current settings from an existing
@@ -63,8 +63,8 @@ bool ReadEnvironment(ProgramState& p) {
     EnvFileCloser closer;
     if (!EnvFile().OpenForUpdate()) return false;
     if (EnvFile().Size() != EnvFileSize) {
-        ShowMsg(201, "Versionskonflikt av konfigurationsfilen \"" + EnvFile().Path() +
-                         "\" Nollställer. "_cp);
+        ShowMsg(201, "Versionskonflikt av konfigurationsfilen \"" +
+                         ShownPathText(EnvFile().Path()) + "\" Nollställer. "_cp);
         return false;
     }
     EnvFile().ReadKonfig(p.Konfig);
@@ -110,11 +110,15 @@ void CreateEnvironment(ProgramState& p) {
 void EnterDataDir(ProgramState& p) {
     char* slot = p.Konfig.PgmDataDir[p.PgmId];
     std::string dir = FieldText(p.Konfig.PgmDataDir[p.PgmId]);
-    if (!dir.empty() && chdir(NativePath(dir).c_str()) != 0) {
-        int err = SysErrorFromErrno(errno, NativePath(dir));
+    const NativePath native = NativePathOf(dir);
+    if (!dir.empty() && chdir(native.c_str()) != 0) {
+        int err = SysErrorFromErrno(errno, native);
         ShowMsg(1, "Kan ej byta till biblioteket \"" + dir + "\" " + ZeroNumText(err, 3));
     }
-    std::string cur = WithoutTrailingSlash(CurrentDirText());
+    // A current directory 1252 cannot hold is not stored: it would name
+    // another folder when read back.
+    std::string cur;
+    if (!ProgramPathText(CurrentDir().WithoutTrailingSlash(), cur)) cur.clear();
     SetFieldText(slot, PathTextSize, cur);
     SetFieldText(p.Konfig.DataDir, cur);
 }

@@ -14,6 +14,7 @@
 
 #include "app/envfile.h"
 #include "app/konfigrec.h"
+#include "foundation/nativepath.h"
 #include "foundation/shortstr.h"
 #include "printing/setupblock.h"
 
@@ -28,9 +29,12 @@ struct ProgramState {
     CommBlock Comm{};
     // The printer current when the program started; put back at the end.
     PrinterSetupBlock StartupPrinter{};
-    // Worked out at every start: the settings folder, the environment file,
-    // the default data folder and the text folder beside it (program texts).
-    std::string SettingsFolder, EnvFilePath, DefaultDataDir, TextDir;
+    // Worked out at every start: the settings folder and the environment
+    // file (file-system names), the default data folder and the text folder
+    // beside it (program texts; empty when 1252 cannot hold the documents
+    // folder's name, which then leaves the data folder to the user).
+    NativePath SettingsFolder, EnvFilePath;
+    std::string DefaultDataDir, TextDir;
 };
 
 ProgramState& Program();

@@ -37,7 +37,7 @@ std::string RefDataFolderOf(const std::string& exeDir) {
     const std::string prefix = dir == "/" ? "" : dir;
     for (const char* below : {"/refdata", "/../share/banvimaw32/refdata"}) {
         const std::string folder = prefix + below;
-        if (!FolderExists(folder)) continue;
+        if (!FolderExists(NativePath::FromSystem(folder))) continue;
         char* real = realpath(folder.c_str(), nullptr);
         if (!real) return folder;
         std::string resolved = real;
@@ -70,8 +70,9 @@ std::string FileUrl(const std::string& nativePath) {
 }
 
 std::string DownloadBaseSettingFile() {
-    const std::string appData = AppDataFolder();
-    return appData.empty() ? std::string() : appData + "/banvimaw32/" + DownloadBaseFileName;
+    const NativePath appData = AppDataFolder();
+    return appData.empty() ? std::string()
+                           : appData.Child("banvimaw32").Child(DownloadBaseFileName).Bytes();
 }
 
 std::string ReadDownloadBaseFile(const std::string& file) {

@@ -13,6 +13,7 @@
 #include "app/folders.h"
 #include "app/programinit.h"
 #include "app/refdata.h"
+#include "cli/options.h"
 #include "foundation/codepage.h"
 #include "foundation/counter.h"
 #include "foundation/mymsg.h"
@@ -22,7 +23,7 @@
 namespace {
 
 struct Options {
-    std::string DataDir, Base;
+    std::string DataDir, DataDirText, Base;
     bool HaveBase = false;
 };
 
@@ -46,11 +47,7 @@ std::optional<int> Parse(const std::vector<std::string>& args, Options& o) {
     }
     if (o.DataDir.empty()) return UsageError("no --data DIR");
     if (o.HaveBase && o.Base.empty()) return UsageError("--base needs an address");
-    struct stat st {};
-    if (stat(o.DataDir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-        std::fprintf(stderr, "banvima download: %s: not a directory\n", o.DataDir.c_str());
-        return 2;
-    }
+    if (auto status = DataDirUsable("download", o.DataDir, o.DataDirText)) return status;
     while (o.Base.size() > 1 && o.Base.back() == '/') o.Base.pop_back();
     return std::nullopt;
 }
@@ -109,9 +106,7 @@ int DownloadCommand(const std::vector<std::string>& args) {
 
     ResetMyMsg();
     KonfigRec& k = Program().Konfig;
-    std::string dir = o.DataDir;
-    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
-    SetFieldText(k.DataDir, ProgramText(dir));
+    SetFieldText(k.DataDir, o.DataDirText);
     k.FileSetNo = CourseFileSetNo;
     k.DescSet = 1;
     CourseDataInit({});

@@ -11,10 +11,12 @@
 #include <optional>
 
 #include "cli/options.h"
+#include "cli/terminaltext.h"
 #include "foundation/codepage.h"
 #include "foundation/counter.h"
 #include "foundation/messages.h"
 #include "foundation/mymsg.h"
+#include "foundation/nativepath.h"
 #include "import/filechoice.h"
 #include "import/importrun.h"
 #include "isam/efiler.h"
@@ -60,23 +62,22 @@ std::optional<int> Parse(const std::vector<std::string>& args, Options& o) {
     }
     if (o.DataDir.empty()) return UsageError("no --data DIR");
     if (o.Files.empty()) return UsageError("no FILE to import");
-    if (!IsFolder(o.DataDir)) {
-        std::fprintf(stderr, "banvima import: %s: not a directory\n", o.DataDir.c_str());
-        return 2;
-    }
-    return std::nullopt;
+    return DataDirUsable("import", o.DataDir, o.DataDirText);
 }
 
+// Texts of the program and of import files on the terminal: control bytes
+// of a file (escape sequences among them) are shown, never obeyed.
 std::string Utf8(std::string_view text) {
-    return Cp1252ToUtf8(text);
+    return TerminalField(text);
 }
 
 // The file as an absolute path in 1252, so that the run needs no folder of its
-// own and the log names where each file came from.
-std::string AbsolutePath(const std::string& file) {
+// own and the log names where each file came from; false when 1252 cannot
+// hold its name.
+bool AbsolutePath(const std::string& file, std::string& text) {
     std::error_code ec;
     std::filesystem::path p = std::filesystem::absolute(file, ec);
-    return Utf8ToCp1252(ec ? file : p.lexically_normal().string());
+    return ProgramPathText(NativePath::FromSystem(ec ? file : p.lexically_normal().string()), text);
 }
 
 class TerminalStatus : public ImportWatcher {
@@ -183,9 +184,7 @@ public:
     explicit Session(const Options& o) {
         ResetMyMsg();
         CourseDataInit({});
-        std::string dir = o.DataDir;
-        while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
-        CourseData().Place.DataDir = Utf8ToCp1252(dir);
+        CourseData().Place.DataDir = o.DataDirText;
         CourseData().Place.DescSet = o.DescSet;
     }
     ~Session() {
@@ -205,7 +204,15 @@ int ImportCommand(const std::vector<std::string>& args) {
     std::vector<std::string> entries;
     const std::string onceOnly = OnceOnlyKinds(ImportOnceOnly);
     for (const std::string& file : o.Files) {
-        std::string entry = FormFileEntry(ImportSortTable, "", AbsolutePath(file));
+        std::string path;
+        if (!AbsolutePath(file, path)) {
+            std::fprintf(
+                stderr, "banvima import: %s\n",
+                Utf8(UnholdableNameText(NameKind::File, NativePath::FromSystem(file))).c_str());
+            refused = true;
+            continue;
+        }
+        std::string entry = FormFileEntry(ImportSortTable, "", path);
         if (EntryRefused(entries, entry, onceOnly)) {
             std::fprintf(stderr, "banvima import: %s: %s\n", file.c_str(),
                          Utf8(Cp(OnceOnlyRefusal)).c_str());
@@ -222,6 +229,10 @@ int ImportCommand(const std::vector<std::string>& args) {
                      Utf8(MyMsg().View()).c_str());
         return 2;
     }
+    if (!CourseRegistersOpen() && !CourseData().Failure.empty()) {
+        std::fprintf(stderr, "banvima import: %s: %s\n", o.DataDir.c_str(),
+                     Utf8(CourseData().Failure).c_str());
+    }
     LogPrinter printer(o.LogPdf);
     if (!printer.Available())
         std::fprintf(stderr, "banvima import: built without the window toolkit: no log printed\n");
@@ -233,6 +244,9 @@ int ImportCommand(const std::vector<std::string>& args) {
     ImportRunResult run = RunImport(&owner, "", entries, &status);
     SetCounterWindowPort(nullptr);
     status.ShowNewStatus();
+    for (const ImportFileResult& f : run.Files)
+        if (!f.Problem.empty())
+            std::fprintf(stderr, "banvima import: %s\n", Utf8(f.Problem).c_str());
 
     const bool printed = printer.Finish();
     return run.AllCompleted() && !refused && printed ? 0 : 1;

@@ -8,6 +8,7 @@
 #include "cli/options.h"
 #include "cli/terminaltext.h"
 #include "foundation/codepage.h"
+#include "foundation/nativepath.h"
 #include "isam/verify.h"
 
 namespace {
@@ -18,10 +19,21 @@ int UsageError(const char* command, const std::string& text) {
     return 2;
 }
 
+// A fileblock named on the command line as the engine takes it (1252); false,
+// with the reason on standard error, when 1252 cannot hold the name.
+bool EngineName(const char* command, const std::string& arg, std::string& name) {
+    if (ProgramPathText(NativePath::FromSystem(arg), name)) return true;
+    std::fprintf(
+        stderr, "banvima %s: %s\n", command,
+        Cp1252ToUtf8(UnholdableNameText(NameKind::File, NativePath::FromSystem(arg))).c_str());
+    return false;
+}
+
 }  // namespace
 
 int VerifyCommand(const CommandArgs& args) {
     VerifyOptions options;
+    options.RefuseInUse = true;
     std::vector<std::string> bases;
     for (const std::string& a : args) {
         if (a == "--partial-keys")
@@ -34,8 +46,13 @@ int VerifyCommand(const CommandArgs& args) {
     if (bases.empty()) return UsageError("verify", "no fileblock named");
     int status = 0;
     for (const std::string& base : bases) {
-        const VerifyResult r = VerifyFileBlock(base, options);
-        for (const std::string& p : r.Problems) std::printf("%s\n", p.c_str());
+        std::string name;
+        if (!EngineName("verify", base, name)) {
+            status = 2;
+            continue;
+        }
+        const VerifyResult r = VerifyFileBlock(name, options);
+        for (const std::string& p : r.Problems) std::printf("%s\n", TerminalField(p).c_str());
         if (r.Sound()) std::printf("%s: sound\n", base.c_str());
         const int mine = !r.Readable ? 2 : r.Problems.empty() ? 0 : 1;
         status = std::max(status, mine);
@@ -65,7 +82,9 @@ int DumpCommand(const CommandArgs& args) {
     }
     if (base.empty()) return UsageError("dump", "no fileblock named");
 
-    const FileBlockDump d = DumpFileBlock(IsamFiles(), base, keynr);
+    std::string name;
+    if (!EngineName("dump", base, name)) return 2;
+    const FileBlockDump d = DumpFileBlock(IsamFiles(), name, keynr, true);
     if (d.HeaderRead) {
         const DataFileHeader& h = d.Data;
         std::printf(
@@ -88,6 +107,7 @@ int DumpCommand(const CommandArgs& args) {
     std::fflush(stdout);
     // A fileblock without keys has nothing more to show, unless a key was asked for.
     if (!keyGiven && d.Readable && d.HeaderRead && (d.Data.NrOfKeys & 0xFF) == 0) return 0;
-    if (!d.Error.empty()) std::fprintf(stderr, "banvima dump: %s\n", d.Error.c_str());
+    if (!d.Error.empty())
+        std::fprintf(stderr, "banvima dump: %s\n", TerminalField(d.Error).c_str());
     return !d.Readable ? 2 : d.Complete ? 0 : 1;
 }

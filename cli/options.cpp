@@ -2,7 +2,11 @@
 
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <cstdlib>
+
+#include "foundation/codepage.h"
+#include "foundation/nativepath.h"
 
 std::optional<long> WholeNumber(const std::string& v, long lo, long hi) {
     char* end = nullptr;
@@ -33,4 +37,19 @@ bool TakeDataOption(const std::vector<std::string>& args, size_t& i, DataOptions
         error = "bad selector " + v;
     }
     return true;
+}
+
+std::optional<int> DataDirUsable(const char* command, const std::string& dir, std::string& text) {
+    if (!IsFolder(dir)) {
+        std::fprintf(stderr, "banvima %s: %s: not a directory\n", command, dir.c_str());
+        return 2;
+    }
+    const NativePath native = NativePath::FromSystem(dir).WithoutTrailingSlash();
+    if (!ProgramPathText(native, text)) {
+        std::fprintf(stderr, "banvima %s: %s\n", command,
+                     Cp1252ToUtf8(UnholdableNameText(NameKind::Folder, native)).c_str());
+        return 2;
+    }
+    while (text.size() > 1 && text.back() == '/') text.pop_back();
+    return std::nullopt;
 }

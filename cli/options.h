@@ -10,7 +10,8 @@
 
 // The data folder and description set that import, new and list take alike.
 struct DataOptions {
-    std::string DataDir;
+    std::string DataDir;      // as given on the command line (the file system's name)
+    std::string DataDirText;  // the same folder as the program keeps it (1252), see DataDirUsable
     uint8_t DescSet = 1;
 };
 
@@ -26,3 +27,9 @@ std::optional<long> WholeNumber(const std::string& v, long lo, long hi);
 
 // Whether path names an existing folder (a link to one counts).
 bool IsFolder(const std::string& path);
+
+// When dir (a name from the command line) is an existing folder whose name the
+// program's texts can hold: its text (1252, no trailing "/" but the root) in
+// text, and nothing returned. Otherwise the reason is printed after
+// "banvima ‹command›: " on standard error and the exit status 2 returned.
+std::optional<int> DataDirUsable(const char* command, const std::string& dir, std::string& text);

@@ -27,12 +27,6 @@ int UsageError(const char* command, const char* usage, const std::string& text) 
     return 2;
 }
 
-// The data directory as the program keeps it: no trailing "/" but the root.
-std::string PlainDir(std::string dir) {
-    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
-    return dir;
-}
-
 // Parses args; returns an exit status when they are not usable.
 std::optional<int> Parse(const char* command, const char* usage, bool wantKind,
                          const std::vector<std::string>& args, Options& o) {
@@ -53,11 +47,7 @@ std::optional<int> Parse(const char* command, const char* usage, bool wantKind,
         return UsageError(command, usage,
                           o.Kind.empty() ? "no register named" : "unknown register " + o.Kind);
     if (o.DataDir.empty()) return UsageError(command, usage, "no --data DIR");
-    if (!IsFolder(o.DataDir)) {
-        std::fprintf(stderr, "banvima %s: %s: not a directory\n", command, o.DataDir.c_str());
-        return 2;
-    }
-    return std::nullopt;
+    return DataDirUsable(command, o.DataDir, o.DataDirText);
 }
 
 std::string Utf8(std::string_view text) {
@@ -65,26 +55,27 @@ std::string Utf8(std::string_view text) {
 }
 
 // Why the registers are not usable: the status message (or, when the
-// descriptions opened, that the course registers did not), then the detail.
+// descriptions opened, that the course registers did not), then what happened
+// to which file when the status message does not say it already.
 void ReportFailure(const char* command) {
-    std::string detail = CourseData().Fault;
-    if (detail.empty() && !IsamSuccess())
-        detail = MsgText(int32_t(IsamError())).Str() + " (" + std::to_string(IsamError()) + ")";
+    const std::string& detail = CourseData().Failure;
     std::string what = RegistersAvailable() && !CourseRegistersOpen()
                            ? std::string("the course registers TRACK99 and KONTR99 did not open")
-                           : Utf8(MyMsg().View());
+                           : TerminalField(MyMsg().View());
     std::fprintf(stderr, "banvima %s: %s", command, what.c_str());
-    if (!detail.empty()) std::fprintf(stderr, ": %s", Utf8(detail).c_str());
+    if (!detail.empty() && detail != MyMsg().View())
+        std::fprintf(stderr, ": %s", TerminalField(detail).c_str());
     std::fprintf(stderr, "\n");
 }
 
 // The engine and the working records for the length of one command.
 class Session {
 public:
-    explicit Session(const Options& o) {
+    Session(const Options& o, bool readOnly) {
         ResetMyMsg();
         CourseDataInit({});
-        CourseData().Place.DataDir = PlainDir(o.DataDir);
+        CourseData().Place.DataDir = o.DataDirText;
+        CourseData().Place.ReadOnly = readOnly;
         CourseData().Place.DescSet = o.DescSet;
     }
     ~Session() {
@@ -134,13 +125,13 @@ std::string CurrentLine(Register reg) {
 int NewCommand(const std::vector<std::string>& args) {
     Options o;
     if (auto status = Parse("new", NewUsage, false, args, o)) return *status;
-    Session session(o);
+    Session session(o, false);
     if (!session.Started()) return 1;
     if (!NewDataSet()) {
         ReportFailure("new");
         return 1;
     }
-    std::printf("%s\n", Utf8(MyMsg().View()).c_str());
+    std::printf("%s\n", TerminalField(MyMsg().View()).c_str());
     return 0;
 }
 
@@ -150,7 +141,7 @@ int ListCommand(const std::vector<std::string>& args) {
     const Register reg = o.Kind == "controls"  ? Register::Kontr
                          : o.Kind == "courses" ? Register::Track
                                                : Register::Desc;
-    Session session(o);
+    Session session(o, true);
     if (!session.Started()) return 1;
     if (!OpenDataSet() || (reg != Register::Desc && !CourseRegistersOpen())) {
         ReportFailure("list");

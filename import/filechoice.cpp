@@ -15,17 +15,28 @@ std::string OnceOnlyKinds(std::string_view notallowed) {
     return std::string(notallowed) + "99*";
 }
 
-std::string FirstKeyword(const std::string& path) {
+ImportFileLook LookAtImportFile(const std::string& path) {
+    ImportFileLook look;
     ImportFileReader reader;
-    if (!reader.Open(path)) return {};
     std::string line;
-    while (reader.ReadLine(line)) {
-        if (line.empty() || line[0] != '*') continue;
-        size_t end = line.find(' ');
-        if (end == std::string::npos) end = line.find('=');
-        return line.substr(0, end);
+    if (reader.Open(path)) {
+        while (reader.ReadLine(line)) {
+            if (line.empty() || line[0] != '*') continue;
+            size_t end = line.find(' ');
+            if (end == std::string::npos) end = line.find('=');
+            look.Keyword = line.substr(0, end);
+            return look;
+        }
     }
-    return {};
+    look.SysError = reader.Error();
+    look.Problem = reader.Problem() != ImportProblem::None ? reader.Problem()
+                   : reader.Rows() == 0                    ? ImportProblem::Empty
+                                                           : ImportProblem::NoKeyword;
+    return look;
+}
+
+std::string FirstKeyword(const std::string& path) {
+    return LookAtImportFile(path).Keyword;
 }
 
 std::string FormEntry(std::string_view sorter, std::string_view keyword, std::string_view name) {
@@ -40,7 +51,9 @@ std::string FormEntry(std::string_view sorter, std::string_view keyword, std::st
 }
 
 std::string FormFileEntry(std::string_view sorter, std::string_view dir, std::string_view name) {
-    return FormEntry(sorter, FirstKeyword(ImportPath(dir, name)), name);
+    const ImportFileLook look = LookAtImportFile(ImportPath(dir, name));
+    if (look.Problem == ImportProblem::None) return FormEntry(sorter, look.Keyword, name);
+    return "99 " + ImportProblemField(look.Problem) + " " + std::string(name);
 }
 
 std::string EntrySortNumber(std::string_view entry) {
@@ -50,6 +63,8 @@ std::string EntrySortNumber(std::string_view entry) {
 std::string EntryFileName(std::string_view entry) {
     size_t first = entry.find(' ');
     if (first == std::string_view::npos) return {};
+    const std::string_view field = entry.substr(first + 1);
+    if (size_t known = ProblemFieldLength(field)) return std::string(field.substr(known + 1));
     size_t second = entry.find(' ', first + 1);
     if (second == std::string_view::npos) return {};
     return std::string(entry.substr(second + 1));

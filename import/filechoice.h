@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "import/importproblem.h"
+
 // The values of the import command.
 inline constexpr const char* ImportChoiceCaption = "Import";
 inline constexpr const char* ImportChoiceFilter =
@@ -39,19 +41,30 @@ std::string ChoiceFilters(std::string_view filter);
 // that are no import file or have an unknown keyword.
 std::string OnceOnlyKinds(std::string_view notallowed);
 
-// The first keyword line of a file: the line up to its first blank, else up to
-// its first "=", else whole; the file read from its start until a line that
-// begins with "*". Empty when there is none or the file cannot be read.
+// A file as the list sees it: its first keyword line (the line up to its
+// first blank, else up to its first "=", else whole; the file read from its
+// start until a line that begins with "*"), or why it has none.
+struct ImportFileLook {
+    std::string Keyword;  // empty unless Problem is None
+    ImportProblem Problem = ImportProblem::None;
+    int32_t SysError = 0;  // of a failed open or read
+};
+ImportFileLook LookAtImportFile(const std::string& path);
+// The keyword of LookAtImportFile; empty when there is none.
 std::string FirstKeyword(const std::string& path);
 // The entry of a file of keyword (empty: none found): the sort number is the
 // two characters before the keyword's place in the sort table, both upper-cased,
 // or "99" when it does not occur there.
 std::string FormEntry(std::string_view sorter, std::string_view keyword, std::string_view name);
-// FormEntry with the first keyword of the file dir/name.
+// The entry of the file dir/name: FormEntry of its first keyword, or, for a
+// file that has none, sort number 99 and the field that says why (a file
+// without keyword lines "ingen importfil, ta bort", a missing one "finns
+// inte, ta bort", ...).
 std::string FormFileEntry(std::string_view sorter, std::string_view dir, std::string_view name);
 
 std::string EntrySortNumber(std::string_view entry);
-// The text after the entry's second blank (a file name may hold blanks).
+// The file name of an entry: what follows its keyword field and one blank. A
+// keyword holds no blank; the fields of files without one may, and are known.
 std::string EntryFileName(std::string_view entry);
 
 // Whether entry may not join entries: its sort number followed by "*" is in

@@ -7,6 +7,7 @@
 #include "foundation/numtext.h"
 #include "isam/efiler.h"
 #include "printing/loglist.h"
+#include "registers/storagefailure.h"
 
 void ImportContext::Status(std::string_view text) {
     ShowMsg(1, text.substr(0, MsgBoxLimit));
@@ -37,6 +38,10 @@ void ImportContext::CountRecord(bool added) {
 }
 
 void ImportContext::EngineFault() {
-    Report(MsgText(int32_t(IsamError())).View());
+    // The engine's text alone ("IOerror, lyckad reparation") would not say
+    // that the disk is full, nor which file.
+    std::string text = MsgText(int32_t(IsamError())).Str();
+    if (IsamDosError() != 0) text += ": " + StorageFailureText("registret");
+    Report(text);
     Stop = true;
 }

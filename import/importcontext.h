@@ -31,6 +31,8 @@ struct ImportContext {
     // Set by whatever ends the file before its end: an unknown keyword,
     // missing registers, the control limit, a failed write.
     bool Stop = false;
+    // A keyword line was read: the file is an import file.
+    bool SawKeyword = false;
 
     // ShowMsg with code 1, at most 160 characters.
     void Status(std::string_view text);
@@ -45,6 +47,7 @@ struct ImportContext {
     // Counts an imported record and shows the counts.
     void CountRecord(bool added);
     // A register call failed for another reason than a missing key: the
-    // engine's text is reported and the file stops.
+    // engine's text, with what happened to which file, is reported and the
+    // file stops.
     void EngineFault();
 };

@@ -152,6 +152,7 @@ ImportOutcome ImportLines(ImportFileReader& reader, ImportContext& ctx) {
             continue;
         }
         if (line[0] == '*') {
+            ctx.SawKeyword = true;
             const int k = KeywordKind(line);
             if (k == KindNone) {
                 UnknownKeyword(ctx, reader.Rows());
@@ -193,8 +194,13 @@ ImportFileResult ImportOneFile(void* owner, std::string_view dir, std::string_vi
     const std::string path = ImportPath(dir, name);
     ImportFileReader reader;
     if (!reader.Open(path)) {
-        ctx.Status(Cp("Kan ej öppna IxportFile: \"") + path + "\" " +
-                   MsgText(reader.Error()).Str());
+        result.Problem = "\"" + path + "\" " + ImportProblemText(reader.Problem(), reader.Error());
+        ctx.Status(Cp("Kan ej öppna IxportFile: ") + result.Problem);
+        ctx.Print(FillText('=', 28));
+        ctx.Print("importerar \"" + path + "\"");
+        ctx.Print("     " + Cp("kan ej öppnas: ") +
+                  ImportProblemText(reader.Problem(), reader.Error()));
+        ctx.Print("");
         return result;
     }
     StartClock();
@@ -205,6 +211,13 @@ ImportFileResult ImportOneFile(void* owner, std::string_view dir, std::string_vi
     ctx.Print("");
 
     result.Outcome = ImportLines(reader, ctx);
+    if (result.Outcome == ImportOutcome::Completed && !ctx.SawKeyword) {
+        const ImportProblem p =
+            reader.Rows() == 0 ? ImportProblem::Empty : ImportProblem::NoKeyword;
+        result.Outcome = ImportOutcome::NoImportFile;
+        result.Problem = "\"" + path + "\" " + ImportProblemText(p);
+        ctx.Print("     " + ImportProblemText(p));
+    }
 
     if (result.Outcome == ImportOutcome::Cancelled) {
         ctx.Print("");
@@ -214,6 +227,9 @@ ImportFileResult ImportOneFile(void* owner, std::string_view dir, std::string_vi
     reader.Close();
     CloseCounter();
     ctx.Status("Import/export av " + NumText(ctx.Counts.Rows, 4) + " rader " + StopClock(4));
+    // The counts alone would hide that nothing could be taken from the file.
+    if (result.Outcome == ImportOutcome::NoImportFile)
+        ctx.Status(Cp("Ingen import: ") + result.Problem);
     ctx.Print("Adderade: " + NumText(ctx.Counts.Added, 3) + " Modifierade: " +
               NumText(ctx.Counts.Modified, 3) + " Rader: " + NumText(ctx.Counts.Rows, 3));
     ctx.Print("");

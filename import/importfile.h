@@ -13,15 +13,19 @@
 #include "import/importreader.h"
 
 enum class ImportOutcome {
-    Completed,  // read to its end
-    Cancelled,  // ended by the cancel button after a record
-    Stopped,    // ended early: unknown keyword, registers missing, control limit, a failed write
-    NotOpened,  // could not be opened; nothing was imported or printed
+    Completed,     // read to its end
+    Cancelled,     // ended by the cancel button after a record
+    Stopped,       // ended early: unknown keyword, registers missing, control limit, a failed write
+    NotOpened,     // could not be opened; nothing was imported
+    NoImportFile,  // read to its end, but empty or without any keyword line
 };
 
 struct ImportFileResult {
     ImportOutcome Outcome = ImportOutcome::NotOpened;
     ImportCounts Counts;
+    // Why a file that was not opened, or is no import file, was not imported
+    // (1252, naming the file); empty otherwise.
+    std::string Problem;
 };
 
 // dir + "/" + name, without doubling the separator; name alone when dir is empty.

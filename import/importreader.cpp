@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-#include "isam/fileio.h"
+#include "foundation/syserror.h"
 
 namespace {
 
@@ -21,22 +21,27 @@ ImportFileReader::~ImportFileReader() {
 bool ImportFileReader::Open(const std::string& path) {
     Close();
     error_ = 0;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        error_ = SysErrorFromErrno(errno, path);
+    problem_ = ImportProblem::None;
+    const NativePath native = NativePathOf(path);
+    auto failed = [&](int err) {
+        error_ = SysErrorFromErrno(err, native);
+        problem_ = ProblemOfErrno(err);
         return false;
-    }
+    };
+    int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return failed(errno);
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        error_ = SysErrorFromErrno(S_ISDIR(st.st_mode) ? EISDIR : errno, path);
+        // A folder, a device or a pipe is no file to import.
+        const int err = S_ISDIR(st.st_mode) ? EISDIR : st.st_mode == 0 ? errno : ENXIO;
         ::close(fd);
-        return false;
+        return failed(err);
     }
     file_ = ::fdopen(fd, "rb");
     if (!file_) {
-        error_ = SysErrorFromErrno(errno, path);
+        const int err = errno;
         ::close(fd);
-        return false;
+        return failed(err);
     }
     return true;
 }
@@ -44,6 +49,7 @@ bool ImportFileReader::Open(const std::string& path) {
 void ImportFileReader::OpenBytes(std::string_view bytes) {
     Close();
     error_ = 0;
+    problem_ = ImportProblem::None;
     bytes_ = bytes;
 }
 
@@ -61,7 +67,10 @@ bool ImportFileReader::Fill() {
     if (!file_) return false;
     size_t got = std::fread(buf_, 1, sizeof buf_, file_);
     if (got == 0) {
-        if (std::ferror(file_)) error_ = SysErrorFromErrno(errno);
+        if (std::ferror(file_)) {
+            error_ = SysErrorFromErrno(errno);
+            problem_ = ProblemOfErrno(errno);
+        }
         return false;
     }
     held_ = std::string_view(buf_, got);

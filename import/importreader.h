@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "import/importproblem.h"
+
 inline constexpr size_t ImportLineLimit = 255;
 
 class ImportFileReader {
@@ -18,7 +20,8 @@ public:
     ImportFileReader(const ImportFileReader&) = delete;
     ImportFileReader& operator=(const ImportFileReader&) = delete;
 
-    // Opens a regular file for reading. On failure returns false with the
+    // Opens a regular file, named by a program text (1252), for reading. On
+    // failure returns false with the
     // system error number (the catalogue's file errors: 2, 3, 5, ...) in Error().
     bool Open(const std::string& path);
     // Reads from bytes held by the caller, which outlive the reader.
@@ -30,6 +33,8 @@ public:
     int32_t Rows() const { return rows_; }
     // The system error number of a failed open or read; 0 when none.
     int32_t Error() const { return error_; }
+    // What a failed open or read means for the file; None when none failed.
+    ImportProblem Problem() const { return problem_; }
 
 private:
     // The next byte, or -1 at the end.
@@ -47,4 +52,5 @@ private:
     bool ended_ = false;
     int32_t rows_ = 0;
     int32_t error_ = 0;
+    ImportProblem problem_ = ImportProblem::None;
 };

@@ -38,12 +38,14 @@ void ExitIsam() {
     if (!s.Started) return IsamFail(10455);
     int64_t first = 0;
     int32_t firstDos = 0;
+    std::string firstDosFile;
     while (!s.OpenBlocks.empty()) {
         IsamFileBlockPtr fb = s.OpenBlocks.front();
         CloseFileBlock(fb);
         if (!IsamSuccess() && first == 0) {
             first = IsamError();
             firstDos = IsamDosError();
+            firstDosFile = IsamDosFile();
         }
         if (fb) {
             // Not closed for a reason other than its files: forget it anyway.
@@ -55,7 +57,7 @@ void ExitIsam() {
     s.Started = false;
     IsamBegin();
     if (first != 0) {
-        IsamNoteDos(firstDos);
+        IsamNoteDos(firstDos, firstDosFile);
         IsamFail(first);
     }
 }
@@ -330,11 +332,18 @@ void OpenFileBlock(IsamFileBlockPtr& fb, const allStrng& name, bool ReadOnly, bo
     bool writable = !block->ReadOnly;
 
     bool diaIsNew = false;
+    bool diaMade = false;
     if (!FileOpen(block->Names.Dia, writable, block->Dia)) {
         if (IsamError() != 9903) {
             delete block;
             return;
         }
+        IsamBegin();
+        // A reader writes nothing, so it needs no journal: without a dialog
+        // file there is none to replay, and a read-only medium stays readable.
+        if (block->ReadOnly) diaIsNew = true;
+    }
+    if (!block->Dia && !block->ReadOnly) {
         std::unique_ptr<IsamFile> f;
         uint8_t zero = 0;
         IsamBegin();
@@ -345,7 +354,7 @@ void OpenFileBlock(IsamFileBlockPtr& fb, const allStrng& name, bool ReadOnly, bo
             delete block;
             return IsamFail(e);
         }
-        diaIsNew = true;
+        diaIsNew = diaMade = true;
     }
     bool opened;
     try {
@@ -362,7 +371,7 @@ void OpenFileBlock(IsamFileBlockPtr& fb, const allStrng& name, bool ReadOnly, bo
         block->Dia.reset();
         block->Ix.reset();
         block->Dat.reset();
-        if (diaIsNew) IsamFiles().Remove(block->Names.Dia);
+        if (diaMade) IsamFiles().Remove(block->Names.Dia);
         delete block;
         return IsamFail(e);
     }

@@ -25,6 +25,9 @@ using IsamFileBlockPtr = IsamFileBlock*;
 bool IsamSuccess();
 int64_t IsamError();
 int32_t IsamDosError();
+// The name (as the engine was given it) of the file whose system call gave
+// IsamDosError; empty when unknown.
+const std::string& IsamDosFile();
 // 0 none; 1 not found / no further entry (9903, 10200..10299, 10410); 2 file
 // and access faults (9900, 10065, 10110, 10306, 10330, 10332, 10335, 10355,
 // 10360, 10390, 10397, 10399); 3 a failed write undone by the journal

@@ -12,27 +12,7 @@
 #include <string>
 
 #include "foundation/messages.h"
-
-// System error numbers beyond those of the catalogue's FileErrorNumber.
-enum SysErrorNumber : int32_t {
-    SysWriteFault = 29,
-    SysReadFault = 30,
-    SysSharingViolation = 32,
-    SysLockViolation = 33,
-    SysNetPathNotFound = 53,
-    SysFileExists = 80,
-    SysInvalidParameter = 87,
-    SysDiskFull = 112,
-    SysNegativeSeek = 131,
-    SysFilenameTooLong = 206,
-    SysFileTooLarge = 223,
-    SysIoDevice = 1117,
-};
-
-// The one place where errno becomes a system error number. ENOENT is 2 when
-// the folder of path exists and 3 when it does not (path may be empty when
-// unknown: then 2).
-int32_t SysErrorFromErrno(int err, const std::string& path = {});
+#include "foundation/syserror.h"
 
 // An open file. Offsets are bytes from the start of the file.
 class IsamFile {
@@ -55,12 +35,17 @@ public:
     virtual int32_t Close() = 0;
 };
 
-// The file-system object behind the engine.
+// The file-system object behind the engine. Names are the engine's own, in
+// the program's texts (1252); the POSIX file system turns them into the file
+// system's names at the system call.
 class IsamFileSystem {
 public:
     virtual ~IsamFileSystem() = default;
-    // Opens an existing file. With exclusive, the file is locked against every
-    // other exclusive opening (flock LOCK_EX|LOCK_NB): a refusal is 32.
+    // Opens an existing file. With exclusive, the file is locked without
+    // sharing: a writable opening against every other locked one (flock
+    // LOCK_EX|LOCK_NB), a read-only one against writers only (LOCK_SH), so that
+    // readers of a data set no program writes do not exclude each other. A
+    // refusal is 32.
     virtual int32_t Open(const std::string& path, bool writable, bool exclusive,
                          std::unique_ptr<IsamFile>& file) = 0;
     // Creates an empty file, replacing an existing one, opened for reading and

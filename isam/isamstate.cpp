@@ -12,6 +12,9 @@ int64_t IsamError() {
 int32_t IsamDosError() {
     return Engine().DosError;
 }
+const std::string& IsamDosFile() {
+    return Engine().DosFile;
+}
 
 int IsamErrorClass(int64_t e) {
     if (e == 0) return 0;
@@ -28,6 +31,7 @@ void IsamBegin() {
     s.Success = true;
     s.Error = 0;
     s.DosError = 0;
+    s.DosFile.clear();
     s.WriteFailed = false;
 }
 
@@ -39,6 +43,22 @@ void IsamFail(int64_t error) {
 
 void IsamNoteDos(int32_t sysError) {
     if (Engine().DosError == 0) Engine().DosError = sysError;
+}
+
+void IsamNoteDos(int32_t sysError, const std::string& file) {
+    IsamEngineState& s = Engine();
+    if (s.DosError != 0) return;
+    s.DosError = sysError;
+    s.DosFile = file;
+}
+
+void IsamNoteDos(int32_t sysError, const IsamFile* file) {
+    for (const IsamFileBlock* fb : Engine().OpenBlocks) {
+        if (file && file == fb->Dat.get()) return IsamNoteDos(sysError, fb->Names.Dat);
+        if (file && file == fb->Ix.get()) return IsamNoteDos(sysError, fb->Names.Ix);
+        if (file && file == fb->Dia.get()) return IsamNoteDos(sysError, fb->Names.Dia);
+    }
+    IsamNoteDos(sysError);
 }
 
 bool IsamIsOpen(IsamFileBlockPtr fb) {
@@ -74,8 +94,8 @@ bool IsamCheckKey(IsamFileBlockPtr fb, IsamAccess access, int keynr) {
 
 namespace {
 
-bool SysFailed(int32_t sysError) {
-    IsamNoteDos(sysError);
+bool SysFailed(int32_t sysError, const IsamFile* f = nullptr) {
+    IsamNoteDos(sysError, f);
     IsamFail(sysError == ErrInvalidHandle ? 9904 : 10140);
     return false;
 }
@@ -93,7 +113,7 @@ bool FileRead(IsamFile* f, int64_t offset, void* buf, int32_t n) {
     if (!Reachable(f, offset)) return false;
     int32_t got = 0;
     int32_t e = f->ReadAt(offset, buf, n, got);
-    if (e != 0) return SysFailed(e);
+    if (e != 0) return SysFailed(e, f);
     if (got != n) {
         IsamFail(10070);
         return false;
@@ -112,7 +132,7 @@ bool FileWrite(IsamFile* f, int64_t offset, const void* buf, int32_t n) {
     if (!Reachable(f, offset)) return WriteSideFailed();
     int32_t put = 0;
     int32_t e = f->WriteAt(offset, buf, n, put);
-    if (e != 0) return SysFailed(e) || WriteSideFailed();
+    if (e != 0) return SysFailed(e, f) || WriteSideFailed();
     if (put != n) {
         IsamFail(10075);
         return WriteSideFailed();
@@ -123,20 +143,20 @@ bool FileWrite(IsamFile* f, int64_t offset, const void* buf, int32_t n) {
 bool FileFlush(IsamFile* f) {
     if (!f) return SysFailed(ErrInvalidHandle) || WriteSideFailed();
     int32_t e = f->Flush();
-    return e == 0 || SysFailed(e) || WriteSideFailed();
+    return e == 0 || SysFailed(e, f) || WriteSideFailed();
 }
 
 bool FileTruncate(IsamFile* f, int64_t size) {
     if (!Reachable(f, size)) return WriteSideFailed();
     int32_t e = f->Truncate(size);
-    return e == 0 || SysFailed(e) || WriteSideFailed();
+    return e == 0 || SysFailed(e, f) || WriteSideFailed();
 }
 
 bool FileSize(IsamFile* f, int64_t& size) {
     size = 0;
     if (!f) return SysFailed(ErrInvalidHandle);
     int32_t e = f->Size(size);
-    return e == 0 || SysFailed(e);
+    return e == 0 || SysFailed(e, f);
 }
 
 bool FileClose(std::unique_ptr<IsamFile>& f) {
@@ -189,7 +209,7 @@ int64_t MapDeleteError(int32_t e) {
 bool FileOpen(const std::string& path, bool writable, std::unique_ptr<IsamFile>& f) {
     int32_t e = IsamFiles().Open(path, writable, true, f);
     if (e == 0) return true;
-    IsamNoteDos(e);
+    IsamNoteDos(e, path);
     IsamFail(MapOpenError(e));
     return false;
 }
@@ -197,7 +217,7 @@ bool FileOpen(const std::string& path, bool writable, std::unique_ptr<IsamFile>&
 bool FileCreate(const std::string& path, std::unique_ptr<IsamFile>& f) {
     int32_t e = IsamFiles().Create(path, f);
     if (e == 0) return true;
-    IsamNoteDos(e);
+    IsamNoteDos(e, path);
     IsamFail(MapCreateError(e));
     return false;
 }
@@ -205,7 +225,7 @@ bool FileCreate(const std::string& path, std::unique_ptr<IsamFile>& f) {
 bool FileDelete(const std::string& path) {
     int32_t e = IsamFiles().Remove(path);
     if (e == 0) return true;
-    IsamNoteDos(e);
+    IsamNoteDos(e, path);
     IsamFail(MapDeleteError(e));
     return false;
 }

@@ -13,6 +13,7 @@ struct IsamEngineState {
     bool Success = true;
     int64_t Error = 0;
     int32_t DosError = 0;
+    std::string DosFile;       // the engine's name of the file DosError came from
     bool WriteFailed = false;  // a write, flush or truncate failed in this operation
     bool Started = false;
     int Mode = IsamModeSingle;
@@ -31,8 +32,11 @@ inline IsamEngineState& Engine() {
 void IsamBegin();
 // Sets the operation's error (the latest one stands).
 void IsamFail(int64_t error);
-// Keeps the first system error of the operation.
+// Keeps the first system error of the operation, with the name of its file
+// when known (by name, or as one of an open fileblock's files).
 void IsamNoteDos(int32_t sysError);
+void IsamNoteDos(int32_t sysError, const std::string& file);
+void IsamNoteDos(int32_t sysError, const IsamFile* file);
 inline bool IsamOk() {
     return Engine().Error == 0;
 }

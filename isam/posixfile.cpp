@@ -14,7 +14,7 @@ namespace {
 
 class PosixFile : public IsamFile {
 public:
-    PosixFile(int fd, std::string path, bool created)
+    PosixFile(int fd, NativePath path, bool created)
         : fd_(fd), path_(std::move(path)), created_(created) {}
     ~PosixFile() override { Close(); }
 
@@ -78,13 +78,14 @@ public:
 
 private:
     int fd_;
-    std::string path_;
+    NativePath path_;
     bool created_;
 };
 
-// Takes the exclusive lock that stands for "opened without sharing".
-int32_t LockExclusive(int fd) {
-    while (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+// Takes the lock that stands for "opened without sharing": exclusive for a
+// writer, shared for a reader.
+int32_t LockFile(int fd, bool writer = true) {
+    while (flock(fd, (writer ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) {
         if (errno == EINTR) continue;
         if (errno == EWOULDBLOCK) return SysSharingViolation;
         return SysErrorFromErrno(errno);
@@ -92,7 +93,7 @@ int32_t LockExclusive(int fd) {
     return 0;
 }
 
-int32_t OpenFd(const std::string& path, int flags, bool exclusive, std::unique_ptr<IsamFile>& file,
+int32_t OpenFd(const NativePath& path, int flags, bool exclusive, std::unique_ptr<IsamFile>& file,
                bool created = false) {
     int fd = open(path.c_str(), flags | O_CLOEXEC, 0666);
     if (fd < 0) return SysErrorFromErrno(errno, path);
@@ -102,7 +103,7 @@ int32_t OpenFd(const std::string& path, int flags, bool exclusive, std::unique_p
         return ErrAccessDenied;
     }
     if (exclusive) {
-        int32_t e = LockExclusive(fd);
+        int32_t e = LockFile(fd, (flags & O_ACCMODE) != O_RDONLY);
         if (e != 0) {
             close(fd);
             return e;
@@ -114,14 +115,12 @@ int32_t OpenFd(const std::string& path, int flags, bool exclusive, std::unique_p
 
 }  // namespace
 
-std::string ResolveFileCase(const std::string& path) {
+NativePath ResolveFileCase(const NativePath& path) {
     struct stat st;
     if (lstat(path.c_str(), &st) == 0) return path;
-    size_t slash = path.rfind('/');
-    std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
-    std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+    const std::string base(path.LastName());
     if (base.empty()) return path;
-    DIR* d = opendir(dir.c_str());
+    DIR* d = opendir(path.Folder().c_str());
     if (!d) return path;
     std::string found;
     int matches = 0;
@@ -133,20 +132,22 @@ std::string ResolveFileCase(const std::string& path) {
     }
     closedir(d);
     if (matches != 1) return path;
-    return slash == std::string::npos ? found : path.substr(0, slash + 1) + found;
+    return path.Bytes().find('/') == std::string::npos ? NativePath::FromSystem(found)
+                                                       : path.Folder().Child(found);
 }
 
 int32_t PosixFileSystem::Open(const std::string& path, bool writable, bool exclusive,
                               std::unique_ptr<IsamFile>& file) {
     file.reset();
-    return OpenFd(ResolveFileCase(path), writable ? O_RDWR : O_RDONLY, exclusive, file);
+    return OpenFd(ResolveFileCase(NativePathOf(path)), writable ? O_RDWR : O_RDONLY, exclusive,
+                  file);
 }
 
 int32_t PosixFileSystem::Create(const std::string& path, std::unique_ptr<IsamFile>& file) {
     file.reset();
     // The lock is taken before the truncation, so that a file another process
     // holds open is refused and keeps its contents.
-    int32_t e = OpenFd(path, O_RDWR | O_CREAT, true, file, true);
+    int32_t e = OpenFd(NativePathOf(path), O_RDWR | O_CREAT, true, file, true);
     if (e != 0) return e;
     e = file->Truncate(0);
     if (e != 0) file.reset();
@@ -156,10 +157,10 @@ int32_t PosixFileSystem::Create(const std::string& path, std::unique_ptr<IsamFil
 // A file another opening holds exclusively is not removed (a sharing
 // violation), as it would otherwise vanish under its owner.
 int32_t PosixFileSystem::Remove(const std::string& path) {
-    std::string p = ResolveFileCase(path);
+    const NativePath p = ResolveFileCase(NativePathOf(path));
     int fd = open(p.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd >= 0) {
-        int32_t e = LockExclusive(fd);
+        int32_t e = LockFile(fd);
         if (e != 0) {
             close(fd);
             return e;
@@ -172,5 +173,5 @@ int32_t PosixFileSystem::Remove(const std::string& path) {
 
 bool PosixFileSystem::Exists(const std::string& path) {
     struct stat st;
-    return stat(ResolveFileCase(path).c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+    return stat(ResolveFileCase(NativePathOf(path)).c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }

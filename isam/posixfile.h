@@ -2,7 +2,8 @@
 // The engine's files on the real file system. Register files copied from
 // another system keep their case: when the exact name does not exist, the one
 // file of its folder whose name matches ignoring ASCII case is used instead
-// (by Open, Remove and Exists; Create always uses the exact name).
+// (by Open, Remove and Exists; Create always uses the exact name). The
+// engine's names (1252) become the file system's here, at the system call.
 #include "isam/fileio.h"
 
 class PosixFileSystem : public IsamFileSystem {
@@ -16,4 +17,4 @@ public:
 
 // The name to use for path: path itself when it exists or when no single file
 // of its folder matches it ignoring case, else that file.
-std::string ResolveFileCase(const std::string& path);
+NativePath ResolveFileCase(const NativePath& path);

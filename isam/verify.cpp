@@ -8,14 +8,22 @@
 
 namespace {
 
-// One file opened for reading only, never locked, so that a fileblock the
-// engine holds open can be checked too.
+std::string OpenFailure(int32_t err) {
+    if (err == SysSharingViolation)
+        return "in use by another program (the window or another banvima): not checked";
+    return "cannot be opened (system error " + std::to_string(err) + ")";
+}
+
+// One file opened for reading only: unlocked, so that a fileblock the engine
+// of this process holds open can be checked too, or locked against writers,
+// so that a fileblock another program is changing is refused (32) rather
+// than read in the middle of a change.
 class ReadFile {
 public:
     // 0, or the system error number of the failing open or size.
-    int32_t Open(IsamFileSystem& fs, const std::string& path) {
+    int32_t Open(IsamFileSystem& fs, const std::string& path, bool lockAgainstWriters = false) {
         Path = path;
-        int32_t err = fs.Open(path, false, false, f_);
+        int32_t err = fs.Open(path, false, lockAgainstWriters, f_);
         if (err == 0) err = f_->Size(Size);
         if (err != 0) f_.reset();
         return err;
@@ -322,8 +330,8 @@ private:
     }
 
     bool CheckData() {
-        if (int32_t err = dat_.Open(fs_, names_.Dat); err != 0) {
-            Unreadable(names_.Dat, "cannot be opened (system error " + N(err) + ")");
+        if (int32_t err = dat_.Open(fs_, names_.Dat, opt_.RefuseInUse); err != 0) {
+            Unreadable(names_.Dat, OpenFailure(err));
             return false;
         }
         const std::string& f = names_.Dat;
@@ -389,8 +397,8 @@ private:
     void CheckIndex() {
         if (nrOfKeys_ == 0) return;
         const std::string& f = names_.Ix;
-        if (int32_t err = ix_.Open(fs_, f); err != 0) {
-            Unreadable(f, "cannot be opened (system error " + N(err) + ")");
+        if (int32_t err = ix_.Open(fs_, f, opt_.RefuseInUse); err != 0) {
+            Unreadable(f, OpenFailure(err));
             return;
         }
         std::vector<KeyShape> keys;
@@ -491,8 +499,8 @@ private:
     void CheckJournal() {
         if (!fs_.Exists(names_.Dia)) return;
         ReadFile dia;
-        if (int32_t err = dia.Open(fs_, names_.Dia); err != 0) {
-            Unreadable(names_.Dia, "cannot be opened (system error " + N(err) + ")");
+        if (int32_t err = dia.Open(fs_, names_.Dia, opt_.RefuseInUse); err != 0) {
+            Unreadable(names_.Dia, OpenFailure(err));
             return;
         }
         // A workstation table of the shared mode is not a journal: the open
@@ -538,7 +546,8 @@ VerifyResult VerifyFileBlock(IsamFileSystem& fs, std::string_view name,
     return r;
 }
 
-FileBlockDump DumpFileBlock(IsamFileSystem& fs, std::string_view name, int keynr) {
+FileBlockDump DumpFileBlock(IsamFileSystem& fs, std::string_view name, int keynr,
+                            bool refuseInUse) {
     FileBlockDump d;
     const FileBlockNames names = FileBlockFileNames(name);
     ReadFile dat, ix;
@@ -548,8 +557,8 @@ FileBlockDump DumpFileBlock(IsamFileSystem& fs, std::string_view name, int keynr
         d.Error = why;
         return d;
     };
-    if (int32_t err = dat.Open(fs, names.Dat); err != 0)
-        return fail(false, names.Dat + ": cannot be opened (system error " + N(err) + ")");
+    if (int32_t err = dat.Open(fs, names.Dat, refuseInUse); err != 0)
+        return fail(false, names.Dat + ": " + OpenFailure(err));
     if (!dat.Read(0, &d.Data, sizeof d.Data))
         return fail(!dat.Failed, names.Dat + ": shorter than its header");
     d.HeaderRead = true;
@@ -557,8 +566,8 @@ FileBlockDump DumpFileBlock(IsamFileSystem& fs, std::string_view name, int keynr
     if (nrOfKeys > MaxKeys) return fail(true, names.Dat + ": NrOfKeys above 100");
     if (keynr < 1 || keynr > nrOfKeys)
         return fail(true, "key " + N(keynr) + " is outside the keys 1.." + N(nrOfKeys));
-    if (int32_t err = ix.Open(fs, names.Ix); err != 0)
-        return fail(false, names.Ix + ": cannot be opened (system error " + N(err) + ")");
+    if (int32_t err = ix.Open(fs, names.Ix, refuseInUse); err != 0)
+        return fail(false, names.Ix + ": " + OpenFailure(err));
     std::vector<KeyShape> keys;
     std::string why;
     const bool shapes = ReadKeyShapes(ix, nrOfKeys, keys, why);

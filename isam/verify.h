@@ -23,6 +23,11 @@ struct VerifyOptions {
     bool KeysCoverRecords = true;
     // At most this many problem lines; the rest are counted in a last line.
     int MaxProblems = 200;
+    // The files are locked against writers while they are read, so that a
+    // fileblock another program holds is reported in use (unreadable), never
+    // judged in the middle of a change. Off, a fileblock this process holds
+    // open can be checked.
+    bool RefuseInUse = false;
 };
 
 struct VerifyResult {
@@ -62,7 +67,9 @@ struct FileBlockDump {
 };
 // Reads the headers and the entries of key keynr (1-based) in key order; a
 // fileblock without that key gives the data header and an error.
-FileBlockDump DumpFileBlock(IsamFileSystem& fs, std::string_view name, int keynr = 1);
+// With refuseInUse, as VerifyOptions::RefuseInUse.
+FileBlockDump DumpFileBlock(IsamFileSystem& fs, std::string_view name, int keynr = 1,
+                            bool refuseInUse = false);
 
 // Key order as the trees keep it: unsigned bytes over the shorter length, then
 // the shorter key first.

@@ -6,6 +6,7 @@
 #include "foundation/msgbox.h"
 #include "foundation/mymsg.h"
 #include "isam/fileio.h"
+#include "registers/storagefailure.h"
 
 namespace {
 
@@ -41,20 +42,32 @@ bool RecLenFits(RegisterFile f, const std::string& name) {
 }
 
 bool OpenRegister(RegisterFile f, IsamFileBlockPtr& fb) {
-    CourseData().Fault.clear();
+    CourseDataState& s = CourseData();
+    s.Fault.clear();
+    s.Failure.clear();
     std::string name = NameOf(f);
-    if (!NameFits(name) || !RecLenFits(f, name)) return false;
-    OpenFileBlock(fb, allStrng(name));
+    if (!NameFits(name) || !RecLenFits(f, name)) {
+        s.Failure = s.Fault;
+        return false;
+    }
+    OpenFileBlock(fb, allStrng(name), s.Place.ReadOnly, false, true, false);
     if (IsamSuccess()) return true;
+    s.Failure = StorageFailureText(name);
     fb = nullptr;
     return false;
 }
 
 bool CreateRegister(RegisterFile f) {
-    CourseData().Fault.clear();
+    CourseDataState& s = CourseData();
+    s.Fault.clear();
+    s.Failure.clear();
     std::string name = NameOf(f);
-    if (!NameFits(name)) return false;
+    if (!NameFits(name)) {
+        s.Failure = s.Fault;
+        return false;
+    }
     CreateFileBlock(allStrng(name), LayoutOf(f).RecLen, 1, KeyTableOf(f));
+    if (!IsamSuccess()) s.Failure = StorageFailureText(name);
     return IsamSuccess();
 }
 
@@ -157,14 +170,22 @@ bool OpenDataSet() {
     CourseDataState& s = CourseData();
     CloseAllQuietly();
     bool ok = OpenDesc();
+    const bool missing = !ok && s.Fault.empty() && StorageFileMissing();
     ClearRec(s.Rutb);
     ClearRec(s.Rutb24);
-    ShowMyMsg(ok ? 31 : 7);
+    if (ok || missing)
+        ShowMyMsg(ok ? 31 : 7);
+    else
+        ShowMsg(1, s.Failure);
     SetBaseDefaults(s.Base);
     SetKlassDefaults(s.Klass);
     s.Place.FileSetNo = CourseFileSetNo;
     if (s.Available && OpenRegister(RegisterFile::Track, s.TrackFile))
         s.CourseOpen = OpenRegister(RegisterFile::Kontr, s.KontrFile);
+    // Course registers that are there but do not open are no data set of
+    // descriptions only: the status line says why.
+    if (s.Available && !s.CourseOpen && !(s.Fault.empty() && StorageFileMissing()))
+        ShowMsg(1, s.Failure);
     ClearRec(s.Kontr);
     ClearRec(s.Track);
     return s.Available;

@@ -23,6 +23,10 @@ struct CourseDataPlace {
     std::string DataDir;  // no trailing "/" except the root itself
     int32_t FileSetNo = CourseFileSetNo;
     uint8_t DescSet = 1;  // 1 the newer descriptions (RUTB24), else RUTBESKR
+    // The registers are opened for reading only: nothing is written, a data
+    // set on a read-only medium can be read, and one another program holds
+    // for writing is refused as in use.
+    bool ReadOnly = false;
 };
 
 enum class DescGeneration { None, Older, Newer };
@@ -53,6 +57,9 @@ struct CourseDataState {
     // was asked (a name too long, a record length that is not the register's);
     // empty when the engine's own error tells.
     std::string Fault;
+    // What went wrong with the last open or create of a register that failed,
+    // naming the file (1252); empty after one that succeeded.
+    std::string Failure;
 
     CourseDataState();
 };
@@ -72,8 +79,11 @@ void CourseDataInit(const std::vector<std::string>& params);
 void CourseDataDone();
 
 // Opens the description register of the generation in force, then, when it
-// opened, TRACK99 and KONTR99. Leaves "Filerna öppna...." or "Datafiler
-// saknas/ ej i aktuellt bibliotek" in the status message. Returns Available.
+// opened, TRACK99 and KONTR99. Leaves "Filerna öppna...." or, when the
+// description register's data file is missing, "Datafiler saknas/ ej i
+// aktuellt bibliotek" in the status message; a register that is there but
+// cannot be opened leaves what happened to which file (Failure). Returns
+// Available.
 bool OpenDataSet();
 // Closes every open register; "Filerna stängda.." when the course registers
 // were open.

@@ -146,7 +146,7 @@ void Tedatadir::CheckDir() {
     if (!sdir.empty()) {
         if (int err = DirectoryListable(sdir)) {
             MyMsg() = MsgText(err);
-            MyMsg().Append(" \"" + ProgramText(sdir) + "\"");
+            MyMsg().Append(" \"" + ShownPathText(NativePath::FromSystem(sdir)) + "\"");
             Problem = Q(MyMsg().View());
         } else {
             SetTreeDirectory(sdir);
@@ -190,9 +190,8 @@ bool Tedatadir::eventFilter(QObject* watched, QEvent* e) {
     return QDialog::eventFilter(watched, e);
 }
 
-std::string DirectoryChoice(QWidget* parent, const std::string& title,
-                            const std::string& startDir) {
-    Tedatadir dlg(parent, title, startDir);
+NativePath DirectoryChoice(QWidget* parent, const std::string& title, const NativePath& startDir) {
+    Tedatadir dlg(parent, title, startDir.Bytes());
     if (dlg.exec() != QDialog::Accepted) return {};
-    return dlg.sdir;
+    return NativePath::FromSystem(dlg.sdir);
 }

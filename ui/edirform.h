@@ -54,4 +54,4 @@ private:
 };
 
 // Shows the dialog modally; the chosen directory after OK, empty after Cancel.
-std::string DirectoryChoice(QWidget* parent, const std::string& title, const std::string& startDir);
+NativePath DirectoryChoice(QWidget* parent, const std::string& title, const NativePath& startDir);

@@ -34,8 +34,12 @@ QString Native(const std::string& name) {
     return QFile::decodeName(QByteArray::fromStdString(name));
 }
 
-std::string FromNative(const QString& name) {
-    return QFile::encodeName(name).toStdString();
+QString Native(const NativePath& name) {
+    return Native(name.Bytes());
+}
+
+NativePath FromNative(const QString& name) {
+    return NativePath::FromSystem(QFile::encodeName(name).toStdString());
 }
 
 // The directories above dir, from the root down to dir itself.
@@ -62,7 +66,7 @@ bool IsUserVolume(const QStorageInfo& v) {
 
 TFileDlgActionForm::TFileDlgActionForm(QWidget* parent, std::string_view caption,
                                        std::string_view filter, std::string_view sorterText,
-                                       std::string_view notallowedText, std::string_view dir,
+                                       std::string_view notallowedText, const NativePath& dir,
                                        FileAction action)
     : QDialog(parent), action_(std::move(action)) {
     setObjectName("FileDlgActionForm");
@@ -86,10 +90,8 @@ TFileDlgActionForm::TFileDlgActionForm(QWidget* parent, std::string_view caption
         SetButtonStates();
     });
 
-    std::string start(dir);
-    if (start.empty() || !QFileInfo(Native(start)).isDir()) start = FromNative(QDir::currentPath());
     FillDriveList();
-    ChangeDirectory(start);
+    if (dir.empty() || !ChangeDirectory(dir)) ChangeDirectory(FromNative(QDir::currentPath()));
 }
 
 void TFileDlgActionForm::BuildControls() {
@@ -218,10 +220,17 @@ void TFileDlgActionForm::FillDriveList() {
     for (const auto& [label, path] : Drives()) DriveComboBox1->addItem(label, path);
 }
 
-bool TFileDlgActionForm::ChangeDirectory(const std::string& dir) {
+bool TFileDlgActionForm::ChangeDirectory(const NativePath& dir) {
     QFileInfo fi(Native(dir));
     if (dir.empty() || !fi.isDir()) return false;
-    dir_ = FromNative(QDir::cleanPath(fi.absoluteFilePath()));
+    const NativePath target = FromNative(QDir::cleanPath(fi.absoluteFilePath()));
+    std::string text;
+    if (!ProgramPathText(target, text)) {
+        StatusBar1->showMessage(U(UnholdableNameText(NameKind::Folder, target)));
+        return false;
+    }
+    dir_ = target;
+    dirText_ = text;
     entries_.clear();
     names_.clear();
     editDir->setText(Native(dir_));
@@ -281,10 +290,7 @@ void TFileDlgActionForm::FillFileList() {
 void TFileDlgActionForm::ShowEntries() {
     ActionFilesList->clear();
     for (size_t i = 0; i < entries_.size(); ++i) {
-        // The entry's sort number and keyword are program text, the name a file-system name.
-        const std::string& e = entries_[i];
-        std::string head = e.substr(0, e.size() - names_[i].size());
-        ActionFilesList->addItem(U(head) + Native(names_[i]));
+        ActionFilesList->addItem(U(entries_[i]));
     }
 }
 
@@ -300,15 +306,21 @@ void TFileDlgActionForm::IncludeBtnClick() {
         if (FileListBox1->item(i)->isSelected()) chosen.push_back(i);
     const int first = chosen.empty() ? 0 : chosen.front();
     for (auto it = chosen.rbegin(); it != chosen.rend(); ++it) {
-        std::string name = FromNative(FileListBox1->item(*it)->text());
-        std::string entry = FormFileEntry(sorter.View(), dir_, name);
+        const NativePath native = FromNative(FileListBox1->item(*it)->text());
+        std::string name;
+        if (!ProgramPathText(native, name)) {
+            ShortBeep();
+            StatusBar1->showMessage(U(UnholdableNameText(NameKind::File, native)));
+            continue;
+        }
+        std::string entry = FormFileEntry(sorter.View(), dirText_, name);
         if (EntryRefused(entries_, entry, notallowed.View())) {
             ShortBeep();
             StatusBar1->showMessage(QString::fromUtf8(OnceOnlyRefusal));
             continue;
         }
         size_t at = InsertEntry(entries_, entry);
-        names_.insert(names_.begin() + std::ptrdiff_t(at), name);
+        names_.insert(names_.begin() + std::ptrdiff_t(at), native.Bytes());
     }
     ShowEntries();
     FileListBox1->setFocus();
@@ -348,13 +360,13 @@ void TFileDlgActionForm::excludeAllBtnClick() {
 }
 
 void TFileDlgActionForm::editDirEnter() {
-    std::string typed = FromNative(editDir->text().trimmed());
+    const NativePath typed = FromNative(editDir->text().trimmed());
     if (!ChangeDirectory(typed)) editDir->setText(Native(dir_));
 }
 
 void TFileDlgActionForm::DirectoryActivated(QListWidgetItem* item) {
     if (!item) return;
-    std::string target = FromNative(item->data(Qt::UserRole).toString());
+    const NativePath target = FromNative(item->data(Qt::UserRole).toString());
     if (target != dir_) ChangeDirectory(target);
 }
 
@@ -369,7 +381,7 @@ void TFileDlgActionForm::RunChosen() {
     const int n = int(entries_.size());
     std::vector<std::string> entries = entries_;
     for (int i = 1; i <= n; ++i)
-        if (action_) action_(dir_, EntryFileName(entries[size_t(i - 1)]), i, n);
+        if (action_) action_(dirText_, EntryFileName(entries[size_t(i - 1)]), i, n);
     entries_.clear();
     names_.clear();
     ShowEntries();

@@ -259,11 +259,12 @@ void TMainForm::infobuttonClick() {
 void TMainForm::buttonDataLibClick() {
     CloseRegisters();
     Refresh();
-    std::string chosen = DirectoryChoice(this, DataDirChoiceTitle(), NativePath(DataDirText()));
+    const NativePath chosen =
+        DirectoryChoice(this, DataDirChoiceTitle(), NativePathOf(DataDirText()));
     if (!chosen.empty()) {
         std::string dir = DataDirOfChoice(chosen);
         if (dir.empty()) {
-            MyMsg() = Cp("mappens namn har tecken som inte kan sparas: ") + ProgramText(chosen);
+            MyMsg() = UnholdableNameText(NameKind::Folder, chosen);
             ShowMyMsg(201);
         } else {
             SetFieldText(Program().Konfig.DataDir, dir);

@@ -1,6 +1,7 @@
 #include "ui/qtprinterport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -173,9 +174,10 @@ QtPrinterPort::~QtPrinterPort() = default;
 
 QString QtPrinterPort::PdfFolder() const {
     if (!pdfFolder_.isEmpty()) return pdfFolder_;
-    std::string docs = DocumentsFolder();
+    const NativePath docs = DocumentsFolder();
     if (docs.empty()) return QString();
-    return QDir(QString::fromStdString(docs)).filePath(QStringLiteral("banvimaw32/pdf"));
+    return QDir(QFile::decodeName(QByteArray::fromStdString(docs.Bytes())))
+        .filePath(QStringLiteral("banvimaw32/pdf"));
 }
 
 std::unique_ptr<PrinterDevice> QtPrinterPort::OpenDevice() {

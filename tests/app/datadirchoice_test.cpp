@@ -45,13 +45,14 @@ TEST_F(DataDirFolders, AnUnreadableDirectorySaysWhy) {
 }
 
 TEST(DataDirOfChoice, DropsOneTrailingSlashKeepsTheRootAndCuts) {
-    EXPECT_EQ(DataDirOfChoice("/home/anna/banor/"), "/home/anna/banor");
-    EXPECT_EQ(DataDirOfChoice("/home/anna/banor"), "/home/anna/banor");
-    EXPECT_EQ(DataDirOfChoice("/"), "/");
-    EXPECT_EQ(DataDirOfChoice("/home/anna/tävling"), Cp("/home/anna/tävling"));
-    EXPECT_EQ(DataDirOfChoice("/" + std::string(2000, 'x')).size(), 1024u);
+    EXPECT_EQ(DataDirOfChoice(NativePath::FromSystem("/home/anna/banor/")), "/home/anna/banor");
+    EXPECT_EQ(DataDirOfChoice(NativePath::FromSystem("/home/anna/banor")), "/home/anna/banor");
+    EXPECT_EQ(DataDirOfChoice(NativePath::FromSystem("/")), "/");
+    EXPECT_EQ(DataDirOfChoice(NativePath::FromSystem("/home/anna/tävling")),
+              Cp("/home/anna/tävling"));
+    EXPECT_EQ(DataDirOfChoice(NativePath::FromSystem("/" + std::string(2000, 'x'))).size(), 1024u);
     // a name the program's texts cannot hold is not taken
-    EXPECT_EQ(DataDirOfChoice("/home/anna/\xE2\x82\xAC\xE2\x98\x83"), "");
+    EXPECT_EQ(DataDirOfChoice(NativePath::FromSystem("/home/anna/\xE2\x82\xAC\xE2\x98\x83")), "");
 }
 
 TEST(DriveList, UserVolumesOfTheMountTable) {

@@ -291,7 +291,7 @@ TEST_F(DownloadTest, AllThirteenFilesArriveInTableOrderAndTheRegistersOpen) {
     ASSERT_EQ(counters.shown.size(), 1u);
     EXPECT_EQ(counters.shown[0]->Caption, "kopierar");
     std::vector<std::pair<int, std::string>> lines;
-    const std::string dataDir = ProgramText((Base() / "data").string());
+    const std::string dataDir = Utf8ToCp1252((Base() / "data").string());
     for (const char* src : Sources) {
         std::string target = std::string(src).rfind("/dizizo/text/", 0) == 0
                                  ? dataDir + "/../text/" + LocalOf(src).substr(5)

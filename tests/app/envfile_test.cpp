@@ -14,7 +14,7 @@ class EnvFileOps : public AppHome {
 protected:
     void SetUp() override {
         AppHome::SetUp();
-        EnvFile().SetPath((root / "test.P32").string());
+        EnvFile().SetPath(NativePath::FromSystem((root / "test.P32").string()));
     }
     std::vector<uint8_t> Bytes() const {
         std::ifstream in(root / "test.P32", std::ios::binary);

@@ -16,25 +16,25 @@ using Folders = AppHome;
 }  // namespace
 
 TEST_F(Folders, ConfigFolderFallsBackToDotConfigUnderHome) {
-    EXPECT_EQ(AppDataFolder(), config.string());
+    EXPECT_EQ(AppDataFolder().Bytes(), config.string());
     setenv("XDG_CONFIG_HOME", "relative/dir", 1);
-    EXPECT_EQ(AppDataFolder(), (home / ".config").string());
+    EXPECT_EQ(AppDataFolder().Bytes(), (home / ".config").string());
     unsetenv("XDG_CONFIG_HOME");
     unsetenv("HOME");
-    EXPECT_EQ(AppDataFolder(), "");
+    EXPECT_EQ(AppDataFolder().Bytes(), "");
 }
 
 TEST_F(Folders, DocumentsComeFromUserDirsThenFromHome) {
-    EXPECT_EQ(DocumentsFolder(), docs.string());
+    EXPECT_EQ(DocumentsFolder().Bytes(), docs.string());
     unsetenv("XDG_DOCUMENTS_DIR");
-    EXPECT_EQ(DocumentsFolder(), (home / "Documents").string());
+    EXPECT_EQ(DocumentsFolder().Bytes(), (home / "Documents").string());
     fs::create_directories(config);
     std::ofstream(config / "user-dirs.dirs") << "# written by xdg-user-dirs-update\n"
                                                 "XDG_DESKTOP_DIR=\"$HOME/Skrivbord\"\n"
                                                 "XDG_DOCUMENTS_DIR=\"$HOME/Mina dokument/\"\n";
-    EXPECT_EQ(DocumentsFolder(), (home / "Mina dokument").string());
+    EXPECT_EQ(DocumentsFolder().Bytes(), (home / "Mina dokument").string());
     std::ofstream(config / "user-dirs.dirs") << "XDG_DOCUMENTS_DIR=\"/srv/doks\"\n";
-    EXPECT_EQ(DocumentsFolder(), "/srv/doks");
+    EXPECT_EQ(DocumentsFolder().Bytes(), "/srv/doks");
 }
 
 TEST_F(Folders, WithoutHomeThePathsAreRelativeToTheCurrentDirectory) {
@@ -44,7 +44,7 @@ TEST_F(Folders, WithoutHomeThePathsAreRelativeToTheCurrentDirectory) {
     fs::create_directories(root / "cwd" / "banvimaw32");
     fs::current_path(root / "cwd");
     ASSERT_TRUE(ProgramInit(olvimaApp));
-    EXPECT_EQ(Program().EnvFilePath, "banvimaw32/banvimaw32.P32");
+    EXPECT_EQ(Program().EnvFilePath.Bytes(), "banvimaw32/banvimaw32.P32");
     EXPECT_EQ(Program().DefaultDataDir, "banvimaw32/data");
     EXPECT_EQ(fs::file_size(root / "cwd" / "banvimaw32" / "banvimaw32.P32"), 317112u);
     EXPECT_FALSE(fs::exists(root / "cwd" / "banvimaw32" / "data"));
@@ -52,17 +52,14 @@ TEST_F(Folders, WithoutHomeThePathsAreRelativeToTheCurrentDirectory) {
 
 TEST_F(Folders, MakeFolderCreatesMissingParents) {
     fs::path deep = root / "a" / "b" / "c";
-    EXPECT_TRUE(MakeFolder(deep.string()));
-    EXPECT_TRUE(FolderExists(deep.string()));
-    EXPECT_TRUE(MakeFolder(deep.string()));
+    EXPECT_TRUE(MakeFolder(NativePath::FromSystem(deep.string())));
+    EXPECT_TRUE(FolderExists(NativePath::FromSystem(deep.string())));
+    EXPECT_TRUE(MakeFolder(NativePath::FromSystem(deep.string())));
     { std::ofstream(root / "file") << "x"; }
-    EXPECT_FALSE(MakeFolder((root / "file" / "sub").string()));
+    EXPECT_FALSE(MakeFolder(NativePath::FromSystem((root / "file" / "sub").string())));
 }
 
-TEST_F(Folders, ProgramTextsBecomeFileSystemNamesAndBack) {
-    std::string cp = Cp("/home/åsa/Löpning");
-    EXPECT_EQ(NativePath(cp), "/home/åsa/Löpning");
-    EXPECT_EQ(ProgramText(NativePath(cp)), cp);
+TEST_F(Folders, TrailingSlashesOfProgramTexts) {
     EXPECT_EQ(WithoutTrailingSlash("/a/b/"), "/a/b");
     EXPECT_EQ(WithoutTrailingSlash("/"), "/");
 }

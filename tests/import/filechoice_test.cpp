@@ -18,9 +18,20 @@ TEST(FileChoice, EntriesTakeTheSortNumberOfTheFirstKeyword) {
     for (auto& c : cases) EXPECT_EQ(FormEntry(ImportSortTable, c.keyword, "k.txt"), c.want);
 }
 
-TEST(FileChoice, TheFileNameIsEverythingAfterTheSecondBlank) {
-    EXPECT_EQ(EntryFileName("07 *Kontroller. min fil med blanka.txt"), "min fil med blanka.txt");
-    EXPECT_EQ(EntryFileName("99 ingen importfil, ta bort k.txt"), "importfil, ta bort k.txt");
+TEST(FileChoice, TheFileNameIsEverythingAfterTheKeywordField) {
+    struct {
+        const char* entry;
+        const char* name;
+    } cases[] = {
+        {"07 *Kontroller. min fil med blanka.txt", "min fil med blanka.txt"},
+        // the fields of files without a keyword hold blanks of their own
+        {"99 ingen importfil, ta bort k.txt", "k.txt"},
+        {"99 ingen importfil, ta bort en fil.txt", "en fil.txt"},
+        {"99 finns inte, ta bort /a b/c.txt", "/a b/c.txt"},
+        {"99 tom fil, ta bort t.txt", "t.txt"},
+        {"99 *Okänd.... ta bort.txt", "ta bort.txt"},
+    };
+    for (auto& c : cases) EXPECT_EQ(EntryFileName(Cp(c.entry)), Cp(c.name)) << c.entry;
 }
 
 TEST(FileChoice, OnceOnlyKindsAndFilesWithoutKindAreRefusedASecondTime) {
@@ -54,5 +65,5 @@ TEST_F(ImportTest, TheFirstKeywordLineOfAFileNamesItsKind) {
     EXPECT_EQ(FormFileEntry(ImportSortTable, dir, "tom.txt"),
               "99 ingen importfil, ta bort tom.txt");
     EXPECT_EQ(FormFileEntry(ImportSortTable, dir, "saknas.txt"),
-              "99 ingen importfil, ta bort saknas.txt");
+              "99 finns inte, ta bort saknas.txt");
 }

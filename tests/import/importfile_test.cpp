@@ -272,12 +272,14 @@ TEST_F(ImportTest, CancelEndsTheFileAfterItsCurrentRecord) {
                                         "Adderade:   2 Modifierade:   0 Rader:   3", ""}));
 }
 
-TEST_F(ImportTest, AFileThatCannotBeOpenedIsReportedAndPrintsNothing) {
+TEST_F(ImportTest, AFileThatCannotBeOpenedIsReportedByItsNameAndInTheLog) {
     auto r = Import("missing.txt");
     EXPECT_EQ(r.Outcome, ImportOutcome::NotOpened);
     EXPECT_EQ(MyMsg().Str(),
               Cp("Kan ej öppna IxportFile: \"" + dir + "/missing.txt\" Hittar ej filen"));
-    EXPECT_TRUE(Log().empty());
+    EXPECT_EQ(Log(), (std::vector<std::string>{std::string(28, '='),
+                                               "importerar \"" + dir + "/missing.txt\"",
+                                               Cp("     kan ej öppnas: Hittar ej filen"), ""}));
     EXPECT_TRUE(counters.windows.empty());
     EXPECT_EQ(StopwatchDepth(), 0);
 }

@@ -63,23 +63,16 @@ TEST_F(PosixFile, ANameIsMatchedIgnoringCaseWhenTheExactOneIsMissing) {
     std::unique_ptr<IsamFile> f;
     fs.Create(dir + "/kontr99.dat", f);
     f.reset();
-    EXPECT_EQ(ResolveFileCase(dir + "/KONTR99.DAT"), dir + "/kontr99.dat");
+    EXPECT_EQ(ResolveFileCase(NativePath::FromSystem(dir + "/KONTR99.DAT")).Bytes(),
+              dir + "/kontr99.dat");
     EXPECT_TRUE(fs.Exists(dir + "/KONTR99.DAT"));
     fs.Create(dir + "/Kontr99.DAT", f);
     f.reset();
-    EXPECT_EQ(ResolveFileCase(dir + "/KONTR99.DAT"), dir + "/KONTR99.DAT") << "two candidates";
-    EXPECT_EQ(ResolveFileCase(dir + "/kontr99.dat"), dir + "/kontr99.dat");
-}
-
-TEST(SysError, ErrnoMapsOntoTheSystemNumbers) {
-    struct {
-        int err;
-        int32_t sys;
-    } cases[] = {{0, 0},       {ENOENT, 2}, {ENOTDIR, 3}, {EMFILE, 4},       {ENFILE, 4},
-                 {EACCES, 5},  {EROFS, 5},  {EBADF, 6},   {EWOULDBLOCK, 32}, {ENOSPC, 112},
-                 {EEXIST, 80}, {EIO, 1117}};
-    for (auto& c : cases) EXPECT_EQ(SysErrorFromErrno(c.err), c.sys) << c.err;
-    EXPECT_EQ(SysErrorFromErrno(ENOENT, "/no/such/folder/file"), ErrPathNotFound);
+    EXPECT_EQ(ResolveFileCase(NativePath::FromSystem(dir + "/KONTR99.DAT")).Bytes(),
+              dir + "/KONTR99.DAT")
+        << "two candidates";
+    EXPECT_EQ(ResolveFileCase(NativePath::FromSystem(dir + "/kontr99.dat")).Bytes(),
+              dir + "/kontr99.dat");
 }
 
 }  // namespace

@@ -182,7 +182,8 @@ TEST_F(CourseDataTest, NewDataSetLeavesADescriptionRegisterThatWillNotOpen) {
     const std::string before = Bytes(Path(RegisterFile::Rutb24, "DAT"));
 
     EXPECT_FALSE(NewDataSet());
-    EXPECT_EQ(MyMsg().Str(), Missing);
+    // The register is there: what is missing is its index, and the message says so.
+    EXPECT_EQ(MyMsg().Str(), "filen " + Path(RegisterFile::Rutb24, "IX") + " finns inte");
     EXPECT_EQ(Bytes(Path(RegisterFile::Rutb24, "DAT")), before);
     EXPECT_FALSE(fs::exists(Path(RegisterFile::Rutb24, "IX")));
 }

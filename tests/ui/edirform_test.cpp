@@ -99,11 +99,13 @@ private slots:
         QTimer::singleShot(0, [] {
             if (auto* d = qobject_cast<Tedatadir*>(QApplication::activeModalWidget())) d->reject();
         });
-        QCOMPARE(DirectoryChoice(nullptr, "x", path("home")), std::string());
+        QCOMPARE(DirectoryChoice(nullptr, "x", NativePath::FromSystem(path("home"))).Bytes(),
+                 std::string());
         QTimer::singleShot(0, [] {
             if (auto* d = qobject_cast<Tedatadir*>(QApplication::activeModalWidget())) d->accept();
         });
-        QCOMPARE(DirectoryChoice(nullptr, "x", path("home")), path("home"));
+        QCOMPARE(DirectoryChoice(nullptr, "x", NativePath::FromSystem(path("home"))).Bytes(),
+                 path("home"));
     }
 };
 

@@ -63,7 +63,7 @@ private slots:
         calls.clear();
         form = std::make_unique<TFileDlgActionForm>(
             nullptr, ImportChoiceCaption, ImportChoiceFilter, ImportSortTable, ImportOnceOnly,
-            QFile::encodeName(tmp->path()).toStdString(),
+            NativePath::FromSystem(QFile::encodeName(tmp->path()).toStdString()),
             [this](const std::string& dir, const std::string& name, int i, int n) {
                 calls.push_back({dir, name, i, n});
             });
@@ -92,7 +92,7 @@ private slots:
         QVERIFY(form->FileListBox1->selectionMode() == QAbstractItemView::ExtendedSelection);
         QVERIFY(form->ActionFilesList->selectionMode() == QAbstractItemView::ExtendedSelection);
 
-        TFileDlgActionForm plain(nullptr, "", "", "", "", "/", nullptr);
+        TFileDlgActionForm plain(nullptr, "", "", "", "", NativePath::FromSystem("/"), nullptr);
         QCOMPARE(plain.windowTitle(), QString::fromUtf8("välj filer"));
     }
 
@@ -217,7 +217,8 @@ private slots:
     }
 
     void aMissingDirectoryOpensTheCurrentOne() {
-        TFileDlgActionForm f(nullptr, "", "", "", "", "/no/such/folder", nullptr);
+        TFileDlgActionForm f(nullptr, "", "", "", "", NativePath::FromSystem("/no/such/folder"),
+                             nullptr);
         QCOMPARE(f.editDir->text(), QDir::currentPath());
     }
 
@@ -245,7 +246,7 @@ private slots:
             QVERIFY(dlg);
             QCOMPARE(dlg->windowTitle(), QStringLiteral("Import"));
             seen = dlg->Directory();
-            dlg->ChangeDirectory(start + "/sub");
+            dlg->ChangeDirectory(NativePath::FromSystem(start + "/sub"));
             dlg->btnOK->click();
         });
         QVERIFY(ImportCommand(nullptr));
@@ -255,7 +256,7 @@ private slots:
         QTimer::singleShot(0, [] {
             auto* dlg = qobject_cast<TFileDlgActionForm*>(QApplication::activeModalWidget());
             QVERIFY(dlg);
-            dlg->ChangeDirectory("/");
+            dlg->ChangeDirectory(NativePath::FromSystem("/"));
             dlg->btnCancel->click();
         });
         QVERIFY(!ImportCommand(nullptr));

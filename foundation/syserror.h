@@ -1,0 +1,38 @@
+#pragma once
+// System error numbers: this system's errno values in the numbering the
+// catalogue, the engine and its callers know (2 file not found, 3 path not
+// found, 5 access denied, 32 sharing violation, 112 disk full, ...), and what
+// each means to a person who works with files.
+#include <cstdint>
+#include <string>
+
+#include "foundation/messages.h"
+#include "foundation/nativepath.h"
+
+// The numbers beyond the catalogue's FileErrorNumber.
+enum SysErrorNumber : int32_t {
+    SysWriteProtect = 19,  // a read-only medium
+    SysWriteFault = 29,
+    SysReadFault = 30,
+    SysSharingViolation = 32,
+    SysLockViolation = 33,
+    SysNetPathNotFound = 53,
+    SysFileExists = 80,
+    SysInvalidParameter = 87,
+    SysDiskFull = 112,
+    SysNegativeSeek = 131,
+    SysFilenameTooLong = 206,
+    SysFileTooLarge = 223,
+    SysIoDevice = 1117,
+};
+
+// The one place where errno becomes a system error number. ENOENT is 2 when
+// the folder of path exists and 3 when it does not (path may be empty when
+// unknown: then 2).
+int32_t SysErrorFromErrno(int err, const NativePath& path = {});
+
+// What happened to file (a program text), in Swedish (1252), for the status
+// line and error output: "‹file› används av ett annat program", "behörighet
+// saknas till ‹file›", ... Numbers without a text of their own give the
+// catalogue text and the number.
+std::string FileFailureText(int32_t sysError, std::string_view file);

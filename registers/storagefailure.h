@@ -1,0 +1,16 @@
+#pragma once
+// What the engine's last refusal means to a person: what happened and to
+// which file, in Swedish (1252). The engine keeps error numbers; the register
+// layer names the register whose call failed.
+#include <string>
+#include <string_view>
+
+// The failure of the last engine call on the register (or fileblock) name:
+// the system's cause with the file it happened to when a system call failed
+// ("disken är full: KONTR99.DAT kunde inte skrivas", "KONTR99.IX finns
+// inte", ...), else the engine's catalogue text and number with the name.
+std::string StorageFailureText(std::string_view name);
+
+// Whether the last engine call failed only because the fileblock's data file
+// is not there (nothing else known to be wrong).
+bool StorageFileMissing();
