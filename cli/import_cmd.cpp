@@ -229,9 +229,12 @@ int ImportCommand(const std::vector<std::string>& args) {
                      Utf8(MyMsg().View()).c_str());
         return 2;
     }
-    if (!CourseRegistersOpen() && !CourseData().Failure.empty()) {
+    // A data set of descriptions only may be imported into; course registers
+    // that are there but will not open (in use, forbidden, ...) are not.
+    if (!CourseRegistersOpen() && !CourseData().FailureIsMissing) {
         std::fprintf(stderr, "banvima import: %s: %s\n", o.DataDir.c_str(),
                      Utf8(CourseData().Failure).c_str());
+        return 2;
     }
     LogPrinter printer(o.LogPdf);
     if (!printer.Available())

@@ -59,11 +59,11 @@ std::string Utf8(std::string_view text) {
 // to which file when the status message does not say it already.
 void ReportFailure(const char* command) {
     const std::string& detail = CourseData().Failure;
-    std::string what = RegistersAvailable() && !CourseRegistersOpen()
-                           ? std::string("the course registers TRACK99 and KONTR99 did not open")
-                           : TerminalField(MyMsg().View());
+    const bool course = RegistersAvailable() && !CourseRegistersOpen();
+    std::string what = course ? std::string("the course registers TRACK99 and KONTR99 did not open")
+                              : TerminalField(MyMsg().View());
     std::fprintf(stderr, "banvima %s: %s", command, what.c_str());
-    if (!detail.empty() && detail != MyMsg().View())
+    if (!detail.empty() && (course || detail != MyMsg().View()))
         std::fprintf(stderr, ": %s", TerminalField(detail).c_str());
     std::fprintf(stderr, "\n");
 }

@@ -45,6 +45,7 @@ bool OpenRegister(RegisterFile f, IsamFileBlockPtr& fb) {
     CourseDataState& s = CourseData();
     s.Fault.clear();
     s.Failure.clear();
+    s.FailureIsMissing = false;
     std::string name = NameOf(f);
     if (!NameFits(name) || !RecLenFits(f, name)) {
         s.Failure = s.Fault;
@@ -53,6 +54,7 @@ bool OpenRegister(RegisterFile f, IsamFileBlockPtr& fb) {
     OpenFileBlock(fb, allStrng(name), s.Place.ReadOnly, false, true, false);
     if (IsamSuccess()) return true;
     s.Failure = StorageFailureText(name);
+    s.FailureIsMissing = StorageFileMissing();
     fb = nullptr;
     return false;
 }
@@ -61,6 +63,7 @@ bool CreateRegister(RegisterFile f) {
     CourseDataState& s = CourseData();
     s.Fault.clear();
     s.Failure.clear();
+    s.FailureIsMissing = false;
     std::string name = NameOf(f);
     if (!NameFits(name)) {
         s.Failure = s.Fault;
@@ -170,7 +173,7 @@ bool OpenDataSet() {
     CourseDataState& s = CourseData();
     CloseAllQuietly();
     bool ok = OpenDesc();
-    const bool missing = !ok && s.Fault.empty() && StorageFileMissing();
+    const bool missing = !ok && s.FailureIsMissing;
     ClearRec(s.Rutb);
     ClearRec(s.Rutb24);
     if (ok || missing)
@@ -184,8 +187,7 @@ bool OpenDataSet() {
         s.CourseOpen = OpenRegister(RegisterFile::Kontr, s.KontrFile);
     // Course registers that are there but do not open are no data set of
     // descriptions only: the status line says why.
-    if (s.Available && !s.CourseOpen && !(s.Fault.empty() && StorageFileMissing()))
-        ShowMsg(1, s.Failure);
+    if (s.Available && !s.CourseOpen && !s.FailureIsMissing) ShowMsg(1, s.Failure);
     ClearRec(s.Kontr);
     ClearRec(s.Track);
     return s.Available;

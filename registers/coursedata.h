@@ -58,8 +58,10 @@ struct CourseDataState {
     // empty when the engine's own error tells.
     std::string Fault;
     // What went wrong with the last open or create of a register that failed,
-    // naming the file (1252); empty after one that succeeded.
+    // naming the file (1252); empty after one that succeeded. FailureIsMissing:
+    // only that the register's data file is not there.
     std::string Failure;
+    bool FailureIsMissing = false;
 
     CourseDataState();
 };

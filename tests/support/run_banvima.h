@@ -16,11 +16,14 @@ struct BanvimaOutcome {
 // args are passed through the shell as written. Standard error joins the
 // output when withErrors is set, else it is dropped. The program runs on
 // Qt's offscreen platform, so that printed output needs no display.
-inline BanvimaOutcome RunBanvima(const std::string& args, bool withErrors = true) {
+// prefix, when given, runs before the program (e.g. a command that drops
+// privileges).
+inline BanvimaOutcome RunBanvima(const std::string& args, bool withErrors = true,
+                                 const std::string& prefix = {}) {
     const std::string exe = std::string(BV_BINARY_DIR) + "/banvima";
     EXPECT_TRUE(std::filesystem::exists(exe)) << exe << " is built by the target banvima";
-    const std::string cmd =
-        "QT_QPA_PLATFORM=offscreen '" + exe + "' " + args + (withErrors ? " 2>&1" : " 2>/dev/null");
+    const std::string cmd = "QT_QPA_PLATFORM=offscreen " + prefix + " '" + exe + "' " + args +
+                            (withErrors ? " 2>&1" : " 2>/dev/null");
     BanvimaOutcome r{-1, {}};
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
