@@ -310,7 +310,10 @@ bool OpenParts(IsamFileBlock* fb, bool writable, bool diaIsNew) {
             if (!JournalReplay(fb, false)) return Refuse(10180);
         }
     }
-    return CountsFitFiles(fb);
+    if (!CountsFitFiles(fb)) return false;
+    // What the headers do not count (an append cut short, a change's backup
+    // slots whose cut was lost) is cut, so that the files are as they say.
+    return fb->ReadOnly || CutToHeaders(fb);
 }
 
 }  // namespace
@@ -381,9 +384,12 @@ void CloseFileBlock(IsamFileBlockPtr& fb) {
     auto& open = Engine().OpenBlocks;
     auto it = std::find(open.begin(), open.end(), fb);
     if (it == open.end()) return IsamFail(10080);
-    // An undo that could not be finished is tried once more; if it fails
-    // again the journal stays for the next open.
-    bool ok = !fb->ReplayPending || JournalReplay(fb, true);
+    // A change still open is undone, as is an undo that could not be
+    // finished; if that fails the journal stays for the next open.
+    bool ok = true;
+    if (fb->ReplayPending || (JournalInChange(fb) && JournalTouched(fb)))
+        ok = JournalReplay(fb, true);
+    fb->ChangeDepth = 0;
     ok = FileClose(fb->Dia) && ok;
     Engine().Cache.Detach(fb);
     ok = FileClose(fb->Ix) && ok;
