@@ -219,8 +219,14 @@ void JournalNewPage(IsamFileBlock* fb, int keynr, int32_t page) {
 bool JournalSync(IsamFileBlock* fb) {
     if (!fb->JournalPending.empty()) {
         const std::vector<uint8_t> batch = SealedBatch(fb, fb->JournalLen);
-        if (!FileWrite(fb->Dia.get(), fb->JournalLen, batch.data(), int32_t(batch.size())))
-            return false;
+        // The first append also marks the journal as sealed, in the same
+        // write: a mark that lands has its entries' beginning with it.
+        std::vector<uint8_t> out;
+        out.reserve(batch.size() + 1);
+        if (fb->JournalLen == 1) out.push_back(JournalSealedByte);
+        out.insert(out.end(), batch.begin(), batch.end());
+        const int64_t at = fb->JournalLen - int64_t(out.size() - batch.size());
+        if (!FileWrite(fb->Dia.get(), at, out.data(), int32_t(out.size()))) return false;
         fb->JournalLen += int64_t(batch.size());
         fb->JournalCopy.insert(fb->JournalCopy.end(), batch.begin(), batch.end());
         fb->JournalPending.clear();
@@ -350,15 +356,18 @@ bool ParseEntry(IsamFileBlock* fb, const std::vector<uint8_t>& j, size_t& pos, P
 // Reads the entries of j (the journal from offset 1). Stops at the end, at a
 // workstation table, or before a torn last entry. With seals, what follows
 // the last whole seal is left out: it was never made durable.
-bool ParseJournal(IsamFileBlock* fb, const std::vector<uint8_t>& j, std::vector<ParsedEntry>& out) {
+bool ParseJournal(IsamFileBlock* fb, const std::vector<uint8_t>& j, bool sealedJournal,
+                  std::vector<ParsedEntry>& out) {
     size_t pos = 0;
     size_t sealed = 0;  // entries up to the last seal
-    bool seals = false;
     for (;;) {
+        // Zeros where an entry begins are no entry of any writer: what an
+        // append that was lost leaves in a file that grew.
+        if (j.size() - pos >= 2 && j[pos] == 0 && j[pos + 1] == 0) break;
         ParsedEntry e;
         bool bad;
         if (!ParseEntry(fb, j, pos, e, bad)) {
-            if (bad && !seals) return Malformed();
+            if (bad && !sealedJournal) return Malformed();
             break;
         }
         const bool seal = e.IsHeader && e.FileNr == 0 && e.Mark == JournalSealMark;
@@ -366,12 +375,9 @@ bool ParseJournal(IsamFileBlock* fb, const std::vector<uint8_t>& j, std::vector<
         // not whole.
         if (seal && int64_t(e.MarkValue) != int64_t(pos) + 1) break;
         out.push_back(std::move(e));
-        if (seal) {
-            seals = true;
-            sealed = out.size();
-        }
+        if (seal) sealed = out.size();
     }
-    if (seals) out.resize(sealed);
+    if (sealedJournal) out.resize(sealed);
     return true;
 }
 
@@ -447,7 +453,8 @@ bool RestoreRecord(IsamFileBlock* fb, const ParsedEntry& e) {
 }
 
 // The bytes the journal holds after byte 0, and the file made to hold them.
-bool JournalBytes(IsamFileBlock* fb, bool inProcess, std::vector<uint8_t>& j) {
+bool JournalBytes(IsamFileBlock* fb, bool inProcess, std::vector<uint8_t>& j, bool& sealed) {
+    sealed = true;
     if (inProcess) {
         // The file gets the complete entries back first (an emptying may have
         // cut them, an append may have torn the last one), so that a replay
@@ -459,15 +466,20 @@ bool JournalBytes(IsamFileBlock* fb, bool inProcess, std::vector<uint8_t>& j) {
             fb->JournalCopy = j;
             fb->JournalPending.clear();
         }
-        std::vector<uint8_t> file(1, 0);
+        std::vector<uint8_t> file;
+        file.reserve(j.size() + 1);
+        file.push_back(JournalSealedByte);
         file.insert(file.end(), j.begin(), j.end());
         return FileWrite(fb->Dia.get(), 0, file.data(), int32_t(file.size())) &&
                FileTruncate(fb->Dia.get(), int64_t(file.size())) && FileFlush(fb->Dia.get());
     }
-    uint8_t zero = 0;
-    if (!FileWrite(fb->Dia.get(), 0, &zero, 1)) return false;
     int64_t size;
     if (!FileSize(fb->Dia.get(), size)) return false;
+    uint8_t first = 0;
+    if (size >= 1 && !FileRead(fb->Dia.get(), 0, &first, 1)) return false;
+    sealed = first == JournalSealedByte;
+    uint8_t zero = 0;
+    if (!FileWrite(fb->Dia.get(), 0, &zero, 1)) return false;
     if (size > INT32_MAX) return Malformed();
     j.resize(size_t(size > 1 ? size - 1 : 0));
     return j.empty() || FileRead(fb->Dia.get(), 1, j.data(), int32_t(j.size()));
@@ -537,13 +549,14 @@ bool JournalReplay(IsamFileBlock* fb, bool inProcess) {
     if (fb->IxCache) fb->IxCache->Forget();
     fb->ReplayPending = true;
     std::vector<uint8_t> j;
-    const bool read = JournalBytes(fb, inProcess, j);
+    bool sealed = true;
+    const bool read = JournalBytes(fb, inProcess, j, sealed);
     fb->Op = OpJournal{};
     fb->JournalPending.clear();
     if (!read) return false;
 
     std::vector<ParsedEntry> entries;
-    if (!ParseJournal(fb, j, entries)) return false;
+    if (!ParseJournal(fb, j, sealed, entries)) return false;
     for (const ParsedEntry& e : entries)
         if (e.IsHeader && !HeaderFits(fb, e)) return Malformed();
     int64_t datSize = 0, ixSize = 0;
