@@ -53,7 +53,6 @@ struct OpJournal {
     std::set<int32_t> NewRecs;                   // records taken within the change: no image needed
     std::set<int32_t> ImagedRecs;                // records whose image waits in a backup slot
     int32_t BackupNext = 0;                      // the next backup slot, 0 before the first
-    bool Wrote = false;                          // a call wrote: the change's end flushes
 };
 
 struct IsamFileBlock {

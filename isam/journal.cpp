@@ -270,19 +270,18 @@ bool CutJournal(IsamFileBlock* fb) {
 // failure here the caller undoes it from the copy in memory, and the entries
 // the file may still hold then describe the state that is restored.
 bool JournalEnd(IsamFileBlock* fb) {
-    if (JournalInChange(fb)) {
-        fb->Op.Wrote = true;
-        return true;
-    }
-    return CutJournal(fb);
+    return JournalInChange(fb) || CutJournal(fb);
 }
 
 bool JournalCommit(IsamFileBlock* fb) {
     if (!fb->Op.Active) return true;
-    if (fb->Op.Wrote || JournalTouched(fb)) {
-        if (!JournalSync(fb) || !FileFlush(fb->Dat.get())) return false;
-        if (fb->Ix && !FileFlush(fb->Ix.get())) return false;
-    }
+    // Only the files the change wrote are flushed.
+    const OpJournal& op = fb->Op;
+    const bool dat = op.DataHeaderJournalled || !op.NewRecs.empty() || !op.ImagedRecs.empty();
+    const bool ix = !op.KeyHeaders.empty() || !op.Pages.empty() || !op.NewPages.empty();
+    if (!JournalSync(fb)) return false;
+    if (dat && !FileFlush(fb->Dat.get())) return false;
+    if (ix && fb->Ix && !FileFlush(fb->Ix.get())) return false;
     return CutJournal(fb);
 }
 
