@@ -14,6 +14,7 @@
 #include "foundation/mymsg.h"
 #include "registers/coursedata.h"
 #include "registers/registerops.h"
+#include "registers/repair.h"
 
 namespace {
 
@@ -142,6 +143,36 @@ int NewCommand(const std::vector<std::string>& args) {
     }
     std::printf("%s\n", Utf8(MyMsg().View()).c_str());
     return 0;
+}
+
+int RepairCommand(const std::vector<std::string>& args) {
+    // The folder may also be named alone, as "banvima repair DIR".
+    std::vector<std::string> named = args;
+    bool hasData = false;
+    for (const std::string& a : args) hasData = hasData || a == "--data";
+    if (!hasData)
+        for (size_t i = 0; i < named.size(); ++i)
+            if (!named[i].empty() && named[i][0] != '-' &&
+                (i == 0 || named[i - 1] != "--desc-set")) {
+                named.insert(named.begin() + long(i), "--data");
+                break;
+            }
+    Options o;
+    if (auto status = Parse("repair", RepairUsage, false, named, o)) return *status;
+    Session session(o);
+    if (!session.Started()) return 1;
+    if (!OpenDataSet()) {
+        ReportFailure("repair");
+        return 2;
+    }
+    const RepairReport r = RepairDataSet();
+    for (const std::string& line : r.Lines) std::printf("%s\n", Utf8(line).c_str());
+    std::printf("%s\n", Utf8(MyMsg().View()).c_str());
+    if (!CourseRegistersOpen()) {
+        ReportFailure("repair");
+        return 1;
+    }
+    return r.Completed ? 0 : 1;
 }
 
 int ListCommand(const std::vector<std::string>& args) {
