@@ -67,11 +67,11 @@ std::string Utf8(std::string_view text) {
 
 // Why the registers are not usable: the status message (or, when the
 // descriptions opened, that the course registers did not), then the detail.
-void ReportFailure(const char* command) {
+void ReportFailure(const char* command, bool statusFirst = false) {
     std::string detail = CourseData().Fault;
     if (detail.empty() && !IsamSuccess())
         detail = MsgText(int32_t(IsamError())).Str() + " (" + std::to_string(IsamError()) + ")";
-    std::string what = RegistersAvailable() && !CourseRegistersOpen()
+    std::string what = !statusFirst && RegistersAvailable() && !CourseRegistersOpen()
                            ? std::string("the course registers TRACK99 and KONTR99 did not open")
                            : Utf8(MyMsg().View());
     std::fprintf(stderr, "banvima %s: %s", command, what.c_str());
@@ -138,7 +138,8 @@ int NewCommand(const std::vector<std::string>& args) {
     Session session(o);
     if (!session.Started()) return 1;
     if (!NewDataSet()) {
-        ReportFailure("new");
+        // A refusal before anything was removed says so in the status message.
+        ReportFailure("new", !CourseData().Fault.empty());
         return 1;
     }
     std::printf("%s\n", Utf8(MyMsg().View()).c_str());
