@@ -28,6 +28,7 @@ const std::vector<Command>& Commands() {
          DumpCommand},
         {"new", NewUsage, NewSummary, NewCommand},
         {"list", ListUsage, ListSummary, ListCommand},
+        {"repair", RepairUsage, RepairSummary, RepairCommand},
         {"import", ImportUsage, ImportSummary, ImportCommand},
         {"download", DownloadUsage, DownloadSummary, DownloadCommand},
     };

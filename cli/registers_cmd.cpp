@@ -14,6 +14,7 @@
 #include "foundation/mymsg.h"
 #include "registers/coursedata.h"
 #include "registers/registerops.h"
+#include "registers/repair.h"
 
 namespace {
 
@@ -56,10 +57,12 @@ std::string Utf8(std::string_view text) {
 
 // Why the registers are not usable: the status message (or, when the
 // descriptions opened, that the course registers did not), then what happened
-// to which file when the status message does not say it already.
-void ReportFailure(const char* command) {
-    const std::string& detail = CourseData().Failure;
-    const bool course = RegistersAvailable() && !CourseRegistersOpen();
+// to which file when the status message does not say it already. statusFirst:
+// the status message says what was refused.
+void ReportFailure(const char* command, bool statusFirst = false) {
+    const CourseDataState& s = CourseData();
+    const std::string& detail = s.Failure.empty() ? s.Fault : s.Failure;
+    const bool course = !statusFirst && RegistersAvailable() && !CourseRegistersOpen();
     std::string what = course ? std::string("the course registers TRACK99 and KONTR99 did not open")
                               : TerminalField(MyMsg().View());
     std::fprintf(stderr, "banvima %s: %s", command, what.c_str());
@@ -128,11 +131,42 @@ int NewCommand(const std::vector<std::string>& args) {
     Session session(o, false);
     if (!session.Started()) return 1;
     if (!NewDataSet()) {
-        ReportFailure("new");
+        // A refusal before anything was removed says so in the status message.
+        ReportFailure("new", !CourseData().Fault.empty());
         return 1;
     }
     std::printf("%s\n", TerminalField(MyMsg().View()).c_str());
     return 0;
+}
+
+int RepairCommand(const std::vector<std::string>& args) {
+    // The folder may also be named alone, as "banvima repair DIR".
+    std::vector<std::string> named = args;
+    bool hasData = false;
+    for (const std::string& a : args) hasData = hasData || a == "--data";
+    if (!hasData)
+        for (size_t i = 0; i < named.size(); ++i)
+            if (!named[i].empty() && named[i][0] != '-' &&
+                (i == 0 || named[i - 1] != "--desc-set")) {
+                named.insert(named.begin() + long(i), "--data");
+                break;
+            }
+    Options o;
+    if (auto status = Parse("repair", RepairUsage, false, named, o)) return *status;
+    Session session(o, false);
+    if (!session.Started()) return 1;
+    if (!OpenDataSet()) {
+        ReportFailure("repair");
+        return 2;
+    }
+    const RepairReport r = RepairDataSet();
+    for (const std::string& line : r.Lines) std::printf("%s\n", TerminalField(line).c_str());
+    std::printf("%s\n", TerminalField(MyMsg().View()).c_str());
+    if (!CourseRegistersOpen()) {
+        ReportFailure("repair");
+        return 1;
+    }
+    return r.Completed ? 0 : 1;
 }
 
 int ListCommand(const std::vector<std::string>& args) {

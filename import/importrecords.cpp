@@ -78,8 +78,7 @@ void SetPicture(RutbRec& r, const std::vector<std::string>& lines) {
 }
 
 template <class Rec>
-void ImportDesc(ImportContext& ctx, Rec& rec, IsamFileBlockPtr fb,
-                const std::vector<std::string>& lines) {
+void ImportDesc(ImportContext& ctx, Rec& rec, const std::vector<std::string>& lines) {
     ClearRec(rec);
     const ImportFields first(lines[0]);
     const std::string word = UpperText(first.Field(1));
@@ -87,20 +86,14 @@ void ImportDesc(ImportContext& ctx, Rec& rec, IsamFileBlockPtr fb,
     Found f = Lookup(Register::Desc, key);
     if (f.Fault) return ctx.EngineFault();
     const ShortStr<10> newWord(word);
-    if (f.Exst) {
-        ctx.ShowRecord(rec.Sokord.Str() + "->" + newWord.Str());
-        // The key leaves the index and is entered again when the record is
-        // written back.
-        DeleteKey(fb, 1, f.Rc, IsamKeyStr(key));
-        if (!IsamSuccess()) return ctx.EngineFault();
-    } else {
-        ctx.ShowRecord(newWord.View());
-    }
+    // An existing record keeps its key (the stored form of the same word)
+    // and is re-written in place as one change.
+    ctx.ShowRecord(f.Exst ? rec.Sokord.Str() + "->" + newWord.Str() : newWord.Str());
     rec.Sokord = newWord;
     rec.Text = first.Field(2);
     rec.Ruta = ImportNumber16(first.Field(3));
     SetPicture(rec, lines);
-    // A new record is added whole, with its key, in one step.
+    // A new record is added whole, with its key, in one change.
     if (!AddRecSelect(Register::Desc, !f.Exst, f.Rc)) return ctx.EngineFault();
     ctx.CountRecord(!f.Exst);
 }
@@ -181,7 +174,7 @@ void ImportDescRecord(ImportContext& ctx, int kind, const std::vector<std::strin
     if (lines.empty()) return;
     CourseDataState& s = CourseData();
     if (kind == KindRutB24 && s.OpenDesc == DescGeneration::Newer)
-        ImportDesc(ctx, s.Rutb24, s.Rutb24File, lines);
+        ImportDesc(ctx, s.Rutb24, lines);
     else if (kind == KindRutbeskr && s.OpenDesc == DescGeneration::Older)
-        ImportDesc(ctx, s.Rutb, s.RutbFile, lines);
+        ImportDesc(ctx, s.Rutb, lines);
 }

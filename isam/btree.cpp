@@ -242,7 +242,7 @@ bool Tree::Finish() {
         if (!FileWrite(fb_->Ix.get(), k.KeyOffset, &k.Header, sizeof(KeyHeader))) return false;
         k.HeaderChanged = false;
     }
-    return FileFlush(fb_->Ix.get()) && JournalEnd(fb_);
+    return (JournalInChange(fb_) || FileFlush(fb_->Ix.get())) && JournalEnd(fb_);
 }
 
 // The operation failed. Nothing to undo when it had not changed anything;
@@ -649,6 +649,7 @@ bool Tree::Step(int32_t& ref, IsamKeyStr& key) {
 
 void AddKey(IsamFileBlockPtr fb, int keynr, int32_t ref, const IsamKeyStr& key) {
     IsamBegin();
+    ChangeCall call(fb);
     if (!IsamCheckKey(fb, IsamAccess::Write, keynr)) return;
     if (key.Length() > fb->Key(keynr).KeyLen) {
         IsamFail(10125);
@@ -665,6 +666,7 @@ void AddKey(IsamFileBlockPtr fb, int keynr, int32_t ref, const IsamKeyStr& key) 
 
 void DeleteKey(IsamFileBlockPtr fb, int keynr, int32_t ref, const IsamKeyStr& key) {
     IsamBegin();
+    ChangeCall call(fb);
     if (!IsamCheckKey(fb, IsamAccess::Write, keynr) || !JournalBegin(fb)) return;
     Tree t(fb, keynr);
     if (!t.Delete(ref, key) || !t.Finish()) {

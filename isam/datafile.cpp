@@ -24,15 +24,18 @@ void UndoRecordOp(IsamFileBlock* fb, const DataFileHeader& before, int64_t repai
     if (JournalReplay(fb, true)) IsamFail(repaired);
 }
 
-// Ends a record operation: header, data file durable, journal emptied.
-bool FinishRecordOp(IsamFileBlock* fb) {
-    return WriteHeader(fb) && FileFlush(fb->Dat.get()) && JournalEnd(fb);
+// Ends a record operation: header, data file durable, journal emptied. Inside
+// a change the flush and the emptying wait for its end.
+bool FinishRecordOp(IsamFileBlock* fb, bool header = true) {
+    return (!header || WriteHeader(fb)) && (JournalInChange(fb) || FileFlush(fb->Dat.get())) &&
+           JournalEnd(fb);
 }
 
 }  // namespace
 
 void AddRec(IsamFileBlockPtr fb, int32_t& ref, const void* record) {
     IsamBegin();
+    ChangeCall call(fb);
     if (!IsamCheck(fb, IsamAccess::Write) || !JournalBegin(fb)) return;
     const DataFileHeader before = fb->Header;
     int32_t number;
@@ -57,6 +60,14 @@ void AddRec(IsamFileBlockPtr fb, int32_t& ref, const void* record) {
         fb->Header.FreeCount -= 1;
         link = next;
     }
+    // Backup slots of the change lie beyond the records it may still append.
+    if (fb->Op.BackupNext != 0 && number >= fb->Op.BackupNext - int32_t(fb->Op.ImagedRecs.size())) {
+        fb->Header = before;
+        JournalAbandon(fb);
+        IsamFail(10001);
+        return;
+    }
+    JournalNewRecord(fb, number);
     if (!JournalDataHeader(fb, before, link) ||
         !FileWrite(fb->Dat.get(), SlotOffset(fb, number), record, fb->Header.RecLen) ||
         !FinishRecordOp(fb)) {
@@ -72,22 +83,46 @@ void GetRec(IsamFileBlockPtr fb, int32_t ref, void* record, bool /*lockflag*/) {
     FileRead(fb->Dat.get(), SlotOffset(fb, ref), record, fb->Header.RecLen);
 }
 
+// Only a record in use is overwritten: a number beyond RecCount would grow
+// the file past its header, and a free record holds a link of the chain.
+// Its bytes before the call are saved first, so that a crash or a failed
+// write leaves the record whole as it was.
 void PutRec(IsamFileBlockPtr fb, int32_t ref, const void* record, bool /*lockflag*/) {
     IsamBegin();
+    ChangeCall call(fb);
     if (!IsamCheck(fb, IsamAccess::Write)) return;
     if (ref == 0) {
         IsamFail(10130);
         return;
     }
-    // A journal a failed replay left is applied before the record changes.
+    if (ref < 0 || ref > fb->Header.RecCount) {
+        IsamFail(10135);
+        return;
+    }
     if (!JournalBegin(fb)) return;
-    JournalAbandon(fb);
-    if (FileWrite(fb->Dat.get(), SlotOffset(fb, ref), record, fb->Header.RecLen))
-        FileFlush(fb->Dat.get());
+    int32_t status = 0;
+    if (!FileRead(fb->Dat.get(), SlotOffset(fb, ref), &status, 4)) {
+        JournalAbandon(fb);
+        return;
+    }
+    if (status != 0) {
+        JournalAbandon(fb);
+        IsamFail(10135);
+        return;
+    }
+    const DataFileHeader before = fb->Header;
+    if (!JournalRecordImage(fb, ref) ||
+        !FileWrite(fb->Dat.get(), SlotOffset(fb, ref), record, fb->Header.RecLen) ||
+        !FinishRecordOp(fb, false)) {
+        const int64_t cause = IsamError();
+        fb->Header = before;
+        if (JournalReplay(fb, true)) IsamFail(cause);
+    }
 }
 
 void DeleteRec(IsamFileBlockPtr fb, int32_t ref) {
     IsamBegin();
+    ChangeCall call(fb);
     if (!IsamCheck(fb, IsamAccess::Write)) return;
     if (ref < 1 || ref > fb->Header.RecCount) {
         IsamFail(10135);

@@ -271,6 +271,18 @@ bool CountsFitFiles(IsamFileBlock* fb) {
     return true;
 }
 
+// Whether a file holds more than its header counts (a change's backup slot or
+// an append whose cut was lost): a writer's open cuts it.
+bool LongerThanHeaders(IsamFileBlock* fb, bool& longer) {
+    int64_t size;
+    if (!FileSize(fb->Dat.get(), size)) return false;
+    longer = size > (int64_t(fb->Header.RecCount) + 1) * fb->Header.RecLen;
+    if (!fb->Ix) return true;
+    if (!FileSize(fb->Ix.get(), size)) return false;
+    longer = longer || size > (int64_t(fb->Rows) + 1) * fb->RowLen;
+    return true;
+}
+
 // Up to 8 MB of each open data and index file; blocks are taken as the file
 // is read, so a small file costs no more than its size.
 constexpr int FileCacheBlocks = 2048;
@@ -308,11 +320,15 @@ bool OpenParts(IsamFileBlock* fb, bool writable, bool diaIsNew) {
         if (size > 1 && tag != JournalStationTag) {
             // Read-only, the journal stays: the headers may be ones it would
             // undo, and nothing is written through them.
-            if (fb->ReadOnly) return true;
+            if (fb->ReadOnly) return fb->RecoveryLeft = true;
             if (!JournalReplay(fb, false)) return Refuse(10180);
         }
     }
-    return CountsFitFiles(fb);
+    if (!CountsFitFiles(fb)) return false;
+    if (fb->ReadOnly) return LongerThanHeaders(fb, fb->RecoveryLeft);
+    // What the headers do not count (an append cut short, a change's backup
+    // slots whose cut was lost) is cut, so that the files are as they say.
+    return fb->ReadOnly || CutToHeaders(fb);
 }
 
 }  // namespace
@@ -390,9 +406,12 @@ void CloseFileBlock(IsamFileBlockPtr& fb) {
     auto& open = Engine().OpenBlocks;
     auto it = std::find(open.begin(), open.end(), fb);
     if (it == open.end()) return IsamFail(10080);
-    // An undo that could not be finished is tried once more; if it fails
-    // again the journal stays for the next open.
-    bool ok = !fb->ReplayPending || JournalReplay(fb, true);
+    // A change still open is undone, as is an undo that could not be
+    // finished; if that fails the journal stays for the next open.
+    bool ok = true;
+    if (fb->ReplayPending || (JournalInChange(fb) && JournalTouched(fb)))
+        ok = JournalReplay(fb, true);
+    fb->ChangeDepth = 0;
     ok = FileClose(fb->Dia) && ok;
     Engine().Cache.Detach(fb);
     ok = FileClose(fb->Ix) && ok;
@@ -408,4 +427,8 @@ void ReplayJournal(IsamFileBlockPtr fb) {
     if (!IsamCheck(fb, IsamAccess::Read)) return;
     if (fb->ReadOnly) return IsamFail(10430);
     if (!JournalReplay(fb, fb->ReplayPending)) IsamFail(10180);
+}
+
+bool IsamRecoveryLeft(IsamFileBlockPtr fb) {
+    return IsamIsOpen(fb) && fb->RecoveryLeft;
 }

@@ -82,6 +82,10 @@ void CreateFileBlock(const allStrng& name, int32_t RecLen, int32_t NrOfKeys,
 void OpenFileBlock(IsamFileBlockPtr& fb, const allStrng& name);
 void OpenFileBlock(IsamFileBlockPtr& fb, const allStrng& name, bool ReadOnly, bool AllReadOnly,
                    bool WriteThrough, bool Shared);
+// Whether fb was opened read-only over what an open for writing would mend:
+// a journal of a change some run did not finish (what it reads may be half of
+// that change), or files longer than their headers count.
+bool IsamRecoveryLeft(IsamFileBlockPtr fb);
 // Closes fb and empties the handle.
 void CloseFileBlock(IsamFileBlockPtr& fb);
 // Undoes the operation an open fileblock's journal records (not allowed when

@@ -37,15 +37,22 @@ struct KeyState {
     bool Dups() const { return Header.DupsAllowed != 0; }
 };
 
-// The journal bookkeeping of the one modifying operation in progress.
+// The journal bookkeeping of the change in progress: one modifying engine
+// call, or every call inside an open IsamChange (isam/change.h). Each header
+// and page is journalled once per change, so its first image is the state
+// before the change.
 struct OpJournal {
     bool Active = false;
     int32_t RowsBefore = 0;
     bool DataHeaderJournalled = false;
+    DataFileHeader FirstData{};  // the data header's first image, when journalled
     // Key numbers whose header was journalled, with the image first journalled.
     std::vector<std::pair<int, KeyHeader>> KeyHeaders;
     std::set<std::pair<int, int32_t>> Pages;     // (key, page) journalled
-    std::set<std::pair<int, int32_t>> NewPages;  // allocated within the operation
+    std::set<std::pair<int, int32_t>> NewPages;  // allocated within the change
+    std::set<int32_t> NewRecs;                   // records taken within the change: no image needed
+    std::set<int32_t> ImagedRecs;                // records whose image waits in a backup slot
+    int32_t BackupNext = 0;                      // the next backup slot, 0 before the first
 };
 
 struct IsamFileBlock {
@@ -62,6 +69,10 @@ struct IsamFileBlock {
     int32_t Rows = 0;  // rows after row 0: the highest PageCount
     bool ReadOnly = false;
     bool WriteThrough = true;
+    // Opened read-only over what an open for writing would have mended: a
+    // journal it would replay (the files may show a change half done), or
+    // files longer than their headers count, which it would cut.
+    bool RecoveryLeft = false;
 
     // The journal's length as far as it was written completely, and how much
     // of that is known to be durable. Bytes past JournalLen (a torn append)
@@ -74,7 +85,16 @@ struct IsamFileBlock {
     // The journal holds entries that a failed replay could not apply yet; the
     // next modifying operation replays first.
     bool ReplayPending = false;
+    // Entries made since the last flush of the journal: written in one append
+    // with a seal when the journal is made durable.
+    std::vector<uint8_t> JournalPending;
     OpJournal Op;
+    // Open IsamChange scopes on this fileblock; their calls share one journal.
+    int ChangeDepth = 0;
+    // A call inside the open change failed (the change was undone then), with
+    // its error: the change refuses further calls and cannot commit.
+    bool ChangeFailed = false;
+    int64_t ChangeError = 0;
 
     KeyState& Key(int keynr) { return Keys[size_t(keynr - 1)]; }
     int64_t PageOffset(int keynr, int32_t page) const {

@@ -80,6 +80,24 @@
 //
 // An int16 2000 where an entry begins marks a workstation table of the shared
 // mode: reading stops there.
+//
+// This engine writes "S" into byte 0 with its first entries: its journals
+// end each flush with a seal. It uses the 8 bytes without meaning of a
+// data-file header entry
+// (Image offsets 20..27) for two kinds of marked entry. To a reader that
+// does not know them each is a plain header entry whose image a later entry
+// of the same flush replaces, so every journal stays one of the format.
+//
+//   Image 20..23  Image 24..27   meaning
+//   "SEAL"        journal size   ends what one flush made durable; the image
+//                                is the data header before the change. A
+//                                journal marked "S" is replayed up to its
+//                                last whole seal only: entries after it were
+//                                never flushed and may be torn
+//   "RIMG"        slot b         the data slot b (beyond RecCount) holds the
+//                                record named by the image's FreeHead as it
+//                                was before the change; the replay copies it
+//                                back. Link is -2
 #include <cstdint>
 
 #include "foundation/shortstr.h"
@@ -93,6 +111,11 @@ inline constexpr int32_t MaxHeight = 8;
 inline constexpr int16_t JournalHeaderTag = 1000;
 inline constexpr int16_t JournalStationTag = 2000;
 inline constexpr int32_t JournalNoLink = -2;
+// The marks of the engine's own data-header entries (little-endian "SEAL",
+// "RIMG").
+inline constexpr int32_t JournalSealMark = 0x4C414553;
+inline constexpr uint8_t JournalSealedByte = 'S';
+inline constexpr int32_t JournalRecordImageMark = 0x474D4952;
 
 #pragma pack(push, 1)
 struct DataFileHeader {

@@ -9,12 +9,11 @@
 
 namespace {
 
-bool Append(IsamFileBlock* fb, const void* data, int32_t n) {
-    if (!FileWrite(fb->Dia.get(), fb->JournalLen, data, n)) return false;
-    fb->JournalLen += n;
+// Entries wait in memory until the journal is made durable, so that each
+// flush covers exactly one append.
+void Append(IsamFileBlock* fb, const void* data, size_t n) {
     const uint8_t* bytes = static_cast<const uint8_t*>(data);
-    fb->JournalCopy.insert(fb->JournalCopy.end(), bytes, bytes + n);
-    return true;
+    fb->JournalPending.insert(fb->JournalPending.end(), bytes, bytes + n);
 }
 
 JournalHeaderEntry DataEntry(const DataFileHeader& h, int32_t link) {
@@ -24,6 +23,14 @@ JournalHeaderEntry DataEntry(const DataFileHeader& h, int32_t link) {
     // FreeHead, FreeCount, RecCount, RecLen, NrOfKeys; the last 8 bytes stay 0.
     std::memcpy(e.Image, &h, 20);
     e.Link = link;
+    return e;
+}
+
+// A data-header entry whose bytes without meaning carry mark and value.
+JournalHeaderEntry MarkedEntry(const DataFileHeader& h, int32_t mark, int32_t value) {
+    JournalHeaderEntry e = DataEntry(h, JournalNoLink);
+    std::memcpy(e.Image + 20, &mark, 4);
+    std::memcpy(e.Image + 24, &value, 4);
     return e;
 }
 
@@ -42,10 +49,40 @@ int16_t PageCount(const uint8_t* buf) {
     return c;
 }
 
+// The data header as it was before the change.
+const DataFileHeader& DataBefore(const IsamFileBlock* fb) {
+    return fb->Op.DataHeaderJournalled ? fb->Op.FirstData : fb->Header;
+}
+
+// The pending entries with their seal, as the next append writes them.
+std::vector<uint8_t> SealedBatch(const IsamFileBlock* fb, int64_t at) {
+    std::vector<uint8_t> batch = fb->JournalPending;
+    const int64_t end = at + int64_t(batch.size()) + int64_t(sizeof(JournalHeaderEntry));
+    JournalHeaderEntry seal = MarkedEntry(DataBefore(fb), JournalSealMark, int32_t(end));
+    const uint8_t* p = reinterpret_cast<const uint8_t*>(&seal);
+    batch.insert(batch.end(), p, p + sizeof seal);
+    return batch;
+}
+
+// Backup slots lie beyond the records with room for this many records that
+// the change still appends.
+constexpr int32_t AppendsAfterImage = 4;
+
 }  // namespace
 
+ChangeCall::~ChangeCall() {
+    if (IsamOk() || !IsamIsOpen(fb_) || !JournalInChange(fb_) || fb_->ChangeFailed) return;
+    fb_->ChangeFailed = true;
+    fb_->ChangeError = Engine().Error;
+}
+
 bool JournalBegin(IsamFileBlock* fb) {
+    if (fb->ChangeFailed) {
+        IsamFail(fb->ChangeError);
+        return false;
+    }
     if (fb->ReplayPending && !JournalReplay(fb, true)) return false;
+    if (fb->Op.Active) return true;
     fb->Op = OpJournal{};
     fb->Op.Active = true;
     fb->Op.RowsBefore = fb->Rows;
@@ -53,32 +90,76 @@ bool JournalBegin(IsamFileBlock* fb) {
 }
 
 void JournalAbandon(IsamFileBlock* fb) {
-    fb->Op = OpJournal{};
+    if (!JournalInChange(fb)) fb->Op = OpJournal{};
 }
 
 bool JournalTouched(const IsamFileBlock* fb) {
     const OpJournal& op = fb->Op;
     return op.DataHeaderJournalled || !op.KeyHeaders.empty() || !op.Pages.empty() ||
-           !op.NewPages.empty() || fb->JournalLen > 1;
+           !op.NewPages.empty() || !op.ImagedRecs.empty() || !op.NewRecs.empty() ||
+           fb->JournalLen > 1 || !fb->JournalPending.empty();
 }
 
 bool JournalDataHeader(IsamFileBlock* fb, const DataFileHeader& before, int32_t link) {
-    if (fb->Op.DataHeaderJournalled) return true;
-    fb->Op.DataHeaderJournalled = true;
-    JournalHeaderEntry e = DataEntry(before, link);
-    return Append(fb, &e, sizeof e) && JournalSync(fb);
+    OpJournal& op = fb->Op;
+    if (!op.DataHeaderJournalled) {
+        op.DataHeaderJournalled = true;
+        op.FirstData = before;
+        JournalHeaderEntry e = DataEntry(before, link);
+        Append(fb, &e, sizeof e);
+    } else if (link != JournalNoLink) {
+        // The header naming the record being taken, then the first image, so
+        // that it is also the last one.
+        JournalHeaderEntry e[2] = {DataEntry(before, link), DataEntry(op.FirstData, JournalNoLink)};
+        Append(fb, e, sizeof e);
+    }
+    return JournalSync(fb);
 }
 
-// Three entries in one append: the true image, an image naming ref as the
-// free head with link 0 (so that ref's status word becomes 0 again), and the
-// true image once more for a replay that lets the last image win.
+// The true image, an image naming ref as the free head with link 0 (so that
+// ref's status word becomes 0 again), and the true image once more for a
+// replay that lets the last image win. Within a change whose data header was
+// journalled already, the first image takes the place of both true ones.
 bool JournalDeleteRec(IsamFileBlock* fb, const DataFileHeader& before, int32_t ref) {
-    fb->Op.DataHeaderJournalled = true;
+    OpJournal& op = fb->Op;
     DataFileHeader marker = before;
     marker.FreeHead = ref;
-    JournalHeaderEntry e[3] = {DataEntry(before, JournalNoLink), DataEntry(marker, 0),
-                               DataEntry(before, JournalNoLink)};
-    return Append(fb, e, sizeof e) && JournalSync(fb);
+    if (!op.DataHeaderJournalled) {
+        op.DataHeaderJournalled = true;
+        op.FirstData = before;
+        JournalHeaderEntry e[3] = {DataEntry(before, JournalNoLink), DataEntry(marker, 0),
+                                   DataEntry(before, JournalNoLink)};
+        Append(fb, e, sizeof e);
+    } else {
+        JournalHeaderEntry e[2] = {DataEntry(marker, 0), DataEntry(op.FirstData, JournalNoLink)};
+        Append(fb, e, sizeof e);
+    }
+    return JournalSync(fb);
+}
+
+bool JournalRecordImage(IsamFileBlock* fb, int32_t ref) {
+    OpJournal& op = fb->Op;
+    if (op.NewRecs.count(ref) || op.ImagedRecs.count(ref)) return true;
+    const int32_t len = fb->Header.RecLen;
+    std::vector<uint8_t> old(size_t(len), 0);
+    if (!FileRead(fb->Dat.get(), int64_t(ref) * len, old.data(), len)) return false;
+    if (op.BackupNext == 0) op.BackupNext = fb->Header.RecCount + 1 + AppendsAfterImage;
+    const int32_t slot = op.BackupNext;
+    // The copy is durable before the entry that names it.
+    if (!FileWrite(fb->Dat.get(), int64_t(slot) * len, old.data(), len) ||
+        !FileFlush(fb->Dat.get()))
+        return false;
+    op.BackupNext = slot + 1;
+    op.ImagedRecs.insert(ref);
+    DataFileHeader named = DataBefore(fb);
+    named.FreeHead = ref;
+    JournalHeaderEntry e = MarkedEntry(named, JournalRecordImageMark, slot);
+    Append(fb, &e, sizeof e);
+    return JournalSync(fb);
+}
+
+void JournalNewRecord(IsamFileBlock* fb, int32_t ref) {
+    fb->Op.NewRecs.insert(ref);
 }
 
 const KeyHeader* JournalFirstKeyImage(const IsamFileBlock* fb, int keynr) {
@@ -92,7 +173,8 @@ bool JournalKeyHeader(IsamFileBlock* fb, int keynr, int32_t link) {
     const KeyHeader& h = fb->Key(keynr).Header;
     fb->Op.KeyHeaders.emplace_back(keynr, h);
     JournalHeaderEntry e = KeyEntry(keynr, h, link);
-    return Append(fb, &e, sizeof e);
+    Append(fb, &e, sizeof e);
+    return true;
 }
 
 bool JournalKeyPop(IsamFileBlock* fb, int keynr, int32_t link) {
@@ -102,7 +184,8 @@ bool JournalKeyPop(IsamFileBlock* fb, int keynr, int32_t link) {
     // follows so that it is also the last one.
     JournalHeaderEntry e[2] = {KeyEntry(keynr, fb->Key(keynr).Header, link),
                                KeyEntry(keynr, *first, JournalNoLink)};
-    return Append(fb, e, sizeof e);
+    Append(fb, e, sizeof e);
+    return true;
 }
 
 bool JournalPage(IsamFileBlock* fb, int keynr, int32_t page, const uint8_t* buf) {
@@ -125,7 +208,8 @@ bool JournalPage(IsamFileBlock* fb, int keynr, int32_t page, const uint8_t* buf)
     std::memcpy(&tail.LeftPage, buf + 2, 4);
     std::memcpy(e.data() + 6 + c * k.EntryLen(), &tail, sizeof tail);
     fb->Op.Pages.insert(id);
-    return Append(fb, e.data(), int32_t(e.size()));
+    Append(fb, e.data(), e.size());
+    return true;
 }
 
 void JournalNewPage(IsamFileBlock* fb, int keynr, int32_t page) {
@@ -133,33 +217,84 @@ void JournalNewPage(IsamFileBlock* fb, int keynr, int32_t page) {
 }
 
 bool JournalSync(IsamFileBlock* fb) {
+    if (!fb->JournalPending.empty()) {
+        const std::vector<uint8_t> batch = SealedBatch(fb, fb->JournalLen);
+        // The first append also marks the journal as sealed, in the same
+        // write: a mark that lands has its entries' beginning with it.
+        std::vector<uint8_t> out;
+        out.reserve(batch.size() + 1);
+        if (fb->JournalLen == 1) out.push_back(JournalSealedByte);
+        out.insert(out.end(), batch.begin(), batch.end());
+        const int64_t at = fb->JournalLen - int64_t(out.size() - batch.size());
+        if (!FileWrite(fb->Dia.get(), at, out.data(), int32_t(out.size()))) return false;
+        fb->JournalLen += int64_t(batch.size());
+        fb->JournalCopy.insert(fb->JournalCopy.end(), batch.begin(), batch.end());
+        fb->JournalPending.clear();
+    }
     if (fb->JournalFlushed >= fb->JournalLen) return true;
     if (!FileFlush(fb->Dia.get())) return false;
     fb->JournalFlushed = fb->JournalLen;
     return true;
 }
 
-// Until the emptied journal is durable the operation is not complete: on a
-// failure here the caller undoes it from the copy in memory, and the entries
-// the file may still hold then describe the state that is restored.
-bool JournalEnd(IsamFileBlock* fb) {
+namespace {
+
+// Empties the journal: the change is complete once that is durable. Backup
+// slots are cut afterwards; if that cut is lost, the next open makes it.
+bool CutJournal(IsamFileBlock* fb) {
     if (fb->JournalLen != 1 || fb->JournalFlushed != 1) {
         if (!FileTruncate(fb->Dia.get(), 1) || !FileFlush(fb->Dia.get())) return false;
     }
     fb->JournalLen = fb->JournalFlushed = 1;
     fb->JournalCopy.clear();
+    fb->JournalPending.clear();
+    const bool backups = fb->Op.BackupNext != 0;
     fb->Op = OpJournal{};
+    if (backups) {
+        IsamEngineState& s = Engine();
+        const bool success = s.Success, writeFailed = s.WriteFailed;
+        const int64_t error = s.Error;
+        const int32_t dos = s.DosError;
+        FileTruncate(fb->Dat.get(), (int64_t(fb->Header.RecCount) + 1) * fb->Header.RecLen);
+        s.Success = success;
+        s.Error = error;
+        s.DosError = dos;
+        s.WriteFailed = writeFailed;
+    }
     return true;
+}
+
+}  // namespace
+
+// Until the emptied journal is durable the change is not complete: on a
+// failure here the caller undoes it from the copy in memory, and the entries
+// the file may still hold then describe the state that is restored.
+bool JournalEnd(IsamFileBlock* fb) {
+    return JournalInChange(fb) || CutJournal(fb);
+}
+
+bool JournalCommit(IsamFileBlock* fb) {
+    if (!fb->Op.Active) return true;
+    // Only the files the change wrote are flushed.
+    const OpJournal& op = fb->Op;
+    const bool dat = op.DataHeaderJournalled || !op.NewRecs.empty() || !op.ImagedRecs.empty();
+    const bool ix = !op.KeyHeaders.empty() || !op.Pages.empty() || !op.NewPages.empty();
+    if (!JournalSync(fb)) return false;
+    if (dat && !FileFlush(fb->Dat.get())) return false;
+    if (ix && fb->Ix && !FileFlush(fb->Ix.get())) return false;
+    return CutJournal(fb);
 }
 
 namespace {
 
 struct ParsedEntry {
     bool IsHeader;
-    int FileNr;                      // header: 0 data, k key; page: key number
-    uint8_t Image[28];               // header
-    int32_t Link;                    // header
-    int32_t PageNr;                  // page
+    int FileNr;         // header: 0 data, k key; page: key number
+    uint8_t Image[28];  // header
+    int32_t Link;       // header
+    int32_t Mark;       // data header: JournalSealMark, JournalRecordImageMark or other
+    int32_t MarkValue;  // with a mark: the journal size, or the backup slot
+    int32_t PageNr;     // page
     std::vector<uint8_t> PageBytes;  // page: ItemCount, LeftPage, entries
 };
 
@@ -168,50 +303,85 @@ bool Malformed() {
     return false;
 }
 
-// Reads the entries of j (the journal from offset 1). Stops at the end, at a
-// workstation table, or before a torn last entry.
-bool ParseJournal(IsamFileBlock* fb, const std::vector<uint8_t>& j, std::vector<ParsedEntry>& out) {
-    size_t pos = 0;
-    while (pos < j.size()) {
-        if (j.size() - pos < 2) break;  // torn
-        int16_t tag;
-        std::memcpy(&tag, &j[pos], 2);
-        if (tag == JournalStationTag) break;
-        ParsedEntry e{};
-        if (tag == JournalHeaderTag) {
-            if (j.size() - pos < sizeof(JournalHeaderEntry)) break;  // torn
-            JournalHeaderEntry h;
-            std::memcpy(&h, &j[pos], sizeof h);
-            if (h.FileNr < 0 || h.FileNr > fb->NrOfKeys) return Malformed();
-            e.IsHeader = true;
-            e.FileNr = h.FileNr;
-            std::memcpy(e.Image, h.Image, 28);
-            e.Link = h.Link;
-            pos += sizeof h;
-        } else {
-            if (j.size() - pos < sizeof(JournalPageHead)) break;  // torn
-            JournalPageHead head;
-            std::memcpy(&head, &j[pos], sizeof head);
-            if (head.KeyNr < 1 || head.KeyNr > fb->NrOfKeys) return Malformed();
-            const KeyState& k = fb->Key(head.KeyNr);
-            if (tag < 1 || tag > k.PageSize) return Malformed();
-            size_t n = size_t(tag) * size_t(k.EntryLen());
-            if (j.size() - pos < 14 + n) break;  // torn
-            JournalPageTail tail;
-            std::memcpy(&tail, &j[pos + 6 + n], sizeof tail);
-            if (tail.PageNr < 1) return Malformed();
-            e.IsHeader = false;
-            e.FileNr = head.KeyNr;
-            e.PageNr = tail.PageNr;
-            e.PageBytes.resize(6 + n);
-            std::memcpy(&e.PageBytes[0], &tag, 2);
-            std::memcpy(&e.PageBytes[2], &tail.LeftPage, 4);
-            std::memcpy(&e.PageBytes[6], &j[pos + 6], n);
-            pos += 14 + n;
+// Reads one entry of j at pos; false at the end of what can be read (the end,
+// a workstation table, a torn entry), with bad set when the bytes there
+// cannot begin an entry.
+bool ParseEntry(IsamFileBlock* fb, const std::vector<uint8_t>& j, size_t& pos, ParsedEntry& e,
+                bool& bad) {
+    bad = false;
+    if (j.size() - pos < 2) return false;  // torn
+    int16_t tag;
+    std::memcpy(&tag, &j[pos], 2);
+    if (tag == JournalStationTag) return false;
+    e = ParsedEntry{};
+    if (tag == JournalHeaderTag) {
+        if (j.size() - pos < sizeof(JournalHeaderEntry)) return false;  // torn
+        JournalHeaderEntry h;
+        std::memcpy(&h, &j[pos], sizeof h);
+        if (h.FileNr < 0 || h.FileNr > fb->NrOfKeys) return !(bad = true);
+        e.IsHeader = true;
+        e.FileNr = h.FileNr;
+        std::memcpy(e.Image, h.Image, 28);
+        e.Link = h.Link;
+        if (e.FileNr == 0) {
+            std::memcpy(&e.Mark, h.Image + 20, 4);
+            std::memcpy(&e.MarkValue, h.Image + 24, 4);
         }
-        out.push_back(std::move(e));
+        pos += sizeof h;
+        return true;
     }
+    if (j.size() - pos < sizeof(JournalPageHead)) return false;  // torn
+    JournalPageHead head;
+    std::memcpy(&head, &j[pos], sizeof head);
+    if (head.KeyNr < 1 || head.KeyNr > fb->NrOfKeys) return !(bad = true);
+    const KeyState& k = fb->Key(head.KeyNr);
+    if (tag < 1 || tag > k.PageSize) return !(bad = true);
+    size_t n = size_t(tag) * size_t(k.EntryLen());
+    if (j.size() - pos < 14 + n) return false;  // torn
+    JournalPageTail tail;
+    std::memcpy(&tail, &j[pos + 6 + n], sizeof tail);
+    if (tail.PageNr < 1) return !(bad = true);
+    e.IsHeader = false;
+    e.FileNr = head.KeyNr;
+    e.PageNr = tail.PageNr;
+    e.PageBytes.resize(6 + n);
+    std::memcpy(&e.PageBytes[0], &tag, 2);
+    std::memcpy(&e.PageBytes[2], &tail.LeftPage, 4);
+    std::memcpy(&e.PageBytes[6], &j[pos + 6], n);
+    pos += 14 + n;
     return true;
+}
+
+// Reads the entries of j (the journal from offset 1). Stops at the end, at a
+// workstation table, or before a torn last entry. With seals, what follows
+// the last whole seal is left out: it was never made durable.
+bool ParseJournal(IsamFileBlock* fb, const std::vector<uint8_t>& j, bool sealedJournal,
+                  std::vector<ParsedEntry>& out) {
+    size_t pos = 0;
+    size_t sealed = 0;  // entries up to the last seal
+    for (;;) {
+        // Zeros where an entry begins are no entry of any writer: what an
+        // append that was lost leaves in a file that grew.
+        if (j.size() - pos >= 2 && j[pos] == 0 && j[pos + 1] == 0) break;
+        ParsedEntry e;
+        bool bad;
+        if (!ParseEntry(fb, j, pos, e, bad)) {
+            if (bad && !sealedJournal) return Malformed();
+            break;
+        }
+        const bool seal = e.IsHeader && e.FileNr == 0 && e.Mark == JournalSealMark;
+        // A seal names the journal's size at its end; one that does not is
+        // not whole.
+        if (seal && int64_t(e.MarkValue) != int64_t(pos) + 1) break;
+        out.push_back(std::move(e));
+        if (seal) sealed = out.size();
+    }
+    if (sealedJournal) out.resize(sealed);
+    return true;
+}
+
+bool IsRecordImage(const ParsedEntry& e) {
+    return e.IsHeader && e.FileNr == 0 && e.Mark == JournalRecordImageMark;
 }
 
 // A journalled header must belong to this fileblock's layout.
@@ -228,18 +398,21 @@ bool HeaderFits(IsamFileBlock* fb, const ParsedEntry& e) {
 }
 
 // One operation appends at most one data slot, or one row for each page it
-// allocates: a split on every level of the tree and a new root.
+// allocates: a split on every level of the tree and a new root. A change of
+// several calls appends a few more.
 constexpr int64_t MaxRowsPerOperation = MaxHeight + 1;
+constexpr int64_t MaxCallsPerChange = 4;
 
 // What an entry names must lie within the files as they can have been when
-// its operation ran: their size now, plus what that operation can have
-// appended before it was cut short (a header image made in its middle may
-// count those). A journalled page or free-chain link always existed before
-// the operation. A damaged number beyond that would have the replay write far
-// past the end of a file, or restore a count that does so later.
+// its change ran: their size now, plus what that change can have appended
+// before it was cut short (a header image made in its middle may count
+// those). A journalled page or free-chain link always existed before the
+// change. A damaged number beyond that would have the replay write far past
+// the end of a file, or restore a count that does so later. A record image
+// names a record of the image's count and a backup slot the file holds.
 bool WithinFiles(const IsamFileBlock* fb, const ParsedEntry& e, int64_t datSize, int64_t ixSize) {
-    const int64_t datLimit = datSize + fb->Header.RecLen;
-    const int64_t ixLimit = ixSize + MaxRowsPerOperation * fb->RowLen;
+    const int64_t datLimit = datSize + MaxCallsPerChange * fb->Header.RecLen;
+    const int64_t ixLimit = ixSize + MaxCallsPerChange * MaxRowsPerOperation * fb->RowLen;
     if (!e.IsHeader)
         return fb->PageOffset(e.FileNr, e.PageNr) + int64_t(e.PageBytes.size()) <= ixLimit;
     int32_t head;
@@ -248,6 +421,9 @@ bool WithinFiles(const IsamFileBlock* fb, const ParsedEntry& e, int64_t datSize,
         DataFileHeader h;
         std::memcpy(&h, e.Image, 20);
         if (h.RecCount < 0 || (int64_t(h.RecCount) + 1) * h.RecLen > datLimit) return false;
+        if (IsRecordImage(e))
+            return head >= 1 && head <= h.RecCount && e.MarkValue > h.RecCount &&
+                   (int64_t(e.MarkValue) + 1) * h.RecLen <= datSize;
         return e.Link == JournalNoLink || int64_t(head) * h.RecLen + 4 <= datLimit;
     }
     KeyHeader h;
@@ -265,75 +441,70 @@ bool WriteLink(IsamFileBlock* fb, const ParsedEntry& e) {
     return FileWrite(f, at, &e.Link, 4);
 }
 
-// Cuts what an undone operation appended: data slots beyond RecCount and
-// index rows beyond the highest PageCount.
-bool CutToHeaders(IsamFileBlock* fb) {
-    int64_t size;
-    int64_t datLen = (int64_t(fb->Header.RecCount) + 1) * fb->Header.RecLen;
-    if (!FileSize(fb->Dat.get(), size)) return false;
-    if (size > datLen && datLen > 0 && !FileTruncate(fb->Dat.get(), datLen)) return false;
-    if (!fb->Ix) return true;
-    int64_t ixLen = (int64_t(fb->Rows) + 1) * fb->RowLen;
-    if (!FileSize(fb->Ix.get(), size)) return false;
-    if (size > ixLen && !FileTruncate(fb->Ix.get(), ixLen)) return false;
-    return true;
+// Copies a record's image from its backup slot back into the record.
+bool RestoreRecord(IsamFileBlock* fb, const ParsedEntry& e) {
+    int32_t ref;
+    std::memcpy(&ref, e.Image, 4);
+    const int32_t len = fb->Header.RecLen;
+    std::vector<uint8_t> bytes(size_t(len), 0);
+    return FileRead(fb->Dat.get(), int64_t(e.MarkValue) * len, bytes.data(), len) &&
+           FileWrite(fb->Dat.get(), int64_t(ref) * len, bytes.data(), len);
 }
 
-}  // namespace
-
-bool JournalReplay(IsamFileBlock* fb, bool inProcess) {
-    Engine().Cache.Detach(fb);
-    // The replay writes through the files' caches; they are dropped anyway,
-    // so that nothing read before the failure that led here outlives it.
-    if (fb->DatCache) fb->DatCache->Forget();
-    if (fb->IxCache) fb->IxCache->Forget();
-    fb->Op = OpJournal{};
-    fb->ReplayPending = true;
-    std::vector<uint8_t> j;
+// The bytes the journal holds after byte 0, and the file made to hold them.
+bool JournalBytes(IsamFileBlock* fb, bool inProcess, std::vector<uint8_t>& j, bool& sealed) {
+    sealed = true;
     if (inProcess) {
         // The file gets the complete entries back first (an emptying may have
         // cut them, an append may have torn the last one), so that a replay
         // cut short here is done again at the next open.
         j = fb->JournalCopy;
-        std::vector<uint8_t> file(1, 0);
+        if (!fb->JournalPending.empty()) {
+            const std::vector<uint8_t> batch = SealedBatch(fb, 1 + int64_t(j.size()));
+            j.insert(j.end(), batch.begin(), batch.end());
+            fb->JournalCopy = j;
+            fb->JournalPending.clear();
+        }
+        std::vector<uint8_t> file;
+        file.reserve(j.size() + 1);
+        file.push_back(JournalSealedByte);
         file.insert(file.end(), j.begin(), j.end());
-        if (!FileWrite(fb->Dia.get(), 0, file.data(), int32_t(file.size())) ||
-            !FileTruncate(fb->Dia.get(), int64_t(file.size())) || !FileFlush(fb->Dia.get()))
-            return false;
-    } else {
-        uint8_t zero = 0;
-        if (!FileWrite(fb->Dia.get(), 0, &zero, 1)) return false;
-        int64_t size;
-        if (!FileSize(fb->Dia.get(), size)) return false;
-        if (size > INT32_MAX) return Malformed();
-        j.resize(size_t(size > 1 ? size - 1 : 0));
-        if (!j.empty() && !FileRead(fb->Dia.get(), 1, j.data(), int32_t(j.size()))) return false;
+        return FileWrite(fb->Dia.get(), 0, file.data(), int32_t(file.size())) &&
+               FileTruncate(fb->Dia.get(), int64_t(file.size())) && FileFlush(fb->Dia.get());
     }
+    int64_t size;
+    if (!FileSize(fb->Dia.get(), size)) return false;
+    uint8_t first = 0;
+    if (size >= 1 && !FileRead(fb->Dia.get(), 0, &first, 1)) return false;
+    sealed = first == JournalSealedByte;
+    uint8_t zero = 0;
+    if (!FileWrite(fb->Dia.get(), 0, &zero, 1)) return false;
+    if (size > INT32_MAX) return Malformed();
+    j.resize(size_t(size > 1 ? size - 1 : 0));
+    return j.empty() || FileRead(fb->Dia.get(), 1, j.data(), int32_t(j.size()));
+}
 
-    std::vector<ParsedEntry> entries;
-    if (!ParseJournal(fb, j, entries)) return false;
-    for (const ParsedEntry& e : entries)
-        if (e.IsHeader && !HeaderFits(fb, e)) return Malformed();
-    int64_t datSize = 0, ixSize = 0;
-    if (!FileSize(fb->Dat.get(), datSize) || (fb->Ix && !FileSize(fb->Ix.get(), ixSize)))
-        return false;
-    for (const ParsedEntry& e : entries)
-        if (!WithinFiles(fb, e, datSize, ixSize)) return Malformed();
-
-    // Pages and links in journal order; each header from its first image.
-    std::vector<const ParsedEntry*> first(size_t(fb->NrOfKeys) + 1, nullptr);
-    for (const ParsedEntry& e : entries) {
+// Applies the entries newest first: the oldest image of each header, page
+// and link is the last written. Headers are set in memory and written once.
+bool ApplyEntries(IsamFileBlock* fb, const std::vector<ParsedEntry>& entries) {
+    std::vector<const ParsedEntry*> image(size_t(fb->NrOfKeys) + 1, nullptr);
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+        const ParsedEntry& e = *it;
         if (!e.IsHeader) {
             if (!FileWrite(fb->Ix.get(), fb->PageOffset(e.FileNr, e.PageNr), e.PageBytes.data(),
                            int32_t(e.PageBytes.size())))
                 return false;
             continue;
         }
+        if (IsRecordImage(e)) {
+            if (!RestoreRecord(fb, e)) return false;
+            continue;
+        }
         if (e.Link != JournalNoLink && !WriteLink(fb, e)) return false;
-        if (!first[size_t(e.FileNr)]) first[size_t(e.FileNr)] = &e;
+        image[size_t(e.FileNr)] = &e;
     }
     for (int f = 0; f <= fb->NrOfKeys; ++f) {
-        const ParsedEntry* e = first[size_t(f)];
+        const ParsedEntry* e = image[size_t(f)];
         if (!e) continue;
         if (f == 0) {
             std::memcpy(&fb->Header, e->Image, 20);
@@ -352,8 +523,48 @@ bool JournalReplay(IsamFileBlock* fb, bool inProcess) {
         fb->Rows = std::max(fb->Rows, k.Header.PageCount);
         k.HeaderChanged = false;
     }
+    return true;
+}
 
-    if (!CutToHeaders(fb)) return false;
+}  // namespace
+
+bool CutToHeaders(IsamFileBlock* fb) {
+    int64_t size;
+    int64_t datLen = (int64_t(fb->Header.RecCount) + 1) * fb->Header.RecLen;
+    if (!FileSize(fb->Dat.get(), size)) return false;
+    if (size > datLen && datLen > 0 && !FileTruncate(fb->Dat.get(), datLen)) return false;
+    if (!fb->Ix) return true;
+    int64_t ixLen = (int64_t(fb->Rows) + 1) * fb->RowLen;
+    if (!FileSize(fb->Ix.get(), size)) return false;
+    if (size > ixLen && !FileTruncate(fb->Ix.get(), ixLen)) return false;
+    return true;
+}
+
+bool JournalReplay(IsamFileBlock* fb, bool inProcess) {
+    Engine().Cache.Detach(fb);
+    // The replay writes through the files' caches; they are dropped anyway,
+    // so that nothing read before the failure that led here outlives it.
+    if (fb->DatCache) fb->DatCache->Forget();
+    if (fb->IxCache) fb->IxCache->Forget();
+    fb->ReplayPending = true;
+    std::vector<uint8_t> j;
+    bool sealed = true;
+    const bool read = JournalBytes(fb, inProcess, j, sealed);
+    fb->Op = OpJournal{};
+    fb->JournalPending.clear();
+    if (!read) return false;
+
+    std::vector<ParsedEntry> entries;
+    if (!ParseJournal(fb, j, sealed, entries)) return false;
+    for (const ParsedEntry& e : entries)
+        if (e.IsHeader && !HeaderFits(fb, e)) return Malformed();
+    int64_t datSize = 0, ixSize = 0;
+    if (!FileSize(fb->Dat.get(), datSize) || (fb->Ix && !FileSize(fb->Ix.get(), ixSize)))
+        return false;
+    for (const ParsedEntry& e : entries)
+        if (!WithinFiles(fb, e, datSize, ixSize)) return Malformed();
+
+    if (!ApplyEntries(fb, entries) || !CutToHeaders(fb)) return false;
     if (!FileFlush(fb->Dat.get())) return false;
     if (fb->Ix && !FileFlush(fb->Ix.get())) return false;
     if (!FileTruncate(fb->Dia.get(), 1) || !FileFlush(fb->Dia.get())) return false;

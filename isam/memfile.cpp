@@ -2,10 +2,18 @@
 
 #include <algorithm>
 #include <cstring>
+#include <random>
 
 struct MemFileSystem::Node {
+    // A write or a cut made since the last flush, in order.
+    struct Pending {
+        bool Cut;
+        int64_t Offset;  // the write's offset, or the cut's size
+        std::vector<uint8_t> Bytes;
+    };
     std::vector<uint8_t> data;
     std::vector<uint8_t> durable;
+    std::vector<Pending> pending;
     bool locked = false;
 };
 
@@ -85,6 +93,7 @@ public:
         int32_t e = s_->Tick(MemFileSystem::Op::Flush, 0, nullptr);
         if (e != 0) return e;
         n_->durable = n_->data;
+        n_->pending.clear();
         return 0;
     }
     int32_t Truncate(int64_t size) override {
@@ -94,6 +103,7 @@ public:
         int32_t e = s_->Tick(MemFileSystem::Op::Truncate, 0, nullptr);
         if (e != 0) return e;
         n_->data.resize(size_t(size), 0);
+        n_->pending.push_back({true, size, {}});
         return 0;
     }
     int32_t Size(int64_t& size) override {
@@ -118,6 +128,8 @@ private:
         size_t end = size_t(offset) + size_t(count);
         if (n_->data.size() < end) n_->data.resize(end, 0);
         std::memcpy(n_->data.data() + offset, buf, size_t(count));
+        const uint8_t* b = static_cast<const uint8_t*>(buf);
+        n_->pending.push_back({false, offset, std::vector<uint8_t>(b, b + count)});
     }
 
     std::shared_ptr<MemFileSystem::Shared> s_;
@@ -214,14 +226,59 @@ bool MemFileSystem::FaultFired() const {
     return s_->fired;
 }
 
+namespace {
+
+void Land(std::vector<uint8_t>& file, int64_t offset, const uint8_t* bytes, size_t n) {
+    const size_t end = size_t(offset) + n;
+    if (file.size() < end) file.resize(end, 0);
+    std::memcpy(file.data() + offset, bytes, n);
+}
+
+// What of one unflushed write reaches the disk.
+void LandSome(std::vector<uint8_t>& file, const MemFileSystem::Node::Pending& w,
+              std::mt19937& rng) {
+    const size_t n = w.Bytes.size();
+    const size_t end = size_t(w.Offset) + n;
+    switch (rng() % 4) {
+        case 0:  // whole
+            Land(file, w.Offset, w.Bytes.data(), n);
+            return;
+        case 1:  // cut short
+            Land(file, w.Offset, w.Bytes.data(), n > 0 ? rng() % n : 0);
+            break;
+        default:  // lost
+            break;
+    }
+    // The size grew while the bytes did not all land.
+    if (end > file.size() && rng() % 2 == 0) file.resize(end, 0);
+}
+
+}  // namespace
+
 void MemFileSystem::PowerLoss() {
     for (auto& [name, node] : s_->files) {
         node->data = node->durable;
+        node->pending.clear();
         node->locked = false;
     }
     ++s_->generation;
     s_->openHandles = 0;
     ClearFaults();
+}
+
+void MemFileSystem::PowerLoss(uint32_t seed) {
+    std::mt19937 rng(seed);
+    for (auto& [name, node] : s_->files) {
+        std::vector<uint8_t> disk = node->durable;
+        for (const Node::Pending& p : node->pending) {
+            if (!p.Cut)
+                LandSome(disk, p, rng);
+            else if (rng() % 2 == 0)
+                disk.resize(size_t(p.Offset), 0);
+        }
+        node->durable = disk;
+    }
+    PowerLoss();
 }
 
 std::vector<uint8_t> MemFileSystem::Contents(const std::string& path) const {
@@ -234,6 +291,7 @@ void MemFileSystem::SetContents(const std::string& path, const std::vector<uint8
     if (!node) node = std::make_shared<Node>();
     node->data = bytes;
     node->durable = bytes;
+    node->pending.clear();
 }
 
 std::vector<std::string> MemFileSystem::Names() const {

@@ -51,6 +51,11 @@ public:
     // flushed is empty). Open handles become invalid (6) and their locks are
     // released; planned failures are cleared.
     void PowerLoss();
+    // As PowerLoss, but of each file's writes and cuts since its last flush,
+    // in their order, a random subset (chosen by seed) reaches the disk: each
+    // write whole, not at all, or cut short, and a write that grew the file
+    // may leave it longer with zeros where its bytes were lost.
+    void PowerLoss(uint32_t seed);
 
     // Direct access, for setting up and inspecting files. SetContents makes
     // the bytes durable at once.

@@ -466,7 +466,8 @@ private:
                 if (!problems_.Wants())
                     problems_.Skip();
                 else if (hits[size_t(r)] == 0)
-                    problem(kn + "record " + N(r) + " is in use but has no entry");
+                    problem(kn + "record " + N(r) +
+                            " is in use but has no entry (banvima repair DIR mends this)");
                 else
                     problem(kn + "record " + N(r) + " has " + N(hits[size_t(r)]) + " entries");
             }

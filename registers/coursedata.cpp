@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "foundation/codepage.h"
 #include "foundation/messages.h"
 #include "foundation/msgbox.h"
 #include "foundation/mymsg.h"
@@ -52,6 +53,20 @@ bool OpenRegister(RegisterFile f, IsamFileBlockPtr& fb) {
         return false;
     }
     OpenFileBlock(fb, allStrng(name), s.Place.ReadOnly, false, true, false);
+    if (IsamSuccess() && IsamRecoveryLeft(fb)) {
+        // A change some run did not finish is undone before anything is read,
+        // by one open for writing; where nothing can be written (a read-only
+        // medium) the half change is not read.
+        CloseFileBlock(fb);
+        OpenFileBlock(fb, allStrng(name));
+        if (IsamSuccess()) CloseFileBlock(fb);
+        if (IsamSuccess()) OpenFileBlock(fb, allStrng(name), true, false, true, false);
+        if (IsamSuccess() && IsamRecoveryLeft(fb)) {
+            CloseFileBlock(fb);
+            s.Failure = name + Cp(": en avbruten ändring kan inte göras ogjord här (skrivskydd)");
+            return false;
+        }
+    }
     if (IsamSuccess()) return true;
     s.Failure = StorageFailureText(name);
     s.FailureIsMissing = StorageFileMissing();
@@ -214,22 +229,73 @@ bool SwitchDescGeneration() {
     return OpenDesc();
 }
 
+namespace {
+
+// A fileblock of f's layout under a name of its own in the data folder is
+// made, opened and removed again: the folder takes new registers.
+bool ProbeCreate(RegisterFile f) {
+    const std::string& dir = CourseData().Place.DataDir;
+    const std::string probe = (dir.empty() ? "" : dir == "/" ? "/" : dir + "/") + "BVPROBE";
+    CreateFileBlock(allStrng(probe), LayoutOf(f).RecLen, 1, KeyTableOf(f));
+    IsamFileBlockPtr fb = nullptr;
+    if (IsamSuccess()) OpenFileBlock(fb, allStrng(probe));
+    const bool ok = IsamSuccess();
+    const std::string why = ok ? std::string() : StorageFailureText(probe);
+    if (fb) CloseFileBlock(fb);
+    const FileBlockNames n = FileBlockFileNames(probe);
+    for (const std::string& file : {n.Dat, n.Ix, n.Dia}) IsamFiles().Remove(file);
+    if (!ok) CourseData().Fault = why;
+    return ok;
+}
+
+// Each file of f that exists can be opened for writing alone: nothing holds
+// it, and it is a file.
+bool ProbeReplace(RegisterFile f) {
+    const FileBlockNames n = FileBlockFileNames(NameOf(f));
+    for (const std::string& file : {n.Dat, n.Ix, n.Dia}) {
+        std::unique_ptr<IsamFile> h;
+        const int32_t e = IsamFiles().Open(file, true, true, h);
+        if (h) h->Close();
+        // A missing file is made anew; anything else in its place stays.
+        if (e != 0 && e != ErrFileNotFound) {
+            CourseData().Fault = FileFailureText(e, file);
+            return false;
+        }
+    }
+    return true;
+}
+
+// A description register is made only where its data file is missing: one
+// that is there but will not open still holds the user's descriptions.
+bool DescMissing(RegisterFile f) {
+    const std::string name = NameOf(f);
+    return name.size() <= MaxNameLen && !IsamFiles().Exists(FileBlockFileNames(name).Dat);
+}
+
+}  // namespace
+
 bool NewDataSet() {
     CourseDataState& s = CourseData();
     CloseDataSet();
     s.Place.FileSetNo = CourseFileSetNo;
-    for (RegisterFile f : {RegisterFile::Rutbeskr, RegisterFile::Rutb24}) {
-        IsamFileBlockPtr fb = nullptr;
-        if (OpenRegister(f, fb)) {
-            CloseFileBlock(fb);
-            continue;
-        }
-        // Only a missing register is made: one that is there but will not open
-        // (a lost index, a crash mark) still holds the user's descriptions.
-        std::string name = NameOf(f);
-        if (name.size() <= MaxNameLen && !IsamFiles().Exists(FileBlockFileNames(name).Dat))
-            CreateRegister(f);
+    // Nothing is removed before every register can be made and opened and
+    // every file to be replaced can be: a refusal leaves the folder as it was.
+    bool fit = NameFits(NameOf(RegisterFile::Track)) && NameFits(NameOf(RegisterFile::Kontr));
+    for (RegisterFile f :
+         {RegisterFile::Rutbeskr, RegisterFile::Rutb24, RegisterFile::Track, RegisterFile::Kontr}) {
+        const bool made = f == RegisterFile::Track || f == RegisterFile::Kontr || DescMissing(f);
+        fit = fit && (!made || ProbeCreate(f));
     }
+    fit = fit && ProbeReplace(RegisterFile::Track) && ProbeReplace(RegisterFile::Kontr);
+    if (!fit) {
+        const std::string why = s.Fault;
+        OpenDataSet();
+        s.Fault = s.Failure = why;
+        ShowMsg(1, Cp("Nya filer kan inte skapas i datamappen, inget har ändrats"));
+        return false;
+    }
+    for (RegisterFile f : {RegisterFile::Rutbeskr, RegisterFile::Rutb24})
+        if (DescMissing(f)) CreateRegister(f);
     if (CreateRegister(RegisterFile::Track)) CreateRegister(RegisterFile::Kontr);
     OpenDataSet();
     return s.CourseOpen;

@@ -96,7 +96,10 @@ bool SwitchDescGeneration();
 // Closes the data set, creates each description register whose data file is
 // missing (an existing one is kept, even when it cannot be opened), replaces
 // TRACK99 and KONTR99 by empty registers and opens the data set. True when the
-// course registers are open afterwards.
+// course registers are open afterwards. First it makes sure that every
+// register can be made and opened in the folder and that every file to be
+// replaced can be: if not, nothing is removed, the data set is opened again
+// as it was, and the status message says so (Fault names the file).
 bool NewDataSet();
 
 inline bool RegistersAvailable() {

@@ -6,6 +6,7 @@
 #include "foundation/codepage.h"
 #include "foundation/messages.h"
 #include "foundation/msgbox.h"
+#include "isam/change.h"
 #include "registers/coursedata.h"
 
 namespace {
@@ -99,10 +100,38 @@ void Select(IsamFileBlockPtr fb, Rec& rec, FixtRtnTypes rtn, std::string_view sS
 // Whether record n holds a live record. Writing over a free slot would break
 // the free chain its status word links.
 template <class Rec>
-bool StoredLive(IsamFileBlockPtr fb, int32_t n) {
-    Rec stored;
+bool StoredLive(IsamFileBlockPtr fb, int32_t n, Rec& stored) {
     GetRec(fb, n, &stored);
     return IsamSuccess() && stored.DataStatus == 0;
+}
+
+// Whether the index holds key for record n.
+bool KeyedAs(IsamFileBlockPtr fb, std::string_view key, int32_t n) {
+    int32_t found = 0;
+    FindKey(fb, 1, found, IsamKeyStr(key));
+    return IsamSuccess() && found == n;
+}
+
+// Writes the working record over live record dRec and keys it as its key
+// field says: a key the record held under another text leaves the index, a
+// missing one is entered. Inside the caller's change.
+template <class Rec>
+bool Rewrite(IsamFileBlockPtr fb, Rec& rec, int32_t dRec) {
+    Rec stored;
+    if (!StoredLive(fb, dRec, stored)) return false;
+    if (KeyField(rec).Empty()) KeyField(rec) = "XXX";
+    rec.DataStatus = 0;
+    const std::string oldKey = KeyField(stored).Str(), newKey = KeyField(rec).Str();
+    const bool oldKeyed = KeyedAs(fb, oldKey, dRec);
+    if (oldKeyed && oldKey != newKey) {
+        DeleteKey(fb, 1, dRec, IsamKeyStr(oldKey));
+        if (!IsamSuccess()) return false;
+    }
+    PutRec(fb, dRec, &rec);
+    if (!IsamSuccess()) return false;
+    if (oldKeyed && oldKey == newKey) return true;
+    AddKey(fb, 1, dRec, IsamKeyStr(newKey));
+    return IsamSuccess();
 }
 
 // Descriptions are never deleted through DelRecSelect.
@@ -138,34 +167,34 @@ void FixtSelect(Register reg, FixtRtnTypes FixtRtn, std::string_view sStri, int3
     });
 }
 
+// Each operation is one change of the register's fileblock: after a crash
+// at any point the register holds the record with its key as before the
+// operation or as after it. A step the engine refuses (a duplicate key)
+// undoes the whole operation.
 bool AddRecSelect(Register reg, bool recs, int32_t& dRec) {
     return WithRegister(reg, [&](IsamFileBlockPtr fb, auto& rec) {
-        using Rec = std::remove_reference_t<decltype(rec)>;
-        if (recs) {
-            rec.DataStatus = 0;
-            AddRec(fb, dRec, &rec);
-            if (!IsamSuccess()) return false;
-            SetRecNr(rec, dRec);
-        } else if (!StoredLive<Rec>(fb, dRec)) {
-            return false;
-        }
-        if (KeyField(rec).Empty()) KeyField(rec) = "XXX";
+        IsamChange change(fb);
+        if (!recs) return Rewrite(fb, rec, dRec) && change.Commit();
+        int32_t added = 0;
         rec.DataStatus = 0;
-        PutRec(fb, dRec, &rec);
+        AddRec(fb, added, &rec);
         if (!IsamSuccess()) return false;
-        AddKey(fb, 1, dRec, IsamKeyStr(KeyField(rec).View()));
-        return IsamSuccess();
+        SetRecNr(rec, added);
+        if (KeyField(rec).Empty()) KeyField(rec) = "XXX";
+        PutRec(fb, added, &rec);
+        if (!IsamSuccess()) return false;
+        AddKey(fb, 1, added, IsamKeyStr(KeyField(rec).View()));
+        if (!IsamSuccess() || !change.Commit()) return false;
+        dRec = added;
+        return true;
     });
 }
 
 bool PutRecSelect(Register reg, int32_t dRec) {
     if (reg == Register::Desc) return false;
     return WithRegister(reg, [&](IsamFileBlockPtr fb, auto& rec) {
-        using Rec = std::remove_reference_t<decltype(rec)>;
-        if (!StoredLive<Rec>(fb, dRec)) return false;
-        rec.DataStatus = 0;
-        PutRec(fb, dRec, &rec);
-        return IsamSuccess();
+        IsamChange change(fb);
+        return Rewrite(fb, rec, dRec) && change.Commit();
     });
 }
 
@@ -183,16 +212,24 @@ bool DelRecSelect(Register reg, FixtRtnTypes delRtn, std::string_view sStri, int
         // Read into a copy first: a refused or impossible deletion leaves the
         // working record as it was.
         Rec stored;
-        GetRec(fb, dRec, &stored);
-        if (!IsamSuccess() || stored.DataStatus != 0) return false;
+        if (!StoredLive(fb, dRec, stored)) return false;
         if (recs && RefusedByUsage(stored)) return false;
         rec = stored;
-        DeleteKey(fb, 1, dRec, IsamKeyStr(KeyField(rec).View()));
         RepairLegacyText(rec);
-        if (!recs) return true;
-        DeleteRec(fb, dRec);
-        if (!IsamSuccess()) return false;
-        ShowMsg(1, DeletedText(rec));
+        IsamChange change(fb);
+        // A record an interrupted change of an earlier version left without
+        // its key has none to remove.
+        const std::string key = KeyField(stored).Str();
+        if (KeyedAs(fb, key, dRec)) {
+            DeleteKey(fb, 1, dRec, IsamKeyStr(key));
+            if (!IsamSuccess()) return false;
+        }
+        if (recs) {
+            DeleteRec(fb, dRec);
+            if (!IsamSuccess()) return false;
+        }
+        if (!change.Commit()) return false;
+        if (recs) ShowMsg(1, DeletedText(rec));
         return true;
     });
 }

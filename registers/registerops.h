@@ -37,13 +37,19 @@ enum class Register { Kontr, Track, Desc };
 void FixtSelect(Register reg, FixtRtnTypes FixtRtn, std::string_view sStri, int32_t& Rc, bool& Exst,
                 bool& FileEnd);
 
+// Each of the three writing operations below is one change of the register:
+// after a crash at any point the register holds the record and its key as
+// before the operation or as after it, and a step the engine refuses (a
+// duplicate key, a failed write) undoes the whole operation.
+//
 // recs: adds the working record as a new record, its number in dRec (and in
-// RecNr of a description). Otherwise re-writes live record dRec. Either way
-// an empty key field becomes "XXX" and the key is entered; a key the engine
-// refuses (a duplicate) is not entered. False when the engine refused a step.
+// RecNr of a description). Otherwise re-writes live record dRec as
+// PutRecSelect does. Either way an empty key field becomes "XXX" and the key
+// is entered. False when the engine refused a step; then nothing changed.
 bool AddRecSelect(Register reg, bool recs, int32_t& dRec);
-// Re-writes live record dRec from the working record, key untouched (so the
-// key field must be unchanged). Not for the description register.
+// Re-writes live record dRec from the working record and keys it again when
+// its key field changed (or when it had lost its key). Not for the
+// description register.
 bool PutRecSelect(Register reg, int32_t dRec);
 // Control and course registers. With FindRtn the record is found by sStri,
 // otherwise dRec names it. Reads it into the working record and removes its

@@ -63,21 +63,23 @@ std::vector<uint8_t> HeaderJournal(int16_t fileNr, const void* image, size_t n, 
     return j;
 }
 
-TEST_F(Counts, AFileLongerThanItsHeaderIsOpenedAndItsTailReused) {
+TEST_F(Counts, AFileLongerThanItsHeaderIsOpenedAndCutToIt) {
     std::vector<uint8_t> longDat = dat, longIx = ix;
     longDat.insert(longDat.end(), RecLen + 5, 0xAB);  // a slot and a torn one
     longIx.insert(longIx.end(), RowLen + 100, 0);     // a row and a torn one
     IsamFileBlockPtr fb = Open(longDat, longIx);
     ASSERT_TRUE(IsamSuccess()) << IsamError();
     EXPECT_EQ(FileLen(fb), 4);
+    EXPECT_EQ(File("C.DAT"), dat) << "what the header does not count is cut";
+    EXPECT_EQ(File("C.IX"), ix);
     int32_t ref = 0;
     AddRec(fb, ref, Record(RecLen, 9).data());
     ASSERT_TRUE(IsamSuccess()) << IsamError();
-    EXPECT_EQ(ref, 4) << "the slot left behind is taken again";
+    EXPECT_EQ(ref, 4);
     std::vector<uint8_t> rec(RecLen);
     GetRec(fb, 4, rec.data());
     EXPECT_EQ(rec, Record(RecLen, 9));
-    EXPECT_EQ(File("C.DAT").size(), longDat.size());
+    EXPECT_EQ(File("C.DAT").size(), dat.size() + RecLen);
     AddKey(fb, 1, 4, IsamKeyStr("C"));
     FindKey(fb, 1, ref, IsamKeyStr("B"));
     EXPECT_TRUE(IsamSuccess() && ref == 2) << IsamError();

@@ -23,11 +23,12 @@ constexpr int32_t RecLen = 32;
 // slot of each, so every page offset involves both.
 const IsamKeyTable Keys = KeyTable({{13, 0}, {6, 1}});
 
-enum class Kind { AddRec, DeleteRec, AddKey, DeleteKey };
+enum class Kind { AddRec, DeleteRec, AddKey, DeleteKey, PutRec };
 
-// The error a failed operation reports after its replay restored the state.
+// The error a failed operation reports after its replay restored the state:
+// PutRec reports the failed write itself.
 int64_t RepairedError(Kind k) {
-    return 10001 + int(k);
+    return k == Kind::PutRec ? 10140 : 10001 + int(k);
 }
 
 struct Operation {
@@ -58,6 +59,12 @@ struct Operation {
             case Kind::DeleteKey:
                 DeleteKey(fb, keynr, ref, IsamKeyStr(key));
                 break;
+            case Kind::PutRec: {
+                std::vector<uint8_t> rec(RecLen, 0);
+                std::snprintf(reinterpret_cast<char*>(rec.data()) + 4, RecLen - 4, "rewritten");
+                PutRec(fb, ref, rec.data());
+                break;
+            }
         }
     }
 };
@@ -194,6 +201,7 @@ std::vector<Operation> Candidates(const Start& s, std::mt19937& rng) {
                        "DeleteRec " + std::to_string(h.FreeHead) + " after its reuse", true});
     for (int32_t r : s.unkeyed) {
         ops.push_back({Kind::DeleteRec, 0, r, "", "DeleteRec " + std::to_string(r)});
+        ops.push_back({Kind::PutRec, 0, r, "", "PutRec " + std::to_string(r)});
         for (int k = 0; k < 40; ++k) {
             const int i = int(rng() % 200000) + 1000000;
             const int keynr = 1 + int(rng() % 2);
@@ -366,20 +374,28 @@ void FailAt(const Start& s, const Operation& op, const Run::Effect& done, MemFil
     EXPECT_EQ(again.after, done.after) << ctx << ": retry after reopen";
 }
 
-// The power fails at the nth flush: it and everything after it never reach
-// the disk. The next open must find the state before or after; after, if the
-// operation had reported success.
-void PowerLossAt(const Start& s, const Operation& op, const Run::Effect& done, int64_t n,
-                 const std::string& before) {
-    const std::string ctx = s.name + ": " + op.what + ", power lost at flush " + std::to_string(n);
+// The machine stops at the nth call of what: it and everything after it
+// never reach the disk, and of the writes and cuts since each file's last
+// flush a random subset lands (seed 0: none of them). The next open must find
+// the state before or after; after, if the operation had reported success.
+void PowerLossAt(const Start& s, const Operation& op, const Run::Effect& done,
+                 MemFileSystem::Op what, int64_t n, uint32_t seed, const std::string& before) {
+    const std::string ctx = s.name + ": " + op.what + ", power lost at " +
+                            (what == MemFileSystem::Op::Write   ? "write "
+                             : what == MemFileSystem::Op::Flush ? "flush "
+                                                                : "truncate ") +
+                            std::to_string(n) + ", seed " + std::to_string(seed);
     Run run(s, &op);
     ASSERT_TRUE(IsamSuccess()) << ctx;
     run.eng.Fs.ResetCounts();
     run.eng.Fs.SetSticky(true);
-    run.eng.Fs.FailNth(MemFileSystem::Op::Flush, n, SysIoDevice);
+    run.eng.Fs.FailNth(what, n, SysIoDevice);
     op.Run(run.fb);
     const bool ok = IsamSuccess();
-    run.eng.Fs.PowerLoss();
+    if (seed == 0)
+        run.eng.Fs.PowerLoss();
+    else
+        run.eng.Fs.PowerLoss(seed);
     run.eng.Fs.SetSticky(false);
     run.eng.Restart();
     run.Open();
@@ -392,6 +408,10 @@ void PowerLossAt(const Start& s, const Operation& op, const Run::Effect& done, i
     else
         EXPECT_TRUE(image == before || image == done.after) << ctx << ": neither before nor after";
 }
+
+// Seeds per crash point: 0 loses every unflushed write, the others keep a
+// random subset of them.
+constexpr uint32_t PowerLossSeeds = 4;
 
 // The start's image and what op does to it, from a run without faults.
 std::pair<std::string, Run::Effect> DryRun(const Start& s, const Operation& op) {
@@ -437,13 +457,20 @@ TEST_P(FaultTest, EveryFailedCallLeavesTheStateBefore) {
     EXPECT_EQ(tally.repairedKinds, kinds) << s.name;
 }
 
-TEST_P(FaultTest, PowerLossAtEveryFlushFindsBeforeOrAfter) {
+TEST_P(FaultTest, PowerLossAtEveryPointFindsBeforeOrAfter) {
     const Start& s = Starts()[size_t(GetParam())];
     for (const Operation& op : Chosen(s, 100 + unsigned(GetParam()))) {
         const auto [before, done] = DryRun(s, op);
         ASSERT_TRUE(done.ok) << op.what;
-        // One past the last flush: the operation completes, then power fails.
-        for (int64_t n = 1; n <= done.flushes + 1; ++n) PowerLossAt(s, op, done, n, before);
+        for (uint32_t seed = 0; seed < PowerLossSeeds; ++seed) {
+            for (int64_t n = 1; n <= done.writes; ++n)
+                PowerLossAt(s, op, done, MemFileSystem::Op::Write, n, seed, before);
+            // One past the last flush: the operation completes, then power fails.
+            for (int64_t n = 1; n <= done.flushes + 1; ++n)
+                PowerLossAt(s, op, done, MemFileSystem::Op::Flush, n, seed, before);
+            for (int64_t n = 1; n <= done.truncates; ++n)
+                PowerLossAt(s, op, done, MemFileSystem::Op::Truncate, n, seed, before);
+        }
         if (HasFailure()) return;
     }
 }

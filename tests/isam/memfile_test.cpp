@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 namespace {
 
 std::vector<uint8_t> Bytes(const std::string& s) {
@@ -31,6 +34,35 @@ TEST(MemFile, ThePowerLossDropsWhatWasNotFlushed) {
     EXPECT_EQ(a->ReadAt(0, buf, 4, got), ErrInvalidHandle) << "handles die with the power";
     std::unique_ptr<IsamFile> again;
     EXPECT_EQ(fs.Open("a", true, true, again), 0) << "and so do their locks";
+}
+
+TEST(MemFile, ARandomPowerLossKeepsEachUnflushedWriteWholeLostOrCutShort) {
+    std::set<std::string> seen;
+    for (uint32_t seed = 1; seed <= 200; ++seed) {
+        MemFileSystem fs;
+        std::unique_ptr<IsamFile> a;
+        ASSERT_EQ(fs.Create("a", a), 0);
+        Write(*a, 0, "ab");
+        a->Flush();
+        Write(*a, 2, "cd");
+        Write(*a, 0, "AB");
+        fs.PowerLoss(seed);
+        const std::vector<uint8_t> c = fs.Contents("a");
+        const std::string got(c.begin(), c.end());
+        // Each of the two writes whole, lost or cut short, in their order;
+        // the append may leave zeros where its bytes were lost.
+        static const std::set<std::string> possible = [] {
+            std::set<std::string> p;
+            for (const std::string& tail : std::vector<std::string>{
+                     "", "c", "cd", std::string("c\0", 2), std::string(2, '\0')})
+                for (const char* head : {"ab", "Ab", "AB"}) p.insert(std::string(head) + tail);
+            return p;
+        }();
+        EXPECT_TRUE(possible.count(got)) << seed << ": " << got;
+        seen.insert(got);
+    }
+    for (const char* want : {"ab", "ABcd", "Abc", "abcd"}) EXPECT_TRUE(seen.count(want)) << want;
+    EXPECT_TRUE(seen.count(std::string("AB\0\0", 4))) << "an append lost but the file grown";
 }
 
 TEST(MemFile, TheNthCallOfAKindFailsCountedAcrossFiles) {

@@ -107,10 +107,11 @@ public:
         EXPECT_GT(pagesReused_, 0) << c_;
         // Insertions into a full page that took no new page: the entries
         // were shared with a sibling through the parent, which writes two
-        // more pages (and their journal entries) than a plain insertion.
+        // more pages than a plain insertion (their journal entries go into
+        // the one append of the journal's flush).
         int balanced = 0;
         for (auto& [writes, n] : plainAddWrites_)
-            if (writes >= plainAddWrites_.begin()->first + 4) balanced += n;
+            if (writes >= plainAddWrites_.begin()->first + 2) balanced += n;
         EXPECT_GT(balanced, 0) << c_;
         CloseFileBlock(fb_);
         EXPECT_TRUE(IsamSuccess()) << IsamError();

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <map>
 
 #include "coursedata_fixture.h"
 #include "foundation/codepage.h"
@@ -97,4 +98,31 @@ TEST_F(BanvimaTest, ControlCharactersInTextsAreEscaped) {
     AddControl("1", {"a\tb", "c\\d"});
     CloseDataSet();
     EXPECT_EQ(Banvima("list controls" + Data()).out, "1\ta\\x09b\tc\\\\d\t\t\t\t\t\t\t0\t0\n");
+}
+
+TEST_F(BanvimaTest, NewOnAFolderWhoseRegistersCannotBeReplacedChangesNoFile) {
+    MakeSampleSet();
+    // A folder in place of the control register's dialog file: it cannot be
+    // replaced by a file, whoever runs the command.
+    fs::remove(Path(RegisterFile::Kontr, "DIA"));
+    fs::create_directory(Path(RegisterFile::Kontr, "DIA"));
+    auto files = [&] {
+        std::map<std::string, std::string> all;
+        for (const auto& e : fs::directory_iterator(dir))
+            all[e.path().filename().string()] =
+                e.is_regular_file() ? Bytes(e.path().string()) : "<dir>";
+        return all;
+    };
+    const auto before = files();
+    const Outcome run = RunBanvima("new" + Data());
+    EXPECT_EQ(run.status, 1) << run.out;
+    EXPECT_NE(run.out.find("inget har ändrats"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("KONTR99.DIA"), std::string::npos) << run.out;
+    const auto after = files();
+    for (const auto& [name, bytes] : before)
+        EXPECT_TRUE(after.count(name) && after.at(name) == bytes) << name << " changed";
+    for (const auto& [name, bytes] : after) EXPECT_TRUE(before.count(name)) << name << " made";
+    EXPECT_EQ(Bytes(Path(RegisterFile::Track, "DAT")).size(),
+              3u * LayoutOf(RegisterFile::Track).RecLen)
+        << "the courses are all there";
 }

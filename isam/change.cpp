@@ -1,0 +1,84 @@
+#include "isam/change.h"
+
+#include "isam/isamstate.h"
+#include "isam/journal.h"
+
+namespace {
+
+// A scope outlives its fileblock when the fileblock is closed inside it.
+bool StillOpen(IsamFileBlockPtr fb) {
+    return IsamIsOpen(fb) && fb->ChangeDepth > 0;
+}
+
+}  // namespace
+
+IsamChange::IsamChange(IsamFileBlockPtr fb) : fb_(fb) {
+    if (!Engine().Started || !IsamIsOpen(fb) || fb->ReadOnly) return;
+    if (fb->ChangeDepth++ == 0) {
+        fb->ChangeFailed = false;
+        fb->ChangeError = 0;
+    }
+    open_ = true;
+}
+
+IsamChange::~IsamChange() {
+    if (!open_ || !StillOpen(fb_)) return;
+    // The caller's engine state (the error that made it leave) stands.
+    IsamEngineState& s = Engine();
+    const bool success = s.Success, writeFailed = s.WriteFailed;
+    const int64_t error = s.Error;
+    const int32_t dos = s.DosError;
+    if (--fb_->ChangeDepth == 0) Undo();
+    s.Success = success;
+    s.Error = error;
+    s.DosError = dos;
+    s.WriteFailed = writeFailed;
+}
+
+// Replays what the change journalled; a replay that fails stays pending for
+// the next call or the next open.
+void IsamChange::Undo() {
+    if (JournalTouched(fb_)) {
+        for (auto& [k, h] : fb_->Op.KeyHeaders) {
+            fb_->Key(k).Header = h;
+            fb_->Key(k).HeaderChanged = false;
+        }
+        if (fb_->Op.DataHeaderJournalled) fb_->Header = fb_->Op.FirstData;
+        fb_->Rows = fb_->Op.RowsBefore;
+        JournalReplay(fb_, true);
+    }
+    fb_->Op = OpJournal{};
+    fb_->ChangeFailed = false;
+}
+
+bool IsamChange::Commit() {
+    IsamBegin();
+    if (!open_) return IsamCheck(fb_, IsamAccess::Write);
+    open_ = false;
+    if (!StillOpen(fb_)) {
+        IsamFail(10445);
+        return false;
+    }
+    if (--fb_->ChangeDepth > 0) {
+        if (fb_->ChangeFailed) IsamFail(fb_->ChangeError);
+        return IsamSuccess();
+    }
+    if (fb_->ChangeFailed) {
+        const int64_t error = fb_->ChangeError;
+        Undo();
+        IsamBegin();
+        IsamFail(error);
+        return false;
+    }
+    if (JournalCommit(fb_)) {
+        fb_->Op = OpJournal{};
+        return true;
+    }
+    const int64_t cause = Engine().Error;
+    const int32_t dos = Engine().DosError;
+    Undo();
+    IsamBegin();
+    IsamNoteDos(dos);
+    IsamFail(cause);
+    return false;
+}
