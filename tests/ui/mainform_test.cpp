@@ -424,6 +424,31 @@ private slots:
         QVERIFY(!w.isVisible());
     }
 
+    void arkivAvslutaEndsTheProgramAsTheQuitButtonDoes() {
+        makeRegisters();
+        freshStart();
+        {
+            TMainForm w;
+            QVERIFY(w.FormCreate());
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            w.move(40, 50);
+            QAction* avsluta = Item(w, "avsluta");
+            QVERIFY(avsluta && avsluta->isEnabled());
+            avsluta->trigger();
+            QVERIFY(!w.isVisible());  // the last window: the message loop ends
+        }
+        // The end sequence saved the environment: the folder and the window's place.
+        QFile f(envFile());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray env = f.readAll();
+        QByteArray slot = env.mid(7344 + 5 * 1025, 1025);
+        QCOMPARE(QString::fromUtf8(slot.left(slot.indexOf('\0'))), dataDir());
+        int32_t left = 0;
+        memcpy(&left, env.constData() + 60228, 4);
+        QCOMPARE(left, 40);
+    }
+
     void designedSizeAndPlacesAtFullScale() {
         TMainForm w;
         QVERIFY(w.FormCreate());
