@@ -16,6 +16,10 @@
 #include "app/programinit.h"
 #include "foundation/codepage.h"
 #include "foundation/counter.h"
+#include "foundation/msgbox.h"
+#include "foundation/mymsg.h"
+#include "isam/fileformat.h"
+#include "isam/posixfile.h"
 
 namespace {
 
@@ -157,6 +161,23 @@ bool HasDialogFile(const std::string& block) {
     return false;
 }
 
+// Whether the data file dat holds records, read from its header without the
+// engine, which could replay a journal and so change the file. A file that
+// cannot be read, and one whose dialog file dia holds an unfinished change
+// (a clean journal is one byte), count as holding records.
+bool HoldsRecords(const std::string& dat, const std::string& dia) {
+    struct stat st {};
+    if (stat(dat.c_str(), &st) != 0 && errno == ENOENT) return false;
+    if (stat(dia.c_str(), &st) == 0 && st.st_size > 1) return true;
+    int fd = open(dat.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return true;
+    DataFileHeader h{};
+    const ssize_t n = pread(fd, &h, sizeof h, 0);
+    close(fd);
+    if (n != ssize_t(sizeof h)) return true;
+    return h.RecCount - h.FreeCount != 0;
+}
+
 bool SameBlock(const DownloadFile& a, const DownloadFile& b) {
     return a.Block && b.Block && std::strcmp(a.Block, b.Block) == 0;
 }
@@ -296,10 +317,37 @@ std::string DownloadStatusText(bool ok) {
               : "någonting gick fel, var vänlig prova den manuella metoden"_cp;
 }
 
+std::vector<std::string> RegistersWithRecords(const std::string& dataDir) {
+    std::vector<std::string> found;
+    for (const DownloadFile& f : Table) {
+        const NativePath dat = NativePathOf(DownloadTargetPath(dataDir, f));
+        if (!f.Block || dat.LastName() != std::string(f.Block) + ".DAT") continue;
+        const NativePath dia =
+            NativePath::FromSystem(dat.Bytes().substr(0, dat.Bytes().size() - 3) + "DIA");
+        if (HoldsRecords(ResolveFileCase(dat).Bytes(), ResolveFileCase(dia).Bytes()))
+            found.emplace_back(f.Block);
+    }
+    return found;
+}
+
+bool AskReplaceRegisters() {
+    MyMsg() = Cp(ReplaceRegistersQuestion);
+    return ShowMyMsg(ReplaceQuestionBox);
+}
+
 DownloadResult DownloadAndInstall(void* owner, const std::string& base, DownloadWindow& window,
-                                  const TransferLimits& limits) {
+                                  ReplaceRule rule, const TransferLimits& limits) {
     CloseCourseData();
     window.Refresh();
+    if (rule == ReplaceRule::AskFirst && !RegistersWithRecords(DataDirText()).empty() &&
+        !AskReplaceRegisters()) {
+        DownloadResult kept;
+        kept.Declined = true;
+        window.ShowStatus(MyMsgStrng(Cp(DownloadDeclinedText)));
+        OpenCourseData();
+        window.SetMenuStates();
+        return kept;
+    }
     OpenCounter(owner, 3, "kopierar");
     DownloadResult result = DownloadFiles(base, DataDirText(), limits);
     window.ShowStatus(MyMsgStrng(DownloadStatusText(result.Ok())));

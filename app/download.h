@@ -69,8 +69,9 @@ bool Download(const std::string& address, const std::string& path, std::string& 
               const TransferLimits& limits = {});
 
 struct DownloadResult {
-    int Fetched = 0;    // transfers that succeeded
-    int Installed = 0;  // files put in place
+    bool Declined = false;  // the user kept the registers: nothing was fetched
+    int Fetched = 0;        // transfers that succeeded
+    int Installed = 0;      // files put in place
     // One line per failure: the address, then why (UTF-8).
     std::vector<std::string> Failures;
     bool Ok() const { return Installed == DownloadFileCount && Failures.empty(); }
@@ -90,6 +91,25 @@ DownloadResult DownloadFiles(const std::string& base, const std::string& dataDir
 // manuella metoden" (1252).
 std::string DownloadStatusText(bool ok);
 
+// Registers of the data directory that hold records are replaced only after
+// a yes to this question (a Yes/No box); a no leaves every file as it was.
+inline constexpr int ReplaceQuestionBox = 101;
+inline constexpr const char* ReplaceRegistersQuestion =  // UTF-8, through Cp()
+    "Databibliotekets register ersätts av referensdata, och de poster som finns i dem nu går "
+    "förlorade. Fortsätta?";
+inline constexpr const char* DownloadDeclinedText =  // UTF-8, through Cp()
+    "Ingen nedladdning: databibliotekets register är oförändrade";
+
+// The fileblocks of the table (their names, "KONTR99" ...) that the download
+// would replace in dataDir (1252) and that hold records: a data file that
+// counts records in use, that cannot be read as empty, or whose dialog file
+// holds a change not yet finished.
+std::vector<std::string> RegistersWithRecords(const std::string& dataDir);
+// Asks ReplaceRegistersQuestion; true on yes.
+bool AskReplaceRegisters();
+
+enum class ReplaceRule { AskFirst, Replace };
+
 // The main window as the command sees it.
 class DownloadWindow {
 public:
@@ -102,8 +122,11 @@ public:
     virtual void SetMenuStates() = 0;
 };
 
-// The command: the registers closed, the progress window "kopierar" opened,
+// The command: the registers closed; when they hold records and the rule
+// says so, the question, after whose no DownloadDeclinedText is shown and the
+// registers are opened again; else the progress window "kopierar" opened,
 // every file fetched into the current data directory, the outcome shown, the
 // progress window closed, the registers of the data directory opened.
 DownloadResult DownloadAndInstall(void* owner, const std::string& base, DownloadWindow& window,
+                                  ReplaceRule rule = ReplaceRule::AskFirst,
                                   const TransferLimits& limits = {});

@@ -1,5 +1,6 @@
 #include "app/mainlayout.h"
 
+#include <algorithm>
 #include <cmath>
 
 int MainClientWidth(int scale) {
@@ -42,4 +43,19 @@ std::vector<MainControlPlace> MainWindowLayout(int scale, const MainControlSizes
     add("emainstatusbar1", {0, h - s.StatusBarHeight, w, s.StatusBarHeight},
         AnchorLeft | AnchorRight | AnchorBottom);
     return out;
+}
+
+namespace {
+
+int Inside(int start, int length, int areaStart, int areaLength) {
+    return std::max(areaStart, std::min(start, areaStart + areaLength - length));
+}
+
+}  // namespace
+
+Box WindowInside(const Box& window, const Box& avail) {
+    Box b = window;
+    b.Left = Inside(window.Left, window.Width, avail.Left, avail.Width);
+    b.Top = Inside(window.Top, window.Height, avail.Top, avail.Height);
+    return b;
 }

@@ -32,3 +32,9 @@ int SettingPanelWidth(int scale);
 // The button row stands 1.5 message-bar heights plus one button height above
 // the bottom edge.
 std::vector<MainControlPlace> MainWindowLayout(int scale, const MainControlSizes& sizes);
+
+// Where a window whose frame is the box window stands so that it lies inside
+// the screen's available area avail: moved as little as needed, and with its
+// top-left corner inside when it is larger than the area (its title bar and
+// menu stay reachable).
+Box WindowInside(const Box& window, const Box& avail);

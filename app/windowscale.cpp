@@ -14,6 +14,12 @@ int StartFormScale(int screenWidth, int screenHeight, int storedScale) {
     return ScreenFormScale(screenWidth, screenHeight);
 }
 
+int FittingFormScale(int scale, int outerW, int outerH, int availW, int availH) {
+    if (outerW <= 0 || outerH <= 0) return scale;
+    const double f = std::min({1.0, double(availW) / outerW, double(availH) / outerH});
+    return std::clamp(static_cast<int>(std::floor(scale * f)), MinFormScale, scale);
+}
+
 int Scaled(int v, int scale) {
     return static_cast<int>(std::lround(v * scale / 100.0));
 }

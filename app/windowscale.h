@@ -18,6 +18,11 @@ int ScreenFormScale(int screenWidth, int screenHeight);
 // screen's.
 int StartFormScale(int screenWidth, int screenHeight, int storedScale);
 
+// The scale, at most scale and at least 100, at which a window that measures
+// outerW x outerH at scale fits into availW x availH: its size taken to grow
+// in proportion to the scale (the frame does not, so a caller measures again).
+int FittingFormScale(int scale, int outerW, int outerH, int availW, int availH);
+
 // v design units at scale percent, rounded to the nearest pixel.
 int Scaled(int v, int scale);
 

@@ -25,6 +25,7 @@ namespace {
 struct Options {
     std::string DataDir, DataDirText, Base;
     bool HaveBase = false;
+    bool Replace = false;
 };
 
 int UsageError(const std::string& text) {
@@ -36,6 +37,10 @@ int UsageError(const std::string& text) {
 std::optional<int> Parse(const std::vector<std::string>& args, Options& o) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        if (a == "--replace") {
+            o.Replace = true;
+            continue;
+        }
         if (a != "--data" && a != "--base") return UsageError("unknown argument " + a);
         if (i + 1 >= args.size()) return UsageError(a + " needs a value");
         if (a == "--data") {
@@ -92,6 +97,20 @@ private:
     std::string last_;
 };
 
+// A folder whose registers hold records is not overwritten unasked.
+// dir as given on the command line, dirText as the program keeps it.
+bool Refused(const std::string& dir, const std::string& dirText) {
+    const std::vector<std::string> held = RegistersWithRecords(dirText);
+    if (held.empty()) return false;
+    std::string names;
+    for (const std::string& n : held) names += (names.empty() ? "" : ", ") + n;
+    std::fprintf(stderr,
+                 "banvima download: %s: the registers %s hold records; give --replace to replace "
+                 "them with the reference data\n",
+                 dir.c_str(), names.c_str());
+    return true;
+}
+
 }  // namespace
 
 int DownloadCommand(const std::vector<std::string>& args) {
@@ -104,6 +123,8 @@ int DownloadCommand(const std::vector<std::string>& args) {
                      "the address into %s\n",
                      DownloadBaseVariable, DownloadBaseSettingFile().c_str());
 
+    if (!o.Replace && Refused(o.DataDir, o.DataDirText)) return 1;
+
     ResetMyMsg();
     KonfigRec& k = Program().Konfig;
     SetFieldText(k.DataDir, o.DataDirText);
@@ -115,7 +136,8 @@ int DownloadCommand(const std::vector<std::string>& args) {
     SetCounterWindowPort(&counters);
     TerminalWindow window;
     int owner = 0;  // the progress window's owner: the terminal
-    DownloadResult r = DownloadAndInstall(&owner, base, window);
+    DownloadResult r = DownloadAndInstall(&owner, base, window,
+                                          o.Replace ? ReplaceRule::Replace : ReplaceRule::AskFirst);
     SetCounterWindowPort(nullptr);
     for (const std::string& why : r.Failures)
         std::fprintf(stderr, "banvima download: %s\n", why.c_str());

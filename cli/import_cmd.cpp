@@ -160,7 +160,7 @@ public:
 #ifdef BV_CLI_HAS_UI
         if (!collect_) return true;
         bool ok = collect_->Finish();
-        std::printf("%s\n", Utf8(MyMsg().View()).c_str());
+        std::fprintf(ok ? stdout : stderr, "%s\n", Utf8(MyMsg().View()).c_str());
         return ok;
 #else
         return !pdf_;
@@ -252,5 +252,5 @@ int ImportCommand(const std::vector<std::string>& args) {
             std::fprintf(stderr, "banvima import: %s\n", Utf8(f.Problem).c_str());
 
     const bool printed = printer.Finish();
-    return run.AllCompleted() && !refused && printed ? 0 : 1;
+    return run.AllCompleted() && !refused && printed && !run.LogFailed ? 0 : 1;
 }

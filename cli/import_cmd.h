@@ -5,8 +5,9 @@
 //   then controls, then courses), a kind allowed once refused a second time,
 //   each file's progress and status texts on the terminal, and the log printed
 //   on the default printer or, with --log, into the PDF file FILE.pdf.
-// Exit status: 0 when every file was imported to its end, 1 otherwise, 2 on
-// bad usage or a data directory without registers.
+// Exit status: 0 when every file was imported to its end and its log printed,
+// 1 otherwise (a log that could not be written says why on standard error),
+// 2 on bad usage or a data directory without registers.
 #include <string>
 #include <vector>
 

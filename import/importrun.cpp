@@ -14,6 +14,7 @@ bool ImportRunResult::AllCompleted() const {
 ImportRunResult RunImport(void* owner, std::string_view dir,
                           const std::vector<std::string>& entries, ImportWatcher* watcher) {
     ImportRunResult run;
+    const int logFailures = LogListFailures();
     const int n = int(entries.size());
     for (int i = 1; i <= n; ++i) {
         if (i == 1) {
@@ -32,5 +33,6 @@ ImportRunResult RunImport(void* owner, std::string_view dir,
     }
     // A last file that stopped early leaves the job open: it ends with the run.
     LogListEnd();
+    run.LogFailed = LogListFailures() != logFailures;
     return run;
 }

@@ -10,6 +10,8 @@
 
 struct ImportRunResult {
     std::vector<ImportFileResult> Files;
+    // The printed log, or a part of it, could not be printed (it was said so).
+    bool LogFailed = false;
     // Every file was read to its end.
     bool AllCompleted() const;
 };

@@ -4,15 +4,22 @@
 #include <string>
 
 #include "foundation/codepage.h"
+#include "foundation/msgbox.h"
 #include "foundation/mymsg.h"
 #include "printing/printerport.h"
 
 namespace {
 
+// The notice box that reports a list that could not be printed.
+constexpr int LogFailureBox = 201;
+
 // The list's one job and its fixed layout, valid while started.
 struct LogListState {
     std::unique_ptr<PrinterDevice> device;
     bool started = false;
+    bool inSeries = false;  // a job series of the port is open
+    bool broken = false;    // failed and reported: lines are dropped until LogListEnd
+    int failures = 0;
     FontDesc savedFont;
     int x0 = 0;
     int lineHeight = 0;
@@ -49,21 +56,19 @@ bool SelectDefaultPrinter() {
     return port.SelectPrinter(device, &info.Mode);
 }
 
-}  // namespace
-
-void LogListStart(std::string_view title) {
+// Begins one page's job on the current printer; false with the reason in
+// the status message (the printer's own when it left one).
+bool StartJob(std::string_view title) {
     LogListState& s = State();
-    // A list started twice keeps what it printed so far.
-    if (s.started) LogListEnd();
-    if (!SelectDefaultPrinter()) return;
+    const std::string before = MyMsg().Str();
     std::unique_ptr<PrinterDevice> device = GetPrinterPort().OpenDevice();
     if (device) {
         s.savedFont = device->Font();
         device->SetFont(LogFont());
     }
     if (!device || !device->BeginDoc(title)) {
-        MyMsg() = "Kan ej skapa vald skrivare enligt inställningar"_cp;
-        return;
+        if (MyMsg().Str() == before) MyMsg() = "Kan ej skapa vald skrivare enligt inställningar"_cp;
+        return false;
     }
     s.device = std::move(device);
     s.x0 = s.device->TextExtent("WWWWWW").Width;
@@ -71,6 +76,49 @@ void LogListStart(std::string_view title) {
     s.bottom = s.device->PageHeight() - 2 * s.lineHeight;
     s.y = 2 * s.lineHeight;
     s.started = true;
+    return true;
+}
+
+// Ends the page's job; false when the printer could not take it.
+bool EndJob() {
+    LogListState& s = State();
+    const std::string before = MyMsg().Str();
+    s.device->SetFont(s.savedFont);
+    const bool ok = s.device->EndDoc();
+    s.device.reset();
+    s.started = false;
+    if (!ok && MyMsg().Str() == before) MyMsg() = "Logglistan kunde inte skrivas ut"_cp;
+    return ok;
+}
+
+bool EndSeries() {
+    LogListState& s = State();
+    if (!s.inSeries) return true;
+    s.inSeries = false;
+    return GetPrinterPort().EndJobSeries();
+}
+
+// Reports the list's failure once; the rest of the list is dropped.
+void Fail() {
+    LogListState& s = State();
+    ++s.failures;
+    s.broken = true;
+    ShowMyMsg(LogFailureBox);
+}
+
+}  // namespace
+
+void LogListStart(std::string_view title) {
+    LogListState& s = State();
+    // A list started twice keeps what it printed so far.
+    if (s.started) LogListEnd();
+    s.broken = false;
+    if (!SelectDefaultPrinter()) return Fail();
+    GetPrinterPort().BeginJobSeries();
+    s.inSeries = true;
+    if (StartJob(title)) return;
+    EndSeries();
+    Fail();
 }
 
 void LogListLine(std::string_view text) {
@@ -78,23 +126,30 @@ void LogListLine(std::string_view text) {
     if (!s.started) return;
     s.device->TextOut(s.x0, s.y, text);
     s.y += s.lineHeight;
-    if (s.y > s.bottom) {
-        LogListEnd();
-        LogListStart(". forts...");
-    }
+    if (s.y <= s.bottom) return;
+    // Each page is a job of its own, within the list's series.
+    if (EndJob() && StartJob(". forts...")) return;
+    EndSeries();
+    Fail();
 }
 
 void LogListEnd() {
     LogListState& s = State();
+    if (s.broken) {
+        s.broken = false;
+        return;
+    }
     if (!s.started) return;
-    s.device->SetFont(s.savedFont);
-    s.device->EndDoc();
-    s.device.reset();
-    s.started = false;
+    const bool ended = EndJob();
+    if (!EndSeries() || !ended) {
+        Fail();
+        s.broken = false;
+    }
 }
 
 std::string_view LogListPass(std::string_view text) {
-    if (!State().started) LogListStart("logglista");
+    const LogListState& s = State();
+    if (!s.started && !s.broken) LogListStart("logglista");
     return text;
 }
 
@@ -102,8 +157,14 @@ bool LogListStarted() {
     return State().started;
 }
 
+int LogListFailures() {
+    return State().failures;
+}
+
 void ResetLogList() {
     LogListState& s = State();
     if (s.device) s.device->Abort();
+    s.device.reset();
+    EndSeries();
     s = LogListState{};
 }

@@ -53,6 +53,13 @@ public:
     // A drawing device on the current printer, idle; null when there is no
     // current printer. Each call gives a device of its own.
     virtual std::unique_ptr<PrinterDevice> OpenDevice() = 0;
+    // The documents begun from here to EndJobSeries belong together (the pages
+    // of one log): a printer that keeps documents as files keeps them as one
+    // file; a printer that prints prints each as it ends.
+    virtual void BeginJobSeries() {}
+    // Ends the series; false when what it printed could not be written, with
+    // the reason in the status message.
+    virtual bool EndJobSeries() { return true; }
 };
 
 // Installs the port (null: a machine without printers). Not owned.

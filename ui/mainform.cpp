@@ -148,7 +148,9 @@ void TMainForm::MakeMenu() {
     connect(AddItem(care, "skapanya", "skapa nya"), &QAction::triggered, this,
             &TMainForm::NewFileSetClick);
     arkiv->addSeparator();
-    AddItem(arkiv, "avsluta", "avsluta");  // no action is attached to it
+    // Ends the program as the avsluta button does.
+    connect(AddItem(arkiv, "avsluta", "avsluta"), &QAction::triggered, this,
+            &TVimaMainForm::closeExecute);
 
     menuRegister = new QMenu(U("register"), bar);
     menuRegister->setObjectName("register");

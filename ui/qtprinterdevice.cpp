@@ -8,6 +8,8 @@
 #include <QPdfWriter>
 #include <QPen>
 #include <QPrinter>
+#include <cerrno>
+#include <filesystem>
 
 #include "foundation/codepage.h"
 #include "foundation/mymsg.h"
@@ -54,24 +56,79 @@ QString PdfFileName(std::string_view title, const QString& stamp) {
 
 QtPdfCollector::QtPdfCollector(QString path) : path_(std::move(path)) {}
 
+std::unique_ptr<QtPdfCollector> QtPdfCollector::InFolder(QString folder) {
+    std::unique_ptr<QtPdfCollector> c(new QtPdfCollector);
+    c->folder_ = std::move(folder);
+    c->inFolder_ = true;
+    return c;
+}
+
 QtPdfCollector::~QtPdfCollector() {
     Finish();
+}
+
+void QtPdfCollector::Failed(const QString& path, int error) {
+    failed_ = true;
+    MyMsg() = Utf8ToCp1252(("PDF-filen kunde inte skrivas (" + FileErrorReason(error) +
+                            "): " + QDir::toNativeSeparators(path))
+                               .toStdString());
+}
+
+// The file of a folder's collector: named by the title and the time, with a
+// number when one of that name is there already.
+bool QtPdfCollector::CreateFile(const QString& title) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder_.toStdString(), ec);
+    if (folder_.isEmpty() || ec) {
+        Failed(folder_, folder_.isEmpty() ? ENOENT : ec.value());
+        return false;
+    }
+    const QDir dir(folder_);
+    const std::string t = Utf8ToCp1252(title.toStdString());
+    const QString stamp =
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh.mm.ss"));
+    for (int n = 1; n < 1000; ++n) {
+        path_ = dir.filePath(PdfFileName(t, n == 1 ? stamp : stamp + QStringLiteral("-%1").arg(n)));
+        sink_ = std::make_unique<PdfFileSink>(path_);
+        if (sink_->Create()) return true;
+        if (sink_->Error() != EEXIST) break;
+    }
+    Failed(path_, sink_->Error());
+    sink_.reset();
+    return false;
+}
+
+bool QtPdfCollector::Open(const QPageLayout& layout, const QString& title) {
+    if (inFolder_) {
+        if (!CreateFile(title)) return false;
+    } else {
+        sink_ = std::make_unique<PdfFileSink>(path_);
+        // The named file is replaced, as a file written anew is.
+        ::unlink(path_.toUtf8().constData());
+        if (!sink_->Create()) {
+            Failed(path_, sink_->Error());
+            sink_.reset();
+            return false;
+        }
+    }
+    writer_ = std::make_unique<QPdfWriter>(sink_.get());
+    writer_->setResolution(PdfResolution);
+    writer_->setCreator(QStringLiteral("banvimaw32"));
+    writer_->setTitle(title);
+    writer_->setPageLayout(layout);
+    painting_ = painter_.begin(writer_.get());
+    if (painting_) return true;
+    writer_.reset();
+    sink_->Remove();
+    Failed(path_, sink_->Error() ? sink_->Error() : EIO);
+    sink_.reset();
+    return false;
 }
 
 bool QtPdfCollector::BeginDocument(const QPageLayout& layout, const QString& title) {
     if (finished_ || failed_) return false;
     if (!writer_) {
-        writer_ = std::make_unique<QPdfWriter>(path_);
-        writer_->setResolution(PdfResolution);
-        writer_->setCreator(QStringLiteral("banvimaw32"));
-        writer_->setTitle(title);
-        writer_->setPageLayout(layout);
-        painting_ = painter_.begin(writer_.get());
-        if (!painting_) {
-            writer_.reset();
-            failed_ = true;
-            return false;
-        }
+        if (!Open(layout, title)) return false;
     } else {
         if (!painting_) return false;
         writer_->setPageLayout(layout);
@@ -94,16 +151,33 @@ QPagedPaintDevice* QtPdfCollector::Device() {
 bool QtPdfCollector::Finish() {
     if (finished_) return false;
     finished_ = true;
+    if (inFolder_ && !failed_ && !writer_) return true;  // nothing was printed
     bool ok = painting_ && painter_.end();
     painting_ = false;
     writer_.reset();
+    if (sink_) {
+        ok = sink_->Commit() && ok;
+        if (!ok) {
+            Failed(path_, sink_->Error() ? sink_->Error() : EIO);
+            sink_->Remove();
+        }
+        sink_.reset();
+    }
     if (ok)
         ToStatus(path_);
-    else if (failed_)
-        MyMsg() = Utf8ToCp1252(("PDF-filen kunde inte skrivas: " + path_).toStdString());
-    else
+    else if (!failed_)
         MyMsg() = Utf8ToCp1252(("ingen utskrift till " + path_).toStdString());
     return ok;
+}
+
+void QtPdfCollector::Discard() {
+    if (finished_) return;
+    finished_ = true;
+    if (painting_) painter_.end();
+    painting_ = false;
+    writer_.reset();
+    if (sink_) sink_->Remove();
+    sink_.reset();
 }
 
 QtPrinterDevice::QtPrinterDevice(std::unique_ptr<QPrinter> printer, const DeviceMode& mode,
@@ -124,41 +198,22 @@ QtPrinterDevice::~QtPrinterDevice() {
     if (painter_) EndDoc();
 }
 
-bool QtPrinterDevice::BeginPdf(const QString& title) {
-    QDir dir(pdfFolder_);
-    if (pdfFolder_.isEmpty() || !dir.mkpath(QStringLiteral("."))) return false;
-    QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh.mm.ss"));
-    QString name = PdfFileName(Utf8ToCp1252(title.toStdString()), stamp);
-    // Documents of the same title in the same second get a number each.
-    for (int n = 2; QFileInfo::exists(dir.filePath(name)); ++n)
-        name = PdfFileName(Utf8ToCp1252(title.toStdString()), stamp + QStringLiteral("-%1").arg(n));
-    pdfFile_ = dir.filePath(name);
-    writer_ = std::make_unique<QPdfWriter>(pdfFile_);
-    writer_->setResolution(PdfResolution);
-    writer_->setCreator(QStringLiteral("banvimaw32"));
-    writer_->setTitle(title);
-    writer_->setPageLayout(layout_);
-    if (!ownPainter_.begin(writer_.get())) {
-        writer_.reset();
-        return false;
-    }
-    painter_ = &ownPainter_;
-    return true;
-}
-
 bool QtPrinterDevice::BeginDoc(std::string_view title) {
     if (painter_) return false;
     aborted_ = false;
     QString t = FromProgram(title);
-    if (collector_) {
-        if (!collector_->BeginDocument(layout_, t)) return false;
-        painter_ = collector_->Painter();
-    } else if (printer_) {
+    if (printer_) {
         printer_->setDocName(t);
         if (!ownPainter_.begin(printer_.get())) return false;
         painter_ = &ownPainter_;
-    } else if (!BeginPdf(t)) {
-        return false;
+    } else {
+        if (!collector_) ownPdf_ = QtPdfCollector::InFolder(pdfFolder_);
+        if (!Pdf()->BeginDocument(layout_, t)) {
+            ownPdf_.reset();
+            return false;
+        }
+        painter_ = Pdf()->Painter();
+        if (ownPdf_) pdfFile_ = ownPdf_->Path();
     }
     ApplyFont();
     SetPen(penColor_, penWidth_);
@@ -167,21 +222,18 @@ bool QtPrinterDevice::BeginDoc(std::string_view title) {
 
 bool QtPrinterDevice::NewPage() {
     if (!painter_) return false;
-    if (collector_) return collector_->NewPage();
     if (printer_) return printer_->newPage();
-    return writer_->newPage();
+    return Pdf()->NewPage();
 }
 
 bool QtPrinterDevice::EndDoc() {
     if (!painter_) return false;
     painter_ = nullptr;
+    if (printer_) return ownPainter_.end();
     // A collected document ends with its pages; the file is written later.
-    if (collector_) return true;
-    bool ok = ownPainter_.end();
-    if (!printer_) {
-        writer_.reset();
-        if (ok) ToStatus(pdfFile_);
-    }
+    if (!ownPdf_) return true;
+    const bool ok = ownPdf_->Finish();
+    ownPdf_.reset();
     return ok;
 }
 
@@ -189,15 +241,14 @@ void QtPrinterDevice::Abort() {
     if (!painter_) return;
     aborted_ = true;
     painter_ = nullptr;
-    if (collector_) return;
     if (printer_) {
         printer_->abort();
         ownPainter_.end();
         return;
     }
-    ownPainter_.end();
-    writer_.reset();
-    QFile::remove(pdfFile_);
+    if (!ownPdf_) return;
+    ownPdf_->Discard();
+    ownPdf_.reset();
     pdfFile_.clear();
 }
 

@@ -4,7 +4,8 @@
 // file of its own at 600 dpi in the PDF folder, named by its title and the
 // time, and leaves the file's name in the status message. A collector (see
 // QtPdfCollector) instead gathers the documents of many devices into one file,
-// one after the other.
+// one after the other. A PDF file that could not be written fails the
+// document's end, and the status message says why.
 #include <QFont>
 #include <QPageLayout>
 #include <QPainter>
@@ -13,17 +14,25 @@
 
 #include "printing/device.h"
 #include "printing/printerport.h"
+#include "ui/pdfsink.h"
 
 class QPagedPaintDevice;
 class QPdfWriter;
 class QPrinter;
 
 // One PDF file that the documents of devices are appended to as pages. The
-// file is written when the collector is finished (or destroyed).
+// file is written when the collector is finished (or destroyed). A file that
+// could not be written whole is removed and reported as a failure: the status
+// message says why and names the file.
 class QtPdfCollector {
 public:
+    // Collects into the file path.
     explicit QtPdfCollector(QString path);
+    // Collects into a new file of folder, named by the first document's title
+    // and the time it began (see PdfFileName).
+    static std::unique_ptr<QtPdfCollector> InFolder(QString folder);
     ~QtPdfCollector();
+    // The file; in a folder empty until the first document began.
     const QString& Path() const { return path_; }
     // Starts the next document: its first page. False when the file cannot be written.
     bool BeginDocument(const QPageLayout& layout, const QString& title);
@@ -31,11 +40,22 @@ public:
     QPainter* Painter() { return painting_ ? &painter_ : nullptr; }
     QPagedPaintDevice* Device();
     // Writes the file; false when it could not be. Pages is how many it holds.
+    // In a folder, a collector that was given no document writes nothing and
+    // says nothing.
     bool Finish();
+    // Drops the file unwritten.
+    void Discard();
     int Pages() const { return pages_; }
 
 private:
-    QString path_;
+    QtPdfCollector() = default;
+    bool Open(const QPageLayout& layout, const QString& title);
+    bool CreateFile(const QString& title);
+    void Failed(const QString& path, int error);
+
+    QString path_, folder_;
+    bool inFolder_ = false;
+    std::unique_ptr<PdfFileSink> sink_;
     std::unique_ptr<QPdfWriter> writer_;
     QPainter painter_;
     bool painting_ = false;
@@ -85,7 +105,9 @@ public:
     const QString& LastPdfFile() const { return pdfFile_; }
 
 private:
-    bool BeginPdf(const QString& title);
+    // The file documents go to on the "PDF" printer: the given collector's,
+    // else the device's own one for the document in progress.
+    QtPdfCollector* Pdf() const { return collector_ ? collector_ : ownPdf_.get(); }
     void ApplyFont();
     QFontMetrics Measure() const;
 
@@ -95,7 +117,7 @@ private:
     int resolution_ = 600;
 
     std::unique_ptr<QPrinter> printer_;
-    std::unique_ptr<QPdfWriter> writer_;
+    std::unique_ptr<QtPdfCollector> ownPdf_;
     QPainter ownPainter_;
     QPainter* painter_ = nullptr;  // the painter of the document in progress
     QString pdfFile_;

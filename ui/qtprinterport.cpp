@@ -191,8 +191,22 @@ std::unique_ptr<PrinterDevice> QtPrinterPort::OpenDevice() {
                                              collector_.get());
 }
 
+void QtPrinterPort::BeginJobSeries() {
+    EndJobSeries();
+    if (collector_ || !CurrentIsPdf()) return;
+    collector_ = QtPdfCollector::InFolder(PdfFolder());
+    seriesCollects_ = true;
+}
+
+bool QtPrinterPort::EndJobSeries() {
+    if (!seriesCollects_) return true;
+    seriesCollects_ = false;
+    return FinishCollecting();
+}
+
 void QtPrinterPort::CollectInto(const QString& path) {
     FinishCollecting();
+    seriesCollects_ = false;
     collector_ = std::make_unique<QtPdfCollector>(path);
 }
 

@@ -3,6 +3,7 @@
 // and the virtual printer "PDF", always present, 600 dpi, writing PDF files.
 // "PDF" is the default printer when CUPS names none. The current printer and
 // its device mode are a state of this port; the devices it opens print on it.
+// The documents of a job series on "PDF" go into one file.
 // For the command line the documents of every device can instead be gathered
 // into one PDF file of a given name.
 #include <QString>
@@ -28,6 +29,12 @@ public:
     bool SelectPrinter(std::string_view device, const DeviceMode* mode) override;
     bool DefaultPageSetup(DefaultPrinterInfo& out, uint32_t& error) override;
     std::unique_ptr<PrinterDevice> OpenDevice() override;
+    // On the "PDF" printer the documents of a series become one file of the
+    // PDF folder, named by the first one's title; on the others each document
+    // is printed as it ends. Within a collection (CollectInto) they go into
+    // its file as every document does.
+    void BeginJobSeries() override;
+    bool EndJobSeries() override;
     ~QtPrinterPort() override;
 
     // The folder of the "PDF" printer's files: banvimaw32/pdf in the
@@ -73,6 +80,7 @@ private:
     DeviceMode mode_;
     QString pdfFolder_;
     std::unique_ptr<QtPdfCollector> collector_;
+    bool seriesCollects_ = false;  // collector_ gathers the series' documents
 };
 
 // The one port of the program, installed into the printing code. Needs the

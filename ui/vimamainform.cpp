@@ -15,7 +15,9 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QStatusTipEvent>
+#include <QTimer>
 #include <QUrl>
+#include <algorithm>
 
 #include "app/editorlaunch.h"
 #include "app/mainlayout.h"
@@ -245,9 +247,13 @@ void TVimaMainForm::VimaFormCreate() {
     resize(k.WinWidth, k.WinHeight);
     st.FormScale = MinFormScale;
     const QSize screen = ScreenSize();
-    st.FormScale = StartFormScale(screen.width(), screen.height(), k.Scale);
+    // The scale control keeps the chosen scale, to be stored at exit, also
+    // when this screen is too small for it and the window runs smaller.
+    const int chosen = StartFormScale(screen.width(), screen.height(), k.Scale);
+    st.FormScale = chosen;
     PlaceControls();
-    UpDown1->setPosition(st.FormScale);
+    KeepInsideScreen();
+    UpDown1->setPosition(chosen);
 
     Background = 1 + int(QRandomGenerator::global()->bounded(11));
     QLabel* bg = bg_mainframe[size_t(Background - 1)];
@@ -267,6 +273,48 @@ void TVimaMainForm::VimaFormCreate() {
 QSize TVimaMainForm::ScreenSize() const {
     if (QScreen* s = QGuiApplication::primaryScreen()) return s->geometry().size();
     return QSize(1920, 1080);
+}
+
+QRect TVimaMainForm::AvailableArea() const {
+    // A stored place on a screen that is gone counts as on the primary one.
+    QScreen* s = QGuiApplication::screenAt(frameGeometry().topLeft());
+    if (!s) s = QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect(QPoint(0, 0), ScreenSize());
+}
+
+QSize TVimaMainForm::FrameExtra() const {
+    const QSize extra = frameGeometry().size() - size();
+    if (ShownOnce && (extra.width() > 0 || extra.height() > 0)) return extra;
+    return QSize(FrameAllowanceWidth, FrameAllowanceHeight);
+}
+
+void TVimaMainForm::KeepInsideScreen() {
+    const QRect avail = AvailableArea();
+    ProgramState& st = Program();
+    QSize outer = size() + FrameExtra();
+    while (st.FormScale > MinFormScale &&
+           (outer.width() > avail.width() || outer.height() > avail.height())) {
+        int next = FittingFormScale(st.FormScale, outer.width(), outer.height(), avail.width(),
+                                    avail.height());
+        // The frame does not grow with the scale: a second measure may ask a step more.
+        st.FormScale = std::max(MinFormScale, std::min(next, st.FormScale - 1));
+        PlaceControls();
+        outer = size() + FrameExtra();
+    }
+    const QPoint at = pos();
+    Box b = WindowInside({at.x(), at.y(), outer.width(), outer.height()},
+                         {avail.x(), avail.y(), avail.width(), avail.height()});
+    if (b.Left != at.x() || b.Top != at.y()) move(b.Left, b.Top);
+}
+
+void TVimaMainForm::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    if (ShownOnce) return;
+    ShownOnce = true;
+    // The frame the desktop gave the window is known once it is up.
+    QTimer::singleShot(0, this, [this] {
+        if (!Layout.empty()) KeepInsideScreen();
+    });
 }
 
 void TVimaMainForm::VimaFormDestroy() {

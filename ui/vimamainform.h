@@ -25,6 +25,10 @@ class TUpDown;
 class TVimaMainForm : public QMainWindow {
     Q_OBJECT
 public:
+    // Until the window is first shown its frame is not known; this much is
+    // kept free for it.
+    static constexpr int FrameAllowanceWidth = 8, FrameAllowanceHeight = 32;
+
     explicit TVimaMainForm(QWidget* parent = nullptr);
     ~TVimaMainForm() override;
 
@@ -89,9 +93,14 @@ public slots:
 protected:
     // The size of the screen the window opens on; the scale follows it.
     virtual QSize ScreenSize() const;
+    // The part of the screen under the window that windows may take (the
+    // desktop's panels left out); the window is kept inside it.
+    virtual QRect AvailableArea() const;
+
     // The window's menu bar: the program's menu with the framework menu at its end.
     virtual void MergeFrameworkMenu();
     bool event(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
     // The client area that holds the controls.
     QWidget* Client;
@@ -99,6 +108,10 @@ protected:
 private:
     void MakeControls();
     void PlaceControls();
+    // Lowers the scale while the window is larger than the available area,
+    // then moves the window inside it.
+    void KeepInsideScreen();
+    QSize FrameExtra() const;
     void FollowClientSize();
     void ShowHistory();
     struct Placed {
@@ -112,4 +125,5 @@ private:
     int Background = 0;
     bool OwnerPushed = false;
     bool HintShown = false;
+    bool ShownOnce = false;
 };

@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -25,6 +26,7 @@
 #include "foundation/counter.h"
 #include "registers/coursedata.h"
 #include "registers/registerops.h"
+#include "support/run_banvima.h"
 
 namespace fs = std::filesystem;
 
@@ -368,6 +370,113 @@ TEST_F(DownloadTest, TheOldDialogFileOfTheOlderDescriptionsGoesWithTheirOldFiles
     Program().Konfig.DescSet = 0;  // the older generation opens on the new files
     EXPECT_TRUE(OpenCourseData());
     EXPECT_EQ(CourseData().OpenDesc, DescGeneration::Older);
+}
+
+TEST_F(DownloadTest, RegistersHoldingRecordsAreReplacedOnlyAfterAYes) {
+    const std::string question = Cp(ReplaceRegistersQuestion);
+    for (int answer : {int(MsgNo), int(MsgYes)}) {
+        SCOPED_TRACE(answer == MsgYes ? "yes" : "no");
+        // The user's own control in a set of their own, open as in the window.
+        ASSERT_TRUE(NewCourseData());
+        CourseData().Kontr.KodNr = "77";
+        int32_t rec = 0;
+        ASSERT_TRUE(AddRecSelect(Register::Kontr, true, rec));
+        CloseCourseData();
+        std::map<std::string, std::string> before;
+        for (const auto& e : fs::directory_iterator(Base() / "data"))
+            before[e.path().filename().string()] = ReadAll(e.path());
+        ASSERT_TRUE(OpenCourseData());
+        const size_t asked = server.Requests().size();
+        boxes.texts.clear();
+        boxes.questionAnswer = answer;
+        window.events.clear();
+
+        DownloadResult r = Run();
+
+        EXPECT_EQ(boxes.texts, std::vector<std::string>{question});
+        EXPECT_TRUE(CourseRegistersOpen());
+        if (answer == MsgNo) {
+            EXPECT_TRUE(r.Declined);
+            EXPECT_FALSE(r.Ok());
+            EXPECT_EQ(server.Requests().size(), asked) << "nothing is fetched";
+            EXPECT_EQ(window.events, (std::vector<std::string>{
+                                         "refresh (closed)", Cp(DownloadDeclinedText) + " (closed)",
+                                         "states (open)"}));
+            CloseCourseData();
+            std::map<std::string, std::string> after;
+            for (const auto& e : fs::directory_iterator(Base() / "data"))
+                after[e.path().filename().string()] = ReadAll(e.path());
+            EXPECT_TRUE(after == before) << "every register file byte for byte";
+        } else {
+            EXPECT_TRUE(r.Ok());
+            for (const char* src : Sources)
+                EXPECT_EQ(ReadAll(Base() / LocalOf(src)), served[src]) << src;
+            CloseCourseData();
+        }
+    }
+}
+
+TEST_F(DownloadTest, TheRegistersThatHoldRecordsAreFoundWithoutOpeningThem) {
+    const std::string data = Utf8ToCp1252((Base() / "data").string());
+    EXPECT_TRUE(RegistersWithRecords(data).empty()) << "no registers";
+    ASSERT_TRUE(NewCourseData());
+    CloseCourseData();
+    EXPECT_TRUE(RegistersWithRecords(data).empty()) << "empty registers";
+    struct {
+        const char* what;
+        std::function<void()> change;
+        std::vector<std::string> want;
+    } cases[] = {
+        {"a course",
+         [] {
+             ASSERT_TRUE(OpenCourseData());
+             CourseData().Track.Bana = "EGEN";
+             int32_t rec = 0;
+             ASSERT_TRUE(AddRecSelect(Register::Track, true, rec));
+             CloseCourseData();
+         },
+         {"TRACK99"}},
+        {"a change not finished in the journal",
+         [&] { WriteAll(Base() / "data/KONTR99.DIA", std::string(40, 'j')); },
+         {"KONTR99", "TRACK99"}},
+        {"a data file too short for its header",
+         [&] { WriteAll(Base() / "data/RUTB24.DAT", "kort"); },
+         {"KONTR99", "RUTB24", "TRACK99"}},
+        {"older descriptions under another case",
+         [&] {
+             fs::rename(Base() / "data/RUTBESKR.DAT", Base() / "data/rutbeskr.dat");
+             WriteAll(Base() / "data/rutbeskr.dia", std::string(9, 'j'));
+         },
+         {"KONTR99", "RUTB24", "TRACK99", "RUTBESKR"}},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        EXPECT_EQ(RegistersWithRecords(data), c.want);
+    }
+}
+
+TEST_F(DownloadTest, TheCommandLineRefusesRegistersWithRecordsUnlessToldToReplace) {
+    ASSERT_TRUE(NewCourseData());
+    CourseData().Kontr.KodNr = "77";
+    int32_t rec = 0;
+    ASSERT_TRUE(AddRecSelect(Register::Kontr, true, rec));
+    CloseCourseData();
+    const std::string kept = ReadAll(Base() / "data/KONTR99.DAT");
+    const std::string args =
+        "download --data '" + (Base() / "data").string() + "' --base " + server.Base();
+
+    BanvimaOutcome refused = RunBanvima(args);
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.out.find("the registers KONTR99 hold records; give --replace"),
+              std::string::npos)
+        << refused.out;
+    EXPECT_TRUE(server.Requests().empty()) << "nothing is fetched";
+    EXPECT_EQ(ReadAll(Base() / "data/KONTR99.DAT"), kept);
+
+    BanvimaOutcome replaced = RunBanvima(args + " --replace");
+    EXPECT_EQ(replaced.status, 0) << replaced.out;
+    EXPECT_EQ(ReadAll(Base() / "data/KONTR99.DAT"), served["/dizizo/data/KONTR99.DAT"]);
 }
 
 class TransferTest : public ::testing::Test {

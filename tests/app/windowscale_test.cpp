@@ -81,3 +81,33 @@ TEST(MainLayout, ScaleOneAndAHalfEnlargesPositionsAndClient) {
     EXPECT_EQ(at["buttonDataLib"].Place.Top, 468 - 82);  // 43.5 + 38 = 81.5
     EXPECT_EQ(at["buttonKonfig"].Place.Left, 24 + 113 + 24);
 }
+
+TEST(WindowScale, ALargeWindowTakesTheLargestScaleThatFits) {
+    struct {
+        int scale, outerW, outerH, availW, availH, want;
+    } cases[] = {
+        {150, 818, 520, 1024, 740, 150},   // fits: kept
+        {300, 1637, 980, 1024, 740, 187},  // width allows 187, height 226
+        {300, 1637, 980, 1920, 740, 226},  // the height decides
+        {200, 1092, 660, 400, 300, 100},   // never below the designed size
+        {120, 0, 0, 800, 600, 120},        // nothing measured yet
+    };
+    for (auto& c : cases)
+        EXPECT_EQ(FittingFormScale(c.scale, c.outerW, c.outerH, c.availW, c.availH), c.want)
+            << c.scale << " " << c.outerW << "x" << c.outerH;
+}
+
+TEST(MainLayout, AWindowIsMovedInsideTheAvailableArea) {
+    const Box avail{0, 24, 1024, 744};  // a 1024 x 768 screen below a panel of 24
+    struct {
+        const char* what;
+        Box window, want;
+    } cases[] = {
+        {"inside: stays", {100, 100, 545, 350}, {100, 100, 545, 350}},
+        {"the designed place at scale 150", {380, 389, 818, 520}, {206, 248, 818, 520}},
+        {"above and left of the area", {-50, 0, 545, 350}, {0, 24, 545, 350}},
+        {"on a screen no longer there", {3000, 2000, 545, 350}, {479, 418, 545, 350}},
+        {"larger than the area", {10, 10, 1200, 900}, {0, 24, 1200, 900}},
+    };
+    for (auto& c : cases) EXPECT_EQ(WindowInside(c.window, avail), c.want) << c.what;
+}

@@ -35,6 +35,7 @@ struct FakePrintJournal {
     std::vector<FakeDocument> documents;
     int pageWidth = 4800, pageHeight = 6600, resolution = 600;
     bool refuseBegin = false;  // BeginDoc fails, as on a printer that is gone
+    int refuseEndOf = 0;       // EndDoc of this document (1-based) fails, as a full disk does
 
     // The texts of every document, one after the other.
     std::vector<std::string> AllTexts() const {
@@ -71,7 +72,7 @@ public:
         Doc()->ended = true;
         Doc()->fontAtEnd = font_;
         open_ = false;
-        return true;
+        return journal_.refuseEndOf != int(docIndex_) + 1;
     }
     void Abort() override {
         if (!Doc()) return;

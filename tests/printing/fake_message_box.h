@@ -1,5 +1,6 @@
 #pragma once
-// Records the boxes shown instead of showing them; answers OK / Yes.
+// Records the boxes shown instead of showing them; answers OK, and a
+// question with questionAnswer (Yes unless a test says otherwise).
 #include <string>
 #include <vector>
 
@@ -8,10 +9,11 @@
 class FakeMessageBox : public MessageBoxPort {
 public:
     std::vector<std::string> texts;
+    int questionAnswer = MsgYes;
     FakeMessageBox() { SetMessageBoxPort(this); }
     ~FakeMessageBox() override { SetMessageBoxPort(nullptr); }
     int Ask(BoxKind kind, const allStrng&, const MyMsgStrng& text, void*) override {
         texts.push_back(text.Str());
-        return kind == BoxKind::Question ? MsgYes : MsgOk;
+        return kind == BoxKind::Question ? questionAnswer : MsgOk;
     }
 };

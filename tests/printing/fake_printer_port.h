@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fakes/fake_printer_device.h"
+#include "foundation/mymsg.h"
 #include "printing/printerport.h"
 
 class FakePrinterPort : public PrinterPort {
@@ -28,6 +29,12 @@ public:
     DeviceMode lastMode;
     // What the devices opened on this port printed.
     FakePrintJournal journal;
+    // Job series: the documents each series began with, and whether its end
+    // fails (with the reason left in the status message).
+    std::vector<size_t> seriesStarts;
+    int seriesEnded = 0;
+    bool seriesEndFails = false;
+    std::string seriesEndReason = "serien kunde inte skrivas";
 
     FakePrinterPort() { current = Describe(defaultName); }
 
@@ -85,5 +92,11 @@ public:
     std::unique_ptr<PrinterDevice> OpenDevice() override {
         if (!hasCurrent) return nullptr;
         return std::make_unique<FakePrinterDevice>(journal, current.Device);
+    }
+    void BeginJobSeries() override { seriesStarts.push_back(journal.documents.size()); }
+    bool EndJobSeries() override {
+        ++seriesEnded;
+        if (seriesEndFails) MyMsg() = seriesEndReason;
+        return !seriesEndFails;
     }
 };

@@ -6,6 +6,7 @@
 
 #include "foundation/codepage.h"
 #include "foundation/mymsg.h"
+#include "printing/fake_message_box.h"
 #include "printing/fake_printer_port.h"
 
 namespace {
@@ -17,6 +18,7 @@ constexpr int X0 = 300, L = 120;
 class LogList : public ::testing::Test {
 protected:
     FakePrinterPort port;
+    FakeMessageBox boxes;
     void SetUp() override {
         port.installed = {"Laser", "PDF"};
         port.defaultName = "Laser";
@@ -135,4 +137,74 @@ TEST_F(LogList, APrinterThatRefusesTheDocumentLeavesTheListStopped) {
     LogListStart("importlogg");
     EXPECT_FALSE(LogListStarted());
     EXPECT_EQ(MyMsg().Str(), "Kan ej skapa vald skrivare enligt inställningar"_cp);
+}
+
+TEST_F(LogList, TheJobsFromAStartToItsEndAreOneSeriesOfThePrinter) {
+    port.journal.pageHeight = 1200;  // seven lines a page
+    LogListStart("importlogg");
+    for (int i = 1; i <= 16; ++i) LogListLine("rad");
+    EXPECT_EQ(port.seriesEnded, 0) << "a page break stays within the series";
+    LogListEnd();
+    LogListLine(LogListPass("nästa"));
+    LogListEnd();
+    EXPECT_EQ(port.seriesStarts, (std::vector<size_t>{0, 3}));
+    EXPECT_EQ(port.seriesEnded, 2);
+    EXPECT_EQ(Docs().size(), 4u);
+    EXPECT_EQ(LogListFailures(), 0);
+    EXPECT_TRUE(boxes.texts.empty());
+}
+
+TEST_F(LogList, AListThatCannotBePrintedIsReportedOnceAndCounted) {
+    const std::string refused = "Kan ej skapa vald skrivare enligt inställningar"_cp;
+    struct {
+        const char* what;
+        bool noDefault, refuseBegin;
+        int refuseEndOf;
+        bool seriesEndFails;
+        std::string reason;
+        size_t docs;  // the documents begun
+    } cases[] = {
+        {"no default printer", true, false, 0, false, "pagesetupdlg error: 4104", 0},
+        {"the first job refused", false, true, 0, false, refused, 0},
+        {"a page that cannot be written", false, false, 1, false,
+         "Logglistan kunde inte skrivas ut"_cp, 1},
+        {"the last page that cannot be written", false, false, 3, false,
+         "Logglistan kunde inte skrivas ut"_cp, 3},
+        {"the series that cannot be written", false, false, 0, true, port.seriesEndReason, 3},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetLogList();
+        port.journal = FakePrintJournal{};
+        port.journal.pageHeight = 1200;
+        port.defaultFails = c.noDefault;
+        port.defaultError = PageSetupNoDefaultPrinter;
+        port.journal.refuseBegin = c.refuseBegin;
+        port.journal.refuseEndOf = c.refuseEndOf;
+        port.seriesEndFails = c.seriesEndFails;
+        port.seriesStarts.clear();
+        port.seriesEnded = 0;
+        boxes.texts.clear();
+        ResetMyMsg();
+
+        LogListStart("importlogg");
+        for (int i = 1; i <= 16; ++i) LogListLine(LogListPass("rad"));
+        LogListEnd();
+
+        EXPECT_EQ(LogListFailures(), 1);
+        EXPECT_EQ(boxes.texts, std::vector<std::string>{c.reason});
+        EXPECT_EQ(Docs().size(), c.docs) << "nothing printed after the failure";
+        EXPECT_FALSE(LogListStarted());
+        EXPECT_EQ(port.seriesEnded, int(port.seriesStarts.size())) << "every series is ended";
+    }
+    // The next list prints again.
+    port.journal = FakePrintJournal{};
+    port.defaultFails = false;
+    port.seriesEndFails = false;
+    LogListStart("importlogg");
+    LogListLine("rad");
+    LogListEnd();
+    EXPECT_EQ(LogListFailures(), 1);
+    ASSERT_EQ(Docs().size(), 1u);
+    EXPECT_EQ(Docs()[0].texts.size(), 1u);
 }

@@ -1,13 +1,18 @@
 // hjälp -> hämta och installera data in the real main window, from a file
 // address that holds a data set made by the registers.
 #include <QAction>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "app/coursedata_glue.h"
+#include "app/download.h"
+#include "app/menustates.h"
 #include "app/programinit.h"
 #include "app/refdata.h"
 #include "app/statushistory.h"
@@ -16,10 +21,12 @@
 #include "foundation/mymsg.h"
 #include "printing/setupblock.h"
 #include "registers/coursedata.h"
+#include "registers/registerops.h"
 #include "ui/mainform.h"
 #include "ui/panelbar.h"
 #include "ui/qtfoundationports.h"
 #include "ui/qtprinterport.h"
+#include "ui_test_support.h"
 
 namespace fs = std::filesystem;
 
@@ -35,6 +42,17 @@ void FreshStart() {
     ResetMyMsg();
     ResetLastShownMsg();
     ResetMsgOwners();
+}
+
+// The register files of the default data folder, by name, with their bytes.
+std::map<std::string, std::string> DataFiles() {
+    std::map<std::string, std::string> files;
+    const fs::path data = fs::path(getenv("HOME")) / "Documents/banvimaw32/data";
+    for (const auto& e : fs::directory_iterator(data)) {
+        std::ifstream in(e.path(), std::ios::binary);
+        files[e.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return files;
 }
 
 }  // namespace
@@ -103,6 +121,44 @@ private slots:
         QCOMPARE(w.emainstatusbar1->panelText(0), Q("Filerna öppna...."_cp));
         QCOMPARE(w.emainstatusbar1->panelText(1), QString("lyckad nedladdning av filer"));
         QVERIFY(fs::exists(TextFolder() / "ZIKbanor_2016.txt"));
+    }
+
+    void ownRecordsAreReplacedOnlyAfterJaInTheQuestionBox() {
+        for (bool yes : {false, true}) {
+            FreshStart();
+            TMainForm w;
+            QVERIFY(w.FormCreate());
+            // The user's own control, in a set of their own.
+            QVERIFY(NewCourseData());
+            CourseData().Kontr.KodNr = "77";
+            int32_t rec = 0;
+            QVERIFY(AddRecSelect(Register::Kontr, true, rec));
+            CloseCourseData();
+            const std::map<std::string, std::string> before = DataFiles();
+            QVERIFY(OpenCourseData());
+            QString asked;
+            WhenModal([&](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                QVERIFY(box);
+                asked = box->windowTitle() + "|" + box->text() + "|" +
+                        box->button(QMessageBox::Yes)->text() + "|" +
+                        box->button(QMessageBox::No)->text();
+                box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+            });
+
+            w.findChild<QAction*>("hamtadata")->trigger();
+
+            QCOMPARE(asked, "??|" + QString::fromUtf8(ReplaceRegistersQuestion) + "|&Ja|&Nej");
+            QCOMPARE(w.datastatusbar->panelText(1), QString("Aktiva datafiler"));
+            if (!yes) {
+                QCOMPARE(w.emainstatusbar1->panelText(1), QString::fromUtf8(DownloadDeclinedText));
+                CloseCourseData();
+                QVERIFY(DataFiles() == before);
+            } else {
+                QCOMPARE(w.emainstatusbar1->panelText(1), QString("lyckad nedladdning av filer"));
+                QCOMPARE(CurrentRegisterCounts().ControlRecords, 0);
+            }
+        }
     }
 
     void withoutTheTextFolderTheFailureIsShownAndTheRegistersStillOpen() {

@@ -21,6 +21,7 @@
 #include "app/datadirchoice.h"
 #include "app/programinit.h"
 #include "app/statushistory.h"
+#include "app/windowscale.h"
 #include "foundation/codepage.h"
 #include "foundation/msgbox.h"
 #include "foundation/msgowner.h"
@@ -63,6 +64,7 @@ public:
 
 protected:
     QSize ScreenSize() const override { return screen; }
+    QRect AvailableArea() const override { return QRect(QPoint(0, 0), screen); }
 };
 
 // Runs f on the next modal dialog once it is shown, while the caller's exec() waits.
@@ -424,6 +426,31 @@ private slots:
         QVERIFY(!w.isVisible());
     }
 
+    void arkivAvslutaEndsTheProgramAsTheQuitButtonDoes() {
+        makeRegisters();
+        freshStart();
+        {
+            TMainForm w;
+            QVERIFY(w.FormCreate());
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            w.move(40, 50);
+            QAction* avsluta = Item(w, "avsluta");
+            QVERIFY(avsluta && avsluta->isEnabled());
+            avsluta->trigger();
+            QVERIFY(!w.isVisible());  // the last window: the message loop ends
+        }
+        // The end sequence saved the environment: the folder and the window's place.
+        QFile f(envFile());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray env = f.readAll();
+        QByteArray slot = env.mid(7344 + 5 * 1025, 1025);
+        QCOMPARE(QString::fromUtf8(slot.left(slot.indexOf('\0'))), dataDir());
+        int32_t left = 0;
+        memcpy(&left, env.constData() + 60228, 4);
+        QCOMPARE(left, 40);
+    }
+
     void designedSizeAndPlacesAtFullScale() {
         TMainForm w;
         QVERIFY(w.FormCreate());
@@ -496,6 +523,52 @@ private slots:
         int16_t saved = 0;
         f.read(reinterpret_cast<char*>(&saved), 2);
         QCOMPARE(saved, int16_t(160));
+    }
+
+    void theWindowIsKeptInsideASmallScreen_data() {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QPoint>("place");
+        QTest::addColumn<int>("scale");
+        // The designed place (380, 389) at 150 would put the buttons below the edge.
+        QTest::newRow("150 at the designed place") << 150 << QPoint(0, 0) << 150;
+        QTest::newRow("150 far right and below") << 150 << QPoint(3000, 2000) << 150;
+        QTest::newRow("300, larger than the screen") << 300 << QPoint(100, 100) << 186;
+    }
+    void theWindowIsKeptInsideASmallScreen() {
+        QFETCH(int, stored);
+        QFETCH(QPoint, place);
+        QFETCH(int, scale);
+        {
+            TMainForm first;
+            QVERIFY(first.FormCreate());
+        }
+        QFile f(envFile());
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        const int16_t s16 = int16_t(stored);
+        f.seek(60224);
+        f.write(reinterpret_cast<const char*>(&s16), 2);
+        const int32_t xy[2] = {place.x(), place.y()};
+        f.seek(60228);
+        f.write(reinterpret_cast<const char*>(xy), 8);  // 0 reads as the designed place
+        f.close();
+        freshStart();
+
+        ScreenForm w(QSize(1024, 768));
+        QVERIFY(w.FormCreate());
+        QCOMPARE(Program().FormScale, scale);
+        QCOMPARE(w.centralWidget()->size(), QSize(Scaled(545, scale), Scaled(312, scale)));
+        QCOMPARE(w.UpDown1->position(), stored);  // the choice is kept for a larger screen
+        const QRect outer(w.pos(), w.size() + QSize(TMainForm::FrameAllowanceWidth,
+                                                    TMainForm::FrameAllowanceHeight));
+        QVERIFY2(QRect(0, 0, 1024, 768).contains(outer), qPrintable(QString("%1,%2 %3x%4")
+                                                                        .arg(outer.x())
+                                                                        .arg(outer.y())
+                                                                        .arg(outer.width())
+                                                                        .arg(outer.height())));
+        // Moved no further than needed.
+        if (place.x() == 0)
+            QCOMPARE(w.pos(), QPoint(std::min(380, 1024 - outer.width()),
+                                     std::min(389, 768 - outer.height())));
     }
 
     void giroItemsAreDrawnAsFormMiniatures() {

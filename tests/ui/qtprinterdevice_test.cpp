@@ -1,13 +1,17 @@
 // The log list through the program's real printer device: on the "PDF"
-// printer each page becomes a file in the PDF folder, and gathered for the
-// command line all pages become one file; the pages render and read back.
+// printer the pages of one log become one file in the PDF folder, gathered for
+// the command line all pages become one file; the pages render and read back,
+// and a file that cannot be written is a failure that leaves no file.
 #include "ui/qtprinterdevice.h"
+
+#include <sys/resource.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
 
 #include "foundation/codepage.h"
 #include "foundation/mymsg.h"
@@ -48,6 +52,35 @@ QStringList RenderPng(const QString& file, const QString& prefix) {
     return QDir(fi.path()).entryList({fi.fileName() + QStringLiteral("-*.png")}, QDir::Files,
                                      QDir::Name);
 }
+
+bool PdfIsTheDefault(QtPrinterPort& port) {
+    DefaultPrinterInfo def;
+    uint32_t error = 0;
+    return port.DefaultPageSetup(def, error) && def.Mode.Fixed.DeviceName() == "PDF";
+}
+
+// While it lives, a file written by this process cannot grow past bytes (a
+// write beyond fails with EFBIG instead of raising a signal).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        if (bytes == rlim_t(-1)) return;
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit r = saved_;
+        r.rlim_cur = bytes;
+        active_ = setrlimit(RLIMIT_FSIZE, &r) == 0;
+    }
+    ~FileSizeLimit() { Lift(); }
+    void Lift() {
+        if (active_) setrlimit(RLIMIT_FSIZE, &saved_);
+        active_ = false;
+    }
+
+private:
+    rlimit saved_{};
+    bool active_ = false;
+};
 
 }  // namespace
 
@@ -118,32 +151,79 @@ private slots:
         QVERIFY(c.pointSizeF() < 12.0 && c.pointSizeF() > 9.0);
     }
 
-    void pdfPrinterWritesEachLogPageAsAFileOfItsOwn() {
+    void pdfPrinterWritesTheLogsPagesIntoOneFile() {
         QtPrinterPort& port = *InstalledQtPrinterPort();
-        DefaultPrinterInfo def;
-        uint32_t error = 0;
-        QVERIFY(port.DefaultPageSetup(def, error));
-        if (def.Mode.Fixed.DeviceName() != "PDF")
+        if (!PdfIsTheDefault(port))
             QSKIP("a CUPS default printer would get the pages; the PDF printer is not the default");
         PrintLongLog(70);
         QDir dir(port.PdfFolder());
-        QStringList files = dir.entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Time);
-        QCOMPARE(files.size(), 2);
-        QStringList first = dir.entryList({QStringLiteral("importlogg *.pdf")}, QDir::Files);
-        QStringList next = dir.entryList({QStringLiteral("forts *.pdf")}, QDir::Files);
-        QCOMPARE(first.size(), 1);
-        QCOMPARE(next.size(), 1);
-        // The status message names the file of the last page.
+        QStringList files = dir.entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        QCOMPARE(files, dir.entryList({QStringLiteral("importlogg *.pdf")}, QDir::Files));
+        QCOMPARE(files.size(), 1);
+        // The status message names the one file.
         QString msg = QString::fromStdString(Cp1252ToUtf8(MyMsg().Str()));
-        QVERIFY2(msg.endsWith(dir.filePath(next[0])), qPrintable(msg));
-        QStringList page1 = PdfPages(dir.filePath(first[0]));
-        QStringList page2 = PdfPages(dir.filePath(next[0]));
-        QCOMPARE(page1.size(), 1);
-        QCOMPARE(page2.size(), 1);
-        QVERIFY(page1[0].contains(QStringLiteral("LOGGLISTA IMPORT")));
-        QVERIFY(page1[0].contains(QStringLiteral("rad 1 åäö ÅÄÖ")));
-        QVERIFY(page2[0].contains(QStringLiteral("IMPORT KLAR!")));
-        QVERIFY(!page2[0].contains(QStringLiteral("LOGGLISTA IMPORT")));
+        QCOMPARE(msg, QStringLiteral("PDF-fil sparad: ") + dir.filePath(files[0]));
+        QStringList pages = PdfPages(dir.filePath(files[0]));
+        QCOMPARE(pages.size(), 2);
+        QVERIFY(pages[0].contains(QStringLiteral("LOGGLISTA IMPORT")));
+        QVERIFY(pages[0].contains(QStringLiteral("rad 1 åäö ÅÄÖ")));
+        QVERIFY(pages[1].contains(QStringLiteral("IMPORT KLAR!")));
+        QVERIFY(!pages[1].contains(QStringLiteral("LOGGLISTA IMPORT")));
+        QCOMPARE(LogListFailures(), 0);
+    }
+
+    void eachLogRunOnThePdfPrinterIsAFileOfItsOwn() {
+        QtPrinterPort& port = *InstalledQtPrinterPort();
+        if (!PdfIsTheDefault(port)) QSKIP("the PDF printer is not the default");
+        PrintLongLog(3);
+        PrintLongLog(3);
+        QStringList files = QDir(port.PdfFolder()).entryList({QStringLiteral("importlogg *.pdf")});
+        QCOMPARE(files.size(), 2);
+        for (const QString& f : files)
+            QCOMPARE(PdfPages(QDir(port.PdfFolder()).filePath(f)).size(), 1);
+    }
+
+    void aLogThatCannotBeWrittenFailsAndLeavesNoFile_data() {
+        QTest::addColumn<QString>("why");
+        QTest::newRow("the folder cannot be made") << "folder";
+        QTest::newRow("the file grows past what the system allows") << "size";
+    }
+    void aLogThatCannotBeWrittenFailsAndLeavesNoFile() {
+        QFETCH(QString, why);
+        QtPrinterPort& port = *InstalledQtPrinterPort();
+        if (!PdfIsTheDefault(port)) QSKIP("the PDF printer is not the default");
+        QString folder = port.PdfFolder();
+        if (why == "folder") {
+            // A file stands where the folder would be made.
+            QFile blocker(tmpDir->filePath(QStringLiteral("blocker")));
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+            folder = blocker.fileName() + QStringLiteral("/pdf");
+            port.SetPdfFolder(folder);
+        }
+        FileSizeLimit limit(why == "size" ? 4096 : -1);
+        const int before = LogListFailures();
+        PrintLongLog(70);
+        limit.Lift();
+
+        QCOMPARE(LogListFailures(), before + 1);
+        QString msg = QString::fromStdString(Cp1252ToUtf8(MyMsg().Str()));
+        QVERIFY2(msg.startsWith(QStringLiteral("PDF-filen kunde inte skrivas (")), qPrintable(msg));
+        QVERIFY2(msg.contains(folder), qPrintable(msg));
+        QVERIFY(!LogListStarted());
+        QVERIFY(QDir(folder).entryList({QStringLiteral("*.pdf")}).isEmpty());
+    }
+
+    void aCollectionThatCannotBeWrittenFails() {
+        QtPrinterPort& port = *InstalledQtPrinterPort();
+        QString file = tmpDir->filePath(QStringLiteral("gone/log.pdf"));
+        port.CollectInto(file);
+        PrintLongLog(3);
+        QVERIFY(!port.FinishCollecting());
+        QString msg = QString::fromStdString(Cp1252ToUtf8(MyMsg().Str()));
+        QVERIFY2(
+            msg.startsWith(QStringLiteral("PDF-filen kunde inte skrivas (")) && msg.endsWith(file),
+            qPrintable(msg));
+        QVERIFY(!QFileInfo::exists(file));
     }
 
     void collectedLogIsOneFileWithAPageForEachJob() {
