@@ -137,6 +137,7 @@ public:
     }
     int PenWidth() const override { return penWidth_; }
     void MoveTo(int x, int y) override {
+        Log("MoveTo " + std::to_string(x) + " " + std::to_string(y));
         penX_ = x;
         penY_ = y;
     }
