@@ -36,7 +36,7 @@ int FindOnPath(const std::string& name, std::string& path) {
         if (end == std::string::npos) end = dirs.size();
         std::string dir = dirs.substr(at, end - at);
         at = end + 1;
-        if (dir.empty()) dir = ".";
+        if (dir.empty()) dir.push_back('.');
         std::string candidate = dir + "/" + name;
         struct stat st;
         if (stat(candidate.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;

@@ -90,8 +90,9 @@ public:
 
 std::string ControlLine(const KontrRec& k) {
     std::string line = TerminalField(k.KodNr.View());
-    for (const auto& r : k.R) line += "\t" + TerminalField(r.View());
-    line += "\t" + std::to_string(k.posX) + "\t" + std::to_string(k.posY);
+    for (const auto& r : k.R) (line += '\t') += TerminalField(r.View());
+    (line += '\t') += std::to_string(k.posX);
+    (line += '\t') += std::to_string(k.posY);
     return line;
 }
 
@@ -99,7 +100,7 @@ std::string CourseLine(const TrackRec& t) {
     std::string line = TerminalField(t.Bana.View()) + "\t" + std::to_string(t.BanSize[0]) + "\t" +
                        std::to_string(t.Rise) + "\t" + std::to_string(t.Antal);
     int n = t.Antal < 0 ? 0 : t.Antal > MaxCourseControls ? MaxCourseControls : t.Antal;
-    for (int i = 0; i < n; ++i) line += "\t" + TerminalField(t.KodNr[i].View());
+    for (int i = 0; i < n; ++i) (line += '\t') += TerminalField(t.KodNr[i].View());
     return line;
 }
 

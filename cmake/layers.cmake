@@ -1,7 +1,14 @@
 # One static library per layer, made of every .cpp of its folder, so that a new
-# file needs no CMake edit. Warnings are errors on our own code.
+# file needs no CMake edit. Our own code is built with warnings; the project's
+# own builds (the check script, CI) make them errors with BV_WERROR, while a
+# user's or packager's build of any type is not stopped by a new compiler's
+# new warning.
+option(BV_WERROR "Treat compiler warnings on the project's own code as errors" OFF)
 function(bv_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(BV_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()
 
 # bv_layer(NAME DEPENDS dep...) in a layer folder.

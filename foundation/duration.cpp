@@ -15,9 +15,20 @@ std::string HoursMinutes(int64_t m) {
     return Z(m / 60, 2) + ":" + Z(m % 60, 2);
 }
 
+// ":ss" when there are seconds, else nothing. Appended rather than made by
+// ":" + text, whose inlined insert GCC 12 at -O3 takes for an overlapping copy.
+std::string OptionalSeconds(int64_t s) {
+    std::string out;
+    if (s > 0) {
+        out = ":";
+        out += Z(s, 2);
+    }
+    return out;
+}
+
 // Minutes in width digits, and ":ss" when there are seconds.
 std::string MinutesOptionalSeconds(int64_t m, int64_t s, int width) {
-    return Z(m, width) + (s > 0 ? ":" + Z(s, 2) : std::string());
+    return Z(m, width) + OptionalSeconds(s);
 }
 
 std::string MinutesSeconds(int64_t m, int64_t s, int width) {
@@ -42,7 +53,7 @@ std::string Text(int kind, int64_t m, int64_t s) {
         case 5:
             return Z(days, 2) + ":" + HoursMinutes(within);
         case 6:
-            return HoursMinutes(within) + (s > 0 ? ":" + Z(s, 2) : std::string());
+            return HoursMinutes(within) + OptionalSeconds(s);
         case 7:
             return MinutesSeconds(m, s, 6);
         case 8:

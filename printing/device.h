@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "printing/fontrecord.h"
+#include "printing/picture.h"
 
 // Metrics of the device's current font, in device pixels. The line height of
 // a font is Height + ExternalLeading.
@@ -71,4 +72,7 @@ public:
     virtual int PenY() const = 0;
     // The outline of the rectangle from (x1, y1) to (x2, y2) with the pen.
     virtual void Rectangle(int x1, int y1, int x2, int y2) = 0;
+    // Draws the picture stretched over the pixels x1..x2-1 and y1..y2-1; a
+    // monochrome one in black on white. Nothing for an empty rectangle.
+    virtual void StretchPicture(int x1, int y1, int x2, int y2, const Picture& picture) = 0;
 };

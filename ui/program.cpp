@@ -18,8 +18,10 @@
 #include "ui/countform.h"
 #include "ui/mainform.h"
 #include "ui/qtfoundationports.h"
+#include "ui/qtpicturereader.h"
 #include "ui/qtprinterport.h"
 #include "ui/splash.h"
+#include "ui/trapportdlg.h"
 
 namespace {
 
@@ -83,6 +85,8 @@ int RunProgram(int argc, char** argv) {
     InstallQtFoundationPorts();
     InstallQtPrinterPort();
     InstallQtCounterPort();
+    InstallQtTrapportPort();
+    InstallQtPictureReader();
 
     auto splash = std::make_unique<TSplashForm>();
     splash->ShowNow();

@@ -9,6 +9,7 @@
 #include <QPen>
 #include <QPrinter>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "foundation/codepage.h"
@@ -331,4 +332,36 @@ void QtPrinterDevice::Rectangle(int x1, int y1, int x2, int y2) {
     if (!painter_ || penWidth_ <= 0) return;
     painter_->setBrush(Qt::NoBrush);
     painter_->drawRect(QRect(QPoint(x1, y1), QPoint(x2, y2)));
+}
+
+QImage ToQImage(const Picture& picture) {
+    if (!picture.Valid()) return QImage();
+    const int w = picture.Width, h = picture.Height;
+    if (picture.Monochrome) {
+        QImage img(w, h, QImage::Format_Mono);
+        img.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+        const int rowBytes = picture.RowBytes();
+        for (int y = 0; y < h; ++y)
+            std::memcpy(img.scanLine(y), picture.Bits.data() + size_t(y) * size_t(rowBytes),
+                        size_t(rowBytes));
+        return img;
+    }
+    QImage img(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < w; ++x)
+            line[x] = 0xFF000000u | picture.Pixels[size_t(y) * size_t(w) + size_t(x)];
+    }
+    return img;
+}
+
+void QtPrinterDevice::StretchPicture(int x1, int y1, int x2, int y2, const Picture& picture) {
+    if (!painter_ || x2 <= x1 || y2 <= y1) return;
+    QImage img = ToQImage(picture);
+    if (img.isNull()) return;
+    painter_->save();
+    // Dots of a monochrome picture stay sharp; photographs are smoothed.
+    painter_->setRenderHint(QPainter::SmoothPixmapTransform, !picture.Monochrome);
+    painter_->drawImage(QRect(x1, y1, x2 - x1, y2 - y1), img);
+    painter_->restore();
 }

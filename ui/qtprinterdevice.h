@@ -7,6 +7,7 @@
 // one after the other. A PDF file that could not be written fails the
 // document's end, and the status message says why.
 #include <QFont>
+#include <QImage>
 #include <QPageLayout>
 #include <QPainter>
 #include <QString>
@@ -100,6 +101,7 @@ public:
     int PenX() const override { return penX_; }
     int PenY() const override { return penY_; }
     void Rectangle(int x1, int y1, int x2, int y2) override;
+    void StretchPicture(int x1, int y1, int x2, int y2, const Picture& picture) override;
 
     // The file the last document of the "PDF" printer went to.
     const QString& LastPdfFile() const { return pdfFile_; }
@@ -129,6 +131,10 @@ private:
     int penWidth_ = 1;
     int penX_ = 0, penY_ = 0;
 };
+
+// The toolkit image of a picture: a monochrome one as a one-bit image, black
+// on white; a colour one as 32-bit RGB. A null image for an invalid picture.
+QImage ToQImage(const Picture& picture);
 
 // A file name for a document titled title (1252) printed at the time stamp:
 // the title made safe as one file-name part (no "/", no "..", no controls,

@@ -15,6 +15,12 @@ struct FakeText {
     FontDesc font;
 };
 
+// A picture drawn into the rectangle x1..x2-1, y1..y2-1.
+struct FakePicture {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0, width = 0, height = 0;
+    bool monochrome = false;
+};
+
 struct FakeLine {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0, width = 0;
 };
@@ -27,6 +33,7 @@ struct FakeDocument {
     bool aborted = false;
     std::vector<FakeText> texts;  // in drawing order
     std::vector<FakeLine> lines;
+    std::vector<FakePicture> pictures;
     FontDesc fontAtEnd;  // the device's font when the document ended
 };
 
@@ -127,6 +134,11 @@ public:
         Doc()->lines.push_back({x2, y1, x2, y2, penWidth_});
         Doc()->lines.push_back({x2, y2, x1, y2, penWidth_});
         Doc()->lines.push_back({x1, y2, x1, y1, penWidth_});
+    }
+
+    void StretchPicture(int x1, int y1, int x2, int y2, const Picture& p) override {
+        if (Doc() && x2 > x1 && y2 > y1)
+            Doc()->pictures.push_back({x1, y1, x2, y2, p.Width, p.Height, p.Monochrome});
     }
 
 private:

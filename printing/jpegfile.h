@@ -1,0 +1,10 @@
+#pragma once
+// JPEG picture files, decoded with libjpeg into a colour picture of the same
+// size (greyscale and CMYK files included).
+#include <string>
+
+#include "printing/picture.h"
+
+// Decodes the file at path (UTF-8); false when it cannot be opened or is no
+// JPEG file libjpeg can decode, out is then left empty.
+bool ReadJpegFile(const std::string& path, Picture& out);

@@ -1,0 +1,39 @@
+#include "printing/picturefile.h"
+
+#include <sys/stat.h>
+
+#include <string>
+
+#include "foundation/codepage.h"
+#include "foundation/textcase.h"
+#include "printing/jpegfile.h"
+#include "printing/picturereader.h"
+
+bool PictureFileExists(std::string_view name) {
+    if (name.empty()) return false;
+    struct stat st {};
+    return stat(Cp1252ToUtf8(name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool IsJpegName(std::string_view name) {
+    size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos) return false;
+    std::string ext = UpperText(std::string(name.substr(dot)));
+    return ext == ".JPG" || ext == ".JPEG";
+}
+
+bool LoadPictureFile(std::string_view name, Picture& out) {
+    out = Picture{};
+    std::string path = Cp1252ToUtf8(name);
+    bool ok = false;
+    if (IsJpegName(name)) {
+        ok = ReadJpegFile(path, out);
+    } else if (PictureReaderPort* reader = GetPictureReaderPort()) {
+        ok = reader->ReadPicture(path, out);
+    }
+    if (!ok || !out.Valid()) {
+        out = Picture{};
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// Reading picture files other than JPEG (bitmap, PNG, icon, ...): the toolkit's
+// image reader implements the port. Without one only JPEG files are read.
+#include <string>
+
+#include "printing/picture.h"
+
+class PictureReaderPort {
+public:
+    virtual ~PictureReaderPort() = default;
+    // Reads the file at path (UTF-8, as the file system names it) into a
+    // colour picture; false when it is no picture the reader knows.
+    virtual bool ReadPicture(const std::string& path, Picture& out) = 0;
+};
+
+void SetPictureReaderPort(PictureReaderPort* port);
+PictureReaderPort* GetPictureReaderPort();

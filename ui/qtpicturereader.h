@@ -1,0 +1,12 @@
+#pragma once
+// Picture files other than JPEG read with the toolkit's image reader (PNG,
+// BMP, GIF, icons and whatever else the installed image plugins know).
+#include "printing/picturereader.h"
+
+class QtPictureReader : public PictureReaderPort {
+public:
+    bool ReadPicture(const std::string& path, Picture& out) override;
+};
+
+// Installs the reader (once, at start).
+void InstallQtPictureReader();
