@@ -66,7 +66,7 @@ bool Decode(std::FILE* f, jpeg_decompress_struct& info, ErrorJump& err, Picture&
 
 }  // namespace
 
-bool ReadJpegFile(const std::string& path, Picture& out) {
+bool ReadJpegFile(const NativePath& path, Picture& out) {
     out = Picture{};
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return false;

@@ -3,8 +3,9 @@
 // size (greyscale and CMYK files included).
 #include <string>
 
+#include "foundation/nativepath.h"
 #include "printing/picture.h"
 
 // Decodes the file at path (UTF-8); false when it cannot be opened or is no
 // JPEG file libjpeg can decode, out is then left empty.
-bool ReadJpegFile(const std::string& path, Picture& out);
+bool ReadJpegFile(const NativePath& path, Picture& out);

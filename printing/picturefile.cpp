@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "foundation/codepage.h"
+#include "foundation/nativepath.h"
 #include "foundation/textcase.h"
 #include "printing/jpegfile.h"
 #include "printing/picturereader.h"
@@ -12,7 +12,7 @@
 bool PictureFileExists(std::string_view name) {
     if (name.empty()) return false;
     struct stat st {};
-    return stat(Cp1252ToUtf8(name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    return stat(NativePathOf(name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool IsJpegName(std::string_view name) {
@@ -24,7 +24,7 @@ bool IsJpegName(std::string_view name) {
 
 bool LoadPictureFile(std::string_view name, Picture& out) {
     out = Picture{};
-    std::string path = Cp1252ToUtf8(name);
+    const NativePath path = NativePathOf(name);
     bool ok = false;
     if (IsJpegName(name)) {
         ok = ReadJpegFile(path, out);

@@ -3,6 +3,7 @@
 // image reader implements the port. Without one only JPEG files are read.
 #include <string>
 
+#include "foundation/nativepath.h"
 #include "printing/picture.h"
 
 class PictureReaderPort {
@@ -10,7 +11,7 @@ public:
     virtual ~PictureReaderPort() = default;
     // Reads the file at path (UTF-8, as the file system names it) into a
     // colour picture; false when it is no picture the reader knows.
-    virtual bool ReadPicture(const std::string& path, Picture& out) = 0;
+    virtual bool ReadPicture(const NativePath& path, Picture& out) = 0;
 };
 
 void SetPictureReaderPort(PictureReaderPort* port);

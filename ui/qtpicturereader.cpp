@@ -1,6 +1,7 @@
 #include "ui/qtpicturereader.h"
 
 #include <QImage>
+#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 
@@ -9,8 +10,8 @@ namespace {
 constexpr qint64 MaxPixels = 80LL * 1000 * 1000;
 }  // namespace
 
-bool QtPictureReader::ReadPicture(const std::string& path, Picture& out) {
-    QImageReader reader(QString::fromStdString(path));
+bool QtPictureReader::ReadPicture(const NativePath& path, Picture& out) {
+    QImageReader reader(QFile::decodeName(QByteArray::fromStdString(path.Bytes())));
     reader.setAutoTransform(true);
     QSize size = reader.size();
     if (size.isValid() && qint64(size.width()) * size.height() > MaxPixels) return false;

@@ -5,7 +5,7 @@
 
 class QtPictureReader : public PictureReaderPort {
 public:
-    bool ReadPicture(const std::string& path, Picture& out) override;
+    bool ReadPicture(const NativePath& path, Picture& out) override;
 };
 
 // Installs the reader (once, at start).

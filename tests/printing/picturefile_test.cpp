@@ -14,7 +14,7 @@ const std::string Dir = std::string(BV_TEST_DATA) + "/pictures/";
 class CountingReader : public PictureReaderPort {
 public:
     int calls = 0;
-    bool ReadPicture(const std::string&, Picture& out) override {
+    bool ReadPicture(const NativePath&, Picture& out) override {
         ++calls;
         out = ColourBitmap(2, 1);
         return true;

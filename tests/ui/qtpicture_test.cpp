@@ -43,12 +43,12 @@ private slots:
         QVERIFY(src.save(file));
         QtPictureReader reader;
         Picture p;
-        QVERIFY(reader.ReadPicture(file.toStdString(), p));
+        QVERIFY(reader.ReadPicture(NativePath::FromSystem(file.toStdString()), p));
         QCOMPARE(p.Width, 4);
         QCOMPARE(p.Height, 3);
         QCOMPARE(p.Rgb(2, 1), 0x0000FFu);
         QCOMPARE(p.Rgb(0, 0), 0xFFFFFFu);
-        QVERIFY(!reader.ReadPicture(tmp.filePath("missing.png").toStdString(), p));
+        QVERIFY(!reader.ReadPicture(NativePath::FromSystem(tmp.filePath("missing.png").toStdString()), p));
     }
 };
 
