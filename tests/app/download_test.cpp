@@ -234,7 +234,7 @@ protected:
         origin = root / "origin";
         fs::create_directories(origin);
         ResetProgram();
-        SetFieldText(Program().Konfig.DataDir, origin.string());
+        SetFieldText(Program().Konfig.DataDir, Utf8ToCp1252(origin.string()));
         Program().Konfig.DescSet = 1;
         CourseDataInit({});
         ASSERT_TRUE(NewCourseData());

@@ -59,7 +59,7 @@ std::map<std::string, std::string> DataFiles() {
 
 class DownloadCommandTest : public QObject {
     Q_OBJECT
-    QTemporaryDir home;
+    QTemporaryDir home{QDir::tempPath() + QString::fromUtf8("/Användare Öst-XXXXXX")};
     fs::path served;
 
     fs::path TextFolder() const {
@@ -74,7 +74,7 @@ class DownloadCommandTest : public QObject {
         fs::create_directories(served / "text");
         fs::create_directories(made);
         FreshStart();
-        SetFieldText(Program().Konfig.DataDir, made.string());
+        SetFieldText(Program().Konfig.DataDir, Utf8ToCp1252(made.string()));
         Program().Konfig.DescSet = 1;
         CourseDataInit({});
         QVERIFY(NewCourseData());

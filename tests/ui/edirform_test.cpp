@@ -18,7 +18,7 @@
 
 class EdirFormTest : public QObject {
     Q_OBJECT
-    QTemporaryDir root;
+    QTemporaryDir root{QDir::tempPath() + QString::fromUtf8("/Användare Öst-XXXXXX")};
     std::string path(const char* sub) const {
         return (root.path() + "/" + QString::fromUtf8(sub)).toStdString();
     }

@@ -15,10 +15,14 @@
 #include <QtTest>
 #include <memory>
 
+#include "app/coursedata_glue.h"
 #include "app/programinit.h"
 #include "foundation/codepage.h"
+#include "foundation/mymsg.h"
 #include "import/filechoice.h"
 #include "printing/setupblock.h"
+#include "registers/coursedata.h"
+#include "registers/registerops.h"
 #include "ui/importcommand.h"
 
 namespace {
@@ -47,7 +51,8 @@ class FileDlgActionFormTest : public QObject {
 
 private slots:
     void init() {
-        tmp = std::make_unique<QTemporaryDir>();
+        tmp = std::make_unique<QTemporaryDir>(QDir::tempPath() +
+                                              QString::fromUtf8("/banläggning-XXXXXX"));
         QVERIFY(tmp->isValid());
         QDir d(tmp->path());
         Write(d.filePath("banor.txt"), "*Banor\r\nH1;3400;120;31;32\r\n");
@@ -208,8 +213,7 @@ private slots:
         form->editDir->setFocus();
         form->editDir->setText(QDir(tmp->path()).filePath("sub"));
         QTest::keyClick(form->editDir, Qt::Key_Return);
-        QCOMPARE(form->Directory(),
-                 QFile::encodeName(QDir(tmp->path()).filePath("sub")).toStdString());
+        QCOMPARE(form->Directory(), Utf8ToCp1252(QDir(tmp->path()).filePath("sub").toStdString()));
         QVERIFY(form->isVisible());  // Enter moved the lists and left the window open
         form->editDir->setText(QDir(tmp->path()).filePath("gone"));
         QTest::keyClick(form->editDir, Qt::Key_Return);
@@ -238,7 +242,8 @@ private slots:
     void importCommandOpensInTheImportFolderAndKeepsTheConfirmedOne() {
         ResetProgram();
         std::string start = QFile::encodeName(tmp->path()).toStdString();
-        SetFieldText(Program().Konfig.ImportDir, start);
+        // The record keeps the program's text of the folder.
+        SetFieldText(Program().Konfig.ImportDir, Utf8ToCp1252(start));
         std::string seen;
         // Into "sub", then OK with nothing chosen.
         QTimer::singleShot(0, [&] {
@@ -250,8 +255,8 @@ private slots:
             dlg->btnOK->click();
         });
         QVERIFY(ImportCommand(nullptr));
-        QCOMPARE(seen, start);
-        QCOMPARE(FieldText(Program().Konfig.ImportDir), start + "/sub");
+        QCOMPARE(seen, Utf8ToCp1252(start));
+        QCOMPARE(FieldText(Program().Konfig.ImportDir), Utf8ToCp1252(start + "/sub"));
         // Cancel keeps the folder as it was.
         QTimer::singleShot(0, [] {
             auto* dlg = qobject_cast<TFileDlgActionForm*>(QApplication::activeModalWidget());
@@ -260,7 +265,46 @@ private slots:
             dlg->btnCancel->click();
         });
         QVERIFY(!ImportCommand(nullptr));
-        QCOMPARE(FieldText(Program().Konfig.ImportDir), start + "/sub");
+        QCOMPARE(FieldText(Program().Konfig.ImportDir), Utf8ToCp1252(start + "/sub"));
+        ResetProgram();
+    }
+
+    // The import command on a data folder and a file named with Swedish
+    // letters: the list, the status line and the registers read as written.
+    void importOfAFileWithSwedishLettersFromASwedishFolder() {
+        ResetProgram();
+        ResetMyMsg();
+        QDir d(tmp->path());
+        QVERIFY(d.mkdir(QString::fromUtf8("tävling")));
+        const std::string data =
+            Utf8ToCp1252(d.filePath(QString::fromUtf8("tävling")).toStdString());
+        Write(d.filePath(QString::fromUtf8("kåntroller.txt")),
+              "; kontroller för Åsa\r\n*Kontroller\r\n41,,41,,2.6\r\n");
+        SetFieldText(Program().Konfig.DataDir, data);
+        SetFieldText(Program().Konfig.ImportDir, Utf8ToCp1252(tmp->path().toStdString()));
+        CourseDataInit({});
+        QVERIFY(NewCourseData());
+        QStringList listed;
+        QTimer::singleShot(0, [&] {
+            auto* dlg = qobject_cast<TFileDlgActionForm*>(QApplication::activeModalWidget());
+            QVERIFY(dlg);
+            for (int i = 0; i < dlg->FileListBox1->count(); ++i)
+                dlg->FileListBox1->item(i)->setSelected(dlg->FileListBox1->item(i)->text() ==
+                                                        QString::fromUtf8("kåntroller.txt"));
+            dlg->IncludeBtnClick();
+            listed = Texts(dlg->ActionFilesList);
+            dlg->btnOK->click();
+        });
+        QVERIFY(ImportCommand(nullptr));
+        QCOMPARE(listed, QStringList{QString::fromUtf8("07 *Kontroller. kåntroller.txt")});
+        QCOMPARE(QString::fromStdString(Cp1252ToUtf8(MyMsg().Str())).left(24),
+                 QString::fromUtf8("Import/export av    3 ra"));
+        int32_t rc = 0;
+        bool exst = false, end = false;
+        FixtSelect(Register::Kontr, FindRtn, " 41", rc, exst, end);
+        QVERIFY(exst);
+        CloseCourseData();
+        CourseDataDone();
         ResetProgram();
     }
 

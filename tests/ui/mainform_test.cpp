@@ -98,7 +98,9 @@ public slots:
 
 class MainFormTest : public QObject {
     Q_OBJECT
-    QTemporaryDir home;
+    // A home folder named as a Swedish user's is: every case runs with å, ä
+    // and ö in the paths of settings, data and documents.
+    QTemporaryDir home{QDir::tempPath() + QString::fromUtf8("/Användare Öst-XXXXXX")};
     QString envFile() const { return home.path() + "/config/banvimaw32/banvimaw32.P32"; }
     QString dataDir() const { return home.path() + "/Documents/banvimaw32/data"; }
 
@@ -317,7 +319,7 @@ private slots:
     void datadirToAnotherFolderAndBack() {
         makeRegisters();
         freshStart();
-        QTemporaryDir other;
+        QTemporaryDir other{QDir::tempPath() + QString::fromUtf8("/tävling-XXXXXX")};
         TMainForm w;
         QVERIFY(w.FormCreate());
         QVERIFY(w.CourseRegistersOpen());
@@ -372,7 +374,7 @@ private slots:
         QFile f(envFile());
         QVERIFY(f.open(QIODevice::ReadOnly));
         QByteArray slot = f.readAll().mid(7344 + 5 * 1025, 1025);
-        QCOMPARE(QString::fromUtf8(slot.left(slot.indexOf('\0'))), dataDir());
+        QCOMPARE(Q(slot.left(slot.indexOf('\0')).toStdString()), dataDir());
     }
 
     void messagesShiftRightAndRepeatsAreShownOnce() {
@@ -445,7 +447,7 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray env = f.readAll();
         QByteArray slot = env.mid(7344 + 5 * 1025, 1025);
-        QCOMPARE(QString::fromUtf8(slot.left(slot.indexOf('\0'))), dataDir());
+        QCOMPARE(Q(slot.left(slot.indexOf('\0')).toStdString()), dataDir());
         int32_t left = 0;
         memcpy(&left, env.constData() + 60228, 4);
         QCOMPARE(left, 40);

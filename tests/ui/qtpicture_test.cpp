@@ -48,7 +48,8 @@ private slots:
         QCOMPARE(p.Height, 3);
         QCOMPARE(p.Rgb(2, 1), 0x0000FFu);
         QCOMPARE(p.Rgb(0, 0), 0xFFFFFFu);
-        QVERIFY(!reader.ReadPicture(NativePath::FromSystem(tmp.filePath("missing.png").toStdString()), p));
+        QVERIFY(!reader.ReadPicture(
+            NativePath::FromSystem(tmp.filePath("missing.png").toStdString()), p));
     }
 };
 
