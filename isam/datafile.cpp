@@ -83,6 +83,28 @@ void GetRec(IsamFileBlockPtr fb, int32_t ref, void* record, bool /*lockflag*/) {
     FileRead(fb->Dat.get(), SlotOffset(fb, ref), record, fb->Header.RecLen);
 }
 
+// Begins the journal of an operation on record ref, which must lie in
+// 1..RecCount and be in use (status word 0); 10135 otherwise, with nothing
+// begun.
+static bool BeginOnRecordInUse(IsamFileBlockPtr fb, int32_t ref) {
+    if (ref < 1 || ref > fb->Header.RecCount) {
+        IsamFail(10135);
+        return false;
+    }
+    if (!JournalBegin(fb)) return false;
+    int32_t status = 0;
+    if (!FileRead(fb->Dat.get(), SlotOffset(fb, ref), &status, 4)) {
+        JournalAbandon(fb);
+        return false;
+    }
+    if (status != 0) {
+        JournalAbandon(fb);
+        IsamFail(10135);
+        return false;
+    }
+    return true;
+}
+
 // Only a record in use is overwritten: a number beyond RecCount would grow
 // the file past its header, and a free record holds a link of the chain.
 // Its bytes before the call are saved first, so that a crash or a failed
@@ -95,21 +117,7 @@ void PutRec(IsamFileBlockPtr fb, int32_t ref, const void* record, bool /*lockfla
         IsamFail(10130);
         return;
     }
-    if (ref < 0 || ref > fb->Header.RecCount) {
-        IsamFail(10135);
-        return;
-    }
-    if (!JournalBegin(fb)) return;
-    int32_t status = 0;
-    if (!FileRead(fb->Dat.get(), SlotOffset(fb, ref), &status, 4)) {
-        JournalAbandon(fb);
-        return;
-    }
-    if (status != 0) {
-        JournalAbandon(fb);
-        IsamFail(10135);
-        return;
-    }
+    if (!BeginOnRecordInUse(fb, ref)) return;
     const DataFileHeader before = fb->Header;
     if (!JournalRecordImage(fb, ref) ||
         !FileWrite(fb->Dat.get(), SlotOffset(fb, ref), record, fb->Header.RecLen) ||
@@ -124,23 +132,9 @@ void DeleteRec(IsamFileBlockPtr fb, int32_t ref) {
     IsamBegin();
     ChangeCall call(fb);
     if (!IsamCheck(fb, IsamAccess::Write)) return;
-    if (ref < 1 || ref > fb->Header.RecCount) {
-        IsamFail(10135);
-        return;
-    }
-    if (!JournalBegin(fb)) return;
     // A record already in the free chain is refused: deleting it again would
-    // link the chain into a loop. Only records in use (status word 0) go.
-    int32_t status = 0;
-    if (!FileRead(fb->Dat.get(), SlotOffset(fb, ref), &status, 4)) {
-        JournalAbandon(fb);
-        return;
-    }
-    if (status != 0) {
-        JournalAbandon(fb);
-        IsamFail(10135);
-        return;
-    }
+    // link the chain into a loop.
+    if (!BeginOnRecordInUse(fb, ref)) return;
     const DataFileHeader before = fb->Header;
     if (!JournalDeleteRec(fb, before, ref)) {
         UndoRecordOp(fb, before, 10002);
