@@ -3,6 +3,7 @@
 #include "foundation/codepage.h"
 #include "foundation/messages.h"
 #include "foundation/msgbox.h"
+#include "foundation/msgcodes.h"
 #include "registers/coursedata.h"
 
 namespace {
@@ -92,8 +93,8 @@ RepairReport RepairDataSet() {
         RepairRegister<TrackRec>(s.TrackFile, "TRACK99", report);
         RepairRegister<KontrRec>(s.KontrFile, "KONTR99", report);
     }
-    ShowMsg(1, Cp("Reparation: ") + std::to_string(report.Keyed) + Cp(" nycklar återinsatta, ") +
-                   std::to_string(report.Freed) + Cp(" poster frigjorda") +
-                   (report.Completed ? "" : Cp(", avbruten")));
+    ShowMsg(MsgToStatus, Cp("Reparation: ") + std::to_string(report.Keyed) +
+                             Cp(" nycklar återinsatta, ") + std::to_string(report.Freed) +
+                             Cp(" poster frigjorda") + (report.Completed ? "" : Cp(", avbruten")));
     return report;
 }

@@ -13,6 +13,7 @@
 #include "foundation/memory.h"
 #include "foundation/messages.h"
 #include "foundation/msgbox.h"
+#include "foundation/msgcodes.h"
 #include "foundation/mymsg.h"
 #include "printing/setupblock.h"
 #include "registers/coursedata.h"
@@ -93,7 +94,7 @@ bool TMainForm::CourseDataInit() {
     const int64_t need = int64_t(sizeof(KontrRec) + sizeof(TrackRec) + sizeof(RutbRec) +
                                  sizeof(Rutb24Rec) + sizeof(KlassRec) + sizeof(BaseRec));
     if (!MemoryAvailable(need)) {
-        ShowMsg(201, "Fel vid initiering olvariabler!");
+        ShowMsg(MsgNotice, "Fel vid initiering olvariabler!");
         return false;
     }
     std::vector<std::string> params;
@@ -267,7 +268,7 @@ void TMainForm::buttonDataLibClick() {
         std::string dir = DataDirOfChoice(chosen);
         if (dir.empty()) {
             MyMsg() = UnholdableNameText(NameKind::Folder, chosen);
-            ShowMyMsg(201);
+            ShowMyMsg(MsgNotice);
         } else {
             SetFieldText(Program().Konfig.DataDir, dir);
             ShowSettingStatusBars();
@@ -279,7 +280,7 @@ void TMainForm::buttonDataLibClick() {
 
 void TMainForm::NewFileSetClick() {
     MyMsg() = MsgText(504);
-    if (ShowMyMsg(101)) {
+    if (ShowMyMsg(MsgQuestion)) {
         CloseRegisters();
         NewCourseData();
     }

@@ -43,7 +43,7 @@ std::string Work(int buffers, std::vector<std::string>* failures = nullptr) {
             bool fired = fs.FaultFired();
             fs.ClearFaults();
             if (!fired) break;
-            if (IsamError() != 10004 || Meaning(fs, "C", 24, KeyLen) != before)
+            if (IsamError() != IsamErrDeleteKeyUndone || Meaning(fs, "C", 24, KeyLen) != before)
                 failures->push_back(std::to_string(n));
         }
     }

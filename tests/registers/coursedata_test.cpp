@@ -221,7 +221,14 @@ TEST_F(CourseDataTest, AFailedEngineStartIsShownAndLeavesTheEngineCountedAsStopp
     SetMessageBoxPort(nullptr);
     EXPECT_FALSE(CourseData().EngineStarted);
     ASSERT_EQ(boxes.texts.size(), 2u);
-    EXPECT_EQ(boxes.texts[1], MsgText(10450).Str());
+    std::string why =
+        "IsamDosError:   0 IsamError: 10450 IsamErrorClass:  4"
+        "Ej tillräckligt minne vid initiering av BTREE!"
+        "eller, Fel nätverk. Kan endast köras lokalt!"
+        "eller, Arbetsstationens nummer för högt >50 eller >r"_cp;
+    EXPECT_EQ(boxes.texts[0], why.substr(0, 160));
+    EXPECT_EQ(boxes.texts[1], MsgText(IsamErrAlreadyStarted).Str());
+    EXPECT_EQ(MyMsg().Str(), MsgText(IsamErrAlreadyStarted).Str());
     EXPECT_TRUE(IsamStarted());
     CourseData().EngineStarted = true;  // for TearDown
 }
@@ -230,6 +237,6 @@ TEST_F(CourseDataTest, WithTheEngineStoppedOpeningFailsQuietly) {
     MakeAll();
     CourseDataDone();
     EXPECT_FALSE(OpenDataSet());
-    EXPECT_EQ(IsamError(), 10455);
+    EXPECT_EQ(IsamError(), IsamErrNotStarted);
     CourseDataInit({});  // for TearDown
 }
