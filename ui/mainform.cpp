@@ -148,6 +148,8 @@ void TMainForm::MakeMenu() {
     QMenu* care = AddMenu(arkiv, "filvard", "filvård");
     connect(AddItem(care, "skapanya", "skapa nya"), &QAction::triggered, this,
             &TMainForm::NewFileSetClick);
+    connect(AddItem(care, "reparera", "reparera"), &QAction::triggered, this,
+            &TMainForm::RepairClick);
     arkiv->addSeparator();
     // Ends the program as the avsluta button does.
     connect(AddItem(arkiv, "avsluta", "avsluta"), &QAction::triggered, this,
@@ -284,6 +286,13 @@ void TMainForm::NewFileSetClick() {
         CloseRegisters();
         NewCourseData();
     }
+    SetMenuStates();
+}
+
+void TMainForm::RepairClick() {
+    const RepairReport report = RepairCourseData();
+    if (report.Mended() || (!report.Completed && !report.Lines.empty()))
+        ShowMsg(MsgNotice, RepairNoticeText(report));
     SetMenuStates();
 }
 
