@@ -13,7 +13,7 @@
 
 #include "fuzz/fuzz_seeds.h"
 #include "isam/efiler.h"
-#include "isam/memfile.h"
+#include "tests/support/memfile.h"
 #include "isam/verify.h"
 
 #ifndef BV_FUZZ_FILE

@@ -1,7 +1,7 @@
 #include "fuzz/fuzz_seeds.h"
 
 #include "isam/efiler.h"
-#include "isam/memfile.h"
+#include "tests/support/memfile.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "foundation/stopwatch.h"
 #include "import/importfile.h"
 #include "isam/efiler.h"
-#include "isam/memfile.h"
+#include "tests/support/memfile.h"
 #include "isam/verify.h"
 #include "printing/loglist.h"
 #include "registers/coursedata.h"

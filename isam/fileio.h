@@ -1,7 +1,7 @@
 #pragma once
 // The small file interface through which the engine reaches every file. The
 // real one wraps POSIX (isam/posixfile.h); tests use the in-memory one
-// (isam/memfile.h), which can fail chosen calls and simulate a power loss.
+// (tests/support/memfile.h), which can fail chosen calls and simulate a power loss.
 //
 // Every call returns 0 or a system error number in the numbering the engine's
 // error mapping and the catalogue know (2 file not found, 3 path not found,

@@ -4,7 +4,7 @@
 
 #include "import/importrecords.h"
 #include "import_fixture.h"
-#include "isam/memfile.h"
+#include "tests/support/memfile.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <sstream>
 
 #include "isam/efiler.h"
-#include "isam/memfile.h"
+#include "tests/support/memfile.h"
 #include "support/run_banvima.h"
 
 namespace fs = std::filesystem;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "isam/efiler.h"
-#include "isam/memfile.h"
+#include "tests/support/memfile.h"
 #include "isam/verify.h"
 
 // The engine on a fresh in-memory file system, for the life of the object.

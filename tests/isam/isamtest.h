@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "isam/efiler.h"
-#include "isam/memfile.h"
+#include "tests/support/memfile.h"
 
 inline int32_t I32(const std::vector<uint8_t>& b, size_t off) {
     int32_t v = 0;
