@@ -15,10 +15,11 @@
 #include "foundation/stopwatch.h"
 #include "import/importfile.h"
 #include "isam/efiler.h"
-#include "tests/support/memfile.h"
 #include "isam/verify.h"
 #include "printing/loglist.h"
 #include "registers/coursedata.h"
+#include "tests/support/corereset.h"
+#include "tests/support/memfile.h"
 
 namespace {
 
@@ -44,12 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SetMessageBoxPort(&box);
     MemFileSystem fs;
     SetIsamFiles(&fs);
-    ResetIsam();
-    ResetCourseData();
-    ResetMyMsg();
-    ResetCounters();
-    ResetStopwatch();
-    ResetLogList();
+    ResetCore();
     CourseDataInit({});
     if (CourseData().EngineStarted && NewDataSet()) {
         ImportFileReader reader;
@@ -62,8 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     CloseDataSet();
     CourseDataDone();
-    ResetIsam();
-    ResetCourseData();
+    ResetCore();
     SetIsamFiles(nullptr);
     return 0;
 }

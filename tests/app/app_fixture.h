@@ -19,6 +19,7 @@
 #include "foundation/mymsg.h"
 #include "printing/fake_message_box.h"
 #include "printing/fake_printer_port.h"
+#include "tests/support/corereset.h"
 
 class PlentyOfMemory : public MemoryProbe {
 public:
@@ -58,15 +59,14 @@ protected:
         setenv("XDG_RUNTIME_DIR", (root / "run").c_str(), 1);
         SetPrinterPort(&port);
         SetMemoryProbe(&memory);
-        ResetProgram();
-        ResetMyMsg();
+        ResetCore();
     }
     void TearDown() override {
         std::filesystem::current_path(startDir);
         ReleaseInstanceLock();
+        ResetCore();
         SetPrinterPort(nullptr);
         SetMemoryProbe(nullptr);
-        ResetProgram();
         std::filesystem::remove_all(root);
         for (auto& [name, value] : savedEnv) {
             if (value)
@@ -92,8 +92,7 @@ protected:
         ASSERT_TRUE(ProgramInit(olvimaApp));
         ProgramExit(100, 10, 20, 600, 400);
         std::filesystem::current_path(startDir);
-        ResetProgram();
-        ResetMyMsg();
+        ResetCore();
         boxes.texts.clear();
     }
 };

@@ -23,6 +23,7 @@
 #include "printing/loglist.h"
 #include "registers/coursedata.h"
 #include "registers/registerops.h"
+#include "tests/support/corereset.h"
 
 // Progress windows that keep what they were shown; the cancel button can be
 // pressed when the window is shown a chosen record text.
@@ -77,12 +78,7 @@ protected:
     int ownerWindow = 0;
 
     void SetUp() override {
-        ResetIsam();
-        ResetCourseData();
-        ResetMyMsg();
-        ResetCounters();
-        ResetStopwatch();
-        ResetLogList();
+        ResetCore();
         SetPrinterPort(&printers);
         SetCounterWindowPort(&counters);
         CourseDataInit({});
@@ -98,9 +94,7 @@ protected:
         ResetLogList();
         CloseDataSet();
         CourseDataDone();
-        ResetIsam();
-        ResetCourseData();
-        ResetCounters();
+        ResetCore();
         SetCounterWindowPort(nullptr);
         SetPrinterPort(nullptr);
         std::filesystem::remove_all(dir);

@@ -4,6 +4,7 @@
 
 #include "import/importrecords.h"
 #include "import_fixture.h"
+#include "tests/support/corereset.h"
 #include "tests/support/memfile.h"
 
 namespace {
@@ -326,11 +327,7 @@ TEST_F(ImportTest, WithoutRegistersTheFirstKeywordStopsTheFile) {
 TEST(ImportFaults, AWriteTheDiskRefusesStopsTheFileAndSaysSo) {
     MemFileSystem mem;
     SetIsamFiles(&mem);
-    ResetIsam();
-    ResetCourseData();
-    ResetMyMsg();
-    ResetCounters();
-    ResetLogList();
+    ResetCore();
     CourseDataInit({});
     ASSERT_TRUE(NewDataSet());
     mem.SetSticky(true);
@@ -348,7 +345,6 @@ TEST(ImportFaults, AWriteTheDiskRefusesStopsTheFileAndSaysSo) {
     mem.ClearFaults();
     CloseDataSet();
     CourseDataDone();
-    ResetIsam();
-    ResetCourseData();
+    ResetCore();
     SetIsamFiles(nullptr);
 }

@@ -19,6 +19,7 @@
 #include "printing/jobstate.h"
 #include "printing/printengine.h"
 #include "recording_printer_port.h"
+#include "tests/support/corereset.h"
 
 inline PrinterSetupBlock TestSetupBlock() {
     PrinterSetupBlock b = EmptySetupBlock();
@@ -51,17 +52,13 @@ protected:
     void SetUp() override {
         SetPrinterPort(&port);
         SetClockPort(&clock);
-        ResetPrintJob();
-        ResetMyMsg();
-        ResetMsgOwners();
-        ResetPrintSettings();
+        ResetCore();
         PrintSettings().Report.FooterText = TestFooterText;
     }
     void TearDown() override {
-        ResetPrintJob();
+        ResetCore();
         SetClockPort(nullptr);
         SetPrinterPort(nullptr);
-        ResetPrintSettings();
     }
     bool Start(const char* title = "Kontroller") { return printerinit(title, block, &owner); }
     PrintRecord& Rec() { return port.record; }

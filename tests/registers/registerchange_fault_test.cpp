@@ -14,6 +14,7 @@
 #include "isam/engine_harness.h"
 #include "registers/coursedata.h"
 #include "registers/registerops.h"
+#include "tests/support/corereset.h"
 
 namespace {
 
@@ -25,15 +26,12 @@ class Session {
 public:
     explicit Session(MemFileSystem& fs) {
         SetIsamFiles(&fs);
-        ResetIsam();
-        ResetCourseData();
-        ResetMyMsg();
+        ResetCore();
         CourseDataInit({});
         CourseData().Place.DataDir = Dir;
     }
     ~Session() {
-        ResetIsam();
-        ResetCourseData();
+        ResetCore();
         SetIsamFiles(nullptr);
     }
     bool Open() { return OpenDataSet() && CourseRegistersOpen(); }

@@ -31,6 +31,7 @@
 #include "isam/verify.h"
 #include "registers/coursedata.h"
 #include "registers/registerops.h"
+#include "tests/support/corereset.h"
 #include "ui/aboutbox.h"
 #include "ui/edirform.h"
 #include "ui/giromenu.h"
@@ -105,13 +106,7 @@ class MainFormTest : public QObject {
     QString envFile() const { return home.path() + "/config/banvimaw32/banvimaw32.P32"; }
     QString dataDir() const { return home.path() + "/Documents/banvimaw32/data"; }
 
-    void freshStart() {
-        ResetProgram();
-        ResetMyMsg();
-        ResetLastShownMsg();
-        ResetMsgOwners();
-        ResetCourseData();
-    }
+    void freshStart() { ResetCore(); }
     // A first start and an end, as a user's first run leaves the machine.
     void forgetEnvironment() {
         QDir(home.path() + "/config").removeRecursively();
