@@ -50,6 +50,10 @@ void SetCounterWindowPort(CounterWindowPort* port) {
     Counters().Port = port;
 }
 
+CounterWindowPort* GetCounterWindowPort() {
+    return Counters().Port;
+}
+
 void OpenCounter(void* owner, int lastline, std::string_view caption) {
     Open(owner, lastline, caption, false);
 }

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "foundation/messages.h"
+#include "foundation/portscope.h"
 #include "foundation/syserror.h"
 
 // An open file. Offsets are bytes from the start of the file.
@@ -60,3 +61,6 @@ public:
 // another. Null restores the POSIX one.
 IsamFileSystem& IsamFiles();
 void SetIsamFiles(IsamFileSystem* fs);
+// The installed file system itself; null for the POSIX one.
+IsamFileSystem* InstalledIsamFiles();
+using IsamFilesScope = PortScope<IsamFileSystem, SetIsamFiles, InstalledIsamFiles>;
