@@ -49,17 +49,14 @@ protected:
     PrinterSetupBlock block = TestSetupBlock();
     int owner = 0;
 
+    PrinterPortScope printerScope{&port};
+    ClockPortScope clockScope{&clock};
+
     void SetUp() override {
-        SetPrinterPort(&port);
-        SetClockPort(&clock);
         ResetCore();
         PrintSettings().Report.FooterText = TestFooterText;
     }
-    void TearDown() override {
-        ResetCore();
-        SetClockPort(nullptr);
-        SetPrinterPort(nullptr);
-    }
+    void TearDown() override { ResetCore(); }
     bool Start(const char* title = "Kontroller") { return printerinit(title, block, &owner); }
     PrintRecord& Rec() { return port.record; }
     PrintJobState& Job() { return PrJob(); }
