@@ -33,6 +33,8 @@ protected:
     FakePrinterPort port;
     FakeMessageBox boxes;
     PlentyOfMemory memory;
+    PrinterPortScope printerScope{&port};
+    MemoryProbeScope memoryScope{&memory};
 
     // The variables the tests change, as they were before.
     std::vector<std::pair<std::string, std::optional<std::string>>> savedEnv;
@@ -57,16 +59,12 @@ protected:
         setenv("XDG_CONFIG_HOME", config.c_str(), 1);
         setenv("XDG_DOCUMENTS_DIR", docs.c_str(), 1);
         setenv("XDG_RUNTIME_DIR", (root / "run").c_str(), 1);
-        SetPrinterPort(&port);
-        SetMemoryProbe(&memory);
         ResetCore();
     }
     void TearDown() override {
         std::filesystem::current_path(startDir);
         ReleaseInstanceLock();
         ResetCore();
-        SetPrinterPort(nullptr);
-        SetMemoryProbe(nullptr);
         std::filesystem::remove_all(root);
         for (auto& [name, value] : savedEnv) {
             if (value)

@@ -76,11 +76,11 @@ protected:
     FakeMessageBox boxes;
     StatusLog status;
     int ownerWindow = 0;
+    PrinterPortScope printerScope{&printers};
+    CounterWindowPortScope countersScope{&counters};
 
     void SetUp() override {
         ResetCore();
-        SetPrinterPort(&printers);
-        SetCounterWindowPort(&counters);
         CourseDataInit({});
         ASSERT_TRUE(CourseData().EngineStarted);
         std::string tmpl = (std::filesystem::temp_directory_path() / "bvimpXXXXXX").string();
@@ -95,8 +95,6 @@ protected:
         CloseDataSet();
         CourseDataDone();
         ResetCore();
-        SetCounterWindowPort(nullptr);
-        SetPrinterPort(nullptr);
         std::filesystem::remove_all(dir);
     }
 

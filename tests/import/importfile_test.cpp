@@ -326,7 +326,7 @@ TEST_F(ImportTest, WithoutRegistersTheFirstKeywordStopsTheFile) {
 
 TEST(ImportFaults, AWriteTheDiskRefusesStopsTheFileAndSaysSo) {
     MemFileSystem mem;
-    SetIsamFiles(&mem);
+    IsamFilesScope files(&mem);
     ResetCore();
     CourseDataInit({});
     ASSERT_TRUE(NewDataSet());
@@ -346,5 +346,4 @@ TEST(ImportFaults, AWriteTheDiskRefusesStopsTheFileAndSaysSo) {
     CloseDataSet();
     CourseDataDone();
     ResetCore();
-    SetIsamFiles(nullptr);
 }

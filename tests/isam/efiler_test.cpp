@@ -66,9 +66,10 @@ struct SeenBox : MessageBoxPort {
 TEST_F(FileBlocks, AFailedStartShowsNothingAndLeavesTheCauseInTheEngineState) {
     ResetMyMsg();
     SeenBox box;
-    SetMessageBoxPort(&box);
-    EXPECT_FALSE(InitBtree({"banvimaw32"}));
-    SetMessageBoxPort(nullptr);
+    {
+        MessageBoxPortScope shown(&box);
+        EXPECT_FALSE(InitBtree({"banvimaw32"}));
+    }
     EXPECT_EQ(IsamError(), IsamErrAlreadyStarted);
     EXPECT_EQ(box.Kind, BoxKind::None);
     EXPECT_TRUE(MyMsg().Str().empty());

@@ -45,17 +45,14 @@ inline std::vector<uint8_t> Record(int recLen, int32_t tag) {
 class IsamTest : public ::testing::Test {
 protected:
     MemFileSystem fs;
+    IsamFilesScope files{&fs};
 
     void SetUp() override {
         ResetIsam();
-        SetIsamFiles(&fs);
         InitIsam(IsamModeSingle, 200);
         ASSERT_TRUE(IsamSuccess()) << IsamError();
     }
-    void TearDown() override {
-        ResetIsam();
-        SetIsamFiles(nullptr);
-    }
+    void TearDown() override { ResetIsam(); }
 
     // Creates and opens fileblock name.
     IsamFileBlockPtr Make(const std::string& name, int recLen, const std::vector<KeySpec>& keys) {

@@ -12,7 +12,7 @@ constexpr int KeyLen = 10;
 std::string Work(int buffers, std::vector<std::string>* failures = nullptr) {
     ResetIsam();
     MemFileSystem fs;
-    SetIsamFiles(&fs);
+    IsamFilesScope files(&fs);
     InitIsam(IsamModeSingle, buffers);
     EXPECT_EQ(IsamPageBuffers(), buffers);
     CreateFileBlock("C", 24, 1, KeyTable({{KeyLen, true}}));
@@ -49,7 +49,6 @@ std::string Work(int buffers, std::vector<std::string>* failures = nullptr) {
     }
     std::string m = Meaning(fs, "C", 24, KeyLen);
     ResetIsam();
-    SetIsamFiles(nullptr);
     return m;
 }
 

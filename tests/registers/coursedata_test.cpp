@@ -216,9 +216,10 @@ TEST_F(CourseDataTest, AFailedEngineStartIsShownAndLeavesTheEngineCountedAsStopp
             return MsgOk;
         }
     } boxes;
-    SetMessageBoxPort(&boxes);
-    CourseDataInit({});  // the engine runs already: 10450
-    SetMessageBoxPort(nullptr);
+    {
+        MessageBoxPortScope shown(&boxes);
+        CourseDataInit({});  // the engine runs already: 10450
+    }
     EXPECT_FALSE(CourseData().EngineStarted);
     ASSERT_EQ(boxes.texts.size(), 2u);
     std::string why =

@@ -24,17 +24,16 @@ const RegisterFile Registers[] = {RegisterFile::Rutb24, RegisterFile::Track, Reg
 // The course data on an in-memory file system, opened as the program opens it.
 class Session {
 public:
-    explicit Session(MemFileSystem& fs) {
-        SetIsamFiles(&fs);
+    explicit Session(MemFileSystem& fs) : files(&fs) {
         ResetCore();
         CourseDataInit({});
         CourseData().Place.DataDir = Dir;
     }
-    ~Session() {
-        ResetCore();
-        SetIsamFiles(nullptr);
-    }
+    ~Session() { ResetCore(); }
     bool Open() { return OpenDataSet() && CourseRegistersOpen(); }
+
+private:
+    IsamFilesScope files;
 };
 
 std::string Image(MemFileSystem& fs) {

@@ -51,9 +51,7 @@ class ScriptedBoxes : public MessageBoxPort {
 public:
     int answer = MsgYes;
     QStringList asked;
-    MessageBoxPort* saved = GetMessageBoxPort();
-    ScriptedBoxes() { SetMessageBoxPort(this); }
-    ~ScriptedBoxes() override { SetMessageBoxPort(saved); }
+    MessageBoxPortScope installed{this};
     int Ask(BoxKind kind, const allStrng&, const MyMsgStrng& text, void*) override {
         asked << Q(text.Str());
         return kind == BoxKind::Question ? answer : MsgOk;
