@@ -42,9 +42,9 @@ void CheckSound(RegisterFile f) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static QuietBox box;
-    SetMessageBoxPort(&box);
+    MessageBoxPortScope quiet(&box);
     MemFileSystem fs;
-    SetIsamFiles(&fs);
+    IsamFilesScope files(&fs);
     ResetCore();
     CourseDataInit({});
     if (CourseData().EngineStarted && NewDataSet()) {
@@ -59,6 +59,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CloseDataSet();
     CourseDataDone();
     ResetCore();
-    SetIsamFiles(nullptr);
     return 0;
 }
