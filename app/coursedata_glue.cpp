@@ -58,3 +58,15 @@ bool NewCourseData() {
     TakeBack();
     return ok;
 }
+
+RepairReport RepairCourseData() {
+    CloseCourseData();
+    HandOver();
+    RepairReport report;
+    if (OpenDataSet())
+        report = RepairDataSet();
+    else
+        report.Completed = false;
+    TakeBack();
+    return report;
+}

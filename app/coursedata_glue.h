@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "registers/repair.h"
+
 // Once when the main window is created: DataDir and FileSetNo are taken again
 // from this program's slots, then the engine is started and the working
 // records are set up.
@@ -18,3 +20,7 @@ void CourseDataEnd();
 bool OpenCourseData();
 void CloseCourseData();
 bool NewCourseData();
+// Closes the registers, opens them again (which replays what a crash left)
+// and repairs them; they stay open. Not Completed when the data set did not
+// open, the status message then says why.
+RepairReport RepairCourseData();

@@ -10,6 +10,7 @@
 #include "foundation/codepage.h"
 #include "foundation/memory.h"
 #include "foundation/msgbox.h"
+#include "foundation/msgcodes.h"
 #include "foundation/mymsg.h"
 #include "foundation/numtext.h"
 #include "isam/fileio.h"
@@ -40,7 +41,7 @@ void WorkOutFolders(ProgramState& p) {
     NativePath appData = AppDataFolder();
     p.SettingsFolder = appData.empty() ? NativePath::FromSystem(name) : appData.Child(name);
     if (!appData.empty() && !FolderExists(p.SettingsFolder) && !MakeFolder(p.SettingsFolder))
-        ShowMsg(201, "kan inte skapa path \"" + ShownPathText(appData) + "\" ");
+        ShowMsg(MsgNotice, "kan inte skapa path \"" + ShownPathText(appData) + "\" ");
     p.EnvFilePath = p.SettingsFolder.Child(name + ".P32");
 
     NativePath docs = DocumentsFolder();
@@ -63,8 +64,8 @@ bool ReadEnvironment(ProgramState& p) {
     EnvFileCloser closer;
     if (!EnvFile().OpenForUpdate()) return false;
     if (EnvFile().Size() != EnvFileSize) {
-        ShowMsg(201, "Versionskonflikt av konfigurationsfilen \"" +
-                         ShownPathText(EnvFile().Path()) + "\" Nollställer. "_cp);
+        ShowMsg(MsgNotice, "Versionskonflikt av konfigurationsfilen \"" +
+                               ShownPathText(EnvFile().Path()) + "\" Nollställer. "_cp);
         return false;
     }
     EnvFile().ReadKonfig(p.Konfig);
@@ -113,7 +114,7 @@ void EnterDataDir(ProgramState& p) {
     const NativePath native = NativePathOf(dir);
     if (!dir.empty() && chdir(native.c_str()) != 0) {
         int err = SysErrorFromErrno(errno, native);
-        ShowMsg(1, "Kan ej byta till biblioteket \"" + dir + "\" " + ZeroNumText(err, 3));
+        ShowMsg(MsgToStatus, "Kan ej byta till biblioteket \"" + dir + "\" " + ZeroNumText(err, 3));
     }
     // A current directory 1252 cannot hold is not stored: it would name
     // another folder when read back.
@@ -150,7 +151,7 @@ bool ProgramInit(Tappname ApgmI) {
     MyMsg() = SignatureLine();
 
     if (!MemoryAvailable(StartMemoryNeed)) {
-        ShowMsg(201, "Minnesbrist!!");
+        ShowMsg(MsgNotice, "Minnesbrist!!");
         return false;
     }
     p.StartupPrinter = EmptySetupBlock();

@@ -154,7 +154,7 @@ int main(int argc, char** argv) {
     const double latency = FlushLatency(dir, 200);
 
     CountingFileSystem counting(IsamFiles());
-    SetIsamFiles(&counting);
+    IsamFilesScope files(&counting);
     CourseDataInit({});
     CourseData().Place.DataDir = dir;
     if (!CourseData().EngineStarted || !NewDataSet()) {
@@ -172,7 +172,6 @@ int main(int argc, char** argv) {
 
     CloseDataSet();
     CourseDataDone();
-    SetIsamFiles(nullptr);
 
     const int records = r.Counts.Added + r.Counts.Modified;
     const double rowsPerSecond = r.Counts.Rows / seconds;

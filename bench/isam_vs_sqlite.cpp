@@ -390,7 +390,7 @@ Rates RunEngine(const std::string& dir, const std::vector<int>& order,
                 const std::vector<int>& probes) {
     Rates r;
     static CountingFileSystem fs;
-    SetIsamFiles(&fs);
+    IsamFilesScope files(&fs);
     InitIsam(IsamModeSingle, 200);
     if (!Check(IsamSuccess(), "InitIsam")) return Failed();
     const allStrng name(dir + "/ENGINE");
@@ -495,7 +495,6 @@ Rates RunEngine(const std::string& dir, const std::vector<int>& order,
     probe.Close();
     CloseFileBlock(fb);
     ExitIsam();
-    SetIsamFiles(nullptr);
     return r;
 }
 

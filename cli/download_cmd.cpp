@@ -133,12 +133,14 @@ int DownloadCommand(const std::vector<std::string>& args) {
     CourseDataInit({});
 
     TerminalCounters counters;
-    SetCounterWindowPort(&counters);
     TerminalWindow window;
     int owner = 0;  // the progress window's owner: the terminal
-    DownloadResult r = DownloadAndInstall(&owner, base, window,
-                                          o.Replace ? ReplaceRule::Replace : ReplaceRule::AskFirst);
-    SetCounterWindowPort(nullptr);
+    DownloadResult r;
+    {
+        CounterWindowPortScope shown(&counters);
+        r = DownloadAndInstall(&owner, base, window,
+                               o.Replace ? ReplaceRule::Replace : ReplaceRule::AskFirst);
+    }
     for (const std::string& why : r.Failures)
         std::fprintf(stderr, "banvima download: %s\n", why.c_str());
 

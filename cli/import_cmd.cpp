@@ -242,10 +242,12 @@ int ImportCommand(const std::vector<std::string>& args) {
 
     TerminalStatus status;
     TerminalCounters counters;
-    SetCounterWindowPort(&counters);
     int owner = 0;  // the progress window's owner: the terminal
-    ImportRunResult run = RunImport(&owner, "", entries, &status);
-    SetCounterWindowPort(nullptr);
+    ImportRunResult run;
+    {
+        CounterWindowPortScope shown(&counters);
+        run = RunImport(&owner, "", entries, &status);
+    }
     status.ShowNewStatus();
     for (const ImportFileResult& f : run.Files)
         if (!f.Problem.empty())

@@ -63,16 +63,5 @@ if(TARGET banvima)
                          PROPERTIES LABELS app)
   endif()
 endif()
-
-# End to end: a first start on an empty home, then hjälp -> hämta och
-# installera data with the default base; a screenshot of the outcome lands in
-# e2e-shots of the build folder.
-find_program(XVFB_RUN xvfb-run)
-find_package(Python3 COMPONENTS Interpreter)
-if(BV_BUILD_TESTS AND TARGET banvimaw32 AND TARGET refdata AND XVFB_RUN AND Python3_Interpreter_FOUND)
-  add_test(NAME e2e_download
-           COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24" ${Python3_EXECUTABLE}
-                   ${PROJECT_SOURCE_DIR}/tests/e2e/download_test.py $<TARGET_FILE:banvimaw32>
-                   ${BV_REFDATA_DIR} ${PROJECT_BINARY_DIR}/e2e-shots/download.png)
-  set_tests_properties(e2e_download PROPERTIES LABELS e2e TIMEOUT 300 RESOURCE_LOCK xvfb)
-endif()
+# The end-to-end run of the download is registered with the others in
+# tests/e2e/CMakeLists.txt.

@@ -18,6 +18,10 @@ void SetAskNumberPort(AskNumberPort* port) {
     Port() = port;
 }
 
+AskNumberPort* GetAskNumberPort() {
+    return Port();
+}
+
 bool ParseAskedNumber(std::string_view text, int32_t& n) {
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);

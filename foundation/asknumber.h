@@ -2,6 +2,7 @@
 // The small number-entry dialog: a prompt and a five-character edit field.
 #include <cstdint>
 
+#include "foundation/portscope.h"
 #include "foundation/shortstr.h"
 
 class AskNumberPort {
@@ -15,6 +16,8 @@ public:
 
 // Null removes the port; without one AskNumber returns the default.
 void SetAskNumberPort(AskNumberPort* port);
+AskNumberPort* GetAskNumberPort();
+using AskNumberPortScope = PortScope<AskNumberPort, SetAskNumberPort, GetAskNumberPort>;
 
 // The number typed, or deflt when cancelled. A typed text counts when it is,
 // after leading and trailing spaces, an optional sign followed by digits; any

@@ -11,6 +11,10 @@ void SetBeepPort(BeepPort* port) {
     Port() = port;
 }
 
+BeepPort* GetBeepPort() {
+    return Port();
+}
+
 void ShortBeep() {
     if (Port()) Port()->Beep(440, 100);
 }

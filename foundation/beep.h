@@ -1,5 +1,6 @@
 #pragma once
 // A short tone for a refused input.
+#include "foundation/portscope.h"
 
 class BeepPort {
 public:
@@ -9,5 +10,7 @@ public:
 
 // Null removes the port; without one a beep is silent.
 void SetBeepPort(BeepPort* port);
+BeepPort* GetBeepPort();
+using BeepPortScope = PortScope<BeepPort, SetBeepPort, GetBeepPort>;
 // A tone of 440 Hz for 100 ms.
 void ShortBeep();

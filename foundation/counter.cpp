@@ -5,6 +5,7 @@
 #include "foundation/codepage.h"
 #include "foundation/events.h"
 #include "foundation/msgbox.h"
+#include "foundation/msgcodes.h"
 #include "foundation/oem.h"
 
 namespace {
@@ -35,7 +36,7 @@ void Open(void* owner, int lastline, std::string_view caption, bool canc) {
     std::unique_ptr<CounterWindow> w;
     if (s.Port) w = s.Port->MakeCounter(owner, canc, lines, s.Depth, allStrng(caption));
     if (!w) {
-        ShowMsg(1, "Kan ej skapa dialog"_cp);
+        ShowMsg(MsgToStatus, "Kan ej skapa dialog"_cp);
         return;
     }
     // A new window starts a run that has not been cancelled.
@@ -47,6 +48,10 @@ void Open(void* owner, int lastline, std::string_view caption, bool canc) {
 
 void SetCounterWindowPort(CounterWindowPort* port) {
     Counters().Port = port;
+}
+
+CounterWindowPort* GetCounterWindowPort() {
+    return Counters().Port;
 }
 
 void OpenCounter(void* owner, int lastline, std::string_view caption) {

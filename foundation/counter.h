@@ -10,6 +10,7 @@
 #include <memory>
 #include <string_view>
 
+#include "foundation/portscope.h"
 #include "foundation/shortstr.h"
 
 inline constexpr int MaxCounterDepth = 4;
@@ -38,6 +39,9 @@ public:
 
 // Null removes the port; without one no counter window is made.
 void SetCounterWindowPort(CounterWindowPort* port);
+CounterWindowPort* GetCounterWindowPort();
+using CounterWindowPortScope =
+    PortScope<CounterWindowPort, SetCounterWindowPort, GetCounterWindowPort>;
 
 void OpenCounter(void* owner, int lastline, std::string_view caption);
 // The same with the "avbryt" button.

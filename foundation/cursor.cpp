@@ -20,6 +20,10 @@ void SetCursorPort(CursorPort* port) {
     State().Port = port;
 }
 
+CursorPort* GetCursorPort() {
+    return State().Port;
+}
+
 CursorShape CurrentCursor() {
     CursorState& s = State();
     return s.Port ? s.Port->CurrentCursor() : s.Shape;

@@ -1,6 +1,7 @@
 #pragma once
 // The mouse cursor shape of the whole application, and a stack of saved
 // shapes. The counter is unbounded; only levels 1..33 hold a saved shape.
+#include "foundation/portscope.h"
 
 enum class CursorShape { Default, Arrow, Wait, Cross, IBeam, Hand };
 
@@ -13,6 +14,8 @@ public:
 
 // Null removes the port; without one the shape is kept in memory only.
 void SetCursorPort(CursorPort* port);
+CursorPort* GetCursorPort();
+using CursorPortScope = PortScope<CursorPort, SetCursorPort, GetCursorPort>;
 
 CursorShape CurrentCursor();
 void SetCursor(CursorShape shape);

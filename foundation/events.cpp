@@ -11,6 +11,10 @@ void SetEventPumpPort(EventPumpPort* port) {
     Pump() = port;
 }
 
+EventPumpPort* GetEventPumpPort() {
+    return Pump();
+}
+
 void ProcessPendingEvents() {
     if (Pump()) Pump()->ProcessPendingEvents();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Lets the user interface process its pending messages during a long run, so
 // that a cancel button is heard. Without an installed port it does nothing.
+#include "foundation/portscope.h"
 
 class EventPumpPort {
 public:
@@ -9,4 +10,6 @@ public:
 };
 
 void SetEventPumpPort(EventPumpPort* port);
+EventPumpPort* GetEventPumpPort();
+using EventPumpPortScope = PortScope<EventPumpPort, SetEventPumpPort, GetEventPumpPort>;
 void ProcessPendingEvents();

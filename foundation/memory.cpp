@@ -86,6 +86,10 @@ void SetMemoryProbe(MemoryProbe* probe) {
     State().Probe = probe;
 }
 
+MemoryProbe* GetMemoryProbe() {
+    return State().Probe;
+}
+
 bool MemoryAvailable(int64_t size) {
     MemoryState& s = State();
     MemoryFigures f = s.Probe ? s.Probe->Read() : ReadMachineMemory();

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/portscope.h"
+
 // The figures the check reads, in bytes.
 struct MemoryFigures {
     int64_t FreeAddressSpace;  // address space the process may still map
@@ -34,6 +36,8 @@ public:
 };
 // Null restores the machine's own figures.
 void SetMemoryProbe(MemoryProbe* probe);
+MemoryProbe* GetMemoryProbe();
+using MemoryProbeScope = PortScope<MemoryProbe, SetMemoryProbe, GetMemoryProbe>;
 
 // Whether size bytes may be allocated: false when size + 2048 exceeds the free
 // address space. Keeps the smallest margins it has seen.

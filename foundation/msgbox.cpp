@@ -5,6 +5,7 @@
 
 #include "foundation/codepage.h"
 #include "foundation/messages.h"
+#include "foundation/msgcodes.h"
 #include "foundation/mymsg.h"
 #include "foundation/oem.h"
 
@@ -96,19 +97,19 @@ bool ShowMyMsg(int code) {
         case 34:
             MyMsg().Clear();
             break;
-        case 7:
+        case MsgFilesMissing:
             MyMsg() = MsgText(324);
             break;
-        case 31:
+        case MsgFilesOpen:
             MyMsg() = MsgText(325);
             break;
-        case 33:
+        case MsgFilesClosed:
             MyMsg() = MsgText(326);
             break;
-        case 36:
+        case MsgPrintDone:
             MyMsg() = MsgText(329);
             break;
-        case 39:
+        case MsgNoDataSet:
             MyMsg() = MsgText(330);
             break;
         default:

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "foundation/msgowner.h"
+#include "foundation/portscope.h"
 #include "foundation/shortstr.h"
 
 enum class BoxKind { None, Question, Notice, Error, Fatal };
@@ -49,6 +50,7 @@ public:
 // error.
 void SetMessageBoxPort(MessageBoxPort* port);
 MessageBoxPort* GetMessageBoxPort();
+using MessageBoxPortScope = PortScope<MessageBoxPort, SetMessageBoxPort, GetMessageBoxPort>;
 
 // Shows text (1252) in the box of code after repairing OEM letters; for codes
 // below 100 stores the text in MyMsg and returns 1. Codes of 25600 and above

@@ -62,6 +62,10 @@ void SetClockPort(ClockPort* port) {
     State().Clock = port;
 }
 
+ClockPort* GetClockPort() {
+    return State().Clock;
+}
+
 LocalTime ClockNow() {
     return State().Clock ? State().Clock->Now() : SystemNow();
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/portscope.h"
 #include "foundation/shortstr.h"
 
 // The local time as the clock gives it; Weekday 1 is Monday, 7 Sunday.
@@ -21,6 +22,8 @@ public:
 };
 // Null restores the system clock.
 void SetClockPort(ClockPort* port);
+ClockPort* GetClockPort();
+using ClockPortScope = PortScope<ClockPort, SetClockPort, GetClockPort>;
 LocalTime ClockNow();
 
 // Reads the clock into the time stamp and the seconds since midnight.

@@ -13,8 +13,8 @@
 
 #include "fuzz/fuzz_seeds.h"
 #include "isam/efiler.h"
-#include "isam/memfile.h"
 #include "isam/verify.h"
+#include "tests/support/memfile.h"
 
 #ifndef BV_FUZZ_FILE
 #define BV_FUZZ_FILE 3
@@ -122,7 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)VerifyFileBlock(fs, Name);
     (void)DumpFileBlock(fs, Name, 1);
 
-    SetIsamFiles(&fs);
+    IsamFilesScope files(&fs);
     InitIsam(IsamModeSingle, 16);
     IsamFileBlockPtr fb = nullptr;
     OpenFileBlock(fb, allStrng(Name));
@@ -136,6 +136,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         (void)VerifyFileBlock(fs, Name);
     }
     ResetIsam();
-    SetIsamFiles(nullptr);
     return 0;
 }

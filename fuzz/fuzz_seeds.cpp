@@ -1,7 +1,7 @@
 #include "fuzz/fuzz_seeds.h"
 
 #include "isam/efiler.h"
-#include "isam/memfile.h"
+#include "tests/support/memfile.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ std::vector<uint8_t> JournalOf(MemFileSystem& fs, IsamFileBlockPtr& fb, Op op) {
 FuzzImages MakeFuzzImages() {
     FuzzImages im;
     MemFileSystem fs;
-    SetIsamFiles(&fs);
+    IsamFilesScope files(&fs);
     InitIsam(IsamModeSingle, 16);
     IsamKeyTable keys{};
     keys.Key[0] = {5, 0};
@@ -80,7 +80,6 @@ FuzzImages MakeFuzzImages() {
     im.Ix = fs.Contents(n.Ix);
     im.Dia = fs.Contents(n.Dia);
     ResetIsam();
-    SetIsamFiles(nullptr);
     return im;
 }
 

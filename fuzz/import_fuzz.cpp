@@ -15,10 +15,11 @@
 #include "foundation/stopwatch.h"
 #include "import/importfile.h"
 #include "isam/efiler.h"
-#include "isam/memfile.h"
 #include "isam/verify.h"
 #include "printing/loglist.h"
 #include "registers/coursedata.h"
+#include "tests/support/corereset.h"
+#include "tests/support/memfile.h"
 
 namespace {
 
@@ -41,15 +42,10 @@ void CheckSound(RegisterFile f) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static QuietBox box;
-    SetMessageBoxPort(&box);
+    MessageBoxPortScope quiet(&box);
     MemFileSystem fs;
-    SetIsamFiles(&fs);
-    ResetIsam();
-    ResetCourseData();
-    ResetMyMsg();
-    ResetCounters();
-    ResetStopwatch();
-    ResetLogList();
+    IsamFilesScope files(&fs);
+    ResetCore();
     CourseDataInit({});
     if (CourseData().EngineStarted && NewDataSet()) {
         ImportFileReader reader;
@@ -62,8 +58,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     CloseDataSet();
     CourseDataDone();
-    ResetIsam();
-    ResetCourseData();
-    SetIsamFiles(nullptr);
+    ResetCore();
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "foundation/counter.h"
 #include "foundation/messages.h"
 #include "foundation/msgbox.h"
+#include "foundation/msgcodes.h"
 #include "foundation/mymsg.h"
 #include "foundation/numtext.h"
 #include "isam/efiler.h"
@@ -10,7 +11,7 @@
 #include "registers/storagefailure.h"
 
 void ImportContext::Status(std::string_view text) {
-    ShowMsg(1, text.substr(0, MsgBoxLimit));
+    ShowMsg(MsgToStatus, text.substr(0, MsgBoxLimit));
     StatusFromMyMsg();
 }
 

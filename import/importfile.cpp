@@ -7,6 +7,7 @@
 #include "foundation/filltext.h"
 #include "foundation/messages.h"
 #include "foundation/msgbox.h"
+#include "foundation/msgcodes.h"
 #include "foundation/mymsg.h"
 #include "foundation/numtext.h"
 #include "foundation/oem.h"
@@ -51,7 +52,7 @@ bool NumberAfterEquals(std::string_view line, int16_t& value) {
 bool SwitchDescTo(ImportContext& ctx, uint8_t descSet) {
     CourseData().Place.DescSet = descSet;
     if (SwitchDescGeneration()) return true;
-    ShowMyMsg(7);
+    ShowMyMsg(MsgFilesMissing);
     ctx.StatusFromMyMsg();
     ctx.Stop = true;
     return false;
@@ -60,7 +61,7 @@ bool SwitchDescTo(ImportContext& ctx, uint8_t descSet) {
 void StartSection(ImportContext& ctx, int kind, std::string_view line) {
     ctx.Print("importerar \"" + std::string(KeywordOf(kind)) + "\"");
     if (!RegistersAvailable()) {
-        ShowMyMsg(39);
+        ShowMyMsg(MsgNoDataSet);
         ctx.StatusFromMyMsg();
         ctx.Stop = true;
         return;
@@ -121,7 +122,7 @@ void ImportRecord(ImportContext& ctx, int kind, const std::vector<std::string>& 
 void UnknownKeyword(ImportContext& ctx, int32_t row) {
     MyMsg() = Cp("Okänd identifierare! Rad:") + NumText(row, 5);
     const std::string text = MyMsg().Str();
-    ShowMyMsg(201);
+    ShowMyMsg(MsgNotice);
     ctx.Print(text);
     ctx.Stop = true;
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/codepage.h"
 #include "foundation/msgbox.h"
+#include "foundation/msgcodes.h"
 #include "foundation/numtext.h"
 #include "foundation/textcase.h"
 #include "import/importfields.h"
@@ -39,7 +40,7 @@ Found Lookup(Register reg, std::string_view key) {
 // directory without them never opened: then nothing can be stored.
 bool CourseRegistersReady(ImportContext& ctx) {
     if (CourseRegistersOpen()) return true;
-    ShowMyMsg(39);
+    ShowMyMsg(MsgNoDataSet);
     ctx.StatusFromMyMsg();
     ctx.Stop = true;
     return false;

@@ -134,7 +134,7 @@ private:
         for (int i = 0; i < n; ++i) key.Data[i] = char(e[9 + i]);
     }
     bool Damaged() {
-        IsamFail(10140);
+        IsamFail(IsamErrGeneral);
         return false;
     }
 
@@ -191,12 +191,12 @@ bool Tree::Allocate(int32_t& page) {
         page = h.FreeHead;
         int32_t link = 0;
         if (page < 1 || page > h.PageCount) {
-            IsamFail(10170);
+            IsamFail(IsamErrFreeChainDamaged);
             return false;
         }
         if (!FileRead(fb_->Ix.get(), fb_->PageOffset(k_, page), &link, 4)) return false;
         if (!(link == -1 || (link >= 1 && link <= h.PageCount))) {
-            IsamFail(10170);
+            IsamFail(IsamErrFreeChainDamaged);
             return false;
         }
         if (!JournalKeyPop(fb_, k_, link)) return false;
@@ -281,7 +281,7 @@ bool Tree::Insert(int32_t ref, const IsamKeyStr& key) {
             if (!buf) return false;
             PageSearch s = SearchPage(buf + 6, Count(buf), el_, ks_.KeyLen, ks_.Dups(), key, ref);
             if (s.Found) {
-                IsamFail(10230);
+                IsamFail(IsamErrKeyExists);
                 return false;
             }
             path.push_back({page, s.Hi});
@@ -407,7 +407,7 @@ bool Tree::Delete(int32_t ref, const IsamKeyStr& key) {
     const int n = ps_ / 2;
     int32_t root = ks_.Header.RootPage;
     if (root == 0) {
-        IsamFail(10220);
+        IsamFail(IsamErrDeleteKeyNotFound);
         return false;
     }
     std::vector<Step_> path;
@@ -424,7 +424,7 @@ bool Tree::Delete(int32_t ref, const IsamKeyStr& key) {
         }
         int32_t child = Child(buf, s.Hi);
         if (child == 0) {
-            IsamFail(10220);
+            IsamFail(IsamErrDeleteKeyNotFound);
             return false;
         }
         path.push_back({page, s.Hi});
@@ -639,7 +639,7 @@ bool Tree::Step(int32_t& ref, IsamKeyStr& key) {
         }
     }
     pos.Depth = 0;
-    IsamFail(10250);
+    IsamFail(IsamErrNoNextKey);
     return false;
 }
 
@@ -652,13 +652,13 @@ void AddKey(IsamFileBlockPtr fb, int keynr, int32_t ref, const IsamKeyStr& key) 
     ChangeCall call(fb);
     if (!IsamCheckKey(fb, IsamAccess::Write, keynr)) return;
     if (key.Length() > fb->Key(keynr).KeyLen) {
-        IsamFail(10125);
+        IsamFail(IsamErrKeyTooLong);
         return;
     }
     if (!JournalBegin(fb)) return;
     Tree t(fb, keynr);
     if (!t.Insert(ref, key) || !t.Finish()) {
-        t.Fail(10003);
+        t.Fail(IsamErrAddKeyUndone);
         return;
     }
     fb->Key(keynr).Pos.Valid = false;
@@ -670,7 +670,7 @@ void DeleteKey(IsamFileBlockPtr fb, int keynr, int32_t ref, const IsamKeyStr& ke
     if (!IsamCheckKey(fb, IsamAccess::Write, keynr) || !JournalBegin(fb)) return;
     Tree t(fb, keynr);
     if (!t.Delete(ref, key) || !t.Finish()) {
-        t.Fail(10004);
+        t.Fail(IsamErrDeleteKeyUndone);
         return;
     }
     fb->Key(keynr).Pos.Valid = false;
@@ -692,7 +692,7 @@ void FindKey(IsamFileBlockPtr fb, int keynr, int32_t& ref, const IsamKeyStr& key
         ref = found;
         return;
     }
-    if (IsamSuccess() || IsamError() == 10250) IsamFail(10200);
+    if (IsamSuccess() || IsamError() == IsamErrNoNextKey) IsamFail(IsamErrKeyNotFound);
 }
 
 void SearchKey(IsamFileBlockPtr fb, int keynr, int32_t& ref, IsamKeyStr& key) {
@@ -712,7 +712,7 @@ void SearchKey(IsamFileBlockPtr fb, int keynr, int32_t& ref, IsamKeyStr& key) {
         key = next;
         return;
     }
-    if (IsamError() == 10250) IsamFail(10210);
+    if (IsamError() == IsamErrNoNextKey) IsamFail(IsamErrSearchNotFound);
 }
 
 void NextKey(IsamFileBlockPtr fb, int keynr, int32_t& ref, IsamKeyStr& key) {

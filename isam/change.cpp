@@ -56,7 +56,7 @@ bool IsamChange::Commit() {
     if (!open_) return IsamCheck(fb_, IsamAccess::Write);
     open_ = false;
     if (!StillOpen(fb_)) {
-        IsamFail(10445);
+        IsamFail(IsamErrNotAFileBlock);
         return false;
     }
     if (--fb_->ChangeDepth > 0) {

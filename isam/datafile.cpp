@@ -53,7 +53,7 @@ void AddRec(IsamFileBlockPtr fb, int32_t& ref, const void* record) {
         }
         if (!inRange || !(next == -1 || (next >= 1 && next <= fb->Header.RecCount))) {
             JournalAbandon(fb);
-            IsamFail(10170);
+            IsamFail(IsamErrFreeChainDamaged);
             return;
         }
         fb->Header.FreeHead = next;
@@ -64,14 +64,14 @@ void AddRec(IsamFileBlockPtr fb, int32_t& ref, const void* record) {
     if (fb->Op.BackupNext != 0 && number >= fb->Op.BackupNext - int32_t(fb->Op.ImagedRecs.size())) {
         fb->Header = before;
         JournalAbandon(fb);
-        IsamFail(10001);
+        IsamFail(IsamErrAddRecUndone);
         return;
     }
     JournalNewRecord(fb, number);
     if (!JournalDataHeader(fb, before, link) ||
         !FileWrite(fb->Dat.get(), SlotOffset(fb, number), record, fb->Header.RecLen) ||
         !FinishRecordOp(fb)) {
-        UndoRecordOp(fb, before, 10001);
+        UndoRecordOp(fb, before, IsamErrAddRecUndone);
         return;
     }
     ref = number;
@@ -88,7 +88,7 @@ void GetRec(IsamFileBlockPtr fb, int32_t ref, void* record, bool /*lockflag*/) {
 // begun.
 static bool BeginOnRecordInUse(IsamFileBlockPtr fb, int32_t ref) {
     if (ref < 1 || ref > fb->Header.RecCount) {
-        IsamFail(10135);
+        IsamFail(IsamErrRecOutOfRange);
         return false;
     }
     if (!JournalBegin(fb)) return false;
@@ -99,7 +99,7 @@ static bool BeginOnRecordInUse(IsamFileBlockPtr fb, int32_t ref) {
     }
     if (status != 0) {
         JournalAbandon(fb);
-        IsamFail(10135);
+        IsamFail(IsamErrRecOutOfRange);
         return false;
     }
     return true;
@@ -114,7 +114,7 @@ void PutRec(IsamFileBlockPtr fb, int32_t ref, const void* record, bool /*lockfla
     ChangeCall call(fb);
     if (!IsamCheck(fb, IsamAccess::Write)) return;
     if (ref == 0) {
-        IsamFail(10130);
+        IsamFail(IsamErrPutRecZero);
         return;
     }
     if (!BeginOnRecordInUse(fb, ref)) return;
@@ -137,14 +137,14 @@ void DeleteRec(IsamFileBlockPtr fb, int32_t ref) {
     if (!BeginOnRecordInUse(fb, ref)) return;
     const DataFileHeader before = fb->Header;
     if (!JournalDeleteRec(fb, before, ref)) {
-        UndoRecordOp(fb, before, 10002);
+        UndoRecordOp(fb, before, IsamErrDeleteRecUndone);
         return;
     }
     int32_t head = fb->Header.FreeHead;
     fb->Header.FreeHead = ref;
     fb->Header.FreeCount += 1;
     if (!FileWrite(fb->Dat.get(), SlotOffset(fb, ref), &head, 4) || !FinishRecordOp(fb))
-        UndoRecordOp(fb, before, 10002);
+        UndoRecordOp(fb, before, IsamErrDeleteRecUndone);
 }
 
 int32_t UsedRecs(IsamFileBlockPtr fb) {

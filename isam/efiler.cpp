@@ -7,11 +7,7 @@
 #include <memory>
 #include <new>
 
-#include "foundation/codepage.h"
 #include "foundation/memory.h"
-#include "foundation/msgbox.h"
-#include "foundation/mymsg.h"
-#include "foundation/numtext.h"
 #include "foundation/textcase.h"
 #include "isam/isamstate.h"
 #include "isam/journal.h"
@@ -21,12 +17,12 @@
 void InitIsam(int mode, int pagebuffers) {
     IsamBegin();
     IsamEngineState& s = Engine();
-    if (s.Started) return IsamFail(10450);
-    if (pagebuffers <= 7) return IsamFail(10451);
-    if (mode != IsamModeSingle && mode != IsamModeNet) return IsamFail(10310);
+    if (s.Started) return IsamFail(IsamErrAlreadyStarted);
+    if (pagebuffers <= 7) return IsamFail(IsamErrTooFewPageBuffers);
+    if (mode != IsamModeSingle && mode != IsamModeNet) return IsamFail(IsamErrBadMode);
     if (s.Cache.Allocate(pagebuffers) < MaxHeight) {
         s.Cache.Free();
-        return IsamFail(10000);
+        return IsamFail(IsamErrPageStackTooSmall);
     }
     s.Mode = mode;
     s.Started = true;
@@ -35,7 +31,7 @@ void InitIsam(int mode, int pagebuffers) {
 void ExitIsam() {
     IsamBegin();
     IsamEngineState& s = Engine();
-    if (!s.Started) return IsamFail(10455);
+    if (!s.Started) return IsamFail(IsamErrNotStarted);
     int64_t first = 0;
     int32_t firstDos = 0;
     std::string firstDosFile;
@@ -69,20 +65,8 @@ bool InitBtree(const std::vector<std::string>& params) {
     int64_t freeBefore = ReadMachineMemory().FreePhysical;
     InitIsam(mode, 200);
     int64_t drop = freeBefore - ReadMachineMemory().FreePhysical;
-    bool started = IsamSuccess();
-    int64_t error = IsamError();
-    int32_t dos = IsamDosError();
     MemoryAvailable(std::max<int64_t>(drop, 0));
-    if (started) return true;
-    std::string text = "IsamDosError: " + NumText(dos, 3) + " IsamError: " + NumText(error, 3) +
-                       " IsamErrorClass:" + NumText(IsamErrorClass(error), 3);
-    text += "Ej tillräckligt minne vid initiering av BTREE!"_cp;
-    text += "eller, Fel nätverk. Kan endast köras lokalt!"_cp;
-    text += "eller, Arbetsstationens nummer för högt >"_cp + NumText(50, 0) + " eller >" +
-            char(50 + 64);
-    MyMsg() = std::string_view(text).substr(0, MyMsgStrng::Capacity);
-    ShowMsg(201, MyMsg().View());
-    return false;
+    return IsamSuccess();
 }
 
 int IsamPageBuffers() {
@@ -155,15 +139,15 @@ void DropCreated(std::unique_ptr<IsamFile>& dat, std::unique_ptr<IsamFile>& ix,
 void MakeFileBlock(const allStrng& name, int32_t RecLen, int32_t NrOfKeys,
                    const IsamKeyTable& keytable) {
     IsamBegin();
-    if (!Engine().Started) return IsamFail(10455);
+    if (!Engine().Started) return IsamFail(IsamErrNotStarted);
     int64_t invalid = 0;
-    if (RecLen < MinRecLen) invalid = 10020;
-    if (NrOfKeys < 0 || NrOfKeys > MaxKeys) invalid = 10050;
+    if (RecLen < MinRecLen) invalid = IsamErrRecLenTooSmall;
+    if (NrOfKeys < 0 || NrOfKeys > MaxKeys) invalid = IsamErrTooManyKeys;
     std::vector<uint8_t> slot;
     try {
         slot.assign(size_t(std::max(RecLen, 0)), 0);
     } catch (const std::bad_alloc&) {
-        invalid = 10090;
+        invalid = IsamErrNoMemoryForBlock;
     }
     if (invalid != 0) return IsamFail(invalid);
     FileBlockNames names = FileBlockFileNames(name.View());
@@ -189,7 +173,7 @@ void MakeFileBlock(const allStrng& name, int32_t RecLen, int32_t NrOfKeys,
     for (int k = 1; k <= NrOfKeys; ++k) {
         const IsamKeyDesc& d = keytable.Key[k - 1];
         if (d.KeyLen < 1 || d.KeyLen > MaxKeyLen) {
-            IsamFail(10055);
+            IsamFail(IsamErrKeyLenOutOfRange);
             return DropCreated(dat, ix, names);
         }
         KeyHeader kh{};
@@ -230,23 +214,24 @@ bool ReadKeyHeaders(IsamFileBlock* fb) {
     int64_t offset = 0;
     fb->Keys.resize(size_t(fb->NrOfKeys));
     for (KeyState& k : fb->Keys) {
-        if (offset > INT32_MAX) return Refuse(10120);
+        if (offset > INT32_MAX) return Refuse(IsamErrBadPageLen);
         if (!FileRead(fb->Ix.get(), offset, &k.Header, sizeof(KeyHeader))) return false;
         k.KeyOffset = int32_t(offset);
         int32_t ps = EffectivePageSize(k.Header);
         // A page must hold at least two entries for a split to leave both
         // halves non-empty.
-        if (ps > MaxPageSize || ps < 2) return Refuse(10122);
-        if (k.Header.PageLen < 6 || (k.Header.PageLen - 6) % ps != 0) return Refuse(10120);
+        if (ps > MaxPageSize || ps < 2) return Refuse(IsamErrBadPageSize);
+        if (k.Header.PageLen < 6 || (k.Header.PageLen - 6) % ps != 0)
+            return Refuse(IsamErrBadPageLen);
         int32_t keyLen = (k.Header.PageLen - 6) / ps - 9;
-        if (keyLen < 1 || keyLen > MaxKeyLen) return Refuse(10121);
+        if (keyLen < 1 || keyLen > MaxKeyLen) return Refuse(IsamErrBadIndexKeyLen);
         k.PageSize = ps;
         k.KeyLen = keyLen;
         k.Pos = KeyPosition{};
         offset += k.Header.PageLen;
         fb->Rows = std::max(fb->Rows, k.Header.PageCount);
     }
-    if (offset > INT32_MAX) return Refuse(10120);
+    if (offset > INT32_MAX) return Refuse(IsamErrBadPageLen);
     fb->RowLen = int32_t(offset);
     return true;
 }
@@ -261,13 +246,14 @@ bool CountsFitFiles(IsamFileBlock* fb) {
     const DataFileHeader& h = fb->Header;
     int64_t size;
     if (!FileSize(fb->Dat.get(), size)) return false;
-    if (h.RecCount < 0 || (int64_t(h.RecCount) + 1) * h.RecLen > size) return Refuse(10060);
+    if (h.RecCount < 0 || (int64_t(h.RecCount) + 1) * h.RecLen > size)
+        return Refuse(IsamErrBadHeader);
     if (fb->NrOfKeys == 0) return true;
     for (const KeyState& k : fb->Keys)
-        if (k.Header.PageCount < 0) return Refuse(10060);
+        if (k.Header.PageCount < 0) return Refuse(IsamErrBadHeader);
     if (!FileSize(fb->Ix.get(), size)) return false;
     // Rows is the highest PageCount: this covers every key.
-    if ((int64_t(fb->Rows) + 1) * fb->RowLen > size) return Refuse(10060);
+    if ((int64_t(fb->Rows) + 1) * fb->RowLen > size) return Refuse(IsamErrBadHeader);
     return true;
 }
 
@@ -296,12 +282,12 @@ bool OpenParts(IsamFileBlock* fb, bool writable, bool diaIsNew) {
     fb->Dat = std::move(cached);
     if (!FileRead(fb->Dat.get(), 0, &fb->Header, sizeof(DataFileHeader))) return false;
     fb->NrOfKeys = fb->Header.NrOfKeys & 0xFF;
-    if (fb->NrOfKeys > MaxKeys) return Refuse(10060);
+    if (fb->NrOfKeys > MaxKeys) return Refuse(IsamErrBadHeader);
     // A slot must hold the header; smaller records would overwrite it.
-    if (fb->Header.RecLen < MinRecLen) return Refuse(10020);
+    if (fb->Header.RecLen < MinRecLen) return Refuse(IsamErrRecLenTooSmall);
     if (fb->NrOfKeys > 0) {
         if (!FileOpen(fb->Names.Ix, writable, fb->Ix)) {
-            if (IsamError() != 9901) IsamFail(10010);
+            if (IsamError() != IsamErrTooManyOpenFiles) IsamFail(IsamErrIndexOpen);
             return false;
         }
         // Pages the page cache has to give up are read again from here.
@@ -310,7 +296,7 @@ bool OpenParts(IsamFileBlock* fb, bool writable, bool diaIsNew) {
         fb->Ix = std::move(cachedIx);
         if (!ReadKeyHeaders(fb)) return false;
     }
-    if (fb->Header.OpenMark != 0) return Refuse(10010);
+    if (fb->Header.OpenMark != 0) return Refuse(IsamErrIndexOpen);
     Engine().OpenBlocks.push_back(fb);
     if (!diaIsNew) {
         int64_t size;
@@ -321,7 +307,7 @@ bool OpenParts(IsamFileBlock* fb, bool writable, bool diaIsNew) {
             // Read-only, the journal stays: the headers may be ones it would
             // undo, and nothing is written through them.
             if (fb->ReadOnly) return fb->RecoveryLeft = true;
-            if (!JournalReplay(fb, false)) return Refuse(10180);
+            if (!JournalReplay(fb, false)) return Refuse(IsamErrReplayFailed);
         }
     }
     if (!CountsFitFiles(fb)) return false;
@@ -336,9 +322,9 @@ bool OpenParts(IsamFileBlock* fb, bool writable, bool diaIsNew) {
 void OpenFileBlock(IsamFileBlockPtr& fb, const allStrng& name, bool ReadOnly, bool AllReadOnly,
                    bool WriteThrough, bool /*Shared*/) {
     IsamBegin();
-    if (!Engine().Started) return IsamFail(10455);
+    if (!Engine().Started) return IsamFail(IsamErrNotStarted);
     auto block = new (std::nothrow) IsamFileBlock;
-    if (!block) return IsamFail(10100);
+    if (!block) return IsamFail(IsamErrNoMemoryForOpen);
     block->Names = FileBlockFileNames(name.View());
     block->ReadOnly = ReadOnly || AllReadOnly;
     // Write-through (with the journal) is the only writing mode this engine
@@ -350,7 +336,7 @@ void OpenFileBlock(IsamFileBlockPtr& fb, const allStrng& name, bool ReadOnly, bo
     bool diaIsNew = false;
     bool diaMade = false;
     if (!FileOpen(block->Names.Dia, writable, block->Dia)) {
-        if (IsamError() != 9903) {
+        if (IsamError() != IsamErrFileNotFound) {
             delete block;
             return;
         }
@@ -377,7 +363,7 @@ void OpenFileBlock(IsamFileBlockPtr& fb, const allStrng& name, bool ReadOnly, bo
         opened = OpenParts(block, writable, diaIsNew);
     } catch (const std::bad_alloc&) {
         opened = false;
-        IsamFail(10030);
+        IsamFail(IsamErrNoMemoryForKeys);
     }
     if (!opened) {
         int64_t e = IsamError();
@@ -405,7 +391,7 @@ void CloseFileBlock(IsamFileBlockPtr& fb) {
     if (!IsamCheck(fb, IsamAccess::Read)) return;
     auto& open = Engine().OpenBlocks;
     auto it = std::find(open.begin(), open.end(), fb);
-    if (it == open.end()) return IsamFail(10080);
+    if (it == open.end()) return IsamFail(IsamErrNotOpen);
     // A change still open is undone, as is an undo that could not be
     // finished; if that fails the journal stays for the next open.
     bool ok = true;
@@ -419,14 +405,14 @@ void CloseFileBlock(IsamFileBlockPtr& fb) {
     open.erase(it);
     delete fb;
     fb = nullptr;
-    if (!ok) IsamFail(10160);
+    if (!ok) IsamFail(IsamErrCloseFailed);
 }
 
 void ReplayJournal(IsamFileBlockPtr fb) {
     IsamBegin();
     if (!IsamCheck(fb, IsamAccess::Read)) return;
-    if (fb->ReadOnly) return IsamFail(10430);
-    if (!JournalReplay(fb, fb->ReplayPending)) IsamFail(10180);
+    if (fb->ReadOnly) return IsamFail(IsamErrReplayReadOnly);
+    if (!JournalReplay(fb, fb->ReplayPending)) IsamFail(IsamErrReplayFailed);
 }
 
 bool IsamRecoveryLeft(IsamFileBlockPtr fb) {

@@ -6,7 +6,8 @@
 // Every call sets the engine state: IsamSuccess() is false exactly when
 // IsamError() is not 0, and IsamDosError() holds the system error number of
 // the first failing system call of the call, 0 if none. Callers test
-// IsamSuccess() after every call; the engine shows nothing, except InitBtree.
+// IsamSuccess() after every call; the engine shows nothing. Error numbers in
+// isam/isamerrors.h.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 
 #include "foundation/shortstr.h"
 #include "isam/fileformat.h"
+#include "isam/isamerrors.h"
 
 // An open fileblock; callers hold a pointer to it, null while closed. The
 // engine never dereferences a handle before finding it among the open ones.
@@ -49,8 +51,8 @@ void InitIsam(int mode, int pagebuffers);
 // result; closing goes on) and stops the engine.
 void ExitIsam();
 // The system's start: network mode when a parameter contains "/NET" (any
-// case), 200 page buffers. On failure stores the start-failure text in MyMsg,
-// shows it in a notice box and returns false.
+// case), 200 page buffers. False when the start failed; the engine state says
+// why, and the caller tells the user.
 bool InitBtree(const std::vector<std::string>& params);
 // Page buffers the started engine holds; 0 when stopped.
 int IsamPageBuffers();

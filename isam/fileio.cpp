@@ -14,3 +14,7 @@ IsamFileSystem& IsamFiles() {
 void SetIsamFiles(IsamFileSystem* fs) {
     installed = fs;
 }
+
+IsamFileSystem* InstalledIsamFiles() {
+    return installed;
+}

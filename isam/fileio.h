@@ -1,7 +1,7 @@
 #pragma once
 // The small file interface through which the engine reaches every file. The
 // real one wraps POSIX (isam/posixfile.h); tests use the in-memory one
-// (isam/memfile.h), which can fail chosen calls and simulate a power loss.
+// (tests/support/memfile.h), which can fail chosen calls and simulate a power loss.
 //
 // Every call returns 0 or a system error number in the numbering the engine's
 // error mapping and the catalogue know (2 file not found, 3 path not found,
@@ -12,6 +12,7 @@
 #include <string>
 
 #include "foundation/messages.h"
+#include "foundation/portscope.h"
 #include "foundation/syserror.h"
 
 // An open file. Offsets are bytes from the start of the file.
@@ -60,3 +61,6 @@ public:
 // another. Null restores the POSIX one.
 IsamFileSystem& IsamFiles();
 void SetIsamFiles(IsamFileSystem* fs);
+// The installed file system itself; null for the POSIX one.
+IsamFileSystem* InstalledIsamFiles();
+using IsamFilesScope = PortScope<IsamFileSystem, SetIsamFiles, InstalledIsamFiles>;

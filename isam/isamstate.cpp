@@ -18,11 +18,25 @@ const std::string& IsamDosFile() {
 
 int IsamErrorClass(int64_t e) {
     if (e == 0) return 0;
-    if (e == 9903 || (e >= 10200 && e <= 10299) || e == 10410) return 1;
-    static const int64_t class2[] = {9900,  10065, 10110, 10306, 10330, 10332,
-                                     10335, 10355, 10360, 10390, 10397, 10399};
+    if (e == IsamErrFileNotFound || (e >= IsamErrKeyNotFound && e <= IsamErrNotFoundLast) ||
+        e == IsamErrReorgFileNotFound)
+        return 1;
+    // File and access faults. The numbers without a name are lock and network
+    // faults of the format's contract that this engine never raises itself.
+    static const int64_t class2[] = {IsamErrPathNotFound,
+                                     IsamErrReadOnly,
+                                     10110,
+                                     10306,
+                                     IsamErrLockFailed,
+                                     10332,
+                                     10335,
+                                     10355,
+                                     10360,
+                                     10390,
+                                     10397,
+                                     10399};
     if (std::find(std::begin(class2), std::end(class2), e) != std::end(class2)) return 2;
-    if (e >= 10001 && e <= 10009) return 3;
+    if (e >= IsamErrAddRecUndone && e <= IsamErrUndoneLast) return 3;
     return 4;
 }
 
@@ -69,15 +83,15 @@ bool IsamIsOpen(IsamFileBlockPtr fb) {
 
 bool IsamCheck(IsamFileBlockPtr fb, IsamAccess access) {
     if (!Engine().Started) {
-        IsamFail(10455);
+        IsamFail(IsamErrNotStarted);
         return false;
     }
     if (!IsamIsOpen(fb)) {
-        IsamFail(10445);
+        IsamFail(IsamErrNotAFileBlock);
         return false;
     }
     if (access == IsamAccess::Write && fb->ReadOnly) {
-        IsamFail(10065);
+        IsamFail(IsamErrReadOnly);
         return false;
     }
     return true;
@@ -86,7 +100,7 @@ bool IsamCheck(IsamFileBlockPtr fb, IsamAccess access) {
 bool IsamCheckKey(IsamFileBlockPtr fb, IsamAccess access, int keynr) {
     if (!IsamCheck(fb, access)) return false;
     if (keynr < 1 || keynr > fb->NrOfKeys) {
-        IsamFail(10164);
+        IsamFail(IsamErrBadKeyNr);
         return false;
     }
     return true;
@@ -96,7 +110,7 @@ namespace {
 
 bool SysFailed(int32_t sysError, const IsamFile* f = nullptr) {
     IsamNoteDos(sysError, f);
-    IsamFail(sysError == ErrInvalidHandle ? 9904 : 10140);
+    IsamFail(sysError == ErrInvalidHandle ? IsamErrInvalidHandle : IsamErrGeneral);
     return false;
 }
 
@@ -115,7 +129,7 @@ bool FileRead(IsamFile* f, int64_t offset, void* buf, int32_t n) {
     int32_t e = f->ReadAt(offset, buf, n, got);
     if (e != 0) return SysFailed(e, f);
     if (got != n) {
-        IsamFail(10070);
+        IsamFail(IsamErrShortRead);
         return false;
     }
     return true;
@@ -134,7 +148,7 @@ bool FileWrite(IsamFile* f, int64_t offset, const void* buf, int32_t n) {
     int32_t e = f->WriteAt(offset, buf, n, put);
     if (e != 0) return SysFailed(e, f) || WriteSideFailed();
     if (put != n) {
-        IsamFail(10075);
+        IsamFail(IsamErrShortWrite);
         return WriteSideFailed();
     }
     return true;
@@ -169,16 +183,16 @@ bool FileClose(std::unique_ptr<IsamFile>& f) {
 int64_t MapOpenError(int32_t e) {
     switch (e) {
         case ErrFileNotFound:
-            return 9903;
+            return IsamErrFileNotFound;
         case ErrPathNotFound:
         case SysNetPathNotFound:
-            return 9900;
+            return IsamErrPathNotFound;
         case ErrTooManyOpenFiles:
-            return 9901;
+            return IsamErrTooManyOpenFiles;
         case ErrInvalidAccessMode:
-            return 9908;
+            return IsamErrInvalidAccess;
         default:
-            return 10140;
+            return IsamErrGeneral;
     }
 }
 
@@ -186,23 +200,23 @@ int64_t MapCreateError(int32_t e) {
     switch (e) {
         case ErrPathNotFound:
         case SysNetPathNotFound:
-            return 9900;
+            return IsamErrPathNotFound;
         case ErrTooManyOpenFiles:
-            return 9901;
+            return IsamErrTooManyOpenFiles;
         default:
-            return 10140;
+            return IsamErrGeneral;
     }
 }
 
 int64_t MapDeleteError(int32_t e) {
     switch (e) {
         case ErrFileNotFound:
-            return 9903;
+            return IsamErrFileNotFound;
         case ErrPathNotFound:
         case SysNetPathNotFound:
-            return 9900;
+            return IsamErrPathNotFound;
         default:
-            return 10140;
+            return IsamErrGeneral;
     }
 }
 

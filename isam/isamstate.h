@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "isam/fileblock.h"
+#include "isam/isamerrors.h"
 #include "isam/pagecache.h"
 
 struct IsamEngineState {

@@ -196,7 +196,7 @@ bool JournalPage(IsamFileBlock* fb, int keynr, int32_t page, const uint8_t* buf)
     if (c < 1 || c > k.PageSize) {
         // A page of the tree always holds entries; one that does not cannot
         // be journalled, so it is not changed either.
-        IsamFail(10140);
+        IsamFail(IsamErrGeneral);
         return false;
     }
     std::vector<uint8_t> e(size_t(14 + c * k.EntryLen()), 0);
@@ -299,7 +299,7 @@ struct ParsedEntry {
 };
 
 bool Malformed() {
-    IsamFail(10180);
+    IsamFail(IsamErrReplayFailed);
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/nativepath.h"
+#include "foundation/portscope.h"
 #include "printing/picture.h"
 
 class PictureReaderPort {
@@ -16,3 +17,5 @@ public:
 
 void SetPictureReaderPort(PictureReaderPort* port);
 PictureReaderPort* GetPictureReaderPort();
+using PictureReaderPortScope =
+    PortScope<PictureReaderPort, SetPictureReaderPort, GetPictureReaderPort>;

@@ -5,6 +5,7 @@
 
 #include "foundation/codepage.h"
 #include "foundation/msgbox.h"
+#include "foundation/msgcodes.h"
 #include "foundation/mymsg.h"
 #include "foundation/numtext.h"
 #include "printing/printerport.h"
@@ -53,8 +54,8 @@ bool CaptureDefaultPrinter(PrinterSetupBlock& block) {
     }
     int extra = CopyDevMode(info.Mode, block);
     if (extra > MaxDriverExtra)
-        ShowMsg(201, "glodefs:skrivardrivrutinens storlek är för stor "_cp + NumText(extra, 5) +
-                         " [" + NumText(MaxDriverExtra, 5) + "]");
+        ShowMsg(MsgNotice, "glodefs:skrivardrivrutinens storlek är för stor "_cp +
+                               NumText(extra, 5) + " [" + NumText(MaxDriverExtra, 5) + "]");
     std::memset(block.DevNames, 0, sizeof block.DevNames);
     if (info.DevNames.size() <= sizeof block.DevNames)
         std::memcpy(block.DevNames, info.DevNames.data(), info.DevNames.size());

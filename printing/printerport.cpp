@@ -27,3 +27,7 @@ void SetPrinterPort(PrinterPort* port) {
 PrinterPort& GetPrinterPort() {
     return installed ? *installed : noPrinters;
 }
+
+PrinterPort* InstalledPrinterPort() {
+    return installed;
+}

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/portscope.h"
 #include "printing/device.h"
 #include "printing/setupblock.h"
 
@@ -66,3 +67,6 @@ public:
 void SetPrinterPort(PrinterPort* port);
 // The installed port, never null.
 PrinterPort& GetPrinterPort();
+// The installed port itself; null when none is.
+PrinterPort* InstalledPrinterPort();
+using PrinterPortScope = PortScope<PrinterPort, SetPrinterPort, InstalledPrinterPort>;

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string_view>
 
+#include "foundation/portscope.h"
+
 // The texts of the dialog, by the name of the control that shows them.
 enum class TrapportText {
     SkrivarDevice,  // sbSkrivarDevice: the printer description
@@ -48,3 +50,4 @@ public:
 // Installs the port (null removes it). Not owned.
 void SetTrapportPort(TrapportPort* port);
 TrapportPort* GetTrapportPort();
+using TrapportPortScope = PortScope<TrapportPort, SetTrapportPort, GetTrapportPort>;

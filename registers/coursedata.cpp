@@ -5,7 +5,9 @@
 #include "foundation/codepage.h"
 #include "foundation/messages.h"
 #include "foundation/msgbox.h"
+#include "foundation/msgcodes.h"
 #include "foundation/mymsg.h"
+#include "foundation/numtext.h"
 #include "isam/fileio.h"
 #include "registers/storagefailure.h"
 
@@ -142,6 +144,25 @@ DescGeneration DescGenerationOf(uint8_t descSet) {
     return descSet == 1 ? DescGeneration::Newer : DescGeneration::Older;
 }
 
+namespace {
+
+// The start failure's explanation, with the engine state that caused it. The
+// status message keeps it until the catalogue text replaces it.
+std::string EngineStartFailureText() {
+    int64_t error = IsamError();
+    std::string text = "IsamDosError: " + NumText(IsamDosError(), 3) +
+                       " IsamError: " + NumText(error, 3) +
+                       " IsamErrorClass:" + NumText(IsamErrorClass(error), 3);
+    text += "Ej tillräckligt minne vid initiering av BTREE!"_cp;
+    text += "eller, Fel nätverk. Kan endast köras lokalt!"_cp;
+    text += "eller, Arbetsstationens nummer för högt >"_cp + NumText(50, 0) + " eller >" +
+            char(50 + 64);
+    MyMsg() = std::string_view(text).substr(0, MyMsgStrng::Capacity);
+    return MyMsg().Str();
+}
+
+}  // namespace
+
 CourseDataState::CourseDataState() {
     ClearRec(Kontr);
     ClearRec(Track);
@@ -163,8 +184,9 @@ void CourseDataInit(const std::vector<std::string>& params) {
     CourseDataState& s = CourseData();
     s.EngineStarted = InitBtree(params);
     if (!s.EngineStarted) {
+        ShowMsg(MsgNotice, EngineStartFailureText());
         MyMsg() = MsgText(int32_t(IsamError()));
-        ShowMyMsg(201);
+        ShowMyMsg(MsgNotice);
     }
     ClearRec(s.Kontr);
     ClearRec(s.Track);
@@ -192,9 +214,9 @@ bool OpenDataSet() {
     ClearRec(s.Rutb);
     ClearRec(s.Rutb24);
     if (ok || missing)
-        ShowMyMsg(ok ? 31 : 7);
+        ShowMyMsg(ok ? MsgFilesOpen : MsgFilesMissing);
     else
-        ShowMsg(1, s.Failure);
+        ShowMsg(MsgToStatus, s.Failure);
     SetBaseDefaults(s.Base);
     SetKlassDefaults(s.Klass);
     s.Place.FileSetNo = CourseFileSetNo;
@@ -202,7 +224,7 @@ bool OpenDataSet() {
         s.CourseOpen = OpenRegister(RegisterFile::Kontr, s.KontrFile);
     // Course registers that are there but do not open are no data set of
     // descriptions only: the status line says why.
-    if (s.Available && !s.CourseOpen && !s.FailureIsMissing) ShowMsg(1, s.Failure);
+    if (s.Available && !s.CourseOpen && !s.FailureIsMissing) ShowMsg(MsgToStatus, s.Failure);
     ClearRec(s.Kontr);
     ClearRec(s.Track);
     return s.Available;
@@ -219,7 +241,7 @@ void CloseDataSet() {
     s.CourseOpen = false;
     CloseDesc();
     s.Available = false;
-    ShowMyMsg(33);
+    ShowMyMsg(MsgFilesClosed);
 }
 
 bool SwitchDescGeneration() {
@@ -291,7 +313,7 @@ bool NewDataSet() {
         const std::string why = s.Fault;
         OpenDataSet();
         s.Fault = s.Failure = why;
-        ShowMsg(1, Cp("Nya filer kan inte skapas i datamappen, inget har ändrats"));
+        ShowMsg(MsgToStatus, Cp("Nya filer kan inte skapas i datamappen, inget har ändrats"));
         return false;
     }
     for (RegisterFile f : {RegisterFile::Rutbeskr, RegisterFile::Rutb24})

@@ -6,6 +6,7 @@
 #include "foundation/codepage.h"
 #include "foundation/messages.h"
 #include "foundation/msgbox.h"
+#include "foundation/msgcodes.h"
 #include "isam/change.h"
 #include "registers/coursedata.h"
 
@@ -154,7 +155,7 @@ bool RefusedByUsage(const KontrRec& stored) {
     KontrRec r = stored;
     RepairLegacyText(r);
     if (!ControlInUse(r.KodNr.View())) return false;
-    ShowMsg(1, Cp("Kan ej radera denna kontroll då den används av någon bana."));
+    ShowMsg(MsgToStatus, Cp("Kan ej radera denna kontroll då den används av någon bana."));
     return true;
 }
 
@@ -229,7 +230,7 @@ bool DelRecSelect(Register reg, FixtRtnTypes delRtn, std::string_view sStri, int
             if (!IsamSuccess()) return false;
         }
         if (!change.Commit()) return false;
-        if (recs) ShowMsg(1, DeletedText(rec));
+        if (recs) ShowMsg(MsgToStatus, DeletedText(rec));
         return true;
     });
 }

@@ -3,6 +3,7 @@
 #include "foundation/codepage.h"
 #include "foundation/messages.h"
 #include "foundation/msgbox.h"
+#include "foundation/msgcodes.h"
 #include "registers/coursedata.h"
 
 namespace {
@@ -92,8 +93,21 @@ RepairReport RepairDataSet() {
         RepairRegister<TrackRec>(s.TrackFile, "TRACK99", report);
         RepairRegister<KontrRec>(s.KontrFile, "KONTR99", report);
     }
-    ShowMsg(1, Cp("Reparation: ") + std::to_string(report.Keyed) + Cp(" nycklar återinsatta, ") +
-                   std::to_string(report.Freed) + Cp(" poster frigjorda") +
-                   (report.Completed ? "" : Cp(", avbruten")));
+    ShowMsg(MsgToStatus, RepairSummaryText(report));
     return report;
+}
+
+std::string RepairSummaryText(const RepairReport& report) {
+    return Cp("Reparation: ") + std::to_string(report.Keyed) + Cp(" nycklar återinsatta, ") +
+           std::to_string(report.Freed) + Cp(" poster frigjorda") +
+           (report.Completed ? "" : Cp(", avbruten"));
+}
+
+std::string RepairNoticeText(const RepairReport& report) {
+    std::string text = RepairSummaryText(report);
+    for (const std::string& line : report.Lines) {
+        if (text.size() + 2 + line.size() > size_t(MsgBoxLimit)) break;
+        text += ". " + line;
+    }
+    return text;
 }

@@ -14,8 +14,16 @@ struct RepairReport {
     // False when a register could not be read or written to the end; Lines
     // says where.
     bool Completed = true;
+
+    bool Mended() const { return Keyed + Freed > 0; }
 };
 
 // Repairs the open registers of the data set (the description register in
 // force, TRACK99 and KONTR99). Leaves a summary in the status message.
 RepairReport RepairDataSet();
+
+// "Reparation: K nycklar återinsatta, F poster frigjorda", with ", avbruten"
+// when the repair stopped early.
+std::string RepairSummaryText(const RepairReport& report);
+// The summary followed by as many whole lines of the report as a box holds.
+std::string RepairNoticeText(const RepairReport& report);

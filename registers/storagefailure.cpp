@@ -12,8 +12,7 @@ std::string StorageFailureText(std::string_view name) {
 }
 
 bool StorageFileMissing() {
-    constexpr int64_t FileNotFound = 9903;
-    return IsamError() == FileNotFound && IsamDosError() == ErrFileNotFound &&
+    return IsamError() == IsamErrFileNotFound && IsamDosError() == ErrFileNotFound &&
            IsamDosFile().size() >= 4 &&
            IsamDosFile().compare(IsamDosFile().size() - 4, 4, ".DAT") == 0;
 }

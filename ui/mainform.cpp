@@ -13,6 +13,7 @@
 #include "foundation/memory.h"
 #include "foundation/messages.h"
 #include "foundation/msgbox.h"
+#include "foundation/msgcodes.h"
 #include "foundation/mymsg.h"
 #include "printing/setupblock.h"
 #include "registers/coursedata.h"
@@ -93,7 +94,7 @@ bool TMainForm::CourseDataInit() {
     const int64_t need = int64_t(sizeof(KontrRec) + sizeof(TrackRec) + sizeof(RutbRec) +
                                  sizeof(Rutb24Rec) + sizeof(KlassRec) + sizeof(BaseRec));
     if (!MemoryAvailable(need)) {
-        ShowMsg(201, "Fel vid initiering olvariabler!");
+        ShowMsg(MsgNotice, "Fel vid initiering olvariabler!");
         return false;
     }
     std::vector<std::string> params;
@@ -147,6 +148,8 @@ void TMainForm::MakeMenu() {
     QMenu* care = AddMenu(arkiv, "filvard", "filvård");
     connect(AddItem(care, "skapanya", "skapa nya"), &QAction::triggered, this,
             &TMainForm::NewFileSetClick);
+    connect(AddItem(care, "reparera", "reparera"), &QAction::triggered, this,
+            &TMainForm::RepairClick);
     arkiv->addSeparator();
     // Ends the program as the avsluta button does.
     connect(AddItem(arkiv, "avsluta", "avsluta"), &QAction::triggered, this,
@@ -267,7 +270,7 @@ void TMainForm::buttonDataLibClick() {
         std::string dir = DataDirOfChoice(chosen);
         if (dir.empty()) {
             MyMsg() = UnholdableNameText(NameKind::Folder, chosen);
-            ShowMyMsg(201);
+            ShowMyMsg(MsgNotice);
         } else {
             SetFieldText(Program().Konfig.DataDir, dir);
             ShowSettingStatusBars();
@@ -279,10 +282,17 @@ void TMainForm::buttonDataLibClick() {
 
 void TMainForm::NewFileSetClick() {
     MyMsg() = MsgText(504);
-    if (ShowMyMsg(101)) {
+    if (ShowMyMsg(MsgQuestion)) {
         CloseRegisters();
         NewCourseData();
     }
+    SetMenuStates();
+}
+
+void TMainForm::RepairClick() {
+    const RepairReport report = RepairCourseData();
+    if (report.Mended() || (!report.Completed && !report.Lines.empty()))
+        ShowMsg(MsgNotice, RepairNoticeText(report));
     SetMenuStates();
 }
 

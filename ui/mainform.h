@@ -36,6 +36,9 @@ public slots:
     void buttonDataLibClick() override;
     // arkiv -> filvård -> skapa nya: a fresh set of course registers after a yes.
     void NewFileSetClick();
+    // arkiv -> filvård -> reparera: registers closed, opened again and
+    // repaired; a notice box when a record was mended.
+    void RepairClick();
     // hjälp -> statistik mm.
     void StatisticsClick();
 

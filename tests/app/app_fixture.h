@@ -19,6 +19,7 @@
 #include "foundation/mymsg.h"
 #include "printing/fake_message_box.h"
 #include "printing/fake_printer_port.h"
+#include "tests/support/corereset.h"
 
 class PlentyOfMemory : public MemoryProbe {
 public:
@@ -32,6 +33,8 @@ protected:
     FakePrinterPort port;
     FakeMessageBox boxes;
     PlentyOfMemory memory;
+    PrinterPortScope printerScope{&port};
+    MemoryProbeScope memoryScope{&memory};
 
     // The variables the tests change, as they were before.
     std::vector<std::pair<std::string, std::optional<std::string>>> savedEnv;
@@ -56,17 +59,12 @@ protected:
         setenv("XDG_CONFIG_HOME", config.c_str(), 1);
         setenv("XDG_DOCUMENTS_DIR", docs.c_str(), 1);
         setenv("XDG_RUNTIME_DIR", (root / "run").c_str(), 1);
-        SetPrinterPort(&port);
-        SetMemoryProbe(&memory);
-        ResetProgram();
-        ResetMyMsg();
+        ResetCore();
     }
     void TearDown() override {
         std::filesystem::current_path(startDir);
         ReleaseInstanceLock();
-        SetPrinterPort(nullptr);
-        SetMemoryProbe(nullptr);
-        ResetProgram();
+        ResetCore();
         std::filesystem::remove_all(root);
         for (auto& [name, value] : savedEnv) {
             if (value)
@@ -92,8 +90,7 @@ protected:
         ASSERT_TRUE(ProgramInit(olvimaApp));
         ProgramExit(100, 10, 20, 600, 400);
         std::filesystem::current_path(startDir);
-        ResetProgram();
-        ResetMyMsg();
+        ResetCore();
         boxes.texts.clear();
     }
 };

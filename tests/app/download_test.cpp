@@ -203,6 +203,7 @@ class DownloadTest : public AppHome {
 protected:
     LocalHttpServer server;
     RecordingCounters counters;
+    CounterWindowPortScope countersScope{&counters};
     RecordingWindow window;
     std::map<std::string, std::string> served;  // source path -> bytes
     fs::path origin;                            // where the served fileblocks were made
@@ -210,7 +211,6 @@ protected:
     void SetUp() override {
         AppHome::SetUp();
         ASSERT_GT(server.Port(), 0);
-        SetCounterWindowPort(&counters);
         MakeServedFiles();
         // A first start: the default data folder with its text folder, no registers.
         ASSERT_TRUE(ProgramInit(olvimaApp));
@@ -222,7 +222,6 @@ protected:
         CloseCourseData();
         CourseDataEnd();
         ResetCourseData();
-        SetCounterWindowPort(nullptr);
         AppHome::TearDown();
     }
 

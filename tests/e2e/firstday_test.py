@@ -6,34 +6,29 @@ avsluta, the main window on a small screen, and the printed import log on the
 
 usage: firstday_test.py PROGRAM CASE [SHOTS_DIR]
 CASE: download_asks | arkiv_avsluta | small_screen | log_one_file | log_full_disk
-The window cases need an X display (run under xvfb-run -a; small_screen on a
-1024x768 screen). log_full_disk mounts a 2 MB tmpfs and exits 77 (skipped)
-when mounting is refused.
+The window cases run on a virtual screen of their own (small_screen is given
+--screen 1024x768x24). log_full_disk mounts a 2 MB tmpfs and exits 77
+(skipped) when mounting is refused.
 """
 import filecmp
 import os
 import struct
 import subprocess
 import sys
-import time
 
 import desktop as dt
-from desktop import check
+from desktop import SKIPPED, check
 
-SKIPPED = 77
 shots_dir = None
 CONTROL_FILE = "*Kontroller\r\n77,,,,,,,,,,\r\n"
 
 
 def shot(name):
-    if shots_dir:
-        subprocess.run(["import", "-window", "root", os.path.join(shots_dir, name + ".png")],
-                       capture_output=True)
+    dt.shoot(shots_dir, name)
 
 
 def banvima(m, *args, env=None):
-    exe = os.path.join(os.path.dirname(m.program), "banvima")
-    return subprocess.run([exe, *args], capture_output=True, env=env or m.env)
+    return m.banvima(*args, env=env)
 
 
 def files_of(folder):
@@ -53,31 +48,32 @@ def own_control(m, data):
     check(r.returncode == 0, f"the own control is imported ({r.stdout!r} {r.stderr!r})")
 
 
-def key(*keys):
-    for k in keys:
-        subprocess.run(["xdotool", "key", k], capture_output=True)
-        time.sleep(0.4)
+def open_arkiv(proc, main):
+    """The arkiv menu, clicked open and drawn; None when it does not open."""
+    dt.click(main, 20, 10)
+    arkiv = dt.wait_popup(proc, [main], 10)
+    check(arkiv is not None, "arkiv opens")
+    return arkiv
 
 
-def start_download(main):
+def start_download(proc, main):
     """hjälp -> hämta och installera data from the keyboard: arkiv, then Left to
     xregister and hjälp, Up to its last entry."""
-    subprocess.run(["xdotool", "mousemove", "--window", main, "20", "10", "click", "1"],
-                   capture_output=True)
-    time.sleep(0.5)
-    key("Left", "Left", "Up", "Return")
+    if open_arkiv(proc, main) is None:
+        return
+    for _ in range(2):
+        if dt.key_to_popup(proc, [main], "Left") is None:
+            check(False, "Left opens the menu to the left")
+            return
+    dt.keys("Up", "Return")
 
 
-def wait_until(cond, seconds=dt.WAIT):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        if cond():
-            return True
-        time.sleep(0.3)
-    return False
+wait_until = dt.wait_until
 
 
-def download_asks(m):
+def download_asks(m, shots):
+    global shots_dir
+    shots_dir = shots
     data = os.path.join(m.documents, "data")
     os.makedirs(os.path.join(m.documents, "text"), exist_ok=True)
     own_control(m, data)
@@ -85,28 +81,25 @@ def download_asks(m):
     proc, main = dt.start_main(m)
     if main is None:
         return
-    time.sleep(1.0)
-    start_download(main)
+    start_download(proc, main)
     box = dt.wait_for_window(proc, r"^\?\?$")
     check(box is not None, "hämta asks before it replaces the own registers")
     if box is None:
         dt.stop(proc)
         return
-    time.sleep(0.6)
     shot("30-download-question")
-    subprocess.run(["xdotool", "windowfocus", "--sync", box], capture_output=True)
-    key("alt+n")  # Nej
-    check(wait_until(lambda: not dt.windows_of(proc, r"^\?\?$"), 10), "Nej closes the question")
-    time.sleep(1.0)
+    dt.wait_still(box)
+    dt.focus(box)
+    dt.keys("alt+n")  # Nej
+    check(dt.wait_gone(proc, r"^\?\?$", 10), "Nej closes the question")
     shot("31-download-declined")
     check(files_of(data) == before, "answered Nej, every register file is as it was, byte for byte")
 
     refdata = os.path.join(os.path.dirname(m.program), "refdata", "dizizo")
-    start_download(main)
+    start_download(proc, main)
     box = dt.wait_for_window(proc, r"^\?\?$")
     check(box is not None, "hämta asks again")
     if box is not None:
-        time.sleep(0.6)
         dt.press_return(box)  # Ja is the default answer
         served = os.path.join(refdata, "data")
 
@@ -115,7 +108,6 @@ def download_asks(m):
                        filecmp.cmp(os.path.join(served, n), os.path.join(data, n), shallow=False)
                        for n in os.listdir(served))
         check(wait_until(installed), "answered Ja, the reference registers are installed")
-        time.sleep(1.0)
         shot("32-download-installed")
     dt.stop(proc)
 
@@ -127,19 +119,21 @@ def environment(m):
     return folder, (left, top, width, height)
 
 
-def arkiv_avsluta(m):
+def arkiv_avsluta(m, shots):
+    global shots_dir
+    shots_dir = shots
     proc, main = dt.start_main(m)
     if main is None:
         return
-    time.sleep(1.0)
-    check(os.path.isfile(m.env_file), "the first start writes the environment file")
+    check(wait_until(lambda: os.path.isfile(m.env_file), 10),
+          "the first start writes the environment file")
     first = environment(m)[1] if os.path.isfile(m.env_file) else None
     # arkiv, then Up to its last entry: avsluta.
-    subprocess.run(["xdotool", "mousemove", "--window", main, "20", "10", "click", "1"],
-                   capture_output=True)
-    time.sleep(0.5)
+    if open_arkiv(proc, main) is None:
+        dt.stop(proc)
+        return
     shot("40-arkiv")
-    key("Up", "Return")
+    dt.keys("Up", "Return")
     rc = dt.wait_exit(proc)
     check(rc == 0, f"arkiv -> avsluta ends the program with exit status 0 (got {rc})")
     dt.show_output(proc)
@@ -149,7 +143,9 @@ def arkiv_avsluta(m):
           f"the window's place and size are saved at the end ({first} -> {geometry})")
 
 
-def small_screen(m):
+def small_screen(m, shots):
+    global shots_dir
+    shots_dir = shots
     """At scale 150 on 1024 x 768 the whole window, buttons too, is on the screen."""
     proc, main = dt.start_main(m)
     if main is None:
@@ -163,12 +159,25 @@ def small_screen(m):
     proc, main = dt.start_main(m)
     if main is None:
         return
-    time.sleep(1.5)
     shot("50-scale-150-on-1024x768")
-    r = subprocess.run(["xdotool", "getwindowgeometry", "--shell", main], capture_output=True,
-                       text=True)
-    g = dict(line.split("=", 1) for line in r.stdout.split() if "=" in line)
-    x, y, w, h = (int(g.get(k, -1)) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+
+    def geometry():
+        r = subprocess.run(["xdotool", "getwindowgeometry", "--shell", main],
+                           capture_output=True, text=True)
+        g = dict(line.split("=", 1) for line in r.stdout.split() if "=" in line)
+        return tuple(int(g.get(k, -1)) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+
+    # The window is placed once it is shown: two readings in a row agree.
+    last = [None]
+
+    def placed():
+        g = geometry()
+        same = g == last[0]
+        last[0] = g
+        return same
+
+    wait_until(placed, 10)
+    x, y, w, h = last[0]
     print("main window:", x, y, w, h, flush=True)
     check(w >= 818 and h >= 468, f"the window has the size of scale 150 (got {w}x{h})")
     check(x >= 0 and y >= 0 and x + w <= 1024 and y + h <= 768,
@@ -192,7 +201,9 @@ def print_env(m, documents):
     return env
 
 
-def log_one_file(m):
+def log_one_file(m, shots):
+    global shots_dir
+    shots_dir = shots
     data = os.path.join(m.root, "data")
     os.makedirs(data)
     check(banvima(m, "new", "--data", data).returncode == 0, "banvima new")
@@ -217,7 +228,9 @@ def log_one_file(m):
                             os.path.join(shots_dir, "60-log")], capture_output=True)
 
 
-def log_full_disk(m):
+def log_full_disk(m, shots):
+    global shots_dir
+    shots_dir = shots
     full = os.path.join(m.root, "full")
     os.makedirs(full)
     r = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=2m", "tmpfs", full],
@@ -257,27 +270,8 @@ def log_full_disk(m):
         subprocess.run(["umount", full], capture_output=True)
 
 
-def main():
-    global shots_dir
-    program, case = os.path.abspath(sys.argv[1]), sys.argv[2]
-    if len(sys.argv) > 3:
-        shots_dir = os.path.abspath(sys.argv[3])
-        os.makedirs(shots_dir, exist_ok=True)
-    window_case = case in ("download_asks", "arkiv_avsluta", "small_screen")
-    if window_case and not os.environ.get("DISPLAY"):
-        print("no X display: run under xvfb-run -a")
-        return 1
-    m = dt.Machine(program)
-    try:
-        rc = {"download_asks": download_asks, "arkiv_avsluta": arkiv_avsluta,
-              "small_screen": small_screen, "log_one_file": log_one_file,
-              "log_full_disk": log_full_disk}[case](m)
-    finally:
-        m.cleanup()
-    if rc == SKIPPED:
-        return SKIPPED
-    return dt.verdict()
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(dt.run({"download_asks": download_asks, "arkiv_avsluta": arkiv_avsluta,
+                     "small_screen": small_screen, "log_one_file": log_one_file,
+                     "log_full_disk": log_full_disk},
+                    window_cases=("download_asks", "arkiv_avsluta", "small_screen")))

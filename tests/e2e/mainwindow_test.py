@@ -1,17 +1,15 @@
 #!/usr/bin/env python3
-"""Works the real main window on the X display of the caller (run it under
-xvfb-run) the way a user does, with the mouse and the keyboard, and checks
-what the screen and the user's folders show afterwards.
+"""Works the real main window on a virtual screen of its own the way a user
+does, with the mouse and the keyboard, and checks what the screen and the
+user's folders show afterwards.
 
 usage: mainwindow_test.py PROGRAM CASE [SHOTS_DIR]
 CASE: empty_folder_new_set | datadir_there_and_back | info_and_menus
 SHOTS_DIR, when given, receives screenshots of the screen at each step.
 """
 import os
-import signal
 import subprocess
 import sys
-import time
 
 import desktop as dt
 from desktop import check
@@ -23,13 +21,7 @@ DESIGN_CLIENT_HEIGHT = 312
 
 
 def shot(name):
-    if shots_dir:
-        path = os.path.join(shots_dir, name + ".png")
-        subprocess.run(["import", "-window", "root", path], capture_output=True)
-
-
-def settle(seconds=0.6):
-    time.sleep(seconds)
+    dt.shoot(shots_dir, name)
 
 
 def luminance(rgb, width, x, y):
@@ -69,36 +61,21 @@ def menu_states(window):
 
 
 def check_menus(window, want, what):
-    got = menu_states(window)
+    """Waits for the menu bar to show want (the program redraws it after the
+    command), then checks what it shows."""
+    got = []
+
+    def shows_want():
+        got[:] = menu_states(window)
+        return got == want
+
+    dt.wait_until(shows_want, 10)
     check(got == want, f"{what}: menus enabled {dict(zip(MENUS, got))}, want {dict(zip(MENUS, want))}")
-
-
-def click(window, x, y):
-    subprocess.run(["xdotool", "mousemove", "--window", window, str(x), str(y), "click", "1"],
-                   capture_output=True)
-
-
-def popups(proc, known):
-    """Visible windows of proc that are not among known."""
-    r = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(proc.pid), "--name", ""],
-                       capture_output=True, text=True)
-    return [w for w in r.stdout.split() if w and w not in known]
-
-
-def wait_popup(proc, known):
-    end = time.monotonic() + 10
-    while time.monotonic() < end:
-        found = popups(proc, known)
-        if found:
-            settle(0.4)
-            return found[-1]
-        time.sleep(0.1)
-    return None
 
 
 def rows_of(window):
     """The text rows of a popup menu as (y centre, enabled), top down."""
-    w, h, rgb = dt.window_picture(window)
+    w, h, rgb = dt.wait_still(window)
     if w == 0:
         return []
     darkest = [min(luminance(rgb, w, x, y) for x in range(4, w - 4)) for y in range(h)]
@@ -114,8 +91,8 @@ def open_menu(proc, main, index):
     if index >= len(items):
         check(False, f"menu {MENUS[index]} found in the menu bar")
         return None
-    click(main, items[index][0], 8)
-    popup = wait_popup(proc, [main])
+    dt.click(main, items[index][0], 8)
+    popup = dt.wait_popup(proc, [main])
     check(popup is not None, f"the menu {MENUS[index]} opens")
     return popup
 
@@ -125,8 +102,8 @@ def choose(proc, known, popup, row):
     if row >= len(rows):
         check(False, f"row {row} in the menu (got {len(rows)} rows)")
         return None
-    click(popup, 20, rows[row][0])
-    return wait_popup(proc, known + [popup])
+    dt.click(popup, 20, rows[row][0])
+    return dt.wait_popup(proc, known + [popup])
 
 
 def client_point(main, x, y):
@@ -137,15 +114,16 @@ def client_point(main, x, y):
 
 def press_datadir(main):
     x, y = client_point(main, 16 + 37, 258 + 12)
-    click(main, x, y)
+    dt.click(main, x, y)
 
 
 def type_keys(window, text, *keys):
-    subprocess.run(["xdotool", "windowfocus", "--sync", window], capture_output=True, timeout=10)
+    """Types into a drawn window; xdotool's delay is between its key strokes."""
+    dt.wait_still(window)
+    dt.focus(window)
     if text:
         subprocess.run(["xdotool", "type", "--delay", "60", text], capture_output=True)
-    for k in keys:
-        subprocess.run(["xdotool", "key", k], capture_output=True)
+    dt.keys(*keys)
 
 
 def data_dir_of_environment(m):
@@ -165,51 +143,55 @@ def new_file_set(proc, main):
     if care is None:
         return
     shot("02-filvard")
-    click(care, 20, rows_of(care)[0][0])
+    dt.click(care, 20, rows_of(care)[0][0])
     box = dt.wait_for_window(proc, r"^\?\?$")
     check(box is not None, "skapa nya asks its question")
     if box is None:
         return
-    settle()
     shot("03-question")
     dt.press_return(box)  # Ja is the default answer
-    settle(1.0)
+    check(dt.wait_gone(proc, r"^\?\?$"), "Ja closes the question")
 
 
-def empty_folder_new_set(m):
+def empty_folder_new_set(m, shots):
+    global shots_dir
+    shots_dir = shots
     proc, main = dt.start_main(m)
     if main is None:
         return
-    settle()
     shot("01-empty-folder")
     data = os.path.join(m.documents, "data")
     check(os.listdir(data) == [], "the data folder starts empty")
     check_menus(main, [True, False, False, False, True, False], "an empty data folder")
     new_file_set(proc, main)
-    shot("04-new-set")
+    want = ("RUTB24.DAT", "RUTBESKR.DAT", "TRACK99.DAT", "TRACK99.IX", "KONTR99.DAT")
+    dt.wait_until(lambda: all(f in os.listdir(data) for f in want), 10)
     made = sorted(os.listdir(data))
-    for f in ("RUTB24.DAT", "RUTBESKR.DAT", "TRACK99.DAT", "TRACK99.IX", "KONTR99.DAT"):
+    for f in want:
         check(f in made, f"skapa nya made {f} (got {made})")
     check_menus(main, [True] * 6, "after skapa nya")
+    shot("04-new-set")
     register = open_menu(proc, main, 1)
     if register is not None:
         rows = rows_of(register)
         check([e for _, e in rows] == [True, True, True],
               f"register: rutbeskrivningar, kontroller and banor enabled (got {rows})")
         shot("05-register-menu")
-        subprocess.run(["xdotool", "key", "Escape"], capture_output=True)
+        dt.keys("Escape")
+        check(dt.wait_until(lambda: not dt.popups(proc, [main]), 10), "Escape closes the menu")
     dt.stop(proc)
 
 
 def make_registers(m, data):
     """The registers a user's earlier work left in data, made by the command-line companion."""
     os.makedirs(data, exist_ok=True)
-    r = subprocess.run([os.path.join(os.path.dirname(m.program), "banvima"), "new", "--data", data],
-                       capture_output=True, env=m.env)
+    r = m.banvima("new", "--data", data)
     check(r.returncode == 0, f"banvima new makes the registers ({r.stdout!r})")
 
 
-def datadir_there_and_back(m):
+def datadir_there_and_back(m, shots):
+    global shots_dir
+    shots_dir = shots
     data = os.path.join(m.documents, "data")
     other = os.path.join(m.documents, "andra")
     os.makedirs(other)
@@ -217,7 +199,6 @@ def datadir_there_and_back(m):
     proc, main = dt.start_main(m)
     if main is None:
         return
-    settle()
     check_menus(main, [True] * 6, "a data folder with registers")
     shot("10-registers-open")
 
@@ -226,11 +207,9 @@ def datadir_there_and_back(m):
     check(dlg is not None, "datadir shows the directory dialog")
     if dlg is None:
         return
-    settle(1.0)
     shot("11-directory-dialog")
     type_keys(dlg, "andra", "Return")
-    settle(1.0)
-    check(not dt.windows_of(proc, "^Välj bibliotek$"), "OK closes the dialog")
+    check(dt.wait_gone(proc, "^Välj bibliotek$"), "OK closes the dialog")
     shot("12-other-folder")
     check_menus(main, [True, False, False, False, True, False], "a folder without registers")
 
@@ -238,48 +217,46 @@ def datadir_there_and_back(m):
     press_datadir(main)
     dlg = dt.wait_for_window(proc, "^Välj bibliotek$")
     if dlg is not None:
-        settle(1.0)
         type_keys(dlg, "", "Escape")
-        settle(1.0)
+        check(dt.wait_gone(proc, "^Välj bibliotek$"), "Cancel closes the dialog")
     check_menus(main, [True, False, False, False, True, False], "after Cancel")
 
     press_datadir(main)
     dlg = dt.wait_for_window(proc, "^Välj bibliotek$")
     if dlg is not None:
-        settle(1.0)
         type_keys(dlg, "data", "Return")
-        settle(1.0)
+        check(dt.wait_gone(proc, "^Välj bibliotek$"), "OK closes the dialog again")
     check_menus(main, [True] * 6, "back in the folder with registers")
     shot("13-back")
     dt.stop(proc)
     check(data_dir_of_environment(m) == data, "the data folder chosen last is saved at exit")
 
 
-def info_and_menus(m):
+def info_and_menus(m, shots):
+    global shots_dir
+    shots_dir = shots
     make_registers(m, os.path.join(m.documents, "data"))
     proc, main = dt.start_main(m)
     if main is None:
         return
-    settle()
     xreg = open_menu(proc, main, 5)
     if xreg is not None:
         rows = rows_of(xreg)
         check(len(rows) >= 4, f"xregister lists the giro forms and the label register (got {rows})")
         shot("20-xregister")
-        subprocess.run(["xdotool", "key", "Escape"], capture_output=True)
-        settle()
+        dt.keys("Escape")
+        check(dt.wait_until(lambda: not dt.popups(proc, [main]), 10), "Escape closes xregister")
     seen = set()
     for _ in range(12):
         if len(seen) == 2:
             break
         x, y = client_point(main, 16 + 3 * (75 + 16) + 37, 258 + 12)
-        before = [main] + popups(proc, [main])
-        click(main, x, y)
-        box = wait_popup(proc, before)
+        before = [main] + dt.popups(proc, [main])
+        dt.click(main, x, y)
+        box = dt.wait_popup(proc, before)
         if box is None:
             check(False, "info shows an about box")
             break
-        settle()
         name = subprocess.run(["xdotool", "getwindowname", box], capture_output=True,
                               text=True).stdout.strip()
         kind = "family" if name == "vima" else "program"
@@ -287,33 +264,16 @@ def info_and_menus(m):
             shot("21-about-" + kind)
         seen.add(kind)
         if kind == "family":
-            click(box, 40, 40)  # a click anywhere closes it
+            dt.click(box, 40, 40)  # a click anywhere closes it
         else:
             type_keys(box, "", "Return")
-        settle()
-        check(box not in popups(proc, [main]), f"the {kind} about box closes")
+        check(dt.wait_until(lambda: box not in dt.popups(proc, [main]), 10),
+              f"the {kind} about box closes")
     check(seen == {"family", "program"}, f"both about boxes come up (got {sorted(seen)})")
     dt.stop(proc)
 
 
-def main():
-    global shots_dir
-    program, case = os.path.abspath(sys.argv[1]), sys.argv[2]
-    if len(sys.argv) > 3:
-        shots_dir = os.path.abspath(sys.argv[3])
-        os.makedirs(shots_dir, exist_ok=True)
-    if not os.environ.get("DISPLAY"):
-        print("no X display: run under xvfb-run -a")
-        return 1
-    m = dt.Machine(program)
-    try:
-        {"empty_folder_new_set": empty_folder_new_set,
-         "datadir_there_and_back": datadir_there_and_back,
-         "info_and_menus": info_and_menus}[case](m)
-    finally:
-        m.cleanup()
-    return dt.verdict()
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(dt.run({"empty_folder_new_set": empty_folder_new_set,
+                     "datadir_there_and_back": datadir_there_and_back,
+                     "info_and_menus": info_and_menus}))

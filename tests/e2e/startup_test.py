@@ -1,19 +1,18 @@
 #!/usr/bin/env python3
-"""Starts the real program on the X display of the caller (run it under
-xvfb-run) with empty folders as home, settings and runtime folders, and checks
-what a user's machine holds afterwards.
+"""Starts the real program on a virtual screen of its own, with empty folders
+as home, settings and runtime folders, and checks what a user's machine holds
+afterwards.
 
 usage: startup_test.py PROGRAM CASE
 CASE: first_start | second_copy | short_file_rebuilt
 """
 import os
-import shutil
 import signal
 import struct
 import sys
 
-from desktop import (MAIN_TITLE, Machine, check, press_return, start_main, stop, verdict,
-                     wait_exit, wait_for_window, window_picture, windows_of)
+from desktop import (MAIN_TITLE, check, press_return, run, start_main, stop, wait_exit,
+                     wait_for_window, wait_still, windows_of)
 
 ENV_SIZE = 317112
 
@@ -96,7 +95,7 @@ def check_environment_file(m, saved_at_exit):
 
 
 def check_main_window_looks(window):
-    w, h, rgb = window_picture(window)
+    w, h, rgb = wait_still(window)
     check(w == 545 and h > 312, f"the main window has its designed client size (got {w}x{h})")
     pixels = len(rgb) // 3
     blue = sum(1 for i in range(0, len(rgb) - 2, 3 * 7)
@@ -106,7 +105,7 @@ def check_main_window_looks(window):
     check(share > 0.3, f"the window shows its light blue background (share {share:.2f})")
 
 
-def first_start(m):
+def first_start(m, shots_dir):
     proc, win = start_main(m)
     if win is not None:
         check_main_window_looks(win)
@@ -117,7 +116,7 @@ def first_start(m):
     check_environment_file(m, saved_at_exit=True)
 
 
-def second_copy(m):
+def second_copy(m, shots_dir):
     first, _ = start_main(m)
     before = open(m.env_file, "rb").read()
     before_mtime = os.stat(m.env_file).st_mtime_ns
@@ -136,7 +135,7 @@ def second_copy(m):
     check_environment_file(m, saved_at_exit=True)
 
 
-def short_file_rebuilt(m):
+def short_file_rebuilt(m, shots_dir):
     proc, _ = start_main(m)
     stop(proc)
     with open(m.env_file, "r+b") as f:
@@ -154,22 +153,6 @@ def short_file_rebuilt(m):
     check_environment_file(m, saved_at_exit=True)
 
 
-def main():
-    program, case = os.path.abspath(sys.argv[1]), sys.argv[2]
-    if not shutil.which("xdotool"):
-        print("xdotool is missing (scripts/setup.sh installs it)")
-        return 1
-    if not os.environ.get("DISPLAY"):
-        print("no X display: run under xvfb-run -a")
-        return 1
-    m = Machine(program)
-    try:
-        {"first_start": first_start, "second_copy": second_copy,
-         "short_file_rebuilt": short_file_rebuilt}[case](m)
-    finally:
-        m.cleanup()
-    return verdict()
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run({"first_start": first_start, "second_copy": second_copy,
+                  "short_file_rebuilt": short_file_rebuilt}))

@@ -7,13 +7,11 @@ ended), the window opens the registers again, and arkiv -> filvård -> skapa
 nya over the reference set keeps its 256 descriptions and empties controls and
 courses.
 
-usage: swedish_test.py PROGRAM [SHOTS_DIR]
+usage: swedish_test.py PROGRAM first_day [SHOTS_DIR]
 """
 import filecmp
 import os
-import subprocess
 import sys
-import time
 
 import desktop as dt
 import mainwindow_test as mw
@@ -22,31 +20,19 @@ from desktop import check
 KONTROLLER = "; kontroller för Åsa\r\n*Kontroller\r\n41,,41,,2.6\r\n42,,42,,5.2\r\n"
 
 
-def wait_until(cond, seconds=dt.WAIT):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        if cond():
-            return True
-        time.sleep(0.2)
-    return False
-
-
 def banvima(m, *args):
-    exe = os.path.join(os.path.dirname(m.program), "banvima")
-    r = subprocess.run([exe, *args], capture_output=True, env=m.env)
+    r = m.banvima(*args)
     return r.returncode, r.stdout.decode("utf-8", "replace"), r.stderr.decode("utf-8", "replace")
 
 
-def swedish_machine(program):
-    """A fresh user whose home folder holds å, ä and ö."""
-    m = dt.Machine(program)
+def swedish_home(m):
+    """Makes the fresh user's home folder one whose name holds å, ä and ö."""
     m.home = os.path.join(m.root, "Användare Öst")
     os.makedirs(m.home)
     m.config = os.path.join(m.home, ".config")
     m.env.update(HOME=m.home, XDG_CONFIG_HOME=m.config)
     m.env_file = os.path.join(m.config, "banvimaw32", "banvimaw32.P32")
     m.documents = os.path.join(m.home, "Documents", "banvimaw32")
-    return m
 
 
 def menu_item(proc, main, menu, *path):
@@ -63,12 +49,17 @@ def menu_item(proc, main, menu, *path):
             check(False, f"menu {mw.MENUS[menu]} has a row {row} at level {depth} (got {rows})")
             return False
         if depth == len(path) - 1:
-            mw.click(popup, 20, rows[r][0])
+            dt.click(popup, 20, rows[r][0])
             return True
         next_popup = mw.choose(proc, known, popup, r)
         known.append(popup)
         popup = next_popup
     return False
+
+
+def register_menu_enabled(main):
+    states = mw.menu_states(main)
+    return len(states) > 1 and states[1]
 
 
 def avsluta(proc, main):
@@ -82,7 +73,9 @@ def lines(text):
     return [line for line in text.splitlines() if line]
 
 
-def first_day(m):
+def first_day(m, shots):
+    mw.shots_dir = shots
+    swedish_home(m)
     data = os.path.join(m.documents, "data")
     refdata = os.path.join(os.path.dirname(m.program), "refdata", "dizizo", "data")
     proc, main = dt.start_main(m)
@@ -97,8 +90,8 @@ def first_day(m):
         return all(os.path.isfile(os.path.join(data, n)) and
                    filecmp.cmp(os.path.join(refdata, n), os.path.join(data, n), shallow=False)
                    for n in os.listdir(refdata))
-    check(wait_until(installed), f"the reference registers arrive in {data}")
-    check(wait_until(lambda: mw.menu_states(main)[1]), "the register menu is enabled")
+    check(dt.wait_until(installed), f"the reference registers arrive in {data}")
+    check(dt.wait_until(lambda: register_menu_enabled(main)), "the register menu is enabled")
     mw.shot("02-downloaded")
 
     source = os.path.join(m.root, "banläggning")
@@ -124,7 +117,7 @@ def first_day(m):
     proc, main = dt.start_main(m)
     if main is None:
         return
-    check(wait_until(lambda: mw.menu_states(main)[1]),
+    check(dt.wait_until(lambda: register_menu_enabled(main)),
           "the window opens the registers of the Swedish data folder again")
     mw.shot("03-registers-open")
     # arkiv -> filvård -> skapa nya, answered Ja.
@@ -134,7 +127,7 @@ def first_day(m):
     if box is not None:
         mw.shot("04-new-set-question")
         dt.press_return(box)
-        check(wait_until(lambda: not dt.windows_of(proc, r"^\?\?$")), "Ja closes the question")
+        check(dt.wait_until(lambda: not dt.windows_of(proc, r"^\?\?$")), "Ja closes the question")
     avsluta(proc, main)
     counts = {kind: len(lines(banvima(m, "list", kind, "--data", data)[1]))
               for kind in ("descriptions", "controls", "courses")}
@@ -145,21 +138,5 @@ def first_day(m):
         check(rc == 0, f"{reg} is sound ({out!r})")
 
 
-def main():
-    program = os.path.abspath(sys.argv[1])
-    if len(sys.argv) > 2:
-        mw.shots_dir = os.path.abspath(sys.argv[2])
-        os.makedirs(mw.shots_dir, exist_ok=True)
-    if not os.environ.get("DISPLAY"):
-        print("no X display: run under xvfb-run -a")
-        return 1
-    m = swedish_machine(program)
-    try:
-        first_day(m)
-    finally:
-        m.cleanup()
-    return dt.verdict()
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(dt.run({"first_day": first_day}))

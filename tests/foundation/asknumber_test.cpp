@@ -19,19 +19,20 @@ public:
 
 TEST(AskNumber, TypedNumberOrTheDefault) {
     TypedNumber dialog;
-    SetAskNumberPort(&dialog);
-    dialog.Typed = " 42 ";
-    EXPECT_EQ(AskNumber(nullptr, "Antal", 7), 42);
-    EXPECT_EQ(dialog.Prefilled, "7");
-    EXPECT_EQ(dialog.MaxLength, 5);
-    for (const char* bad : {"", "4x", "--1", "+-1", "1 2"}) {
-        dialog.Typed = bad;
-        EXPECT_EQ(AskNumber(nullptr, "Antal", 7), 7) << bad;
+    {
+        AskNumberPortScope asking(&dialog);
+        dialog.Typed = " 42 ";
+        EXPECT_EQ(AskNumber(nullptr, "Antal", 7), 42);
+        EXPECT_EQ(dialog.Prefilled, "7");
+        EXPECT_EQ(dialog.MaxLength, 5);
+        for (const char* bad : {"", "4x", "--1", "+-1", "1 2"}) {
+            dialog.Typed = bad;
+            EXPECT_EQ(AskNumber(nullptr, "Antal", 7), 7) << bad;
+        }
+        dialog.Typed = "-12";
+        EXPECT_EQ(AskNumber(nullptr, "Antal", 7), -12);
+        dialog.Confirm = false;
+        EXPECT_EQ(AskNumber(nullptr, "Antal", 7), 7);
     }
-    dialog.Typed = "-12";
-    EXPECT_EQ(AskNumber(nullptr, "Antal", 7), -12);
-    dialog.Confirm = false;
-    EXPECT_EQ(AskNumber(nullptr, "Antal", 7), 7);
-    SetAskNumberPort(nullptr);
     EXPECT_EQ(AskNumber(nullptr, "Antal", 9), 9);
 }

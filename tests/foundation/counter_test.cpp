@@ -63,17 +63,13 @@ class Counter : public ::testing::Test {
 protected:
     FakeCounters windows;
     CountingPump pump;
+    CounterWindowPortScope windowsScope{&windows};
+    EventPumpPortScope pumpScope{&pump};
     void SetUp() override {
         ResetCounters();
         ResetMyMsg();
-        SetCounterWindowPort(&windows);
-        SetEventPumpPort(&pump);
     }
-    void TearDown() override {
-        ResetCounters();
-        SetCounterWindowPort(nullptr);
-        SetEventPumpPort(nullptr);
-    }
+    void TearDown() override { ResetCounters(); }
 };
 
 TEST_F(Counter, OpenMakesWindowWithLinesCaptionAndDepth) {

@@ -10,14 +10,9 @@ namespace {
 class ClockTest : public ::testing::Test {
 protected:
     FixedClock clock;
-    void SetUp() override {
-        SetClockPort(&clock);
-        ResetTimeStamp();
-    }
-    void TearDown() override {
-        SetClockPort(nullptr);
-        ResetTimeStamp();
-    }
+    ClockPortScope clockScope{&clock};
+    void SetUp() override { ResetTimeStamp(); }
+    void TearDown() override { ResetTimeStamp(); }
 };
 }  // namespace
 

@@ -12,17 +12,18 @@ public:
 
 TEST(MemoryAvailable, NeedsTheSizeAndAReserveOfAddressSpace) {
     FixedMemory memory;
-    SetMemoryProbe(&memory);
-    ResetMemoryMargins();
-    EXPECT_FALSE(MemoryAvailable(100000 - 2047));
-    EXPECT_EQ(LowestVirtMargin(), 0);
-    EXPECT_TRUE(MemoryAvailable(100000 - 2048));
-    EXPECT_EQ(LowestVirtMargin(), 2048);
-    EXPECT_EQ(LowestPhysMargin(), 50000 - 97952);
-    EXPECT_TRUE(MemoryAvailable(10));
-    EXPECT_EQ(LowestVirtMargin(), 2048);  // the smallest stays
-    EXPECT_FALSE(MemoryAvailable(INT64_MAX));
-    SetMemoryProbe(nullptr);
+    {
+        MemoryProbeScope probe(&memory);
+        ResetMemoryMargins();
+        EXPECT_FALSE(MemoryAvailable(100000 - 2047));
+        EXPECT_EQ(LowestVirtMargin(), 0);
+        EXPECT_TRUE(MemoryAvailable(100000 - 2048));
+        EXPECT_EQ(LowestVirtMargin(), 2048);
+        EXPECT_EQ(LowestPhysMargin(), 50000 - 97952);
+        EXPECT_TRUE(MemoryAvailable(10));
+        EXPECT_EQ(LowestVirtMargin(), 2048);  // the smallest stays
+        EXPECT_FALSE(MemoryAvailable(INT64_MAX));
+    }
     ResetMemoryMargins();
 }
 

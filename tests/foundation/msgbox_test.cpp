@@ -28,13 +28,12 @@ public:
 class MsgBoxTest : public ::testing::Test {
 protected:
     ScriptedBox box;
+    MessageBoxPortScope boxScope{&box};
     void SetUp() override {
         ResetMyMsg();
         ResetMsgOwners();
-        SetMessageBoxPort(&box);
     }
     void TearDown() override {
-        SetMessageBoxPort(nullptr);
         ResetMsgOwners();
         ResetMyMsg();
     }
@@ -146,7 +145,7 @@ TEST(MsgOwner, DeepPushesAreCountedButNotStored) {
 }
 
 TEST(MsgBoxUnattended, QuestionsAreAnsweredNoAndNoticesOk) {
-    SetMessageBoxPort(nullptr);
+    MessageBoxPortScope none(nullptr);
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(ShowMsg(101, "?"), MsgNo);
     EXPECT_EQ(ShowMsg(201, "notis"), MsgOk);

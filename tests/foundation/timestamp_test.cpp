@@ -10,13 +10,12 @@ namespace {
 class TimeStampTest : public ::testing::Test {
 protected:
     FixedClock clock;
+    ClockPortScope clockScope{&clock};
     void SetUp() override {
-        SetClockPort(&clock);
         ResetTimeStamp();
         ResetStopwatch();
     }
     void TearDown() override {
-        SetClockPort(nullptr);
         ResetTimeStamp();
         ResetStopwatch();
     }

@@ -23,6 +23,7 @@
 #include "printing/loglist.h"
 #include "registers/coursedata.h"
 #include "registers/registerops.h"
+#include "tests/support/corereset.h"
 
 // Progress windows that keep what they were shown; the cancel button can be
 // pressed when the window is shown a chosen record text.
@@ -75,16 +76,11 @@ protected:
     FakeMessageBox boxes;
     StatusLog status;
     int ownerWindow = 0;
+    PrinterPortScope printerScope{&printers};
+    CounterWindowPortScope countersScope{&counters};
 
     void SetUp() override {
-        ResetIsam();
-        ResetCourseData();
-        ResetMyMsg();
-        ResetCounters();
-        ResetStopwatch();
-        ResetLogList();
-        SetPrinterPort(&printers);
-        SetCounterWindowPort(&counters);
+        ResetCore();
         CourseDataInit({});
         ASSERT_TRUE(CourseData().EngineStarted);
         std::string tmpl = (std::filesystem::temp_directory_path() / "bvimpXXXXXX").string();
@@ -98,11 +94,7 @@ protected:
         ResetLogList();
         CloseDataSet();
         CourseDataDone();
-        ResetIsam();
-        ResetCourseData();
-        ResetCounters();
-        SetCounterWindowPort(nullptr);
-        SetPrinterPort(nullptr);
+        ResetCore();
         std::filesystem::remove_all(dir);
     }
 

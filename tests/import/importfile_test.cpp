@@ -4,7 +4,8 @@
 
 #include "import/importrecords.h"
 #include "import_fixture.h"
-#include "isam/memfile.h"
+#include "tests/support/corereset.h"
+#include "tests/support/memfile.h"
 
 namespace {
 
@@ -325,12 +326,8 @@ TEST_F(ImportTest, WithoutRegistersTheFirstKeywordStopsTheFile) {
 
 TEST(ImportFaults, AWriteTheDiskRefusesStopsTheFileAndSaysSo) {
     MemFileSystem mem;
-    SetIsamFiles(&mem);
-    ResetIsam();
-    ResetCourseData();
-    ResetMyMsg();
-    ResetCounters();
-    ResetLogList();
+    IsamFilesScope files(&mem);
+    ResetCore();
     CourseDataInit({});
     ASSERT_TRUE(NewDataSet());
     mem.SetSticky(true);
@@ -348,7 +345,5 @@ TEST(ImportFaults, AWriteTheDiskRefusesStopsTheFileAndSaysSo) {
     mem.ClearFaults();
     CloseDataSet();
     CourseDataDone();
-    ResetIsam();
-    ResetCourseData();
-    SetIsamFiles(nullptr);
+    ResetCore();
 }

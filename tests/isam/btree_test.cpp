@@ -40,7 +40,7 @@ protected:
             if (!IsamSuccess()) break;
             out.emplace_back(key.Str(), ref);
         }
-        EXPECT_EQ(IsamError(), 10250);
+        EXPECT_EQ(IsamError(), IsamErrNoNextKey);
         return out;
     }
 };
@@ -92,13 +92,13 @@ TEST_F(BTree, EmptyTreeFindsNothing) {
     IsamKeyStr key = "A";
     ClearKey(fb, 1);
     NextKey(fb, 1, ref, key);
-    EXPECT_EQ(IsamError(), 10250);
+    EXPECT_EQ(IsamError(), IsamErrNoNextKey);
     FindKey(fb, 1, ref, "A");
-    EXPECT_EQ(IsamError(), 10200);
+    EXPECT_EQ(IsamError(), IsamErrKeyNotFound);
     SearchKey(fb, 1, ref, key);
-    EXPECT_EQ(IsamError(), 10210);
+    EXPECT_EQ(IsamError(), IsamErrSearchNotFound);
     DeleteKey(fb, 1, 1, "A");
-    EXPECT_EQ(IsamError(), 10220);
+    EXPECT_EQ(IsamError(), IsamErrDeleteKeyNotFound);
 }
 
 TEST_F(BTree, FirstKeyMakesPageOneTheRoot) {
@@ -120,7 +120,7 @@ TEST_F(BTree, UniqueKeysRefuseAnEqualKey) {
     Open(false);
     Add(5, 1);
     AddKey(fb, 1, 2, IsamKeyStr(K(5)));
-    EXPECT_EQ(IsamError(), 10230);
+    EXPECT_EQ(IsamError(), IsamErrKeyExists);
     DeleteKey(fb, 1, 99, IsamKeyStr(K(5)));  // without duplicates the ref is not compared
     EXPECT_TRUE(IsamSuccess());
 }
@@ -130,7 +130,7 @@ TEST_F(BTree, DuplicatesAreOrderedByRecordNumber) {
     for (int32_t ref : {7, 3, 9}) AddKey(fb, 1, ref, "SAME");
     Add(1);
     AddKey(fb, 1, 3, "SAME");
-    EXPECT_EQ(IsamError(), 10230) << "the same pair twice";
+    EXPECT_EQ(IsamError(), IsamErrKeyExists) << "the same pair twice";
     int32_t ref = 0;
     FindKey(fb, 1, ref, "SAME");
     ASSERT_TRUE(IsamSuccess());
@@ -142,7 +142,7 @@ TEST_F(BTree, DuplicatesAreOrderedByRecordNumber) {
     DeleteKey(fb, 1, 7, "SAME");
     ASSERT_TRUE(IsamSuccess());
     DeleteKey(fb, 1, 7, "SAME");
-    EXPECT_EQ(IsamError(), 10220);
+    EXPECT_EQ(IsamError(), IsamErrDeleteKeyNotFound);
 }
 
 TEST_F(BTree, The63rdKeySplitsTheRootIntoTwoHalves) {
@@ -226,7 +226,7 @@ TEST_F(BTree, SearchKeyFindsTheFirstKeyNotBelow) {
     EXPECT_EQ(ref, 3);
     key = "D";
     SearchKey(fb, 1, ref, key);
-    EXPECT_EQ(IsamError(), 10210);
+    EXPECT_EQ(IsamError(), IsamErrSearchNotFound);
 }
 
 TEST_F(BTree, NextKeyAfterTheLastEntryFailsThenStartsAgain) {
@@ -237,7 +237,7 @@ TEST_F(BTree, NextKeyAfterTheLastEntryFailsThenStartsAgain) {
     ASSERT_TRUE(IsamSuccess());
     IsamKeyStr key(K(200));
     NextKey(fb, 1, ref, key);
-    EXPECT_EQ(IsamError(), 10250);
+    EXPECT_EQ(IsamError(), IsamErrNoNextKey);
     NextKey(fb, 1, ref, key);
     ASSERT_TRUE(IsamSuccess());
     EXPECT_EQ(key, K(1));
@@ -268,7 +268,7 @@ TEST_F(BTree, NextKeyContinuesAfterTheTreeChanged) {
 TEST_F(BTree, KeysLongerThanTheirKeyLenAreRefusedAndWrappersCutTo30) {
     fb = Make("LEN", 24, {{11, false}, {30, false}});
     AddKey(fb, 1, 1, "ABCDEFGHIJKL");
-    EXPECT_EQ(IsamError(), 10125);
+    EXPECT_EQ(IsamError(), IsamErrKeyTooLong);
     std::string k31(31, 'X');
     AddKey(fb, 2, 1, IsamKeyStr(k31));
     ASSERT_TRUE(IsamSuccess());
@@ -276,9 +276,9 @@ TEST_F(BTree, KeysLongerThanTheirKeyLenAreRefusedAndWrappersCutTo30) {
     FindKey(fb, 2, ref, IsamKeyStr(std::string(30, 'X')));
     EXPECT_TRUE(IsamSuccess());
     AddKey(fb, 3, 1, "A");
-    EXPECT_EQ(IsamError(), 10164);
+    EXPECT_EQ(IsamError(), IsamErrBadKeyNr);
     AddKey(fb, 0, 1, "A");
-    EXPECT_EQ(IsamError(), 10164);
+    EXPECT_EQ(IsamError(), IsamErrBadKeyNr);
 }
 
 TEST_F(BTree, DeletingThroughAMergeFreesTheOldRootLast) {
@@ -359,14 +359,14 @@ TEST_F(BTree, RandomWorkKeepsTheTreeSoundAndInOrder) {
             bool fresh = model.insert({K(n), ref}).second;
             ASSERT_EQ(IsamSuccess(), fresh) << step;
             if (!fresh) {
-                ASSERT_EQ(IsamError(), 10230);
+                ASSERT_EQ(IsamError(), IsamErrKeyExists);
             }
         } else {
             DeleteKey(fb, 1, ref, IsamKeyStr(K(n)));
             bool had = model.erase({K(n), ref}) == 1;
             ASSERT_EQ(IsamSuccess(), had) << step;
             if (!had) {
-                ASSERT_EQ(IsamError(), 10220);
+                ASSERT_EQ(IsamError(), IsamErrDeleteKeyNotFound);
             }
         }
     }

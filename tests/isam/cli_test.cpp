@@ -13,8 +13,8 @@
 #include <sstream>
 
 #include "isam/efiler.h"
-#include "isam/memfile.h"
 #include "support/run_banvima.h"
+#include "tests/support/memfile.h"
 
 namespace fs = std::filesystem;
 
@@ -41,7 +41,7 @@ protected:
     // seconds) and the files are then written out as they are.
     void Build() {
         MemFileSystem mem;
-        SetIsamFiles(&mem);
+        IsamFilesScope files(&mem);
         InitIsam(IsamModeSingle, 200);
         ASSERT_TRUE(IsamSuccess());
         IsamKeyTable keys{};
@@ -75,7 +75,6 @@ protected:
             if (e.second != 0) want.insert(e);
         CloseFileBlock(fb);
         ExitIsam();
-        SetIsamFiles(nullptr);
         ASSERT_TRUE(IsamSuccess()) << IsamError();
         for (const std::string& name : mem.Names()) {
             const std::vector<uint8_t> bytes = mem.Contents(name);

@@ -95,12 +95,12 @@ TEST_F(Counts, AHeaderClaimingMoreThanItsFileHoldsIsRefused) {
         std::vector<uint8_t> dat, ix;
         int64_t error;
     } cases[] = {
-        {"the last record cut short", shortDat, ix, 10060},
-        {"RecCount beyond the file", WithI32(dat, 8, 3000000), ix, 10060},
-        {"RecCount negative", WithI32(dat, 8, -1), ix, 10060},
-        {"the last row cut short", dat, shortIx, 10060},
-        {"PageCount beyond the file", dat, WithI32(ix, 8, 40000), 10060},
-        {"PageCount negative", dat, WithI32(ix, 8, -1), 10060},
+        {"the last record cut short", shortDat, ix, IsamErrBadHeader},
+        {"RecCount beyond the file", WithI32(dat, 8, 3000000), ix, IsamErrBadHeader},
+        {"RecCount negative", WithI32(dat, 8, -1), ix, IsamErrBadHeader},
+        {"the last row cut short", dat, shortIx, IsamErrBadHeader},
+        {"PageCount beyond the file", dat, WithI32(ix, 8, 40000), IsamErrBadHeader},
+        {"PageCount negative", dat, WithI32(ix, 8, -1), IsamErrBadHeader},
         {"counts that fit", dat, ix, 0},
     };
     for (auto& c : cases) {
@@ -142,11 +142,13 @@ TEST_F(Counts, AJournalEntryNamingWhatTheFileCannotHaveHeldIsRefused) {
         std::vector<uint8_t> dia;
         int64_t error;
     } cases[] = {
-        {"a data image with RecCount far beyond", data(-1, 3000000, JournalNoLink), 10180},
-        {"a free-chain link into a record far beyond", data(1000, 3, -1), 10180},
-        {"a key image with PageCount far beyond", key(-1, 40000, JournalNoLink), 10180},
-        {"a free-page link into a page far beyond", key(40000, 1, -1), 10180},
-        {"a page far beyond", page(40000), 10180},
+        {"a data image with RecCount far beyond", data(-1, 3000000, JournalNoLink),
+         IsamErrReplayFailed},
+        {"a free-chain link into a record far beyond", data(1000, 3, -1), IsamErrReplayFailed},
+        {"a key image with PageCount far beyond", key(-1, 40000, JournalNoLink),
+         IsamErrReplayFailed},
+        {"a free-page link into a page far beyond", key(40000, 1, -1), IsamErrReplayFailed},
+        {"a page far beyond", page(40000), IsamErrReplayFailed},
         {"a data image that fits", data(-1, 2, JournalNoLink), 0},
         {"a page that fits", page(1), 0},
     };

@@ -80,14 +80,14 @@ TEST_F(DataFile, RefusedCallsReportTheirNumbers) {
         std::function<void()> call;
         int64_t error;
     } cases[] = {
-        {"DeleteRec 0", [&] { DeleteRec(fb, 0); }, 10135},
-        {"DeleteRec beyond", [&] { DeleteRec(fb, 2); }, 10135},
-        {"PutRec 0", [&] { PutRec(fb, 0, buf.data()); }, 10130},
-        {"GetRec beyond", [&] { GetRec(fb, 2, buf.data()); }, 10070},
-        {"AddKey without keys", [&] { AddKey(fb, 1, 1, "A"); }, 10164},
+        {"DeleteRec 0", [&] { DeleteRec(fb, 0); }, IsamErrRecOutOfRange},
+        {"DeleteRec beyond", [&] { DeleteRec(fb, 2); }, IsamErrRecOutOfRange},
+        {"PutRec 0", [&] { PutRec(fb, 0, buf.data()); }, IsamErrPutRecZero},
+        {"GetRec beyond", [&] { GetRec(fb, 2, buf.data()); }, IsamErrShortRead},
+        {"AddKey without keys", [&] { AddKey(fb, 1, 1, "A"); }, IsamErrBadKeyNr},
         {"closed handle", [&] { GetRec(reinterpret_cast<IsamFileBlockPtr>(&buf), 1, buf.data()); },
-         10445},
-        {"null handle", [&] { UsedRecs(nullptr); }, 10445},
+         IsamErrNotAFileBlock},
+        {"null handle", [&] { UsedRecs(nullptr); }, IsamErrNotAFileBlock},
     };
     for (auto& c : cases) {
         c.call();
@@ -108,7 +108,7 @@ TEST_F(DataFile, DeletingAFreeRecordAgainIsRefused) {
     ASSERT_TRUE(IsamSuccess());
     auto before = File("REG.DAT");
     DeleteRec(fb, 1);
-    EXPECT_EQ(IsamError(), 10135);
+    EXPECT_EQ(IsamError(), IsamErrRecOutOfRange);
     EXPECT_EQ(File("REG.DAT"), before);
 }
 
@@ -125,7 +125,7 @@ TEST_F(DataFile, DamagedFreeHeadFailsAddAndChangesNothing) {
     OpenFileBlock(fb, "REG");
     ASSERT_TRUE(IsamSuccess());
     AddRec(fb, ref, Record(len, 2).data());
-    EXPECT_EQ(IsamError(), 10170);
+    EXPECT_EQ(IsamError(), IsamErrFreeChainDamaged);
     EXPECT_EQ(File("REG.DAT"), dat);
     EXPECT_EQ(File("REG.DIA").size(), 1u);
 }
@@ -139,11 +139,11 @@ TEST_F(DataFile, WritingToAReadOnlyFileblockIsRefused) {
     int32_t ref = 0;
     std::vector<uint8_t> rec = Record(len, 1);
     AddRec(fb, ref, rec.data());
-    EXPECT_EQ(IsamError(), 10065);
+    EXPECT_EQ(IsamError(), IsamErrReadOnly);
     AddKey(fb, 1, 1, "A");
-    EXPECT_EQ(IsamError(), 10065);
+    EXPECT_EQ(IsamError(), IsamErrReadOnly);
     ReplayJournal(fb);
-    EXPECT_EQ(IsamError(), 10430);
+    EXPECT_EQ(IsamError(), IsamErrReplayReadOnly);
     EXPECT_EQ(FileLen(fb), 1);
 }
 
@@ -152,9 +152,9 @@ TEST_F(DataFile, NothingWorksBeforeTheEngineStarts) {
     ExitIsam();
     ASSERT_TRUE(IsamSuccess());
     EXPECT_EQ(FileLen(fb), 0);
-    EXPECT_EQ(IsamError(), 10455);
+    EXPECT_EQ(IsamError(), IsamErrNotStarted);
     CreateFileBlock("OTHER", 24, 0, KeyTable({}));
-    EXPECT_EQ(IsamError(), 10455);
+    EXPECT_EQ(IsamError(), IsamErrNotStarted);
 }
 
 }  // namespace

@@ -15,15 +15,18 @@ class FileBlocks : public IsamTest {};
 
 TEST_F(FileBlocks, TheEngineStartsOnceWithEnoughBuffers) {
     InitIsam(IsamModeSingle, 200);
-    EXPECT_EQ(IsamError(), 10450);
+    EXPECT_EQ(IsamError(), IsamErrAlreadyStarted);
     ExitIsam();
     ASSERT_TRUE(IsamSuccess());
     ExitIsam();
-    EXPECT_EQ(IsamError(), 10455);
+    EXPECT_EQ(IsamError(), IsamErrNotStarted);
     struct {
         int mode, buffers;
         int64_t error;
-    } cases[] = {{0, 7, 10451}, {1, 200, 10310}, {3, 8, 10310}, {2, 8, 0}};
+    } cases[] = {{0, 7, IsamErrTooFewPageBuffers},
+                 {1, 200, IsamErrBadMode},
+                 {3, 8, IsamErrBadMode},
+                 {2, 8, 0}};
     for (auto& c : cases) {
         InitIsam(c.mode, c.buffers);
         EXPECT_EQ(IsamError(), c.error) << c.mode << " " << c.buffers;
@@ -60,21 +63,50 @@ struct SeenBox : MessageBoxPort {
     }
 };
 
-TEST_F(FileBlocks, AFailedStartIsExplainedInTheStatusMessage) {
+TEST_F(FileBlocks, AFailedStartShowsNothingAndLeavesTheCauseInTheEngineState) {
     ResetMyMsg();
     SeenBox box;
-    SetMessageBoxPort(&box);
-    EXPECT_FALSE(InitBtree({"banvimaw32"}));  // already started: 10450
-    SetMessageBoxPort(nullptr);
-    std::string want =
-        "IsamDosError:   0 IsamError: 10450 IsamErrorClass:  4"
-        "Ej tillräckligt minne vid initiering av BTREE!"
-        "eller, Fel nätverk. Kan endast köras lokalt!"
-        "eller, Arbetsstationens nummer för högt >50 eller >r"_cp;
-    EXPECT_EQ(MyMsg().Str(), want.substr(0, 160));
-    EXPECT_EQ(MyMsg().Length(), 160);
-    EXPECT_EQ(box.Kind, BoxKind::Notice);
-    EXPECT_EQ(box.Text, MyMsg().Str());
+    {
+        MessageBoxPortScope shown(&box);
+        EXPECT_FALSE(InitBtree({"banvimaw32"}));
+    }
+    EXPECT_EQ(IsamError(), IsamErrAlreadyStarted);
+    EXPECT_EQ(box.Kind, BoxKind::None);
+    EXPECT_TRUE(MyMsg().Str().empty());
+}
+
+// The numbers are what the files' users and the catalogue know.
+TEST(IsamErrors, TheNamesKeepTheirNumbers) {
+    struct {
+        IsamErrorNumber name;
+        int64_t number;
+    } cases[] = {
+        {IsamErrPathNotFound, 9900},       {IsamErrTooManyOpenFiles, 9901},
+        {IsamErrFileNotFound, 9903},       {IsamErrInvalidHandle, 9904},
+        {IsamErrInvalidAccess, 9908},      {IsamErrPageStackTooSmall, 10000},
+        {IsamErrAddRecUndone, 10001},      {IsamErrDeleteRecUndone, 10002},
+        {IsamErrAddKeyUndone, 10003},      {IsamErrDeleteKeyUndone, 10004},
+        {IsamErrUndoneLast, 10009},        {IsamErrIndexOpen, 10010},
+        {IsamErrRecLenTooSmall, 10020},    {IsamErrNoMemoryForKeys, 10030},
+        {IsamErrTooManyKeys, 10050},       {IsamErrKeyLenOutOfRange, 10055},
+        {IsamErrBadHeader, 10060},         {IsamErrReadOnly, 10065},
+        {IsamErrShortRead, 10070},         {IsamErrShortWrite, 10075},
+        {IsamErrNotOpen, 10080},           {IsamErrNoMemoryForBlock, 10090},
+        {IsamErrNoMemoryForOpen, 10100},   {IsamErrBadPageLen, 10120},
+        {IsamErrBadIndexKeyLen, 10121},    {IsamErrBadPageSize, 10122},
+        {IsamErrKeyTooLong, 10125},        {IsamErrPutRecZero, 10130},
+        {IsamErrRecOutOfRange, 10135},     {IsamErrGeneral, 10140},
+        {IsamErrCloseFailed, 10160},       {IsamErrBadKeyNr, 10164},
+        {IsamErrFreeChainDamaged, 10170},  {IsamErrReplayFailed, 10180},
+        {IsamErrKeyNotFound, 10200},       {IsamErrSearchNotFound, 10210},
+        {IsamErrDeleteKeyNotFound, 10220}, {IsamErrKeyExists, 10230},
+        {IsamErrNoNextKey, 10250},         {IsamErrNotFoundLast, 10299},
+        {IsamErrBadMode, 10310},           {IsamErrLockFailed, 10330},
+        {IsamErrReorgFileNotFound, 10410}, {IsamErrReplayReadOnly, 10430},
+        {IsamErrNotAFileBlock, 10445},     {IsamErrAlreadyStarted, 10450},
+        {IsamErrTooFewPageBuffers, 10451}, {IsamErrNotStarted, 10455},
+    };
+    for (auto& c : cases) EXPECT_EQ(int64_t(c.name), c.number);
 }
 
 TEST_F(FileBlocks, ErrorClassesGroupTheNumbers) {
@@ -110,11 +142,11 @@ TEST_F(FileBlocks, CreateRefusesBadSizesAndMakesNoFile) {
         std::vector<KeySpec> table;
         int64_t error;
     } cases[] = {
-        {20, 0, {}, 10020},
-        {100, 101, {}, 10050},
-        {20, 101, {}, 10050},
-        {100, 1, {{0, false}}, 10055},
-        {100, 2, {{5, false}, {31, false}}, 10055},
+        {20, 0, {}, IsamErrRecLenTooSmall},
+        {100, 101, {}, IsamErrTooManyKeys},
+        {20, 101, {}, IsamErrTooManyKeys},
+        {100, 1, {{0, false}}, IsamErrKeyLenOutOfRange},
+        {100, 2, {{5, false}, {31, false}}, IsamErrKeyLenOutOfRange},
     };
     for (auto& c : cases) {
         CreateFileBlock("BAD", c.recLen, c.keys, KeyTable(c.table));
@@ -143,7 +175,7 @@ TEST_F(FileBlocks, CreateMakesTheDataAndIndexFilesOnly) {
     EXPECT_EQ(fb, nullptr);
     EXPECT_EQ(File("TRACK99.DIA").size(), 1u);
     CloseFileBlock(fb);
-    EXPECT_EQ(IsamError(), 10445);
+    EXPECT_EQ(IsamError(), IsamErrNotAFileBlock);
 }
 
 TEST_F(FileBlocks, CreateOverwritesAnExistingFileblock) {
@@ -177,14 +209,14 @@ TEST_F(FileBlocks, OpenRefusesWhatItCannotUse) {
         bool ixThere;
         int64_t error;
     } cases[] = {
-        {"index missing", dat, ix, false, 10010},
-        {"open mark set", marked, ix, true, 10010},
-        {"more than 100 keys", withI32(dat, 16, 101), ix, true, 10060},
+        {"index missing", dat, ix, false, IsamErrIndexOpen},
+        {"open mark set", marked, ix, true, IsamErrIndexOpen},
+        {"more than 100 keys", withI32(dat, 16, 101), ix, true, IsamErrBadHeader},
         {"only the low byte of NrOfKeys counts", withI32(dat, 16, 0x101), ix, true, 0},
-        {"PageSize above 62", dat, withI16(ix, 26, 63), true, 10122},
+        {"PageSize above 62", dat, withI16(ix, 26, 63), true, IsamErrBadPageSize},
         {"PageSize 0 reads as 62", dat, withI16(ix, 26, 0), true, 0},
-        {"PageLen not a multiple", dat, withI32(ix, 12, 1000), true, 10120},
-        {"KeyLen above 30", dat, withI32(ix, 12, 6 + 62 * 40), true, 10121},
+        {"PageLen not a multiple", dat, withI32(ix, 12, 1000), true, IsamErrBadPageLen},
+        {"KeyLen above 30", dat, withI32(ix, 12, 6 + 62 * 40), true, IsamErrBadIndexKeyLen},
     };
     for (auto& c : cases) {
         fs.SetContents("REG.DAT", c.dat);
@@ -207,7 +239,7 @@ TEST_F(FileBlocks, OpenRefusesWhatItCannotUse) {
     fs.Remove("REG.DAT");
     IsamFileBlockPtr fb = nullptr;
     OpenFileBlock(fb, "REG");
-    EXPECT_EQ(IsamError(), 9903);
+    EXPECT_EQ(IsamError(), IsamErrFileNotFound);
     EXPECT_EQ(IsamDosError(), 2);
 }
 
@@ -226,12 +258,12 @@ TEST_F(FileBlocks, ASecondOpenOfTheSameFileblockIsRefused) {
     IsamFileBlockPtr fb = Make("REG", 30, {});
     IsamFileBlockPtr other = nullptr;
     OpenFileBlock(other, "REG");
-    EXPECT_EQ(IsamError(), 10140);
+    EXPECT_EQ(IsamError(), IsamErrGeneral);
     EXPECT_EQ(IsamDosError(), 32);
     EXPECT_EQ(other, nullptr);
     EXPECT_EQ(FileLen(fb), 1) << "the first stays usable";
     CreateFileBlock("REG", 30, 0, KeyTable({}));
-    EXPECT_EQ(IsamError(), 10140) << "an open fileblock is not overwritten";
+    EXPECT_EQ(IsamError(), IsamErrGeneral) << "an open fileblock is not overwritten";
     EXPECT_EQ(IsamDosError(), 32);
     EXPECT_EQ(FileLen(fb), 1);
 }
@@ -286,7 +318,7 @@ TEST_F(RealFileBlocks, FilesAreOpenedWithoutSharing) {
     OpenFileBlock(fb, allStrng(name));
     ASSERT_TRUE(IsamSuccess());
     OpenFileBlock(other, allStrng(name));
-    EXPECT_EQ(IsamError(), 10140);
+    EXPECT_EQ(IsamError(), IsamErrGeneral);
     EXPECT_EQ(IsamDosError(), 32);
     CloseFileBlock(fb);
     OpenFileBlock(other, allStrng(name));
@@ -308,10 +340,10 @@ TEST_F(RealFileBlocks, FilesCopiedWithOtherCaseAreFound) {
 TEST_F(RealFileBlocks, AMissingFolderIsAPathError) {
     IsamFileBlockPtr fb = nullptr;
     OpenFileBlock(fb, allStrng(dir + "/nowhere/REG"));
-    EXPECT_EQ(IsamError(), 9900);
+    EXPECT_EQ(IsamError(), IsamErrPathNotFound);
     EXPECT_EQ(IsamDosError(), 3);
     CreateFileBlock(allStrng(dir + "/nowhere/REG"), 30, 0, KeyTable({}));
-    EXPECT_EQ(IsamError(), 9900);
+    EXPECT_EQ(IsamError(), IsamErrPathNotFound);
 }
 
 }  // namespace

@@ -11,20 +11,14 @@
 #include <vector>
 
 #include "isam/efiler.h"
-#include "isam/memfile.h"
 #include "isam/verify.h"
+#include "tests/support/memfile.h"
 
 // The engine on a fresh in-memory file system, for the life of the object.
 class MemEngine {
 public:
-    MemEngine() {
-        SetIsamFiles(&Fs);
-        Start();
-    }
-    ~MemEngine() {
-        ResetIsam();
-        SetIsamFiles(nullptr);
-    }
+    MemEngine() { Start(); }
+    ~MemEngine() { ResetIsam(); }
     void Start() {
         InitIsam(IsamModeSingle, 200);
         EXPECT_TRUE(IsamSuccess()) << IsamError();
@@ -36,6 +30,7 @@ public:
         Start();
     }
     MemFileSystem Fs;
+    IsamFilesScope Files{&Fs};
 };
 
 inline IsamKeyTable KeyTable(std::initializer_list<IsamKeyDesc> keys) {

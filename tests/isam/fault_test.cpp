@@ -28,7 +28,7 @@ enum class Kind { AddRec, DeleteRec, AddKey, DeleteKey, PutRec };
 // The error a failed operation reports after its replay restored the state:
 // PutRec reports the failed write itself.
 int64_t RepairedError(Kind k) {
-    return k == Kind::PutRec ? 10140 : 10001 + int(k);
+    return k == Kind::PutRec ? IsamErrGeneral : IsamErrAddRecUndone + int(k);
 }
 
 struct Operation {
@@ -342,7 +342,7 @@ void FailAt(const Start& s, const Operation& op, const Run::Effect& done, MemFil
     const bool repaired = err == RepairedError(op.kind);
     // Nothing changed yet when the first journal entry could not be made; a
     // sticky fault also fails the replay, which the next open repeats.
-    const bool plain = err == 10140 || (sticky && err == 10180);
+    const bool plain = err == IsamErrGeneral || (sticky && err == IsamErrReplayFailed);
     if (repaired) tally.repairedKinds.insert(op.kind);
     ++(repaired ? tally.repaired : tally.plain);
     EXPECT_TRUE(repaired || plain) << ctx << ": error " << err;

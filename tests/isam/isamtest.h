@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "isam/efiler.h"
-#include "isam/memfile.h"
+#include "tests/support/memfile.h"
 
 inline int32_t I32(const std::vector<uint8_t>& b, size_t off) {
     int32_t v = 0;
@@ -45,17 +45,14 @@ inline std::vector<uint8_t> Record(int recLen, int32_t tag) {
 class IsamTest : public ::testing::Test {
 protected:
     MemFileSystem fs;
+    IsamFilesScope files{&fs};
 
     void SetUp() override {
         ResetIsam();
-        SetIsamFiles(&fs);
         InitIsam(IsamModeSingle, 200);
         ASSERT_TRUE(IsamSuccess()) << IsamError();
     }
-    void TearDown() override {
-        ResetIsam();
-        SetIsamFiles(nullptr);
-    }
+    void TearDown() override { ResetIsam(); }
 
     // Creates and opens fileblock name.
     IsamFileBlockPtr Make(const std::string& name, int recLen, const std::vector<KeySpec>& keys) {

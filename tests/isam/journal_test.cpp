@@ -85,7 +85,7 @@ protected:
 TEST_F(Journal, AFailedAppendOfARecordIsUndone) {
     int32_t ref = 0;
     std::vector<uint8_t> rec = Record(RecLen, 5);
-    EveryFailureIsRepaired([&] { AddRec(fb, ref, rec.data()); }, 10001);
+    EveryFailureIsRepaired([&] { AddRec(fb, ref, rec.data()); }, IsamErrAddRecUndone);
     EXPECT_EQ(UsedRecs(fb), 3);
     EXPECT_EQ(ref, 3);
 }
@@ -97,7 +97,7 @@ TEST_F(Journal, AFailedReuseOfAFreeRecordKeepsTheFreeChain) {
     DeleteRec(fb, 1);
     DeleteRec(fb, 3);
     std::vector<int32_t> refs;
-    EveryFailureIsRepaired([&] { AddRec(fb, ref, rec.data()); }, 10001,
+    EveryFailureIsRepaired([&] { AddRec(fb, ref, rec.data()); }, IsamErrAddRecUndone,
                            [&] { refs.push_back(ref); });
     EXPECT_EQ(refs, (std::vector<int32_t>{3, 1, 4}));
 }
@@ -108,7 +108,8 @@ TEST_F(Journal, AFailedDeletionKeepsTheRecordInUse) {
     for (int i = 0; i < 4; ++i) AddRec(fb, ref, rec.data());
     DeleteRec(fb, 1);
     int32_t victim = 2;
-    EveryFailureIsRepaired([&] { DeleteRec(fb, victim); }, 10002, [&] { ++victim; });
+    EveryFailureIsRepaired([&] { DeleteRec(fb, victim); }, IsamErrDeleteRecUndone,
+                           [&] { ++victim; });
     auto dat = File("J.DAT");
     EXPECT_EQ(I32(dat, 0), 4);
     EXPECT_EQ(I32(dat, 4), 4);
@@ -123,7 +124,7 @@ TEST_F(Journal, AFailedKeyInsertionLeavesTheTreeAsItWas) {
     ASSERT_EQ(ReadIx(File("J.IX"), 1, KeyLen).Count(1), 62);
     int n = 1;
     bool first = true;
-    EveryFailureIsRepaired([&] { AddKey(fb, 1, 1, IsamKeyStr(K(n))); }, 10003,
+    EveryFailureIsRepaired([&] { AddKey(fb, 1, 1, IsamKeyStr(K(n))); }, IsamErrAddKeyUndone,
                            [&] {
                                if (first) {
                                    IxView ix = ReadIx(File("J.IX"), 1, KeyLen);
@@ -140,7 +141,8 @@ TEST_F(Journal, AFailedKeyInsertionLeavesTheTreeAsItWas) {
 TEST_F(Journal, AFailedKeyDeletionLeavesTheTreeAsItWas) {
     for (int n = 1; n <= 300; ++n) Add(n);
     int n = 1;
-    EveryFailureIsRepaired([&] { DeleteKey(fb, 1, n, IsamKeyStr(K(n))); }, 10004, [&] { ++n; });
+    EveryFailureIsRepaired([&] { DeleteKey(fb, 1, n, IsamKeyStr(K(n))); }, IsamErrDeleteKeyUndone,
+                           [&] { ++n; });
     for (int m = n; m <= 300; ++m) DeleteKey(fb, 1, m, IsamKeyStr(K(m)));
     IxView ix = ReadIx(File("J.IX"), 1, KeyLen);
     EXPECT_EQ(ix.RootPage(), 0);
@@ -227,13 +229,13 @@ TEST_F(Journal, WhatCannotBeAnEntryFailsTheOpen) {
         std::vector<uint8_t> dia;
         int64_t error;
     } cases[] = {
-        {"an unknown value", {0, 0x37, 0x01, 0, 0}, 10180},
-        {"a header of a key that does not exist", {0, 0xE8, 0x03, 0x05, 0x00}, 10180},
+        {"an unknown value", {0, 0x37, 0x01, 0, 0}, IsamErrReplayFailed},
+        {"a header of a key that does not exist", {0, 0xE8, 0x03, 0x05, 0x00}, IsamErrReplayFailed},
         {"a workstation table", {0, 0xD0, 0x07, 1, 2, 3}, 0},
     };
     for (auto& c : cases) {
         auto dia = c.dia;
-        if (c.error == 10180 && dia.size() < 37) dia.resize(37, 0);
+        if (c.error == IsamErrReplayFailed && dia.size() < 37) dia.resize(37, 0);
         fs.SetContents("J.DIA", dia);
         OpenFileBlock(fb, "J");
         EXPECT_EQ(IsamError(), c.error) << c.what;

@@ -179,7 +179,7 @@ private:
             fs_->Count(MemFileSystem::Op::Flush) > flushes)
             ++plainAddWrites_[fs_->Count(MemFileSystem::Op::Write) - writes];
         if (taken) {
-            ASSERT_EQ(IsamError(), 10230);
+            ASSERT_EQ(IsamError(), IsamErrKeyExists);
             DeleteRec(fb_, ref);
             ASSERT_TRUE(IsamSuccess()) << IsamError();
             free_.push_back(ref);
@@ -198,7 +198,7 @@ private:
             int32_t ref = 999999;
             if (!c_.Dups && HasKey(key)) return;
             DeleteKey(fb_, 1, ref, IsamKeyStr(key));
-            ASSERT_EQ(IsamError(), 10220) << key;
+            ASSERT_EQ(IsamError(), IsamErrDeleteKeyNotFound) << key;
             return;
         }
         auto it = entries_.begin();
@@ -226,7 +226,7 @@ private:
         auto next = atStart_ ? entries_.begin() : After({cursorKey_.Str(), cursorRefWas_});
         NextKey(fb_, 1, cursorRef_, cursorKey_);
         if (next == entries_.end()) {
-            ASSERT_EQ(IsamError(), 10250);
+            ASSERT_EQ(IsamError(), IsamErrNoNextKey);
             atStart_ = true;
         } else {
             ASSERT_TRUE(IsamSuccess()) << IsamError();
@@ -253,13 +253,13 @@ private:
             ASSERT_TRUE(IsamSuccess());
             ASSERT_EQ(rec, records_[ref]);
         } else {
-            ASSERT_EQ(IsamError(), 10200) << key;
+            ASSERT_EQ(IsamError(), IsamErrKeyNotFound) << key;
         }
 
         IsamKeyStr found(key);
         SearchKey(fb_, 1, ref, found);
         if (first == entries_.end()) {
-            ASSERT_EQ(IsamError(), 10210) << key;
+            ASSERT_EQ(IsamError(), IsamErrSearchNotFound) << key;
         } else {
             ASSERT_TRUE(IsamSuccess()) << IsamError();
             ASSERT_EQ(found.Str(), first->first);
@@ -268,7 +268,7 @@ private:
             auto after = std::next(first);
             NextKey(fb_, 1, ref, found);
             if (after == entries_.end()) {
-                ASSERT_EQ(IsamError(), 10250);
+                ASSERT_EQ(IsamError(), IsamErrNoNextKey);
             } else {
                 ASSERT_TRUE(IsamSuccess()) << IsamError();
                 ASSERT_EQ(found.Str(), after->first);
@@ -301,7 +301,7 @@ private:
             ASSERT_EQ(ref, e.second);
         }
         NextKey(fb_, 1, ref, key);
-        ASSERT_EQ(IsamError(), 10250);
+        ASSERT_EQ(IsamError(), IsamErrNoNextKey);
         // The walking cursor starts over too: the scan moved the position.
         atStart_ = true;
     }

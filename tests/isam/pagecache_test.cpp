@@ -12,7 +12,7 @@ constexpr int KeyLen = 10;
 std::string Work(int buffers, std::vector<std::string>* failures = nullptr) {
     ResetIsam();
     MemFileSystem fs;
-    SetIsamFiles(&fs);
+    IsamFilesScope files(&fs);
     InitIsam(IsamModeSingle, buffers);
     EXPECT_EQ(IsamPageBuffers(), buffers);
     CreateFileBlock("C", 24, 1, KeyTable({{KeyLen, true}}));
@@ -43,13 +43,12 @@ std::string Work(int buffers, std::vector<std::string>* failures = nullptr) {
             bool fired = fs.FaultFired();
             fs.ClearFaults();
             if (!fired) break;
-            if (IsamError() != 10004 || Meaning(fs, "C", 24, KeyLen) != before)
+            if (IsamError() != IsamErrDeleteKeyUndone || Meaning(fs, "C", 24, KeyLen) != before)
                 failures->push_back(std::to_string(n));
         }
     }
     std::string m = Meaning(fs, "C", 24, KeyLen);
     ResetIsam();
-    SetIsamFiles(nullptr);
     return m;
 }
 

@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "isam/memfile.h"
+#include "tests/support/memfile.h"
 
 namespace {
 

@@ -10,8 +10,7 @@ class FakeMessageBox : public MessageBoxPort {
 public:
     std::vector<std::string> texts;
     int questionAnswer = MsgYes;
-    FakeMessageBox() { SetMessageBoxPort(this); }
-    ~FakeMessageBox() override { SetMessageBoxPort(nullptr); }
+    MessageBoxPortScope installed{this};
     int Ask(BoxKind kind, const allStrng&, const MyMsgStrng& text, void*) override {
         texts.push_back(text.Str());
         return kind == BoxKind::Question ? questionAnswer : MsgOk;

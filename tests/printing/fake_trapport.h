@@ -39,14 +39,8 @@ private:
 class FakeTrapport : public TrapportPort, public EventPumpPort {
 public:
     FakeTrapportState state;
-    FakeTrapport() {
-        SetTrapportPort(this);
-        SetEventPumpPort(this);
-    }
-    ~FakeTrapport() override {
-        SetTrapportPort(nullptr);
-        SetEventPumpPort(nullptr);
-    }
+    TrapportPortScope dialogs{this};
+    EventPumpPortScope pump{this};
     std::unique_ptr<TrapportWindow> MakeTrapport(void*) override {
         ++state.made;
         return std::make_unique<FakeTrapportWindow>(state);

@@ -19,18 +19,15 @@ class LogList : public ::testing::Test {
 protected:
     FakePrinterPort port;
     FakeMessageBox boxes;
+    PrinterPortScope printerScope{&port};
     void SetUp() override {
         port.installed = {"Laser", "PDF"};
         port.defaultName = "Laser";
         port.current = FakePrinterPort::Describe("PDF");
-        SetPrinterPort(&port);
         ResetMyMsg();
         ResetLogList();
     }
-    void TearDown() override {
-        ResetLogList();
-        SetPrinterPort(nullptr);
-    }
+    void TearDown() override { ResetLogList(); }
     const std::vector<FakeDocument>& Docs() const { return port.journal.documents; }
 };
 

@@ -55,13 +55,12 @@ TEST(PictureFile, OtherFormatsGoThroughTheToolkitsReader) {
     CountingReader reader;
     Picture p;
     EXPECT_FALSE(LoadPictureFile(Dir + "red8x4.png", p));  // no reader installed
-    SetPictureReaderPort(&reader);
+    PictureReaderPortScope installed(&reader);
     EXPECT_TRUE(LoadPictureFile(Dir + "red8x4.png", p));
     EXPECT_EQ(reader.calls, 1);
     EXPECT_EQ(p.Width, 2);
     EXPECT_TRUE(LoadPictureFile(Dir + "red8x4.jpg", p));
     EXPECT_EQ(reader.calls, 1);
-    SetPictureReaderPort(nullptr);
 }
 
 TEST(PictureFile, AFileThatIsNoJpegIsRefusedAndLeavesNoPicture) {

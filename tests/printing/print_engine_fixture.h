@@ -19,6 +19,7 @@
 #include "printing/jobstate.h"
 #include "printing/printengine.h"
 #include "recording_printer_port.h"
+#include "tests/support/corereset.h"
 
 inline PrinterSetupBlock TestSetupBlock() {
     PrinterSetupBlock b = EmptySetupBlock();
@@ -48,21 +49,14 @@ protected:
     PrinterSetupBlock block = TestSetupBlock();
     int owner = 0;
 
+    PrinterPortScope printerScope{&port};
+    ClockPortScope clockScope{&clock};
+
     void SetUp() override {
-        SetPrinterPort(&port);
-        SetClockPort(&clock);
-        ResetPrintJob();
-        ResetMyMsg();
-        ResetMsgOwners();
-        ResetPrintSettings();
+        ResetCore();
         PrintSettings().Report.FooterText = TestFooterText;
     }
-    void TearDown() override {
-        ResetPrintJob();
-        SetClockPort(nullptr);
-        SetPrinterPort(nullptr);
-        ResetPrintSettings();
-    }
+    void TearDown() override { ResetCore(); }
     bool Start(const char* title = "Kontroller") { return printerinit(title, block, &owner); }
     PrintRecord& Rec() { return port.record; }
     PrintJobState& Job() { return PrJob(); }

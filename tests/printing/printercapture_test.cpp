@@ -16,11 +16,8 @@ class PrinterCapture : public ::testing::Test {
 protected:
     FakePrinterPort port;
     FakeMessageBox boxes;
-    void SetUp() override {
-        SetPrinterPort(&port);
-        ResetMyMsg();
-    }
-    void TearDown() override { SetPrinterPort(nullptr); }
+    PrinterPortScope printerScope{&port};
+    void SetUp() override { ResetMyMsg(); }
 };
 
 }  // namespace
@@ -145,7 +142,7 @@ TEST_F(PrinterCapture, ReportPrinterIsSelectedByNameAndFailsForAnUnknownOne) {
 }
 
 TEST(PrinterPortSlot, WithoutAPortThereAreNoPrinters) {
-    SetPrinterPort(nullptr);
+    PrinterPortScope none(nullptr);
     ResetMyMsg();
     PrinterSetupBlock b = EmptySetupBlock();
     EXPECT_TRUE(GetPrinterPort().InstalledPrinters().empty());

@@ -16,15 +16,14 @@
 #include "isam/efiler.h"
 #include "registers/coursedata.h"
 #include "registers/registerops.h"
+#include "tests/support/corereset.h"
 
 class CourseDataTest : public ::testing::Test {
 protected:
     std::string dir;
 
     void SetUp() override {
-        ResetIsam();
-        ResetCourseData();
-        ResetMyMsg();
+        ResetCore();
         CourseDataInit({});
         ASSERT_TRUE(CourseData().EngineStarted);
         std::string tmpl = (std::filesystem::temp_directory_path() / "bvregXXXXXX").string();
@@ -36,8 +35,7 @@ protected:
     void TearDown() override {
         CloseDataSet();
         CourseDataDone();
-        ResetIsam();
-        ResetCourseData();
+        ResetCore();
         std::filesystem::remove_all(dir);
     }
 

@@ -216,12 +216,20 @@ TEST_F(CourseDataTest, AFailedEngineStartIsShownAndLeavesTheEngineCountedAsStopp
             return MsgOk;
         }
     } boxes;
-    SetMessageBoxPort(&boxes);
-    CourseDataInit({});  // the engine runs already: 10450
-    SetMessageBoxPort(nullptr);
+    {
+        MessageBoxPortScope shown(&boxes);
+        CourseDataInit({});  // the engine runs already: 10450
+    }
     EXPECT_FALSE(CourseData().EngineStarted);
     ASSERT_EQ(boxes.texts.size(), 2u);
-    EXPECT_EQ(boxes.texts[1], MsgText(10450).Str());
+    std::string why =
+        "IsamDosError:   0 IsamError: 10450 IsamErrorClass:  4"
+        "Ej tillräckligt minne vid initiering av BTREE!"
+        "eller, Fel nätverk. Kan endast köras lokalt!"
+        "eller, Arbetsstationens nummer för högt >50 eller >r"_cp;
+    EXPECT_EQ(boxes.texts[0], why.substr(0, 160));
+    EXPECT_EQ(boxes.texts[1], MsgText(IsamErrAlreadyStarted).Str());
+    EXPECT_EQ(MyMsg().Str(), MsgText(IsamErrAlreadyStarted).Str());
     EXPECT_TRUE(IsamStarted());
     CourseData().EngineStarted = true;  // for TearDown
 }
@@ -230,6 +238,6 @@ TEST_F(CourseDataTest, WithTheEngineStoppedOpeningFailsQuietly) {
     MakeAll();
     CourseDataDone();
     EXPECT_FALSE(OpenDataSet());
-    EXPECT_EQ(IsamError(), 10455);
+    EXPECT_EQ(IsamError(), IsamErrNotStarted);
     CourseDataInit({});  // for TearDown
 }

@@ -14,6 +14,7 @@
 #include "isam/engine_harness.h"
 #include "registers/coursedata.h"
 #include "registers/registerops.h"
+#include "tests/support/corereset.h"
 
 namespace {
 
@@ -23,20 +24,16 @@ const RegisterFile Registers[] = {RegisterFile::Rutb24, RegisterFile::Track, Reg
 // The course data on an in-memory file system, opened as the program opens it.
 class Session {
 public:
-    explicit Session(MemFileSystem& fs) {
-        SetIsamFiles(&fs);
-        ResetIsam();
-        ResetCourseData();
-        ResetMyMsg();
+    explicit Session(MemFileSystem& fs) : files(&fs) {
+        ResetCore();
         CourseDataInit({});
         CourseData().Place.DataDir = Dir;
     }
-    ~Session() {
-        ResetIsam();
-        ResetCourseData();
-        SetIsamFiles(nullptr);
-    }
+    ~Session() { ResetCore(); }
     bool Open() { return OpenDataSet() && CourseRegistersOpen(); }
+
+private:
+    IsamFilesScope files;
 };
 
 std::string Image(MemFileSystem& fs) {

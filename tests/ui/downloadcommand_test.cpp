@@ -22,6 +22,7 @@
 #include "printing/setupblock.h"
 #include "registers/coursedata.h"
 #include "registers/registerops.h"
+#include "tests/support/corereset.h"
 #include "ui/mainform.h"
 #include "ui/panelbar.h"
 #include "ui/qtfoundationports.h"
@@ -37,11 +38,7 @@ QString Q(const std::string& cp1252) {
 }
 
 void FreshStart() {
-    ResetProgram();
-    ResetCourseData();
-    ResetMyMsg();
-    ResetLastShownMsg();
-    ResetMsgOwners();
+    ResetCore();
 }
 
 // The register files of the default data folder, by name, with their bytes.

@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "app/coursedata_glue.h"
 #include "app/datadirchoice.h"
 #include "app/programinit.h"
 #include "app/statushistory.h"
@@ -26,8 +27,11 @@
 #include "foundation/msgbox.h"
 #include "foundation/msgowner.h"
 #include "foundation/mymsg.h"
+#include "isam/efiler.h"
+#include "isam/verify.h"
 #include "registers/coursedata.h"
 #include "registers/registerops.h"
+#include "tests/support/corereset.h"
 #include "ui/aboutbox.h"
 #include "ui/edirform.h"
 #include "ui/giromenu.h"
@@ -47,9 +51,7 @@ class ScriptedBoxes : public MessageBoxPort {
 public:
     int answer = MsgYes;
     QStringList asked;
-    MessageBoxPort* saved = GetMessageBoxPort();
-    ScriptedBoxes() { SetMessageBoxPort(this); }
-    ~ScriptedBoxes() override { SetMessageBoxPort(saved); }
+    MessageBoxPortScope installed{this};
     int Ask(BoxKind kind, const allStrng&, const MyMsgStrng& text, void*) override {
         asked << Q(text.Str());
         return kind == BoxKind::Question ? answer : MsgOk;
@@ -104,13 +106,7 @@ class MainFormTest : public QObject {
     QString envFile() const { return home.path() + "/config/banvimaw32/banvimaw32.P32"; }
     QString dataDir() const { return home.path() + "/Documents/banvimaw32/data"; }
 
-    void freshStart() {
-        ResetProgram();
-        ResetMyMsg();
-        ResetLastShownMsg();
-        ResetMsgOwners();
-        ResetCourseData();
-    }
+    void freshStart() { ResetCore(); }
     // A first start and an end, as a user's first run leaves the machine.
     void forgetEnvironment() {
         QDir(home.path() + "/config").removeRecursively();
@@ -222,6 +218,7 @@ private slots:
             {"exportKontroller", "kontrollerna"},
             {"exportBanor", "banorna"},
             {"skapanya", "skapa nya"},
+            {"reparera", "reparera"},
             {"avsluta", "avsluta"},
             {"regRutb", "rutbeskrivningar"},
             {"regKontroller", "kontroller"},
@@ -314,6 +311,59 @@ private slots:
         QCOMPARE(w.datastatusbar->panelText(1), QString("Aktiva datafiler"));
         QVERIFY(enabled(w, "regKontroller"));
         QVERIFY(w.emainformmenu->isEnabled());
+    }
+
+    void repairKeysAnOrphanAgainAndSaysSoInABox() {
+        makeRegisters();
+        freshStart();
+        TMainForm w;
+        QVERIFY(w.FormCreate());
+        QVERIFY(w.CourseRegistersOpen());
+        // A control written without its key, as a change cut short by an
+        // earlier version left it.
+        KontrRec orphan{};
+        orphan.KodNr = "33";
+        int32_t ref = 0;
+        AddRec(CourseData().KontrFile, ref, &orphan);
+        QVERIFY(IsamSuccess());
+        // The engine takes the program text of the name.
+        const std::string kontr = Utf8ToCp1252(dataDir().toStdString()) + "/KONTR99";
+        QVERIFY(!VerifyFileBlock(kontr).Sound());
+
+        ScriptedBoxes boxes;
+        Item(w, "reparera")->trigger();
+        const QString summary =
+            QString::fromUtf8("Reparation: 1 nycklar återinsatta, 0 poster frigjorda");
+        QCOMPARE(boxes.asked.size(), 1);
+        QVERIFY2(boxes.asked[0].startsWith(summary + ". KONTR99: post " + QString::number(ref)),
+                 qPrintable(boxes.asked[0]));
+        QCOMPARE(w.emainstatusbar1->panelText(0), summary);
+        QVERIFY(w.CourseRegistersOpen());
+        QCOMPARE(w.datastatusbar->panelText(1), QString("Aktiva datafiler"));
+        int32_t found = 0;
+        FindKey(CourseData().KontrFile, 1, found, IsamKeyStr("33"));
+        QVERIFY(IsamSuccess());
+        QCOMPARE(found, ref);
+        CloseCourseData();
+        QVERIFY(VerifyFileBlock(kontr).Sound());
+        OpenCourseData();
+
+        // Nothing left to mend: the status line says so, and no box.
+        Item(w, "reparera")->trigger();
+        QCOMPARE(boxes.asked.size(), 1);
+        QCOMPARE(w.emainstatusbar1->panelText(0),
+                 QString::fromUtf8("Reparation: 0 nycklar återinsatta, 0 poster frigjorda"));
+    }
+
+    void repairWithoutADataSetLeavesTheReasonInTheStatusLine() {
+        TMainForm w;
+        QVERIFY(w.FormCreate());
+        ScriptedBoxes boxes;
+        Item(w, "reparera")->trigger();
+        QVERIFY(boxes.asked.isEmpty());
+        QCOMPARE(w.emainstatusbar1->panelText(0),
+                 QString::fromUtf8("Datafiler saknas/ ej i aktuellt bibliotek"));
+        QVERIFY(QDir(dataDir()).entryList(QDir::Files).isEmpty());
     }
 
     void datadirToAnotherFolderAndBack() {

@@ -1,4 +1,4 @@
-#include "isam/memfile.h"
+#include "tests/support/memfile.h"
 
 #include <algorithm>
 #include <cstring>

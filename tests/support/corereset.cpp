@@ -1,0 +1,37 @@
+#include "tests/support/corereset.h"
+
+#include "app/envfile.h"
+#include "app/programinit.h"
+#include "app/statushistory.h"
+#include "foundation/counter.h"
+#include "foundation/cursor.h"
+#include "foundation/memory.h"
+#include "foundation/msgowner.h"
+#include "foundation/mymsg.h"
+#include "foundation/stopwatch.h"
+#include "foundation/timestamp.h"
+#include "isam/efiler.h"
+#include "printing/currentsettings.h"
+#include "printing/jobstate.h"
+#include "printing/loglist.h"
+#include "registers/coursedata.h"
+
+void ResetCore() {
+    // Jobs first: dropping one may still reach the settings and the status.
+    ResetLogList();
+    ResetPrintJob();
+    ResetPrintSettings();
+    // The course data holds handles into the engine; both go together.
+    ResetIsam();
+    ResetCourseData();
+    ResetProgram();
+    ResetEnvFile();
+    ResetLastShownMsg();
+    ResetCounters();
+    ResetCursorStack();
+    ResetStopwatch();
+    ResetTimeStamp();
+    ResetMemoryMargins();
+    ResetMsgOwners();
+    ResetMyMsg();
+}
