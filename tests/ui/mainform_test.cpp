@@ -19,6 +19,7 @@
 #include <functional>
 
 #include "app/datadirchoice.h"
+#include "app/folders.h"
 #include "app/programinit.h"
 #include "app/statushistory.h"
 #include "app/windowscale.h"
@@ -26,6 +27,7 @@
 #include "foundation/msgbox.h"
 #include "foundation/msgowner.h"
 #include "foundation/mymsg.h"
+#include "qtprint/qtprinterport.h"
 #include "registers/coursedata.h"
 #include "registers/registerops.h"
 #include "ui/aboutbox.h"
@@ -33,7 +35,6 @@
 #include "ui/giromenu.h"
 #include "ui/panelbar.h"
 #include "ui/qtfoundationports.h"
-#include "ui/qtprinterport.h"
 #include "ui/statistikform.h"
 #include "ui/updown.h"
 
@@ -158,7 +159,7 @@ private slots:
         setenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8().constData(), 1);
         unsetenv("XDG_DOCUMENTS_DIR");
         InstallQtFoundationPorts();
-        InstallQtPrinterPort();
+        InstallQtPrinterPort(DocumentsFolder);
     }
     void cleanupTestCase() { RemoveQtFoundationPorts(); }
     void init() {

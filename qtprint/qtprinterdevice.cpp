@@ -1,4 +1,4 @@
-#include "ui/qtprinterdevice.h"
+#include "qtprint/qtprinterdevice.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -14,7 +14,7 @@
 
 #include "foundation/codepage.h"
 #include "foundation/mymsg.h"
-#include "ui/qtfont.h"
+#include "qtprint/qtfont.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/qtprinterport.h"
+#include "qtprint/qtprinterport.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,10 +10,9 @@
 #include <QPrinterInfo>
 #include <memory>
 
-#include "app/folders.h"
 #include "foundation/codepage.h"
 #include "foundation/mymsg.h"
-#include "ui/qtprinterdevice.h"
+#include "qtprint/qtprinterdevice.h"
 
 namespace {
 
@@ -43,7 +42,7 @@ std::unique_ptr<QPrinter> ProbePrinter(const QString& qtName) {
 
 }  // namespace
 
-QtPrinterPort::QtPrinterPort() {
+QtPrinterPort::QtPrinterPort(DocumentsFolderSource documents) : documents_(documents) {
     currentQt_ = DefaultQtName();
     mode_ = DefaultMode(currentQt_);
 }
@@ -174,7 +173,8 @@ QtPrinterPort::~QtPrinterPort() = default;
 
 QString QtPrinterPort::PdfFolder() const {
     if (!pdfFolder_.isEmpty()) return pdfFolder_;
-    const NativePath docs = DocumentsFolder();
+    if (!documents_) return QString();
+    const NativePath docs = documents_();
     if (docs.empty()) return QString();
     return QDir(QFile::decodeName(QByteArray::fromStdString(docs.Bytes())))
         .filePath(QStringLiteral("banvimaw32/pdf"));
@@ -221,8 +221,8 @@ namespace {
 std::unique_ptr<QtPrinterPort> installedPort;
 }
 
-void InstallQtPrinterPort() {
-    installedPort = std::make_unique<QtPrinterPort>();
+void InstallQtPrinterPort(DocumentsFolderSource documents) {
+    installedPort = std::make_unique<QtPrinterPort>(documents);
     SetPrinterPort(installedPort.get());
 }
 
@@ -230,15 +230,23 @@ QtPrinterPort* InstalledQtPrinterPort() {
     return installedPort.get();
 }
 
-OffscreenPdfPrinting::OffscreenPdfPrinting(const std::string& path) {
-    if (!QGuiApplication::instance()) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "banvima";
-        static char* argv[] = {name, nullptr};
-        app_ = std::make_unique<QGuiApplication>(argc, argv);
-    }
-    InstallQtPrinterPort();
+namespace {
+
+// The toolkit for a process that has none yet, on the offscreen platform
+// unless the caller chose one; null when there is one already.
+std::unique_ptr<QGuiApplication> OffscreenApplication() {
+    if (QGuiApplication::instance()) return nullptr;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "banvima";
+    static char* argv[] = {name, nullptr};
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+}  // namespace
+
+OffscreenPdfPrinting::OffscreenPdfPrinting(const std::string& path) : app_(OffscreenApplication()) {
+    InstallQtPrinterPort(nullptr);
     InstalledQtPrinterPort()->CollectInto(QString::fromLocal8Bit(path.c_str()));
 }
 
@@ -252,4 +260,13 @@ bool OffscreenPdfPrinting::Finish() {
     bool ok = InstalledQtPrinterPort()->FinishCollecting();
     SetPrinterPort(nullptr);
     return ok;
+}
+
+OffscreenPrinting::OffscreenPrinting(DocumentsFolderSource documents)
+    : app_(OffscreenApplication()) {
+    InstallQtPrinterPort(documents);
+}
+
+OffscreenPrinting::~OffscreenPrinting() {
+    SetPrinterPort(nullptr);
 }

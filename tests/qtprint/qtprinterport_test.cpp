@@ -1,8 +1,7 @@
 // The printer port of the program on this machine's printers: "PDF" is always
 // there, and a printer captured into a block is made current again from it.
-#include "ui/qtprinterport.h"
+#include "qtprint/qtprinterport.h"
 
-#include <QApplication>
 #include <QPrinter>
 #include <QtTest>
 #include <algorithm>
@@ -15,7 +14,7 @@ class QtPrinterPortTest : public QObject {
 
 private slots:
     void init() {
-        InstallQtPrinterPort();
+        InstallQtPrinterPort(nullptr);
         ResetMyMsg();
     }
     void cleanup() { SetPrinterPort(nullptr); }

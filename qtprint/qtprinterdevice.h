@@ -15,7 +15,7 @@
 
 #include "printing/device.h"
 #include "printing/printerport.h"
-#include "ui/pdfsink.h"
+#include "qtprint/pdfsink.h"
 
 class QPagedPaintDevice;
 class QPdfWriter;

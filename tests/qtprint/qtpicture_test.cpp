@@ -5,8 +5,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "ui/qtpicturereader.h"
-#include "ui/qtprinterdevice.h"
+#include "qtprint/qtpicturereader.h"
+#include "qtprint/qtprinterdevice.h"
 
 class QtPictureTest : public QObject {
     Q_OBJECT
@@ -48,7 +48,8 @@ private slots:
         QCOMPARE(p.Height, 3);
         QCOMPARE(p.Rgb(2, 1), 0x0000FFu);
         QCOMPARE(p.Rgb(0, 0), 0xFFFFFFu);
-        QVERIFY(!reader.ReadPicture(NativePath::FromSystem(tmp.filePath("missing.png").toStdString()), p));
+        QVERIFY(!reader.ReadPicture(
+            NativePath::FromSystem(tmp.filePath("missing.png").toStdString()), p));
     }
 };
 
