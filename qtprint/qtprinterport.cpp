@@ -8,6 +8,7 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <cmath>
 #include <memory>
 
 #include "foundation/codepage.h"
@@ -22,6 +23,10 @@ std::string ToProgram(const QString& s) {
 
 QString FromProgram(std::string_view s) {
     return QString::fromStdString(Cp1252ToUtf8(s));
+}
+
+int32_t MilleInch(double inches) {
+    return int32_t(std::lround(inches * 1000));
 }
 
 bool IsPdf(const QString& name) {
@@ -129,12 +134,15 @@ bool QtPrinterPort::DefaultPageSetup(DefaultPrinterInfo& out, uint32_t& error) {
     out.Mode = DefaultMode(qtName);
     out.DevNames = MakeDevNames(DriverOf(qtName), ToProgram(qtName), "", true);
     out.PageSetup = PageSetupBytes{};
-    // Margins in hundredths of a millimetre, which a page setup without a
-    // unit flag holds.
-    out.PageSetup.SetFlags(PsdReturnDefault | PsdNoWarning);
-    QMarginsF mm = p->pageLayout().margins(QPageLayout::Millimeter);
-    out.PageSetup.SetMargins(int32_t(mm.left() * 100 + 0.5), int32_t(mm.top() * 100 + 0.5),
-                             int32_t(mm.right() * 100 + 0.5), int32_t(mm.bottom() * 100 + 0.5));
+    // The page setup is in thousandths of an inch, with the flag that says
+    // so: the settings made from it write their default margins in that
+    // unit (a report's 500 is half an inch), as the page setup of the
+    // systems the settings come from does. Without the flag the engine would
+    // read them as hundredths of a millimetre and print 5 mm for 12.7.
+    out.PageSetup.SetFlags(PsdReturnDefault | PsdNoWarning | PsdMarginsPerMilleInch);
+    QMarginsF in = p->pageLayout().margins(QPageLayout::Inch);
+    out.PageSetup.SetMargins(MilleInch(in.left()), MilleInch(in.top()), MilleInch(in.right()),
+                             MilleInch(in.bottom()));
     return true;
 }
 

@@ -71,7 +71,7 @@ private slots:
         QCOMPARE(block.DevModeValid, uint8_t(1));
         QVERIFY(!FieldText(block.DeviceName).empty());
         QCOMPARE(block.DevMode.DeviceName(), FieldText(block.DeviceName).substr(0, 31));
-        QCOMPARE(block.PageSetup.Flags() & PsdInHundredthsOfMm, 0u);
+        QCOMPARE(block.PageSetup.Flags() & PsdMarginsPerMilleInch, PsdMarginsPerMilleInch);
         std::string driver, device, port;
         QVERIFY(SplitDevNames(block.DevNames, sizeof block.DevNames, driver, device, port));
         QCOMPARE(device, FieldText(block.DeviceName));
