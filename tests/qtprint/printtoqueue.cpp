@@ -1,0 +1,81 @@
+// Prints a list through the print engine and the toolkit's printer device to
+// the system's default printer, as the register lists do with report setting
+// 1 of a fresh environment; cups_queue_test.py runs it against a private CUPS
+// scheduler whose default queue writes PDF files.
+//
+//   printtoqueue QUEUE LINES
+//
+// QUEUE is the queue the default printer must be. Prints, one a line, the
+// queue's printable-area origin as "origin-mm LEFT TOP" and the status
+// message; exit status 0 when the job went to the queue, 1 when not, 2 on bad
+// usage.
+#include <QGuiApplication>
+#include <QPrinter>
+#include <cstdio>
+#include <string>
+
+#include "foundation/mymsg.h"
+#include "printing/printengine.h"
+#include "printing/printercapture.h"
+#include "printing/reportsetting.h"
+#include "printing/settingdefaults.h"
+#include "qtprint/qtprinterport.h"
+
+namespace {
+
+constexpr const char* Title = "Kontrollpunkter";
+
+int Fail(const std::string& why) {
+    std::fprintf(stderr, "printtoqueue: %s\n", why.c_str());
+    return 1;
+}
+
+void PrintList(int lines) {
+    PrShowStatus(1, Title);
+    PrHeading(Title);
+    PrRule();
+    for (int i = 1; i <= lines; ++i) {
+        PrShowCounts(i, lines);
+        PrReserveLines(Title, 1);
+        PrGotoX(5);
+        PrWriteLn("kontroll " + std::to_string(i));
+    }
+    PrClosingPictures();
+    printerexit(false);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3 || std::atoi(argv[2]) < 1) {
+        std::fprintf(stderr, "usage: printtoqueue QUEUE LINES\n");
+        return 2;
+    }
+    const std::string queue = argv[1];
+    const int lines = std::atoi(argv[2]);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    InstallQtPrinterPort(nullptr);
+
+    PrinterSetupBlock printer = EmptySetupBlock();
+    if (!CaptureDefaultPrinter(printer)) return Fail("no default printer: " + MyMsg().Str());
+    if (FieldText(printer.DeviceName) != queue)
+        return Fail("the default printer is " + FieldText(printer.DeviceName) + ", not " + queue);
+    ReportSetting setting;
+    FillReportSettingDefaults(1, printer, setting);
+
+    // Where the queue's printable area begins on the sheet: the engine's
+    // margins are counted from there.
+    QPrinter probe(QPrinter::HighResolution);
+    InstalledQtPrinterPort()->SelectPrinter(queue, nullptr);
+    InstalledQtPrinterPort()->ConfigurePrinter(probe);
+    const QMarginsF mm = probe.pageLayout().margins(QPageLayout::Millimeter);
+    std::printf("origin-mm %.2f %.2f\n", mm.left(), mm.top());
+
+    if (!printerinit(Title, setting.PrinterSetup, nullptr))
+        return Fail("the job did not start: " + MyMsg().Str());
+    PrintList(lines);
+    std::printf("%s\n", MyMsg().Str().c_str());
+    SetPrinterPort(nullptr);
+    return 0;
+}
