@@ -20,7 +20,8 @@ import tempfile
 import time
 
 QUEUE = "banvima-pdf"
-LINES = 150          # enough for three pages of the default report setting
+OTHER = "banvima-default"
+LINES = 200          # three pages of the default report setting on A4
 SETTING_MARGIN_MM = 12.7  # left and top of report setting 1: half an inch
 RENDER_DPI = 254     # ten pixels a millimetre
 WAIT_S = 120         # longest wait for the scheduler and for the job
@@ -119,10 +120,10 @@ def lp(env, *args, check=True):
     return r.stdout
 
 
-def job_states(env):
-    """(jobs not completed, jobs completed) of the queue."""
-    pending = lp(env, "lpstat", "-o", QUEUE, check=False).split("\n")
-    done = lp(env, "lpstat", "-W", "completed", "-o", QUEUE, check=False).split("\n")
+def job_states(env, queue):
+    """(jobs not completed, jobs completed) of queue."""
+    pending = lp(env, "lpstat", "-o", queue, check=False).split("\n")
+    done = lp(env, "lpstat", "-W", "completed", "-o", queue, check=False).split("\n")
     return [l for l in pending if l.strip()], [l for l in done if l.strip()]
 
 
@@ -209,7 +210,10 @@ Label 1
         # and the printed file could not be read back.
         lp(env, "lpadmin", "-p", QUEUE, "-E", "-v", "cups-pdf:/" + tag, "-P", PPD,
            "-o", "pdftops-renderer-default=pdftocairo")
-        lp(env, "lpadmin", "-d", QUEUE)
+        # The default printer is another queue, never printed to: the job
+        # must reach QUEUE by the name in its setting.
+        lp(env, "lpadmin", "-p", OTHER, "-E", "-v", "cups-pdf:/" + tag + "-other", "-P", PPD)
+        lp(env, "lpadmin", "-d", OTHER)
         lp(env, "cupsenable", QUEUE)
         lp(env, "cupsaccept", QUEUE)
 
@@ -225,7 +229,7 @@ Label 1
         origin_left, origin_top = map(float, origin[0])
 
         def completed():
-            pending, done = job_states(env)
+            pending, done = job_states(env, QUEUE)
             if pending:
                 return False
             if not done:
@@ -233,6 +237,8 @@ Label 1
             return done
         done = wait_for("the job on %s to complete" % QUEUE, completed, log)
         print("completed: " + "; ".join(done))
+        if any(job_states(env, OTHER)):
+            fail("a job went to the default printer %s" % OTHER, log)
 
         def printed():
             pdfs = [os.path.join(d, f) for d, _, fs in os.walk(out) for f in fs
@@ -253,7 +259,7 @@ Label 1
                               text=True, check=True).stdout.split("\f")
         text = [t for t in text if t.strip()]
         problems = []
-        if not pages or pages[0] < 2 or pages[0] != len(text):
+        if not pages or pages[0] < 3 or pages[0] != len(text):
             problems.append("pages: %s, text of %d pages" % (pages, len(text)))
         else:
             first, second = text[0], text[1]

@@ -1,11 +1,11 @@
 // Prints a list through the print engine and the toolkit's printer device to
-// the system's default printer, as the register lists do with report setting
-// 1 of a fresh environment; cups_queue_test.py runs it against a private CUPS
-// scheduler whose default queue writes PDF files.
+// the queue named QUEUE, as the register lists do with report setting 1 of a
+// fresh environment whose printer was set to that queue; cups_queue_test.py
+// runs it against a private CUPS scheduler whose queue writes PDF files.
 //
 //   printtoqueue QUEUE LINES
 //
-// QUEUE is the queue the default printer must be. Prints, one a line, the
+// QUEUE must not be the default printer. Prints, one a line, the
 // queue's printable-area origin as "origin-mm LEFT TOP" and the status
 // message; exit status 0 when the job went to the queue, 1 when not, 2 on bad
 // usage.
@@ -17,6 +17,7 @@
 #include "foundation/mymsg.h"
 #include "printing/printengine.h"
 #include "printing/printercapture.h"
+#include "printing/printerport.h"
 #include "printing/reportsetting.h"
 #include "printing/settingdefaults.h"
 #include "qtprint/qtprinterport.h"
@@ -57,12 +58,21 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     InstallQtPrinterPort(nullptr);
 
+    // Report setting 1 as a fresh environment makes it from the default
+    // printer, then given the queue as the settings dialog's printer choice
+    // does; the default printer stays current, so that the job must find
+    // the queue by the name in the setting.
     PrinterSetupBlock printer = EmptySetupBlock();
     if (!CaptureDefaultPrinter(printer)) return Fail("no default printer: " + MyMsg().Str());
-    if (FieldText(printer.DeviceName) != queue)
-        return Fail("the default printer is " + FieldText(printer.DeviceName) + ", not " + queue);
+    const std::string defaultName = FieldText(printer.DeviceName);
+    if (defaultName == queue) return Fail("the queue must not be the default printer");
     ReportSetting setting;
     FillReportSettingDefaults(1, printer, setting);
+    if (!GetPrinterPort().SelectPrinter(queue, nullptr)) return Fail("no printer " + queue);
+    CapturePrinter(setting.PrinterSetup);
+    if (FieldText(setting.PrinterSetup.DeviceName) != queue)
+        return Fail("the setting names " + FieldText(setting.PrinterSetup.DeviceName));
+    GetPrinterPort().SelectPrinter(defaultName, nullptr);
 
     // Where the queue's printable area begins on the sheet: the engine's
     // margins are counted from there.
