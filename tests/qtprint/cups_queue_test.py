@@ -21,6 +21,7 @@ import time
 
 QUEUE = "banvima-pdf"
 OTHER = "banvima-default"
+FOOTER = "# banvima.example.org  info@banvima.example.org #"  # of a new report setting
 LINES = 200          # three pages of the default report setting on A4
 SETTING_MARGIN_MM = 12.7  # left and top of report setting 1: half an inch
 RENDER_DPI = 254     # ten pixels a millimetre
@@ -270,6 +271,8 @@ Label 1
                 problems.append("page 2 lacks the continuation header")
             if '"Kontrollpunkter" forts...' not in first:
                 problems.append("page 1 lacks the continuation footer")
+            if any(" ".join(FOOTER.split()) not in " ".join(t.split()) for t in text):
+                problems.append("a page lacks the footer text")
             if "kontroll %d" % LINES not in text[-1]:
                 problems.append("the last page lacks the last line")
         left, top_mm = ink_bounds_mm(pdf, 1)

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "foundation/mymsg.h"
+#include "printing/currentsettings.h"
 #include "printing/printengine.h"
 #include "printing/printercapture.h"
 #include "printing/printerport.h"
@@ -73,6 +74,8 @@ int main(int argc, char** argv) {
     if (FieldText(setting.PrinterSetup.DeviceName) != queue)
         return Fail("the setting names " + FieldText(setting.PrinterSetup.DeviceName));
     GetPrinterPort().SelectPrinter(defaultName, nullptr);
+    // The current report setting, whose footer text every page carries.
+    PrintSettings().Report = setting;
 
     // Where the queue's printable area begins on the sheet: the engine's
     // margins are counted from there.
