@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/folders.h"
 #include "cli/options.h"
 #include "cli/terminaltext.h"
 #include "foundation/codepage.h"
@@ -20,13 +21,8 @@
 #include "import/filechoice.h"
 #include "import/importrun.h"
 #include "isam/efiler.h"
+#include "qtprint/qtprinterport.h"
 #include "registers/coursedata.h"
-
-#ifdef BV_CLI_HAS_UI
-#include <QGuiApplication>
-
-#include "ui/qtprinterport.h"
-#endif
 
 namespace {
 
@@ -126,56 +122,27 @@ public:
     }
 };
 
-// The printer the log goes to, for the length of the command.
+// The printer the log goes to, for the length of the command: the PDF file
+// of --log, else the current printer.
 class LogPrinter {
 public:
-    explicit LogPrinter(const std::string& pdf) : pdf_(!pdf.empty()) {
-#ifdef BV_CLI_HAS_UI
-        if (pdf_) {
+    explicit LogPrinter(const std::string& pdf) {
+        if (pdf.empty())
+            print_ = std::make_unique<OffscreenPrinting>(DocumentsFolder);
+        else
             collect_ = std::make_unique<OffscreenPdfPrinting>(pdf);
-            return;
-        }
-        if (!QGuiApplication::instance()) {
-            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-                qputenv("QT_QPA_PLATFORM", "offscreen");
-            app_ = std::make_unique<QGuiApplication>(argc_, argv_);
-        }
-        InstallQtPrinterPort();
-#endif
-    }
-    ~LogPrinter() {
-#ifdef BV_CLI_HAS_UI
-        SetPrinterPort(nullptr);
-#endif
-    }
-    bool Available() const {
-#ifdef BV_CLI_HAS_UI
-        return true;
-#else
-        return false;
-#endif
     }
     // Writes the PDF file of --log; true when there is none to write.
     bool Finish() {
-#ifdef BV_CLI_HAS_UI
         if (!collect_) return true;
         bool ok = collect_->Finish();
         std::fprintf(ok ? stdout : stderr, "%s\n", Utf8(MyMsg().View()).c_str());
         return ok;
-#else
-        return !pdf_;
-#endif
     }
 
 private:
-    bool pdf_;
-#ifdef BV_CLI_HAS_UI
     std::unique_ptr<OffscreenPdfPrinting> collect_;
-    std::unique_ptr<QGuiApplication> app_;
-    int argc_ = 1;
-    char name_[8] = "banvima";
-    char* argv_[2] = {name_, nullptr};
-#endif
+    std::unique_ptr<OffscreenPrinting> print_;
 };
 
 // The engine and the data set for the length of the command.
@@ -237,8 +204,6 @@ int ImportCommand(const std::vector<std::string>& args) {
         return 2;
     }
     LogPrinter printer(o.LogPdf);
-    if (!printer.Available())
-        std::fprintf(stderr, "banvima import: built without the window toolkit: no log printed\n");
 
     TerminalStatus status;
     TerminalCounters counters;

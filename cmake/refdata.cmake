@@ -21,13 +21,8 @@ if(TARGET banvima)
   foreach(f ${refdata_files})
     list(APPEND refdata_outputs ${BV_REFDATA_DIR}/dizizo/data/${f})
   endforeach()
-  # Without the window toolkit banvima prints no import log; with it the log
-  # goes into a PDF file here, never to a printer.
-  if(TARGET bv_ui)
-    set(refdata_log ${PROJECT_BINARY_DIR}/refdata-work/import-log.pdf)
-  else()
-    set(refdata_log "")
-  endif()
+  # The import log goes into a PDF file here, never to a printer.
+  set(refdata_log ${PROJECT_BINARY_DIR}/refdata-work/import-log.pdf)
   add_custom_command(
     OUTPUT ${refdata_outputs}
     COMMAND ${CMAKE_COMMAND}

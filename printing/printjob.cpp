@@ -16,8 +16,6 @@
 
 namespace {
 
-// Bit value 8 of the page-setup flags: margins in 1000 units per inch.
-constexpr uint32_t MarginsPerMilleInch = 0x8;
 constexpr int MaxColumns = 9;
 constexpr double ColumnGapShare = 0.05;
 
@@ -107,7 +105,7 @@ void Fail(const char* text) {
 }  // namespace
 
 PrMargins PrMarginPixels(const PageSetupBytes& setup, int dpiX, int dpiY) {
-    double units = (setup.Flags() & MarginsPerMilleInch) ? 1000.0 : 2540.0;
+    double units = (setup.Flags() & PsdMarginsPerMilleInch) ? 1000.0 : 2540.0;
     double fx = dpiX / units, fy = dpiY / units;
     PrMargins m;
     if (!(fx > 0)) return m;

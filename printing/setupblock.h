@@ -76,11 +76,13 @@ struct PageSetupBytes {
 #pragma pack(pop)
 static_assert(sizeof(DevModeBytes) == 220 && sizeof(PageSetupBytes) == 84);
 
-// Page-setup flags of the default-printer request; PsdInHundredthsOfMm marks
-// margins in hundredths of a millimetre, PsdInThousandthsOfInch in thousandths
-// of an inch.
+// Page-setup flags of the default-printer request. PsdMarginsPerMilleInch is
+// how the print engine reads bit value 8: the margins of a page setup that
+// has it are thousandths of an inch, of one without it hundredths of a
+// millimetre. (The page-setup dialog of Windows sets the same bit for metric
+// margins; settings made there keep the engine's reading of it.)
 inline constexpr uint32_t PsdInThousandthsOfInch = 0x4;
-inline constexpr uint32_t PsdInHundredthsOfMm = 0x8;
+inline constexpr uint32_t PsdMarginsPerMilleInch = 0x8;
 inline constexpr uint32_t PsdNoWarning = 0x80;
 inline constexpr uint32_t PsdReturnDefault = 0x400;
 

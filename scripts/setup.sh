@@ -5,7 +5,7 @@ set -euo pipefail
 pkgs=(cmake g++ make pkg-config googletest libgtest-dev libgmock-dev
       qt6-base-dev qt6-base-dev-tools libgl-dev
       fonts-liberation2 libjpeg62-turbo-dev libcurl4-openssl-dev
-      xvfb xauth imagemagick poppler-utils xdotool
+      xvfb xauth imagemagick poppler-utils xdotool cups printer-driver-cups-pdf
       clang libclang-rt-14-dev libsqlite3-dev libbenchmark-dev)
 missing=()
 for p in "${pkgs[@]}"; do

@@ -12,14 +12,15 @@
 #include <csignal>
 #include <memory>
 
+#include "app/folders.h"
 #include "app/instancelock.h"
 #include "app/programinit.h"
+#include "qtprint/qtpicturereader.h"
+#include "qtprint/qtprinterport.h"
 #include "ui/aboutbox.h"
 #include "ui/countform.h"
 #include "ui/mainform.h"
 #include "ui/qtfoundationports.h"
-#include "ui/qtpicturereader.h"
-#include "ui/qtprinterport.h"
 #include "ui/splash.h"
 #include "ui/trapportdlg.h"
 
@@ -83,7 +84,7 @@ int RunProgram(int argc, char** argv) {
     QApplication::setWindowIcon(QIcon(ProgramIconPicture(64)));
     CatchStopSignals(&app);
     InstallQtFoundationPorts();
-    InstallQtPrinterPort();
+    InstallQtPrinterPort(DocumentsFolder);
     InstallQtCounterPort();
     InstallQtTrapportPort();
     InstallQtPictureReader();

@@ -12,6 +12,7 @@
 
 #include "app/coursedata_glue.h"
 #include "app/download.h"
+#include "app/folders.h"
 #include "app/menustates.h"
 #include "app/programinit.h"
 #include "app/refdata.h"
@@ -20,13 +21,13 @@
 #include "foundation/msgowner.h"
 #include "foundation/mymsg.h"
 #include "printing/setupblock.h"
+#include "qtprint/qtprinterport.h"
 #include "registers/coursedata.h"
 #include "registers/registerops.h"
 #include "tests/support/corereset.h"
 #include "ui/mainform.h"
 #include "ui/panelbar.h"
 #include "ui/qtfoundationports.h"
-#include "ui/qtprinterport.h"
 #include "ui_test_support.h"
 
 namespace fs = std::filesystem;
@@ -92,7 +93,7 @@ private slots:
         setenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8().constData(), 1);
         unsetenv("XDG_DOCUMENTS_DIR");
         InstallQtFoundationPorts();
-        InstallQtPrinterPort();
+        InstallQtPrinterPort(DocumentsFolder);
         MakeServedFolder();
         setenv(DownloadBaseVariable, FileUrl(served.parent_path().string()).c_str(), 1);
     }

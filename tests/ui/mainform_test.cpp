@@ -20,6 +20,7 @@
 
 #include "app/coursedata_glue.h"
 #include "app/datadirchoice.h"
+#include "app/folders.h"
 #include "app/programinit.h"
 #include "app/statushistory.h"
 #include "app/windowscale.h"
@@ -29,6 +30,7 @@
 #include "foundation/mymsg.h"
 #include "isam/efiler.h"
 #include "isam/verify.h"
+#include "qtprint/qtprinterport.h"
 #include "registers/coursedata.h"
 #include "registers/registerops.h"
 #include "tests/support/corereset.h"
@@ -37,7 +39,6 @@
 #include "ui/giromenu.h"
 #include "ui/panelbar.h"
 #include "ui/qtfoundationports.h"
-#include "ui/qtprinterport.h"
 #include "ui/statistikform.h"
 #include "ui/updown.h"
 
@@ -156,7 +157,7 @@ private slots:
         setenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8().constData(), 1);
         unsetenv("XDG_DOCUMENTS_DIR");
         InstallQtFoundationPorts();
-        InstallQtPrinterPort();
+        InstallQtPrinterPort(DocumentsFolder);
     }
     void cleanupTestCase() { RemoveQtFoundationPorts(); }
     void init() {

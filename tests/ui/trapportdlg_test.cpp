@@ -16,10 +16,10 @@
 #include "printing/currentsettings.h"
 #include "printing/jobstate.h"
 #include "printing/printengine.h"
+#include "qtprint/qtpicturereader.h"
+#include "qtprint/qtprinterport.h"
 #include "ui/panelbar.h"
 #include "ui/qteventpump.h"
-#include "ui/qtpicturereader.h"
-#include "ui/qtprinterport.h"
 
 namespace {
 
@@ -122,7 +122,7 @@ private slots:
     }
 
     void cancelIsHeardThroughTheEventPumpAndStopsTheJob() {
-        InstallQtPrinterPort();
+        InstallQtPrinterPort(nullptr);
         QTemporaryDir tmp;
         InstalledQtPrinterPort()->SetPdfFolder(tmp.path());
         QWidget owner;
@@ -148,7 +148,7 @@ private slots:
     }
 
     void aListOf300ControlsPrintsToThePdfPrinterOnThePredictedPages() {
-        InstallQtPrinterPort();
+        InstallQtPrinterPort(nullptr);
         InstallQtPictureReader();
         QTemporaryDir tmp;
         InstalledQtPrinterPort()->SetPdfFolder(tmp.path());

@@ -1,8 +1,7 @@
 // The printer port of the program on this machine's printers: "PDF" is always
 // there, and a printer captured into a block is made current again from it.
-#include "ui/qtprinterport.h"
+#include "qtprint/qtprinterport.h"
 
-#include <QApplication>
 #include <QPrinter>
 #include <QtTest>
 #include <algorithm>
@@ -15,7 +14,7 @@ class QtPrinterPortTest : public QObject {
 
 private slots:
     void init() {
-        InstallQtPrinterPort();
+        InstallQtPrinterPort(nullptr);
         ResetMyMsg();
     }
     void cleanup() { SetPrinterPort(nullptr); }
@@ -72,7 +71,7 @@ private slots:
         QCOMPARE(block.DevModeValid, uint8_t(1));
         QVERIFY(!FieldText(block.DeviceName).empty());
         QCOMPARE(block.DevMode.DeviceName(), FieldText(block.DeviceName).substr(0, 31));
-        QCOMPARE(block.PageSetup.Flags() & PsdInHundredthsOfMm, 0u);
+        QCOMPARE(block.PageSetup.Flags() & PsdMarginsPerMilleInch, PsdMarginsPerMilleInch);
         std::string driver, device, port;
         QVERIFY(SplitDevNames(block.DevNames, sizeof block.DevNames, driver, device, port));
         QCOMPARE(device, FieldText(block.DeviceName));

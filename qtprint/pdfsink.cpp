@@ -1,4 +1,4 @@
-#include "ui/pdfsink.h"
+#include "qtprint/pdfsink.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "ui/qtfont.h"
+#include "qtprint/qtfont.h"
 
 #include <QFontMetricsF>
 #include <cmath>

@@ -15,7 +15,7 @@
 
 #include "printing/device.h"
 #include "printing/printerport.h"
-#include "ui/pdfsink.h"
+#include "qtprint/pdfsink.h"
 
 class QPagedPaintDevice;
 class QPdfWriter;
@@ -110,6 +110,7 @@ private:
     // The file documents go to on the "PDF" printer: the given collector's,
     // else the device's own one for the document in progress.
     QtPdfCollector* Pdf() const { return collector_ ? collector_ : ownPdf_.get(); }
+    QSize BodyPixels() const;
     void ApplyFont();
     QFontMetrics Measure() const;
 

@@ -13,7 +13,12 @@ class QtPdfCollector;
 #include <memory>
 #include <string>
 
+#include "foundation/nativepath.h"
 #include "printing/printerport.h"
+
+// The user's documents folder, asked each time the "PDF" printer needs its
+// folder (the program's own lookup lives above this library); empty when none.
+using DocumentsFolderSource = NativePath (*)();
 
 class QtPrinterPort : public PrinterPort {
 public:
@@ -21,8 +26,10 @@ public:
     static constexpr const char* PdfPrinterName = "PDF";
     static constexpr int PdfResolution = 600;
 
-    // Starts with the default printer current, with its own defaults.
-    QtPrinterPort();
+    // Starts with the default printer current, with its own defaults. The
+    // "PDF" printer writes into banvimaw32/pdf of documents' folder; without
+    // a source only into a folder given with SetPdfFolder.
+    explicit QtPrinterPort(DocumentsFolderSource documents);
 
     std::vector<std::string> InstalledPrinters() override;
     bool CurrentPrinter(CurrentPrinterInfo& out) override;
@@ -38,7 +45,7 @@ public:
     ~QtPrinterPort() override;
 
     // The folder of the "PDF" printer's files: banvimaw32/pdf in the
-    // documents folder, unless a test gave another.
+    // documents folder, unless a test gave another; empty when neither is known.
     QString PdfFolder() const;
     void SetPdfFolder(const QString& folder) { pdfFolder_ = folder; }
 
@@ -78,6 +85,7 @@ private:
 
     QString currentQt_;
     DeviceMode mode_;
+    DocumentsFolderSource documents_;
     QString pdfFolder_;
     std::unique_ptr<QtPdfCollector> collector_;
     bool seriesCollects_ = false;  // collector_ gathers the series' documents
@@ -85,13 +93,14 @@ private:
 
 // The one port of the program, installed into the printing code. Needs the
 // application object; called once at start.
-void InstallQtPrinterPort();
+void InstallQtPrinterPort(DocumentsFolderSource documents);
 // The installed port, null before InstallQtPrinterPort.
 QtPrinterPort* InstalledQtPrinterPort();
 
 // Printing for the command line: the toolkit on the offscreen platform (made
 // here when the process has none yet), the port installed, and every document
-// printed while this lives gathered into the PDF file path.
+// printed while this lives gathered into the PDF file path (so no documents
+// folder is needed).
 class OffscreenPdfPrinting {
 public:
     explicit OffscreenPdfPrinting(const std::string& path);
@@ -103,4 +112,16 @@ public:
 private:
     std::unique_ptr<QGuiApplication> app_;
     bool finished_ = false;
+};
+
+// Printing for the command line on the machine's printers: the toolkit on the
+// offscreen platform when the process has none, and the port installed for
+// as long as this lives.
+class OffscreenPrinting {
+public:
+    explicit OffscreenPrinting(DocumentsFolderSource documents);
+    ~OffscreenPrinting();
+
+private:
+    std::unique_ptr<QGuiApplication> app_;
 };

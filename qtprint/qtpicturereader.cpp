@@ -1,7 +1,7 @@
-#include "ui/qtpicturereader.h"
+#include "qtprint/qtpicturereader.h"
 
-#include <QImage>
 #include <QFile>
+#include <QImage>
 #include <QImageReader>
 #include <QPainter>
 

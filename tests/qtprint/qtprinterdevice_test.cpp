@@ -2,11 +2,10 @@
 // printer the pages of one log become one file in the PDF folder, gathered for
 // the command line all pages become one file; the pages render and read back,
 // and a file that cannot be written is a failure that leaves no file.
-#include "ui/qtprinterdevice.h"
+#include "qtprint/qtprinterdevice.h"
 
 #include <sys/resource.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -16,8 +15,8 @@
 #include "foundation/codepage.h"
 #include "foundation/mymsg.h"
 #include "printing/loglist.h"
-#include "ui/qtfont.h"
-#include "ui/qtprinterport.h"
+#include "qtprint/qtfont.h"
+#include "qtprint/qtprinterport.h"
 
 namespace {
 
@@ -89,7 +88,7 @@ class QtPrinterDeviceTest : public QObject {
 
 private slots:
     void init() {
-        InstallQtPrinterPort();
+        InstallQtPrinterPort(nullptr);
         ResetMyMsg();
         ResetLogList();
         tmpDir = std::make_unique<QTemporaryDir>();

@@ -1,4 +1,4 @@
-#include "ui/qtprinterdevice.h"
+#include "qtprint/qtprinterdevice.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -9,12 +9,13 @@
 #include <QPen>
 #include <QPrinter>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 
 #include "foundation/codepage.h"
 #include "foundation/mymsg.h"
-#include "ui/qtfont.h"
+#include "qtprint/qtfont.h"
 
 namespace {
 
@@ -253,12 +254,23 @@ void QtPrinterDevice::Abort() {
     pdfFile_.clear();
 }
 
+// The printable area in whole device pixels, from its size in millimetres:
+// the toolkit's own pixel size goes through whole points, which makes an A4
+// body 2.6 pixels narrower at 600 dpi than the sheet, and every right and
+// bottom margin that much wider than set.
+QSize QtPrinterDevice::BodyPixels() const {
+    const QRectF mm = layout_.paintRect(QPageLayout::Millimeter);
+    constexpr double MmPerInch = 25.4;
+    return QSize(int(std::floor(mm.width() / MmPerInch * resolution_ + 1e-6)),
+                 int(std::floor(mm.height() / MmPerInch * resolution_ + 1e-6)));
+}
+
 int QtPrinterDevice::PageWidth() const {
-    return layout_.paintRectPixels(resolution_).width();
+    return BodyPixels().width();
 }
 
 int QtPrinterDevice::PageHeight() const {
-    return layout_.paintRectPixels(resolution_).height();
+    return BodyPixels().height();
 }
 
 void QtPrinterDevice::SetFont(const FontDesc& font) {

@@ -1,4 +1,4 @@
-#include "ui/qtprinterport.h"
+#include "qtprint/qtprinterport.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,12 +8,12 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <cmath>
 #include <memory>
 
-#include "app/folders.h"
 #include "foundation/codepage.h"
 #include "foundation/mymsg.h"
-#include "ui/qtprinterdevice.h"
+#include "qtprint/qtprinterdevice.h"
 
 namespace {
 
@@ -23,6 +23,10 @@ std::string ToProgram(const QString& s) {
 
 QString FromProgram(std::string_view s) {
     return QString::fromStdString(Cp1252ToUtf8(s));
+}
+
+int32_t MilleInch(double inches) {
+    return int32_t(std::lround(inches * 1000));
 }
 
 bool IsPdf(const QString& name) {
@@ -43,7 +47,7 @@ std::unique_ptr<QPrinter> ProbePrinter(const QString& qtName) {
 
 }  // namespace
 
-QtPrinterPort::QtPrinterPort() {
+QtPrinterPort::QtPrinterPort(DocumentsFolderSource documents) : documents_(documents) {
     currentQt_ = DefaultQtName();
     mode_ = DefaultMode(currentQt_);
 }
@@ -130,12 +134,15 @@ bool QtPrinterPort::DefaultPageSetup(DefaultPrinterInfo& out, uint32_t& error) {
     out.Mode = DefaultMode(qtName);
     out.DevNames = MakeDevNames(DriverOf(qtName), ToProgram(qtName), "", true);
     out.PageSetup = PageSetupBytes{};
-    // Margins in hundredths of a millimetre, which a page setup without a
-    // unit flag holds.
-    out.PageSetup.SetFlags(PsdReturnDefault | PsdNoWarning);
-    QMarginsF mm = p->pageLayout().margins(QPageLayout::Millimeter);
-    out.PageSetup.SetMargins(int32_t(mm.left() * 100 + 0.5), int32_t(mm.top() * 100 + 0.5),
-                             int32_t(mm.right() * 100 + 0.5), int32_t(mm.bottom() * 100 + 0.5));
+    // The page setup is in thousandths of an inch, with the flag that says
+    // so: the settings made from it write their default margins in that
+    // unit (a report's 500 is half an inch), as the page setup of the
+    // systems the settings come from does. Without the flag the engine would
+    // read them as hundredths of a millimetre and print 5 mm for 12.7.
+    out.PageSetup.SetFlags(PsdReturnDefault | PsdNoWarning | PsdMarginsPerMilleInch);
+    QMarginsF in = p->pageLayout().margins(QPageLayout::Inch);
+    out.PageSetup.SetMargins(MilleInch(in.left()), MilleInch(in.top()), MilleInch(in.right()),
+                             MilleInch(in.bottom()));
     return true;
 }
 
@@ -174,7 +181,8 @@ QtPrinterPort::~QtPrinterPort() = default;
 
 QString QtPrinterPort::PdfFolder() const {
     if (!pdfFolder_.isEmpty()) return pdfFolder_;
-    const NativePath docs = DocumentsFolder();
+    if (!documents_) return QString();
+    const NativePath docs = documents_();
     if (docs.empty()) return QString();
     return QDir(QFile::decodeName(QByteArray::fromStdString(docs.Bytes())))
         .filePath(QStringLiteral("banvimaw32/pdf"));
@@ -221,8 +229,8 @@ namespace {
 std::unique_ptr<QtPrinterPort> installedPort;
 }
 
-void InstallQtPrinterPort() {
-    installedPort = std::make_unique<QtPrinterPort>();
+void InstallQtPrinterPort(DocumentsFolderSource documents) {
+    installedPort = std::make_unique<QtPrinterPort>(documents);
     SetPrinterPort(installedPort.get());
 }
 
@@ -230,15 +238,23 @@ QtPrinterPort* InstalledQtPrinterPort() {
     return installedPort.get();
 }
 
-OffscreenPdfPrinting::OffscreenPdfPrinting(const std::string& path) {
-    if (!QGuiApplication::instance()) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "banvima";
-        static char* argv[] = {name, nullptr};
-        app_ = std::make_unique<QGuiApplication>(argc, argv);
-    }
-    InstallQtPrinterPort();
+namespace {
+
+// The toolkit for a process that has none yet, on the offscreen platform
+// unless the caller chose one; null when there is one already.
+std::unique_ptr<QGuiApplication> OffscreenApplication() {
+    if (QGuiApplication::instance()) return nullptr;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "banvima";
+    static char* argv[] = {name, nullptr};
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+}  // namespace
+
+OffscreenPdfPrinting::OffscreenPdfPrinting(const std::string& path) : app_(OffscreenApplication()) {
+    InstallQtPrinterPort(nullptr);
     InstalledQtPrinterPort()->CollectInto(QString::fromLocal8Bit(path.c_str()));
 }
 
@@ -252,4 +268,13 @@ bool OffscreenPdfPrinting::Finish() {
     bool ok = InstalledQtPrinterPort()->FinishCollecting();
     SetPrinterPort(nullptr);
     return ok;
+}
+
+OffscreenPrinting::OffscreenPrinting(DocumentsFolderSource documents)
+    : app_(OffscreenApplication()) {
+    InstallQtPrinterPort(documents);
+}
+
+OffscreenPrinting::~OffscreenPrinting() {
+    SetPrinterPort(nullptr);
 }

@@ -5,8 +5,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "ui/qtpicturereader.h"
-#include "ui/qtprinterdevice.h"
+#include "qtprint/qtpicturereader.h"
+#include "qtprint/qtprinterdevice.h"
 
 class QtPictureTest : public QObject {
     Q_OBJECT
