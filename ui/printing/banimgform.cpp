@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "foundation/codepage.h"
@@ -74,7 +75,10 @@ void TbanImgForm::FormCreate() {
     box->addWidget(scroller);
 
     // As large as the picture needs, within the screen.
-    QSize want = img->sizeHint() + QSize(InnerLeft + InnerRight + 4, InnerTop + InnerBottom + 4);
+    // Room for a scroll bar, so that a picture cut in height still shows whole across.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    QSize want =
+        img->sizeHint() + QSize(InnerLeft + InnerRight + 4 + bar, InnerTop + InnerBottom + 4);
     if (QScreen* screen = QGuiApplication::primaryScreen())
         want = want.boundedTo(screen->availableGeometry().size() * 9 / 10);
     resize(want);
