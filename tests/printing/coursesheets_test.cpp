@@ -240,3 +240,36 @@ TEST_F(CourseSheets, WithoutAnySlotMemoryNothingIsPrinted) {
     SheetDone();
     printerexit(false);
 }
+
+TEST_F(CourseSheets, RowsBeginWithTheFirstControlTheRegisterKnows) {
+    // 99 and 98 are missing: no row until 31; then 98 shows as missing.
+    Print({Course("R", {"99", "31", "98", "M1"})});
+    EXPECT_EQ(TextOf(TextX(1, 2), RowY(1) + MediumTop[2]), " 31");
+    EXPECT_EQ(TextOf(TextX(1, 1), RowY(1) + MediumTop[2]), " 1");
+    EXPECT_EQ(TextOf(TextX(1, 2), RowY(2) + MediumTop[2]), " 98");
+    EXPECT_EQ(TextOf(TextX(1, 1), RowY(2) + MediumTop[2]), " 2");
+    EXPECT_FALSE(Rec().HasText(" 99"));
+}
+
+TEST_F(CourseSheets, InTheSecondColumnTextsStandInTheirBoxes) {
+    block.Columns = 2;
+    TrackRec t = Course("VIT", {"S1", "31", "M1"}, 2420);
+    KlassRec k = NoClass();
+    ASSERT_TRUE(Start());
+    PrNextColumn("");
+    SheetInit();
+    PrintCourseSheets(1, &t, &k);
+    SheetDone();
+    printerexit(false);
+    // Column 2 begins at its gap: the box and its text move together.
+    // Left margin 300, columns of 4470 / 2, the gap 60 / 2.
+    const int boxA = 300 + 2235 + 30;
+    const RecordedText* vit = nullptr;
+    for (const RecordedText& x : Rec().texts)
+        if (x.text == "VIT") vit = &x;
+    ASSERT_NE(vit, nullptr);
+    int pictureA = -1;
+    for (const RecordedPicture& p : Rec().pictures)
+        if (p.x1 >= boxA && (pictureA < 0 || p.x1 < pictureA)) pictureA = p.x1;
+    EXPECT_EQ(vit->x - pictureA, BoxXOf(2235, 1, 12, 1, -1) - BoxXOf(2235, 1, 12, 1, 1));
+}

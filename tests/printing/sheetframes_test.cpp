@@ -1,6 +1,9 @@
 #include "printing/sheetframes.h"
 
+#include "foundation/codepage.h"
+#include "foundation/memory.h"
 #include "printing/coursesheets.h"
+#include "printing/sheetmessages.h"
 #include "sheet_fixture.h"
 
 namespace {
@@ -55,4 +58,24 @@ TEST_F(SheetTest, ARegisterWithoutTheTemplateWordsPrintsTextsWithoutFrames) {
     EXPECT_TRUE(port.record.HasText(" 31"));
     EXPECT_TRUE(port.record.HasText("1.1"));
     EXPECT_TRUE(port.record.HasText(" 1"));
+}
+
+TEST_F(SheetTest, WithoutMemoryForTheTemplatesTheSheetHasNoFrames) {
+    struct NoMemory : MemoryProbe {
+        MemoryFigures Read() override { return {0, 0}; }
+    } probe;
+    AddFrames();
+    AddControl("31", {"", "31"});
+    SetMemoryProbe(&probe);
+    SheetInit();
+    SetMemoryProbe(nullptr);
+    EXPECT_EQ(MyMsg().Str(), Cp(SheetTextNoFrameMemory));
+    EXPECT_EQ(Sheet().Frames, nullptr);
+    EXPECT_EQ(SheetFrameRec(SheetFrame::VU).Bild[0][0][0], 0);
+    TrackRec t = Course("X", {"31", "31", "31"});
+    KlassRec k = NoClass();
+    ASSERT_TRUE(Start());
+    PrintCourseSheets(1, &t, &k);
+    printerexit(false);
+    EXPECT_TRUE(port.record.HasText(" 31"));
 }
