@@ -3,6 +3,7 @@
 #include "ui/printing/banimgform.h"
 
 #include <QDir>
+#include <QFileDialog>
 #include <QImageReader>
 #include <QLabel>
 #include <QScrollArea>
@@ -13,6 +14,7 @@
 #include "registers/coursedata.h"
 #include "registers/registerfiles.h"
 #include "registers/registerops.h"
+#include "ui_test_support.h"
 
 namespace {
 
@@ -144,6 +146,29 @@ private slots:
         QCOMPARE(
             QImage(QDir(tmp->path()).filePath("bana.png")).convertToFormat(QImage::Format_RGB32),
             QImage(QDir(tmp->path()).filePath("bana.bmp")).convertToFormat(QImage::Format_RGB32));
+    }
+
+    void theSaveDialogIsSparaBanaProposingJpg() {
+        QString title, suffix, name;
+        bool saving = false;
+        WhenModal([&](QWidget* w) {
+            auto* dlg = qobject_cast<QFileDialog*>(w);
+            if (!dlg) return;
+            title = dlg->windowTitle();
+            suffix = dlg->defaultSuffix();
+            name = dlg->objectName();
+            saving = dlg->acceptMode() == QFileDialog::AcceptSave;
+            dlg->reject();
+        });
+        {
+            TbanImgForm form(nullptr, Course("VIT", 3), NoClass());
+            form.reject();
+            QVERIFY(form.SavedFile().isEmpty());
+        }
+        QCOMPARE(title, QStringLiteral("spara bana"));
+        QCOMPARE(suffix, QStringLiteral("jpg"));
+        QCOMPARE(name, QStringLiteral("saveBanaDlg"));
+        QVERIFY(saving);
     }
 
     void anUnknownExtensionIsRefusedAndTheDialogAsksAgain() {
