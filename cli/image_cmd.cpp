@@ -1,0 +1,139 @@
+// The image subcommand: the course image window's picture without a window.
+#include "cli/image_cmd.h"
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+#include "cli/options.h"
+#include "cli/terminaltext.h"
+#include "foundation/codepage.h"
+#include "foundation/mymsg.h"
+#include "foundation/textcase.h"
+#include "printing/courseimage.h"
+#include "registers/coursedata.h"
+#include "registers/registerops.h"
+
+#ifdef BV_CLI_HAS_UI
+#include <QGuiApplication>
+
+#include "ui/printing/qtimagedevice.h"
+#endif
+
+namespace {
+
+constexpr int DefaultScale = 12;
+
+struct Options : DataOptions {
+    std::string Course, Out;
+    int Scale = DefaultScale;
+};
+
+int UsageError(const std::string& text) {
+    std::fprintf(stderr, "banvima image: %s\nusage: banvima image %s\n", text.c_str(), ImageUsage);
+    return 2;
+}
+
+std::optional<int> Parse(const std::vector<std::string>& args, Options& o) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        std::string refused;
+        if (TakeDataOption(args, i, o, refused)) {
+            if (!refused.empty()) return UsageError(refused);
+        } else if (a == "--out" || a == "--scale") {
+            if (i + 1 >= args.size()) return UsageError(a + " needs a value");
+            const std::string& v = args[++i];
+            if (a == "--out") {
+                o.Out = v;
+            } else if (auto s = WholeNumber(v, 1, 255)) {
+                o.Scale = int(*s);
+            } else {
+                return UsageError("--scale takes a whole number from 1 to 255, not " + v);
+            }
+        } else if (a.size() > 1 && a[0] == '-') {
+            return UsageError("unknown option " + a);
+        } else if (o.Course.empty()) {
+            o.Course = a;
+        } else {
+            return UsageError("unexpected argument " + a);
+        }
+    }
+    if (o.Course.empty()) return UsageError("no COURSE named");
+    if (o.Out.empty()) return UsageError("no --out FILE");
+#ifdef BV_CLI_HAS_UI
+    if (PictureFormatOf(QString::fromStdString(o.Out)) == PictureFormat::Unknown)
+        return UsageError("--out must end in .png, .jpg, .jpeg or .bmp: " + o.Out);
+#endif
+    if (o.DataDir.empty()) return UsageError("no --data DIR");
+    return DataDirUsable("image", o.DataDir, o.DataDirText);
+}
+
+// The engine and the data set for the length of the command, read only.
+class Session {
+public:
+    explicit Session(const Options& o) {
+        ResetMyMsg();
+        CourseDataInit({});
+        CourseData().Place.DataDir = o.DataDirText;
+        CourseData().Place.DescSet = o.DescSet;
+        CourseData().Place.ReadOnly = true;
+    }
+    ~Session() {
+        CloseDataSet();
+        CourseDataDone();
+    }
+};
+
+// The course of that designation (as written, else upper-cased as keys are
+// stored) into the course working record.
+bool FindCourse(const std::string& name) {
+    for (const std::string& key : {name, UpperText(name)}) {
+        int32_t rc = 0;
+        bool exst = false, end = false;
+        FixtSelect(Register::Track, FindRtn, key, rc, exst, end);
+        if (exst) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+int ImageCommand(const std::vector<std::string>& args) {
+    Options o;
+    if (auto status = Parse(args, o)) return *status;
+#ifndef BV_CLI_HAS_UI
+    std::fprintf(stderr, "banvima image: this build has no window toolkit to draw with\n");
+    return 1;
+#else
+    Session session(o);
+    if (!CourseData().EngineStarted) return 1;
+    if (!OpenDataSet() || !CourseRegistersOpen()) {
+        std::fprintf(stderr, "banvima image: %s\n", TerminalField(MyMsg().View()).c_str());
+        return 2;
+    }
+    const std::string name = Utf8ToCp1252(o.Course);
+    if (!FindCourse(name)) {
+        std::fprintf(stderr, "banvima image: no course %s in the register\n", o.Course.c_str());
+        return 1;
+    }
+    const TrackRec track = CourseData().Track;
+    CourseData().Base.SheetScale = uint8_t(o.Scale);
+    if (!QGuiApplication::instance() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char prog[] = "banvima";
+    char* argv[] = {prog, nullptr};
+    std::unique_ptr<QGuiApplication> app;
+    if (!QGuiApplication::instance()) app = std::make_unique<QGuiApplication>(argc, argv);
+    CourseImage image(track, CourseData().Klass);
+    QtImageDevice surface(image.Width(), image.Height());
+    image.Draw(surface);
+    QString error;
+    if (!SavePicture(surface.Image(), QString::fromStdString(o.Out), error)) {
+        std::fprintf(stderr, "banvima image: %s\n", error.toStdString().c_str());
+        return 1;
+    }
+    std::printf("%s: %d x %d\n", o.Out.c_str(), image.Width(), image.Height());
+    return 0;
+#endif
+}

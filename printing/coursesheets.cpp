@@ -1,0 +1,147 @@
+#include "printing/coursesheets.h"
+
+#include <array>
+#include <string>
+
+#include "foundation/codepage.h"
+#include "foundation/memory.h"
+#include "foundation/msgbox.h"
+#include "foundation/numtext.h"
+#include "printing/courseslot.h"
+#include "printing/descriptionrow.h"
+#include "printing/jobstate.h"
+#include "printing/prcursor.h"
+#include "printing/printjob.h"
+#include "printing/prprogress.h"
+#include "printing/prstacks.h"
+#include "printing/prvertical.h"
+#include "printing/rowbox.h"
+#include "printing/sheetbox.h"
+#include "printing/sheetgeometry.h"
+#include "printing/sheetmessages.h"
+#include "printing/sheetstate.h"
+#include "registers/coursedata.h"
+
+namespace {
+
+constexpr int StatusCourse = 2;
+constexpr int StatusControl = 3;
+
+int LineHeightOf(const FontDesc& font) {
+    if (!PrPushFontObject(font)) return PrLineHeight();
+    int h = PrLineHeight();
+    PrPopFont();
+    return h;
+}
+
+int ReportMediumLineHeight() {
+    if (!PrPushFont('N')) return PrLineHeight();
+    int h = PrLineHeight();
+    PrPopFont();
+    return h;
+}
+
+void WriteCounts(const TrackRec& c, const KlassRec& k) {
+    const std::string count = NumText(k.Count[0], 3);
+    std::string line = c.Bana.Str() + " Antal";
+    if (!k.Bet.Empty()) line += count;
+    PrWrite(line + "[" + count + "]");
+}
+
+// Header boxes: the left and top edge in boxes A and E (each half begins
+// there), the top edge in the others, the closing line after H.
+SheetFrame HeaderFrame(int k) {
+    if (k == SheetClosingLine) return SheetFrame::V;
+    return k == 1 || k == 5 ? SheetFrame::VU : SheetFrame::U;
+}
+
+void PrintHeaderRow(int count, const TrackRec* courses) {
+    const int box = BoxSize();
+    PrReservePixels("", box);
+    for (int pass = 1; pass <= 3; ++pass) {
+        PrGotoXPixels(1);
+        for (int g = 1; g <= count; ++g)
+            for (int k = 1; k <= SheetClosingLine; ++k) {
+                PrGotoXPixels(BoxX(g, k));
+                CourseData().Rutb24 = SheetFrameRec(HeaderFrame(k));
+                DrawBox(pass, g, k, "");
+            }
+        if (pass != 2) continue;
+        for (int j = 1; j <= count; ++j) {
+            DrawHeaderText(j, 1, courses[j - 1].Bana.View());
+            DrawHeaderText(j, 5, NumText(courses[j - 1].BanSize[0], 7));
+        }
+    }
+    PrGotoYPixels(-box);
+}
+
+std::string CourseStatus(const TrackRec& c, const KlassRec& k) {
+    return "Bana \"" + c.Bana.Str() + "\" Klass \"" + k.Bet.Str() +
+           "\" Banl:" + NumText(c.BanSize[0], 7);
+}
+
+std::string ControlStatus(const TrackRec& c, int r) {
+    return "Kontr \"" + CourseCode(c, r) + "\" " + NumText(r, 2) + " [" +
+           NumText(CourseControls(c), 2) + "]";
+}
+
+int LongestCourse(int count, const TrackRec* courses) {
+    int rows = 0;
+    for (int j = 0; j < count; ++j)
+        if (CourseControls(courses[j]) > rows) rows = CourseControls(courses[j]);
+    return rows;
+}
+
+}  // namespace
+
+int PrintCountLine(bool print, int count, const TrackRec* courses, const KlassRec* classes) {
+    const SheetFonts& f = Sheet().Fonts;
+    const int height = LineHeightOf(f.Large) + LineHeightOf(f.Medium);
+    if (!print) return height;
+    PrReservePixels("", height);
+    PrPushFontObject(f.Large);
+    for (int i = 1; i <= count; ++i) {
+        PrGotoXPixels(BoxX(i, -1));
+        WriteCounts(courses[i - 1], classes[i - 1]);
+    }
+    PrWriteLn("");
+    PrPopFont();
+    PrPushFontObject(f.Medium);
+    PrWriteLn("");
+    PrPopFont();
+    return height;
+}
+
+bool CourseBlockFits(int rows, int count, const TrackRec* courses, const KlassRec* classes) {
+    const int box = BoxSize();
+    const long double h = 3.0L * ReportMediumLineHeight() +
+                          PrintCountLine(false, count, courses, classes) +
+                          (long double)(box + 1) * rows + box / 3.0L;
+    return PrFitsPixels(true, h);
+}
+
+void PrintCourseSheets(int count, const TrackRec* courses, const KlassRec* classes) {
+    if (count < 1) return;
+    if (count > SheetMaxPerRow) count = SheetMaxPerRow;
+    if (!MemoryAvailable(SheetSlotBytes)) {
+        ShowMsg(PrMsgStatus, Cp(SheetTextNoSlotMemory));
+        return;
+    }
+    std::array<KontrRec, SheetMaxPerRow> slots;
+    for (KontrRec& s : slots) ClearRec(s);
+    std::array<int, SheetMaxPerRow> tCount{};
+    const int rows = LongestCourse(count, courses);
+    CourseBlockFits(rows, count, courses, classes);
+    PrintCountLine(true, count, courses, classes);
+    PrintHeaderRow(count, courses);
+    bool anyFound = false;
+    for (int r = 1; r <= rows + 1 && !PrAborted(); ++r) {
+        for (int j = 0; j < count; ++j) {
+            PrShowStatus(StatusCourse, CourseStatus(courses[j], classes[j]));
+            if (FillCourseSlot(courses[j], r, tCount[size_t(j)], slots[size_t(j)])) anyFound = true;
+            PrShowStatus(StatusControl, ControlStatus(courses[j], r));
+        }
+        // Rows are printed from the first control the register knows.
+        if (!PrAborted() && anyFound) PrintDescriptionRow(count, r == rows + 1, slots.data());
+    }
+}

@@ -1,0 +1,16 @@
+#pragma once
+// Blocks of up to eight course sheets side by side on the print job: the
+// count line, the header row with designation and length, a row per control
+// and the closing row. SheetInit must have run in the job.
+#include "registers/competition.h"
+#include "registers/records.h"
+
+// The count line above a block: per sheet the designation, " Antal" and the
+// class's count, then an empty line of the medium font. Measures only when
+// print is clear. Returns its height in pixels.
+int PrintCountLine(bool print, int count, const TrackRec* courses, const KlassRec* classes);
+// Breaks column or page when a block of rows control rows does not fit on the
+// rest of this one; whether it fitted.
+bool CourseBlockFits(int rows, int count, const TrackRec* courses, const KlassRec* classes);
+// The sheets of count courses (1..8) side by side.
+void PrintCourseSheets(int count, const TrackRec* courses, const KlassRec* classes);

@@ -1,0 +1,61 @@
+#include "printing/sheetframes.h"
+
+#include "isam/efiler.h"
+#include "registers/coursedata.h"
+#include "registers/registerops.h"
+
+namespace {
+
+// A template: the record of the first word found, else the cleared record.
+Rutb24Rec LoadTemplate(const char* first, const char* second) {
+    Rutb24Rec r;
+    ClearRec(r);
+    for (const char* word : {first, second})
+        if (FindDescription(word)) return CourseData().Rutb24;
+    return r;
+}
+
+}  // namespace
+
+const Rutb24Rec& FrameTemplates::Of(SheetFrame f) const {
+    switch (f) {
+        case SheetFrame::VU:
+            return VU;
+        case SheetFrame::U:
+            return U;
+        case SheetFrame::V:
+            return V;
+        case SheetFrame::Blank:
+            break;
+    }
+    return Blank;
+}
+
+const Rutb24Rec& FrameOf(const FrameTemplates* t, SheetFrame f) {
+    static const Rutb24Rec blank = [] {
+        Rutb24Rec r;
+        ClearRec(r);
+        return r;
+    }();
+    return t ? t->Of(f) : blank;
+}
+
+bool FindDescription(std::string_view word) {
+    // The pictures drawn are those of the newer generation only.
+    if (CourseData().OpenDesc != DescGeneration::Newer) return false;
+    int32_t rc = 0;
+    bool exst = false, end = false;
+    FixtSelect(Register::Desc, FindRtn, word, rc, exst, end);
+    return exst;
+}
+
+void ClearFrameTemplates(FrameTemplates& t) {
+    for (Rutb24Rec* r : {&t.VU, &t.U, &t.V, &t.Blank}) ClearRec(*r);
+}
+
+void LoadFrameTemplates(FrameTemplates& t) {
+    ClearFrameTemplates(t);
+    t.VU = LoadTemplate("_VU", "XVU");
+    t.U = LoadTemplate("_U", "XU");
+    t.V = LoadTemplate("_V", "XV");
+}

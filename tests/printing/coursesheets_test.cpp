@@ -1,0 +1,275 @@
+#include "printing/coursesheets.h"
+
+#include "foundation/codepage.h"
+#include "foundation/memory.h"
+#include "printing/sheetgeometry.h"
+#include "printing/sheetmessages.h"
+#include "sheet_fixture.h"
+
+namespace {
+
+// On the fixture's page: the count line (Large 13 points: line 143; Medium 11
+// points: line 121) from y 300, the header row at 564, control row r at
+// 564 + 173 r.
+constexpr int HeaderY = 564;
+constexpr int Box = 173;
+constexpr int RowY(int r) {
+    return HeaderY + Box * r;
+}
+// Box k of sheet a: its left edge and its text position on the page.
+int Left(int a, int k) {
+    return 300 + BoxXOf(4440, 2, 12, a, k);
+}
+int TextX(int a, int k) {
+    return Left(a, -k);
+}
+// The offsets of a medium text in passes 1, 2, 3, and of a fixed one.
+constexpr int MediumTop[4] = {0, 14, 29, 86};
+constexpr int FixedTop[4] = {0, 7, 43, 101};
+
+class CourseSheets : public SheetTest {
+protected:
+    void SetUp() override {
+        SheetTest::SetUp();
+        AddFrames();
+        AddDescription("START");
+        AddDescription("1.1");
+        AddDescription("14.3-A");
+        AddControl("S1", {"START"});
+        AddControl("31", {"", "31", "", "1.1"});
+        AddControl("M1", {"14.3-A"});
+    }
+    void Print(std::initializer_list<TrackRec> courses) {
+        std::vector<TrackRec> t(courses);
+        std::vector<KlassRec> k(t.size(), NoClass());
+        ASSERT_TRUE(Start());
+        SheetInit();
+        PrintCourseSheets(int(t.size()), t.data(), k.data());
+        SheetDone();
+        printerexit(false);
+    }
+    // Heights of the pictures of sheet a's box A, row by row from the header.
+    std::vector<int> BoxAHeights(int a) const {
+        std::vector<int> out;
+        for (const RecordedPicture& p : Rec().pictures)
+            if (p.x1 == Left(a, 1)) out.push_back(p.y2 - p.y1);
+        return out;
+    }
+    std::string TextOf(int x, int y) const {
+        const RecordedText* t = TextAt(x, y);
+        return t ? t->text : "<none>";
+    }
+    PrintRecord& Rec() const { return const_cast<RecordingPrinterPort&>(port).record; }
+};
+
+}  // namespace
+
+TEST_F(CourseSheets, AStartAControlAndAFinishMakeHeaderThreeRowsAndAThirdRow) {
+    Print({Course("VIT", {"S1", "31", "M1"}, 2420)});
+    // Header, three rows of a box, the closing row of the first band.
+    EXPECT_EQ(BoxAHeights(1), (std::vector<int>{Box, Box, Box, Box, 58}));
+    for (int r = 0; r <= 3; ++r) EXPECT_EQ(PicturesAt(RowY(r)).size(), 9u) << r;
+    // The closing row: eight boxes of the top frame, no closing line.
+    EXPECT_EQ(PicturesAt(RowY(4)).size(), 8u);
+    // Only 31 is numbered; its code stands right-aligned in box B.
+    EXPECT_EQ(TextOf(TextX(1, 1), RowY(2) + MediumTop[2]), " 1");
+    EXPECT_EQ(TextOf(TextX(1, 2), RowY(2) + MediumTop[2]), " 31");
+    EXPECT_EQ(TextAt(TextX(1, 1), RowY(1) + MediumTop[2]), nullptr);
+    EXPECT_EQ(TextAt(TextX(1, 1), RowY(3) + MediumTop[2]), nullptr);
+    // The header: designation in box A, the length in 7 in box E, large font.
+    const RecordedText* vit = TextAt(TextX(1, 1), HeaderY + 28);
+    ASSERT_NE(vit, nullptr);
+    EXPECT_EQ(vit->text, "VIT");
+    EXPECT_EQ(vit->size, 13);
+    EXPECT_EQ(TextOf(TextX(1, 5), HeaderY + 28), "   2420");
+    // The count line above it, and the cursor below the closing row.
+    EXPECT_EQ(TextOf(TextX(1, 1), 300), "VIT Antal[  0]");
+    EXPECT_EQ(Rec().pages, 1);
+}
+
+TEST_F(CourseSheets, BoxesMeetEdgeToEdgeAndTheClosingLineFollowsBoxH) {
+    Print({Course("VIT", {"S1", "31", "M1"})});
+    std::vector<RecordedPicture> row = PicturesAt(RowY(2));
+    ASSERT_EQ(row.size(), 9u);
+    for (size_t k = 0; k + 1 < row.size(); ++k) {
+        EXPECT_EQ(row[k].x1, Left(1, int(k) + 1)) << k;
+        // Each box reaches the next one's edge (or overlaps it by a pixel).
+        EXPECT_GE(row[k].x2, row[k + 1].x1) << k;
+        EXPECT_LE(row[k].x2, row[k + 1].x1 + 1) << k;
+    }
+    EXPECT_EQ(row[1].width, 56);  // box B widened
+    EXPECT_EQ(row[1].x2 - row[1].x1, 202);
+    EXPECT_EQ(row[8].x1, Left(1, 9));
+}
+
+TEST_F(CourseSheets, ATControlIsNeitherNumberedNorCounted) {
+    AddControl("T1", {""});
+    AddControl("32", {""});
+    Print({Course("GUL", {"S1", "31", "T1", "32", "M1"})});
+    EXPECT_EQ(TextOf(TextX(1, 1), RowY(2) + MediumTop[2]), " 1");
+    EXPECT_EQ(TextAt(TextX(1, 1), RowY(3) + MediumTop[2]), nullptr);
+    EXPECT_EQ(TextOf(TextX(1, 1), RowY(4) + MediumTop[2]), " 2");
+}
+
+TEST_F(CourseSheets, TwoCoursesSideBySideCloseEachAfterItsOwnLastRow) {
+    AddControl("32", {""});
+    AddControl("33", {""});
+    Print({Course("A", {"S1", "31", "M1"}), Course("B", {"S1", "31", "32", "33", "M1"})});
+    // Sheet 1: header, 3 rows, "exi" in row 4 (a band), nothing in rows 5 and 6.
+    EXPECT_EQ(BoxAHeights(1), (std::vector<int>{Box, Box, Box, Box, 58}));
+    // Sheet 2: header, 5 rows, its closing row ends the block.
+    EXPECT_EQ(BoxAHeights(2), (std::vector<int>{Box, Box, Box, Box, Box, Box, 58}));
+    // Row 4 of sheet 1 is a box high (the block's rows are), row 6 a third.
+    EXPECT_EQ(PicturesAt(RowY(4)).size(), 8u + 9u);
+    EXPECT_EQ(PicturesAt(RowY(6)).size(), 8u);
+    EXPECT_EQ(PicturesAt(RowY(6))[0].x1, Left(2, 1));
+    EXPECT_EQ(TextOf(TextX(2, 1), 300), "B Antal[  0]");
+}
+
+TEST_F(CourseSheets, ASlashTextMissingFromTheRegisterSplitsOrDrawsTheDiagonal) {
+    AddControl("40", {"1.1/2.4", "40", "", "1.1/2.4"});
+    Print({Course("R", {"S1", "40", "M1"})});
+    const int y = RowY(2);
+    // Box D: top and bottom texts in the fixed font, the diagonal between.
+    const RecordedText* top = TextAt(TextX(1, 4), y + FixedTop[1]);
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->text, "1.1  ");
+    EXPECT_EQ(top->face, "Courier");
+    EXPECT_EQ(TextOf(TextX(1, 4), y + FixedTop[3]), "  2.4");
+    std::vector<RecordedLine> diagonals;
+    for (const RecordedLine& l : Rec().lines)
+        if (l.width == 5) diagonals.push_back(l);
+    ASSERT_EQ(diagonals.size(), 1u);  // box A has none
+    const RecordedLine& l = diagonals[0];
+    EXPECT_EQ(l.x1, Left(1, 5));
+    EXPECT_EQ(l.y1, y);
+    EXPECT_EQ(l.x2, Left(1, 4));
+    EXPECT_EQ(l.y2, y + Box);
+    // Box A: the slash as text in the middle.
+    EXPECT_EQ(TextOf(TextX(1, 1), y + FixedTop[1]), "1.1  ");
+    EXPECT_EQ(TextOf(TextX(1, 1), y + FixedTop[2]), "  /  ");
+    EXPECT_EQ(TextOf(TextX(1, 1), y + FixedTop[3]), "  2.4");
+}
+
+TEST_F(CourseSheets, TwoWordsJoinedByUnderscoreAreTopAndBottomTexts) {
+    AddDescription("8.4");
+    AddDescription("8.5");
+    AddControl("41", {"", "41", "", "8.4_8.5"});
+    Print({Course("R", {"S1", "41", "M1"})});
+    const int y = RowY(2);
+    EXPECT_EQ(TextOf(TextX(1, 4), y + FixedTop[1]), "8.4  ");
+    EXPECT_EQ(TextOf(TextX(1, 4), y + FixedTop[3]), "  8.5");
+    EXPECT_EQ(TextAt(TextX(1, 4), y + FixedTop[2]), nullptr);
+    EXPECT_EQ(TextAt(TextX(1, 4), y + MediumTop[2]), nullptr);
+}
+
+TEST_F(CourseSheets, TextsTakeTheirFontByLengthAndXIsLowered) {
+    AddControl("42", {"", "1234", "123", "12345", "X12"});
+    Print({Course("R", {"S1", "42", "M1"})});
+    const int y = RowY(2);
+    struct {
+        int k, top;
+        const char* text;
+        const char* face;
+        int size;
+    } cases[] = {
+        {2, MediumTop[2], "1234", "Arial", 11},
+        {3, MediumTop[2], "123", "Arial", 11},
+        {4, FixedTop[2], "12345", "Courier", 6},
+        {5, MediumTop[2], "x12", "Arial", 11},
+    };
+    for (auto& c : cases) {
+        const RecordedText* t = TextAt(TextX(1, c.k), y + c.top);
+        ASSERT_NE(t, nullptr) << c.k;
+        EXPECT_EQ(t->text, c.text);
+        EXPECT_EQ(t->face, c.face) << c.k;
+        EXPECT_EQ(t->size, c.size) << c.k;
+    }
+}
+
+TEST_F(CourseSheets, AControlMissingFromTheRegisterSaysSoInItsRow) {
+    Print({Course("R", {"S1", "31", "99", "M1"})});
+    const int y = RowY(3);
+    EXPECT_EQ(TextOf(TextX(1, 1), y + MediumTop[2]), " 2");
+    EXPECT_EQ(TextOf(TextX(1, 2), y + MediumTop[2]), " 99");
+    EXPECT_EQ(TextOf(TextX(1, 4), y + FixedTop[2]), "finns");
+    EXPECT_EQ(TextOf(TextX(1, 5), y + FixedTop[2]), "inte");
+    EXPECT_EQ(TextOf(TextX(1, 6), y + FixedTop[2]), "data");
+}
+
+TEST_F(CourseSheets, TheProgressDialogNamesCourseAndControl) {
+    Print({Course("VIT", {"S1", "31", "M1"}, 2420)});
+    EXPECT_EQ(dialog.state.texts[TrapportText::Status2], "Bana \"VIT\" Klass \"\" Banl:   2420");
+    EXPECT_EQ(dialog.state.texts[TrapportText::Status3], "Kontr \"\"  4 [ 3]");
+}
+
+TEST_F(CourseSheets, ABlockThatDoesNotFitStartsOnTheNextPage) {
+    // 35 rows of 174 need more than the 6300 of a page.
+    std::vector<std::string> codes(35, "31");
+    TrackRec t = Course("L", {});
+    for (int i = 0; i < 35; ++i) t.KodNr[t.Antal++] = "31";
+    KlassRec k = NoClass();
+    ASSERT_TRUE(Start());
+    PrWriteLn("before");
+    PrReserveLines("", 1);
+    SheetInit();
+    PrintCourseSheets(1, &t, &k);
+    SheetDone();
+    printerexit(false);
+    EXPECT_GE(Rec().pages, 2);
+    // The count line stands at the top of page 2, below its continuation header.
+    bool onPage2 = false;
+    for (const RecordedText& x : Rec().TextsOf(2)) onPage2 = onPage2 || x.text == "L Antal[  0]";
+    EXPECT_TRUE(onPage2);
+}
+
+TEST_F(CourseSheets, WithoutAnySlotMemoryNothingIsPrinted) {
+    struct NoMemory : MemoryProbe {
+        MemoryFigures Read() override { return {0, 0}; }
+    } probe;
+    ASSERT_TRUE(Start());
+    SheetInit();
+    SetMemoryProbe(&probe);
+    TrackRec t = Course("VIT", {"S1", "31", "M1"});
+    KlassRec k = NoClass();
+    size_t before = Rec().pictures.size();
+    PrintCourseSheets(1, &t, &k);
+    SetMemoryProbe(nullptr);
+    EXPECT_EQ(Rec().pictures.size(), before);
+    EXPECT_EQ(MyMsg().Str(), Cp(SheetTextNoSlotMemory));
+    SheetDone();
+    printerexit(false);
+}
+
+TEST_F(CourseSheets, RowsBeginWithTheFirstControlTheRegisterKnows) {
+    // 99 and 98 are missing: no row until 31; then 98 shows as missing.
+    Print({Course("R", {"99", "31", "98", "M1"})});
+    EXPECT_EQ(TextOf(TextX(1, 2), RowY(1) + MediumTop[2]), " 31");
+    EXPECT_EQ(TextOf(TextX(1, 1), RowY(1) + MediumTop[2]), " 1");
+    EXPECT_EQ(TextOf(TextX(1, 2), RowY(2) + MediumTop[2]), " 98");
+    EXPECT_EQ(TextOf(TextX(1, 1), RowY(2) + MediumTop[2]), " 2");
+    EXPECT_FALSE(Rec().HasText(" 99"));
+}
+
+TEST_F(CourseSheets, InTheSecondColumnTextsStandInTheirBoxes) {
+    block.Columns = 2;
+    TrackRec t = Course("VIT", {"S1", "31", "M1"}, 2420);
+    KlassRec k = NoClass();
+    ASSERT_TRUE(Start());
+    PrNextColumn("");
+    SheetInit();
+    PrintCourseSheets(1, &t, &k);
+    SheetDone();
+    printerexit(false);
+    // Column 2 begins at its gap: the box and its text move together.
+    // Left margin 300, columns of 4470 / 2, the gap 60 / 2.
+    const int boxA = 300 + 2235 + 30;
+    const RecordedText* vit = nullptr;
+    for (const RecordedText& x : Rec().texts)
+        if (x.text == "VIT") vit = &x;
+    ASSERT_NE(vit, nullptr);
+    int pictureA = -1;
+    for (const RecordedPicture& p : Rec().pictures)
+        if (p.x1 >= boxA && (pictureA < 0 || p.x1 < pictureA)) pictureA = p.x1;
+    EXPECT_EQ(vit->x - pictureA, BoxXOf(2235, 1, 12, 1, -1) - BoxXOf(2235, 1, 12, 1, 1));
+}

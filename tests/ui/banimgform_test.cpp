@@ -1,0 +1,188 @@
+// The course image window: the picture drawn once at creation, its caption
+// and size, the scrolling view, and saving on closing by the chosen name.
+#include "ui/printing/banimgform.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QImageReader>
+#include <QLabel>
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "isam/efiler.h"
+#include "registers/coursedata.h"
+#include "registers/registerfiles.h"
+#include "registers/registerops.h"
+#include "ui_test_support.h"
+
+namespace {
+
+// Answers the save dialog with the names given, one per question, then cancels.
+class ScriptedChooser : public PictureSaveChooser {
+public:
+    QStringList answers;
+    int asked = 0;
+    QString proposed;
+    QString Choose(QWidget*, const QString& p) override {
+        proposed = p;
+        ++asked;
+        return answers.isEmpty() ? QString() : answers.takeFirst();
+    }
+};
+
+TrackRec Course(const char* bana, int controls) {
+    TrackRec t;
+    ClearRec(t);
+    t.Bana = bana;
+    t.BanSize[0] = 3100;
+    t.KodNr[t.Antal++] = "S1";
+    while (t.Antal < controls - 1) t.KodNr[t.Antal++] = "31";
+    t.KodNr[t.Antal++] = "M1";
+    return t;
+}
+
+KlassRec NoClass() {
+    KlassRec k;
+    SetKlassDefaults(k);
+    return k;
+}
+
+}  // namespace
+
+class BanImgFormTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> tmp;
+
+    void Add(const char* code, std::initializer_list<const char*> boxes) {
+        KontrRec& k = CourseData().Kontr;
+        ClearRec(k);
+        k.KodNr = code;
+        int i = 0;
+        for (const char* b : boxes) k.R[i++] = b;
+        int32_t n = 0;
+        QVERIFY(AddRecSelect(Register::Kontr, true, n));
+    }
+
+private slots:
+    void init() {
+        tmp = std::make_unique<QTemporaryDir>();
+        ResetIsam();
+        ResetCourseData();
+        CourseDataInit({});
+        const std::string dir = tmp->path().toStdString();
+        CourseData().Place.DataDir = dir;
+        for (RegisterFile f : {RegisterFile::Rutbeskr, RegisterFile::Rutb24, RegisterFile::Track,
+                               RegisterFile::Kontr})
+            CreateFileBlock(allStrng(RegisterName(dir, f)), LayoutOf(f).RecLen, 1, KeyTableOf(f));
+        QVERIFY(OpenDataSet());
+        CourseData().Base.SheetScale = 12;
+        Add("S1", {""});
+        Add("31", {"", "31", "", "1.1"});
+        Add("M1", {""});
+    }
+    void cleanup() {
+        CloseDataSet();
+        CourseDataDone();
+        ResetIsam();
+        ResetCourseData();
+        tmp.reset();
+    }
+
+    void tenControlsGiveAPictureThirteenRowsHigh() {
+        ScriptedChooser chooser;
+        TbanImgForm form(nullptr, Course("H21", 10), NoClass(), &chooser);
+        // ImgBoxY(13) = 12 x 57.6 truncated + 28; ImgBoxX(10) = 440 x 1.2 + 28.
+        QCOMPARE(form.Picture().height(), 691 + 28);
+        QCOMPARE(form.Picture().width(), 528 + 28);
+        QCOMPARE(form.img->pixmap().size(), form.Picture().size());
+        QVERIFY(form.scroller->widget() == form.img);
+    }
+
+    void theCaptionOfACourseWithAnEmptyClass() {
+        ScriptedChooser chooser;
+        TbanImgForm form(nullptr, Course("H21", 3), NoClass(), &chooser);
+        QCOMPARE(
+            form.windowTitle(),
+            QString::fromUtf8("H21  (48x72).   (möjlighet att spara bild på fil vid stängning)"));
+    }
+
+    void cancellingTheSaveDialogSavesNothing() {
+        ScriptedChooser chooser;
+        {
+            TbanImgForm form(nullptr, Course("VIT", 3), NoClass(), &chooser);
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            form.close();
+            QCOMPARE(chooser.asked, 1);
+            QCOMPARE(chooser.proposed, QStringLiteral("VIT.jpg"));
+            QVERIFY(form.SavedFile().isEmpty());
+            QCOMPARE(form.Draws(), 1);
+        }
+        QCOMPARE(chooser.asked, 1);  // asked on closing only, once
+        QDir d(tmp->path());
+        QCOMPARE(d.entryList({"*.jpg", "*.png", "*.bmp"}, QDir::Files), QStringList{});
+    }
+
+    void thePictureIsSavedInTheFormatOfItsExtension() {
+        struct {
+            const char* name;
+            QByteArray format;
+        } cases[] = {
+            {"bana.jpg", "jpeg"}, {"bana.JPEG", "jpeg"}, {"bana.png", "png"}, {"bana.bmp", "bmp"}};
+        for (auto& c : cases) {
+            ScriptedChooser chooser;
+            const QString path = QDir(tmp->path()).filePath(c.name);
+            chooser.answers = {path};
+            TbanImgForm form(nullptr, Course("VIT", 3), NoClass(), &chooser);
+            form.reject();
+            QCOMPARE(form.SavedFile(), path);
+            QImageReader reader(path);
+            QCOMPARE(reader.format(), c.format);
+            QCOMPARE(reader.size(), form.Picture().size());
+            QCOMPARE(form.Draws(), 1);
+        }
+        // A lossless copy is the picture itself.
+        QCOMPARE(
+            QImage(QDir(tmp->path()).filePath("bana.png")).convertToFormat(QImage::Format_RGB32),
+            QImage(QDir(tmp->path()).filePath("bana.bmp")).convertToFormat(QImage::Format_RGB32));
+    }
+
+    void theSaveDialogIsSparaBanaProposingJpg() {
+        QString title, suffix, name;
+        bool saving = false;
+        WhenModal([&](QWidget* w) {
+            auto* dlg = qobject_cast<QFileDialog*>(w);
+            if (!dlg) return;
+            title = dlg->windowTitle();
+            suffix = dlg->defaultSuffix();
+            name = dlg->objectName();
+            saving = dlg->acceptMode() == QFileDialog::AcceptSave;
+            dlg->reject();
+        });
+        {
+            TbanImgForm form(nullptr, Course("VIT", 3), NoClass());
+            form.reject();
+            QVERIFY(form.SavedFile().isEmpty());
+        }
+        QCOMPARE(title, QStringLiteral("spara bana"));
+        QCOMPARE(suffix, QStringLiteral("jpg"));
+        QCOMPARE(name, QStringLiteral("saveBanaDlg"));
+        QVERIFY(saving);
+    }
+
+    void anUnknownExtensionIsRefusedAndTheDialogAsksAgain() {
+        ScriptedChooser chooser;
+        const QString gif = QDir(tmp->path()).filePath("bana.gif");
+        const QString png = QDir(tmp->path()).filePath("bana.png");
+        chooser.answers = {gif, png};
+        TbanImgForm form(nullptr, Course("VIT", 3), NoClass(), &chooser);
+        form.accept();
+        QCOMPARE(chooser.asked, 2);
+        QVERIFY(!QFile::exists(gif));
+        QCOMPARE(form.SavedFile(), png);
+    }
+};
+
+QTEST_MAIN(BanImgFormTest)
+#include "banimgform_test.moc"

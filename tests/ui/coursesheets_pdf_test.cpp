@@ -1,0 +1,132 @@
+// The sample event's five courses printed as description sheets through the
+// print engine on the "PDF" printer: one file, the pages the arithmetic
+// predicts, and every designation and length found in its text.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "foundation/codepage.h"
+#include "isam/efiler.h"
+#include "printing/coursesheets.h"
+#include "printing/currentsettings.h"
+#include "printing/printengine.h"
+#include "printing/sheetgeometry.h"
+#include "printing/sheetstate.h"
+#include "registers/coursedata.h"
+#include "registers/registerops.h"
+#include "ui/qtpicturereader.h"
+#include "ui/qtprinterport.h"
+
+namespace {
+
+PrinterSetupBlock PdfBlock() {
+    PrinterSetupBlock b = EmptySetupBlock();
+    SetFieldText(b.DeviceName, "PDF");
+    b.DevModeValid = 1;
+    b.DevMode.SetDeviceName("PDF");
+    b.DevMode.SetOrientation(1);
+    b.DevMode.SetPaperSize(9);  // A4
+    b.DevMode.SetPrintQuality(600);
+    b.DevMode.SetYResolution(600);
+    b.LargeFont = MakeFontRecord("Arial", 14, 14, FontBold);
+    b.MediumFont = MakeFontRecord("Arial", 11, 11, FontBold);
+    b.SmallFont = MakeFontRecord("Arial", 8, 8, FontBold);
+    b.PageSetup.SetFlags(0x8);
+    b.PageSetup.SetMargins(500, 500, 100, 0);
+    b.Columns = 1;
+    return b;
+}
+
+QString Run(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The courses of the register in key order.
+std::vector<TrackRec> AllCourses() {
+    std::vector<TrackRec> out;
+    int32_t rc = 0;
+    bool exst = false, end = false;
+    FixtSelect(Register::Track, ClearRtn, "", rc, exst, end);
+    for (FixtSelect(Register::Track, NextRtn, "", rc, exst, end); !end;
+         FixtSelect(Register::Track, NextRtn, "", rc, exst, end))
+        if (exst) out.push_back(CourseData().Track);
+    return out;
+}
+
+}  // namespace
+
+class CourseSheetsPdfTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir data;
+
+private slots:
+    void initTestCase() {
+        // The reference data the build made from the committed sample files.
+        QDir ref(QStringLiteral(BV_REFDATA_DIR));
+        for (const QString& f : ref.entryList(QDir::Files))
+            QVERIFY(QFile::copy(ref.filePath(f), QDir(data.path()).filePath(f)));
+        ResetIsam();
+        ResetCourseData();
+        CourseDataInit({});
+        CourseData().Place.DataDir = data.path().toStdString();
+        CourseData().Place.ReadOnly = true;
+        QVERIFY(OpenDataSet());
+        QVERIFY(CourseRegistersOpen());
+        CourseData().Base.SheetScale = 12;
+        InstallQtPrinterPort();
+        InstallQtPictureReader();
+    }
+    void cleanupTestCase() {
+        SetPrinterPort(nullptr);
+        CloseDataSet();
+        CourseDataDone();
+    }
+
+    void theFiveSampleCoursesPrintSideBySideOnOnePage() {
+        QTemporaryDir out;
+        InstalledQtPrinterPort()->SetPdfFolder(out.path());
+        const std::vector<TrackRec> courses = AllCourses();
+        QCOMPARE(courses.size(), size_t(5));
+        std::vector<KlassRec> classes(courses.size(), CourseData().Klass);
+        QVERIFY(printerinit("Banor", PdfBlock(), nullptr));
+        SheetInit();
+        // A4 at 600 dpi less the margins: a column of 4600, 3 sheets at 12.
+        const int n = SheetsPerRow();
+        QCOMPARE(n, 3);
+        for (size_t i = 0; i < courses.size(); i += size_t(n)) {
+            int count = int(std::min(courses.size() - i, size_t(n)));
+            PrintCourseSheets(count, courses.data() + i, classes.data() + i);
+        }
+        SheetDone();
+        printerexit(false);
+        const QStringList files = QDir(out.path()).entryList({"*.pdf"}, QDir::Files);
+        QCOMPARE(files.size(), qsizetype(1));
+        const QString pdf = out.filePath(files[0]);
+        const QByteArray keep = qgetenv("BV_PRINT_OUT");
+        if (!keep.isEmpty()) QFile::copy(pdf, QString::fromLocal8Bit(keep));
+        // Blocks of 12 and 15 rows of 174 with their count lines and header
+        // rows take some 5400 of the page's 6518 above the footer: one page.
+        const QString info = Run("pdfinfo", {pdf});
+        QRegularExpressionMatch m = QRegularExpression("Pages:\\s+(\\d+)").match(info);
+        QVERIFY2(m.hasMatch(), qPrintable(info));
+        QCOMPARE(m.captured(1).toInt(), 1);
+        const QString text = Run("pdftotext", {"-layout", pdf, "-"});
+        for (const TrackRec& c : courses) {
+            const QString bana = QString::fromStdString(Cp1252ToUtf8(c.Bana.View()));
+            // The text reader gives runs of blanks as one.
+            QVERIFY2(text.contains(
+                         QRegularExpression(QRegularExpression::escape(bana) + " Antal\\[ +0\\]")),
+                     qPrintable(bana));
+            QVERIFY2(text.contains(QString::number(c.BanSize[0])), qPrintable(bana));
+        }
+    }
+};
+
+QTEST_MAIN(CourseSheetsPdfTest)
+#include "coursesheets_pdf_test.moc"
