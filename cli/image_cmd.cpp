@@ -14,11 +14,7 @@
 #include "registers/coursedata.h"
 #include "registers/registerops.h"
 
-#ifdef BV_CLI_HAS_UI
-#include <QGuiApplication>
-
-#include "ui/printing/qtimagedevice.h"
-#endif
+#include "qtprint/courseimagefile.h"
 
 namespace {
 
@@ -60,10 +56,8 @@ std::optional<int> Parse(const std::vector<std::string>& args, Options& o) {
     }
     if (o.Course.empty()) return UsageError("no COURSE named");
     if (o.Out.empty()) return UsageError("no --out FILE");
-#ifdef BV_CLI_HAS_UI
-    if (PictureFormatOf(QString::fromStdString(o.Out)) == PictureFormat::Unknown)
+    if (!CourseImageNameKnown(o.Out))
         return UsageError("--out must end in .png, .jpg, .jpeg or .bmp: " + o.Out);
-#endif
     if (o.DataDir.empty()) return UsageError("no --data DIR");
     return DataDirUsable("image", o.DataDir, o.DataDirText);
 }
@@ -101,10 +95,6 @@ bool FindCourse(const std::string& name) {
 int ImageCommand(const std::vector<std::string>& args) {
     Options o;
     if (auto status = Parse(args, o)) return *status;
-#ifndef BV_CLI_HAS_UI
-    std::fprintf(stderr, "banvima image: this build has no window toolkit to draw with\n");
-    return 1;
-#else
     Session session(o);
     if (!CourseData().EngineStarted) return 1;
     if (!OpenDataSet() || !CourseRegistersOpen()) {
@@ -118,22 +108,12 @@ int ImageCommand(const std::vector<std::string>& args) {
     }
     const TrackRec track = CourseData().Track;
     CourseData().Base.SheetScale = uint8_t(o.Scale);
-    if (!QGuiApplication::instance() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argc = 1;
-    char prog[] = "banvima";
-    char* argv[] = {prog, nullptr};
-    std::unique_ptr<QGuiApplication> app;
-    if (!QGuiApplication::instance()) app = std::make_unique<QGuiApplication>(argc, argv);
     CourseImage image(track, CourseData().Klass);
-    QtImageDevice surface(image.Width(), image.Height());
-    image.Draw(surface);
-    QString error;
-    if (!SavePicture(surface.Image(), QString::fromStdString(o.Out), error)) {
-        std::fprintf(stderr, "banvima image: %s\n", error.toStdString().c_str());
+    std::string error;
+    if (!SaveCourseImage(image, NativePath::FromSystem(o.Out), error)) {
+        std::fprintf(stderr, "banvima image: %s\n", error.c_str());
         return 1;
     }
     std::printf("%s: %d x %d\n", o.Out.c_str(), image.Width(), image.Height());
     return 0;
-#endif
 }

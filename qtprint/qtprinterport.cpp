@@ -238,10 +238,6 @@ QtPrinterPort* InstalledQtPrinterPort() {
     return installedPort.get();
 }
 
-namespace {
-
-// The toolkit for a process that has none yet, on the offscreen platform
-// unless the caller chose one; null when there is one already.
 std::unique_ptr<QGuiApplication> OffscreenApplication() {
     if (QGuiApplication::instance()) return nullptr;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -250,8 +246,6 @@ std::unique_ptr<QGuiApplication> OffscreenApplication() {
     static char* argv[] = {name, nullptr};
     return std::make_unique<QGuiApplication>(argc, argv);
 }
-
-}  // namespace
 
 OffscreenPdfPrinting::OffscreenPdfPrinting(const std::string& path) : app_(OffscreenApplication()) {
     InstallQtPrinterPort(nullptr);

@@ -101,6 +101,10 @@ QtPrinterPort* InstalledQtPrinterPort();
 // here when the process has none yet), the port installed, and every document
 // printed while this lives gathered into the PDF file path (so no documents
 // folder is needed).
+// The toolkit for a process that has none yet, on the offscreen platform
+// unless the caller chose one; null when there is one already.
+std::unique_ptr<QGuiApplication> OffscreenApplication();
+
 class OffscreenPdfPrinting {
 public:
     explicit OffscreenPdfPrinting(const std::string& path);

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "app/folders.h"
 #include "foundation/codepage.h"
 #include "isam/efiler.h"
 #include "printing/coursesheets.h"
@@ -17,8 +18,8 @@
 #include "printing/sheetstate.h"
 #include "registers/coursedata.h"
 #include "registers/registerops.h"
-#include "ui/qtpicturereader.h"
-#include "ui/qtprinterport.h"
+#include "qtprint/qtpicturereader.h"
+#include "qtprint/qtprinterport.h"
 
 namespace {
 
@@ -74,12 +75,12 @@ private slots:
         ResetIsam();
         ResetCourseData();
         CourseDataInit({});
-        CourseData().Place.DataDir = data.path().toStdString();
+        CourseData().Place.DataDir = Utf8ToCp1252(data.path().toStdString());
         CourseData().Place.ReadOnly = true;
         QVERIFY(OpenDataSet());
         QVERIFY(CourseRegistersOpen());
         CourseData().Base.SheetScale = 12;
-        InstallQtPrinterPort();
+        InstallQtPrinterPort(DocumentsFolder);
         InstallQtPictureReader();
     }
     void cleanupTestCase() {

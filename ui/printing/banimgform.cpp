@@ -14,7 +14,7 @@
 #include "foundation/msgbox.h"
 #include "printing/courseimage.h"
 #include "printing/prmessages.h"
-#include "ui/printing/qtimagedevice.h"
+#include "qtprint/qtimagedevice.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/printing/qtimagedevice.h"
+#include "qtprint/qtimagedevice.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -7,8 +7,8 @@
 #include <QSaveFile>
 
 #include "foundation/codepage.h"
-#include "ui/qtfont.h"
-#include "ui/qtprinterdevice.h"
+#include "qtprint/qtfont.h"
+#include "qtprint/qtprinterdevice.h"
 
 namespace {
 
