@@ -29,7 +29,7 @@ bool WholeNumber(std::string_view s, int64_t& value) {
 }  // namespace
 
 std::string RefusalText(const NumberField& field, std::string_view text) {
-    return "\"" + Cp(field.Caption) + "\" tar ett heltal från " + std::to_string(field.Min) +
+    return "\"" + Cp(field.Caption) + "\" tar ett heltal från "_cp + std::to_string(field.Min) +
            " till " + std::to_string(field.Max) + ", \"" + std::string(Trimmed(text)) +
            "\" sparas inte"_cp;
 }

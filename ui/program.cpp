@@ -17,6 +17,7 @@
 #include "ui/aboutbox.h"
 #include "ui/countform.h"
 #include "ui/mainform.h"
+#include "ui/printing/qtprinterdialog.h"
 #include "ui/qtfoundationports.h"
 #include "ui/qtpicturereader.h"
 #include "ui/qtprinterport.h"
@@ -84,6 +85,7 @@ int RunProgram(int argc, char** argv) {
     CatchStopSignals(&app);
     InstallQtFoundationPorts();
     InstallQtPrinterPort();
+    InstallQtPrinterDialog();
     InstallQtCounterPort();
     InstallQtTrapportPort();
     InstallQtPictureReader();

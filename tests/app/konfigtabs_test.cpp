@@ -151,6 +151,8 @@ TEST_F(KonfigTabs, NumbersOutsideTheirRangeAreRefusedAndNothingIsStored) {
         EXPECT_NE(MyMsg().Str().find(Cp(c.caption)), std::string::npos) << MyMsg().Str();
     }
     EXPECT_TRUE(FileBytes() == before);
+    EXPECT_EQ(RefusalText(EtYhField, " -1 "),
+              "\"etiketthöjd\" tar ett heltal från 0 till 9999, \"-1\" sparas inte"_cp);
 }
 
 TEST_F(KonfigTabs, TextsAreCutToTheirLimits) {
