@@ -1,0 +1,116 @@
+#!/usr/bin/env python3
+"""The settings dialog worked with the mouse on the X display of the caller
+(run it under xvfb-run): konfig opens "inställningar", a report tab and then
+the page "etiketter" are chosen by clicking on them, OK closes it, and after
+the program's end the environment file holds the setting numbers and page
+shown last. The active tab's text is red; the screenshots of both pages land
+in SHOTS_DIR.
+
+usage: konfig_test.py PROGRAM [SHOTS_DIR]
+"""
+import os
+import struct
+import subprocess
+import sys
+import time
+
+import desktop as dt
+from desktop import check
+
+DESIGN_CLIENT_HEIGHT = 312
+shots_dir = None
+
+
+def shot(window, name):
+    if shots_dir:
+        subprocess.run(["import", "-window", window, os.path.join(shots_dir, name + ".png")],
+                       capture_output=True)
+
+
+def click(window, x, y):
+    subprocess.run(["xdotool", "mousemove", "--window", window, str(x), str(y), "click", "1"],
+                   capture_output=True)
+
+
+def red_runs(window, top, bottom):
+    """The x extent of red text in the rows top..bottom of the window, or None."""
+    w, h, rgb = dt.window_picture(window)
+    xs = []
+    for y in range(top, min(bottom, h)):
+        for x in range(w):
+            i = 3 * (y * w + x)
+            r, g, b = rgb[i], rgb[i + 1], rgb[i + 2]
+            if r > 180 and g < 90 and b < 90:
+                xs.append(x)
+    return (min(xs), max(xs)) if xs else None
+
+
+def wait_until(cond, seconds=dt.WAIT):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        value = cond()
+        if value:
+            return value
+        time.sleep(0.2)
+    return None
+
+
+def run(m):
+    proc, main = dt.start_main(m)
+    if main is None:
+        return
+    w, h, _ = dt.window_picture(main)
+    bar = h - DESIGN_CLIENT_HEIGHT
+    click(main, 16 + 75 + 16 + 37, bar + 258 + 12)  # konfig
+    dlg = dt.wait_for_window(proc, "^inställningar$")
+    check(dlg is not None, "konfig opens the window inställningar")
+    if dlg is None:
+        dt.stop(proc)
+        return
+    # The page tabs lie in the top rows, the report tabs below them.
+    page_tab = wait_until(lambda: red_runs(dlg, 8, 34))
+    check(page_tab is not None, "the active page tab (rapporter) is written in red")
+    report_tab = red_runs(dlg, 40, 70)
+    check(report_tab is not None, "the active report tab is written in red")
+    shot(dlg, "konfig_rapporter")
+    if not page_tab or not report_tab:
+        dt.stop(proc)
+        return
+    click(dlg, report_tab[1] + 50, 54)  # into the second report tab
+    moved = wait_until(lambda: (r := red_runs(dlg, 40, 70)) and r[0] > report_tab[1] and r)
+    check(moved, "a click on the next report tab makes it the active, red one")
+    click(dlg, page_tab[1] + 40, 20)  # etiketter
+    label_page = wait_until(lambda: (r := red_runs(dlg, 8, 34)) and r[0] > page_tab[1] and r)
+    check(label_page, "a click on etiketter shows that page with its tab red")
+    time.sleep(0.5)
+    shot(dlg, "konfig_etiketter")
+    click(dlg, 672 + 40, 454 + 13)  # OK
+    gone = wait_until(lambda: not dt.windows_of(proc, "^inställningar$"))
+    check(gone, "OK closes the dialog")
+    dt.stop(proc)
+    data = open(m.env_file, "rb").read()
+    check(len(data) == 317112, f"the environment file keeps its size (got {len(data)})")
+    check(data[9] == 2, f"report setting 2 is the current one after the end (got {data[9]})")
+    page = struct.unpack_from("<i", data, 60220)[0]
+    check(page == 2, f"the page shown last, etiketter, is stored (got {page})")
+
+
+def main():
+    global shots_dir
+    program = os.path.abspath(sys.argv[1])
+    if len(sys.argv) > 2:
+        shots_dir = os.path.abspath(sys.argv[2])
+        os.makedirs(shots_dir, exist_ok=True)
+    if not os.environ.get("DISPLAY"):
+        print("no X display: run under xvfb-run -a")
+        return 1
+    m = dt.Machine(program)
+    try:
+        run(m)
+    finally:
+        m.cleanup()
+    return dt.verdict()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
