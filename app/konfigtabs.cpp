@@ -5,7 +5,9 @@
 #include "app/envfile.h"
 #include "app/konfigfields.h"
 #include "app/programinit.h"
+#include "foundation/codepage.h"
 #include "foundation/mymsg.h"
+#include "foundation/nativepath.h"
 #include "printing/builtinpictures.h"
 #include "printing/currentsettings.h"
 #include "printing/picturefile.h"
@@ -19,6 +21,13 @@ constexpr const NumberField* LabelFields[LabelNumberCount] = {
 
 bool ValidSettingNo(int n) {
     return n >= 1 && n <= SettingCount;
+}
+
+// Opens the environment file for a tab's read; tells why it cannot.
+bool OpenForLoad() {
+    if (EnvFile().OpenForUpdate()) return true;
+    MyMsg() = "kan ej läsa inställningsfilen \""_cp + ShownPathText(EnvFile().Path()) + "\"";
+    return false;
 }
 
 std::string Cut(std::string_view s, size_t max) {
@@ -132,7 +141,7 @@ bool LoadReportTab(int n, ReportTabView& view) {
     if (!ValidSettingNo(n)) return false;
     {
         EnvFileCloser closer;
-        if (!EnvFile().OpenForUpdate()) return false;
+        if (!OpenForLoad()) return false;
         EnvFile().ReadReportSetting(n, PrintSettings().Report);
     }
     Program().Konfig.ReportSetNo = uint8_t(n);
@@ -166,7 +175,7 @@ bool LoadLabelTab(int n, LabelTabView& view) {
     if (!ValidSettingNo(n)) return false;
     {
         EnvFileCloser closer;
-        if (!EnvFile().OpenForUpdate()) return false;
+        if (!OpenForLoad()) return false;
         EnvFile().ReadLabelSetting(n, PrintSettings().Label);
     }
     Program().Konfig.LabelSetNo = uint8_t(n);

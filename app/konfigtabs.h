@@ -54,7 +54,8 @@ void FillLabelView(LabelTabView& view);
 
 // For n = 1 to 10 and an environment file that opens: report setting n
 // becomes the current one, ReportSetNo = n, and view shows it. Otherwise
-// nothing changes and the answer is false.
+// nothing changes and the answer is false (for a file that does not open,
+// with the reason in MyMsg).
 bool LoadReportTab(int n, ReportTabView& view);
 // Stores what view holds into the current report setting and the name of
 // setting n (texts cut to their limits), ReportSetNo = n, and writes the

@@ -200,12 +200,12 @@ TEST_F(KonfigTabs, AChangedFontReachesItsRecordInTheFileWithTheNextSave) {
 }
 
 TEST_F(KonfigTabs, WithoutAnOpenableFileLoadsChangeNothingAndSavesStayInMemory) {
-    const std::vector<uint8_t> before = FileBytes();
     fs::remove(EnvPath());
     ReportTabView r;
     FillReportView(r);
     const std::string footer = r.Footer;
     EXPECT_FALSE(LoadReportTab(6, r));
+    EXPECT_EQ(MyMsg().Str().rfind("kan ej läsa inställningsfilen \""_cp, 0), 0u) << MyMsg().Str();
     EXPECT_EQ(Program().Konfig.ReportSetNo, 1);
     EXPECT_EQ(r.Footer, footer);
     r.Footer = "bara i minnet";
@@ -221,7 +221,6 @@ TEST_F(KonfigTabs, WithoutAnOpenableFileLoadsChangeNothingAndSavesStayInMemory) 
     EXPECT_TRUE(SaveReportTab(0, r));
     EXPECT_TRUE(SaveReportTab(11, r));
     EXPECT_FALSE(LoadReportTab(11, r));
-    (void)before;
 }
 
 TEST_F(KonfigTabs, PictureSlotsTakeAFileAndFallBackToTheirBuiltInPicture) {

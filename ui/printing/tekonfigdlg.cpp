@@ -364,40 +364,58 @@ bool TEKonfigDlg::SaveLabel() {
     return saved;
 }
 
-void TEKonfigDlg::LoadReport() {
+bool TEKonfigDlg::LoadReport() {
     ReportTabView v;
-    if (!LoadReportTab(reportTab_ + 1, v)) FillReportView(v);
+    bool loaded = LoadReportTab(reportTab_ + 1, v);
+    if (!loaded) FillReportView(v);
     ShowReportView(v);
+    return loaded;
 }
 
-void TEKonfigDlg::LoadLabel() {
+bool TEKonfigDlg::LoadLabel() {
     LabelTabView v;
-    if (!LoadLabelTab(labelTab_ + 1, v)) FillLabelView(v);
+    bool loaded = LoadLabelTab(labelTab_ + 1, v);
+    if (!loaded) FillLabelView(v);
     ShowLabelView(v);
+    return loaded;
+}
+
+void TEKonfigDlg::SelectTab(QTabBar* bar, int index) {
+    revert_ = true;
+    bar->setCurrentIndex(index);
+    revert_ = false;
 }
 
 void TEKonfigDlg::ReportTabChanged(int index) {
     if (revert_) return;
     if (!SaveReport()) {
-        revert_ = true;
-        RapportTabControl->setCurrentIndex(reportTab_);
-        revert_ = false;
+        SelectTab(RapportTabControl, reportTab_);
         return;
     }
+    // A setting that cannot be read is not shown under its tab: the
+    // controls, which still show the setting before (it is the one in
+    // memory), would be saved as this one.
+    const int before = reportTab_;
     reportTab_ = index;
-    LoadReport();
+    if (!LoadReport()) {
+        reportTab_ = before;
+        SelectTab(RapportTabControl, before);
+    }
 }
 
 void TEKonfigDlg::LabelTabChanged(int index) {
     if (revert_) return;
     if (!SaveLabel()) {
-        revert_ = true;
-        EtikettTabControl->setCurrentIndex(labelTab_);
-        revert_ = false;
+        SelectTab(EtikettTabControl, labelTab_);
         return;
     }
+    // As for the report tabs: an unreadable setting keeps the tab before.
+    const int before = labelTab_;
     labelTab_ = index;
-    LoadLabel();
+    if (!LoadLabel()) {
+        labelTab_ = before;
+        SelectTab(EtikettTabControl, before);
+    }
 }
 
 void TEKonfigDlg::PageChanged(int index) {

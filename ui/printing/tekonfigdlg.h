@@ -14,6 +14,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTabBar;
 class TOwnerTabBar;
 class TOwnerTabWidget;
 class TPanelBar;
@@ -79,8 +80,12 @@ private:
 
     bool SaveReport();
     bool SaveLabel();
-    void LoadReport();
-    void LoadLabel();
+    // The tab's setting from the file; false when the file cannot be read
+    // (the controls then show the setting in memory).
+    bool LoadReport();
+    bool LoadLabel();
+    // Shows tab index of bar without the change running its save and load.
+    void SelectTab(QTabBar* bar, int index);
 
     void ReportTabChanged(int index);
     void LabelTabChanged(int index);

@@ -244,6 +244,23 @@ private slots:
         QCOMPARE(Int(fileBytes(), ReportSettingOffset(1) + 1092 + 9540, 4), 4);
     }
 
+    void aSettingThatCannotBeReadKeepsTheTabBefore() {
+        TEKonfigDlg d;
+        d.show();
+        d.KonfigPageControl->setCurrentIndex(0);
+        d.RapportTabControl->setCurrentIndex(0);
+        Type(d.fottext, "kvar");
+        QVERIFY(QFile::remove(envFile()));
+        d.RapportTabControl->setCurrentIndex(2);
+        QCOMPARE(d.RapportTabControl->currentIndex(), 0);
+        QCOMPARE(int(Program().Konfig.ReportSetNo), 1);
+        QCOMPARE(d.fottext->text(), QString("kvar"));
+        QVERIFY(d.StatusBarEKonfig->panelText(0).startsWith(QString::fromUtf8("kan ej läsa")));
+        d.EtikettTabControl->setCurrentIndex(5);
+        QCOMPARE(d.EtikettTabControl->currentIndex(), 0);
+        QCOMPARE(int(Program().Konfig.LabelSetNo), 1);
+    }
+
     void theMediumFontComesFromTheFontDialogAndIsWrittenOnClosing() {
         TEKonfigDlg d;
         d.show();
