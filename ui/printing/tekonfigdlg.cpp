@@ -179,13 +179,14 @@ void TEKonfigDlg::MakeFontGroup(QWidget* parent, int x, int y, const char* prefi
                                 QPushButton** buttons, QLineEdit** edits) {
     auto* group = new QGroupBox(U("utskriftsfonter"), parent);
     group->setGeometry(R(x, y, 712 - x + 8, 22 + FontCount * FontRowStep + 6));
+    const QString pre = QString::fromLatin1(prefix);
     for (int f = 0; f < FontCount; ++f) {
+        const QString font = QString::fromLatin1(FontNames[f]) + "Font";
         int row = 22 + f * FontRowStep;
-        QString name = QString::fromLatin1(prefix) + FontNames[f] + "Font";
-        buttons[f] = Button(group, "", FontCaptions[f], R(10, row, 80, 26));
-        buttons[f]->setObjectName(QString::fromLatin1(prefix[0] == 'R' ? "RaBitBtn" : "EtBitBtn") +
-                                  FontNames[f] + "Font");
-        edits[f] = Edit(group, name, FontShownMax, R(96, row, 712 - x - 100, 26));
+        buttons[f] = new QPushButton(U(FontCaptions[f]), group);
+        buttons[f]->setObjectName(pre + "BitBtn" + font);
+        buttons[f]->setGeometry(R(10, row, 80, 26));
+        edits[f] = Edit(group, pre + "Edit" + font, FontShownMax, R(96, row, 712 - x - 100, 26));
         edits[f]->setReadOnly(true);
     }
 }
@@ -208,7 +209,7 @@ void TEKonfigDlg::MakeReportPage(QWidget* page) {
     auto* columns = new QGroupBox(U("kolumner"), page);
     columns->setGeometry(R(8, 132, 100, 56));
     RaKolumnEdit = NumberEdit(columns, "RaKolumnEdit", RaKolumnField, R(12, 24, 40, 22));
-    MakeFontGroup(page, 116, 132, "RaEdit", RaFontButton, RaFontEdit);
+    MakeFontGroup(page, 116, 132, "Ra", RaFontButton, RaFontEdit);
     for (int f = 0; f < FontCount; ++f)
         connect(RaFontButton[f], &QPushButton::clicked, this,
                 [this, f] { FontClick(RapportPage, f); });
@@ -253,7 +254,7 @@ void TEKonfigDlg::MakeLabelPage(QWidget* page) {
     Caption(page, "skrivarval", R(236, 74, 70, 20));
     EtSkrivarval = Edit(page, "EtSkrivarval", PrinterShownMax, R(310, 72, 410, 22));
     EtSkrivarval->setReadOnly(true);
-    MakeFontGroup(page, 8, 104, "EtEdit", EtFontButton, EtFontEdit);
+    MakeFontGroup(page, 8, 104, "Et", EtFontButton, EtFontEdit);
     for (int f = 0; f < FontCount; ++f)
         connect(EtFontButton[f], &QPushButton::clicked, this,
                 [this, f] { FontClick(EtikettPage, f); });

@@ -66,6 +66,7 @@ protected:
 private:
     void MakeReportPage(QWidget* page);
     void MakeLabelPage(QWidget* page);
+    // The group "utskriftsfonter": prefix "Ra" or "Et" names its controls.
     void MakeFontGroup(QWidget* parent, int x, int y, const char* prefix, QPushButton** buttons,
                        QLineEdit** edits);
 

@@ -175,8 +175,33 @@ private slots:
         QVERIFY(!d.PrBild[0]->pixmap().isNull());  // the built-in picture of slot 0
         QCOMPARE(d.datornamn->text(), QString("zelbodator.DatorID.ejdef"));
         QCOMPARE(d.findChild<QLineEdit*>("EtXdeln"), d.EtNumber[LnXdeln]);
-        QVERIFY(d.findChild<QPushButton*>("RaBitBtnMellanFont"));
-        QVERIFY(d.findChild<QLineEdit*>("EtEditLitenFont"));
+        for (const char* name : {"RaBitBtnStorFont",
+                                 "RaBitBtnMellanFont",
+                                 "RaBitBtnLitenFont",
+                                 "RaEditStorFont",
+                                 "RaEditMellanFont",
+                                 "RaEditLitenFont",
+                                 "EtBitBtnStorFont",
+                                 "EtBitBtnMellanFont",
+                                 "EtBitBtnLitenFont",
+                                 "EtEditStorFont",
+                                 "EtEditMellanFont",
+                                 "EtEditLitenFont",
+                                 "EtYmarg",
+                                 "EtXmarg",
+                                 "EtYh",
+                                 "EtXw",
+                                 "EtYdeln",
+                                 "EtXdeln",
+                                 "EtYn",
+                                 "EtXn",
+                                 "Etcopies",
+                                 "PrBild0",
+                                 "PrBild4",
+                                 "cbAktiv1",
+                                 "PrBildSize4",
+                                 "StatusBarEKonfig"})
+            QVERIFY2(d.findChild<QWidget*>(name), name);
     }
 
     void switchingReportTab2To5WritesSetting2AndReadsSetting5() {
