@@ -331,11 +331,13 @@ private slots:
         bool shown = false;
         WhenDialog<QPrintDialog>([&](QPrintDialog* p) {
             shown = true;
+            p->printer()->setPageOrientation(QPageLayout::Landscape);
             p->accept();
         });
         QTest::mouseClick(d.etikettDlgBtn2, Qt::LeftButton);
         QVERIFY(shown);
         QCOMPARE(int(block.DevModeValid), 1);
+        QCOMPARE(int(block.DevMode.Orientation()), 2);
         const std::string device = InstalledQtPrinterPort()->CurrentQtName().toStdString();
         QCOMPARE(FieldText(block.DeviceName), Utf8ToCp1252(device));
         QCOMPARE(block.DevMode.DeviceName(), Utf8ToCp1252(device));
