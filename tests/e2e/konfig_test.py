@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The settings dialog worked with the mouse on the X display of the caller
-(run it under xvfb-run): konfig opens "inställningar", a report tab and then
-the page "etiketter" are chosen by clicking on them, OK closes it, and after
+(run it under xvfb-run): konfig opens "inställningar", a report tab is
+chosen by clicking on it, the printer dialog opened and cancelled, the page
+"etiketter" chosen, OK closes it, and after
 the program's end the environment file holds the setting numbers and page
 shown last. The active tab's text is red; the screenshots of both pages land
 in SHOTS_DIR.
@@ -79,6 +80,16 @@ def run(m):
     click(dlg, report_tab[1] + 50, 54)  # into the second report tab
     moved = wait_until(lambda: (r := red_runs(dlg, 40, 70)) and r[0] > report_tab[1] and r)
     check(moved, "a click on the next report tab makes it the active, red one")
+    click(dlg, 189, 144)  # skrivare
+    printers = dt.wait_for_window(proc, "^skrivare$")
+    check(printers is not None, "skrivare opens the printer dialog")
+    if printers:
+        time.sleep(0.5)
+        shot(printers, "konfig_skrivare")
+        subprocess.run(["xdotool", "windowfocus", "--sync", printers], capture_output=True)
+        subprocess.run(["xdotool", "key", "Escape"], capture_output=True)
+        check(wait_until(lambda: not dt.windows_of(proc, "^skrivare$")),
+              "Escape closes the printer dialog")
     click(dlg, page_tab[1] + 40, 20)  # etiketter
     label_page = wait_until(lambda: (r := red_runs(dlg, 8, 34)) and r[0] > page_tab[1] and r)
     check(label_page, "a click on etiketter shows that page with its tab red")

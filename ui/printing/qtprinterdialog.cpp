@@ -27,8 +27,10 @@ bool QtPrinterDialog::ShowPrinterSetup(void* owner) {
     QPrintDialog dialog(&printer, LiveWidget(owner));
     dialog.setObjectName("PrinterSetupDialog");
     dialog.setWindowTitle(QString::fromUtf8("skrivare"));
-    // Only the printer and its paper are chosen here; no document is printed.
-    dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
+    // Only the printer and its paper are chosen here; no document is
+    // printed. Printing to a file is the "PDF" printer, listed with the rest.
+    dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize |
+                      QAbstractPrintDialog::PrintToFile);
     if (dialog.exec() != QDialog::Accepted) return false;
     if (!port->TakeFromPrinter(printer)) {
         MyMsg() =
