@@ -29,8 +29,7 @@ bool QtPrinterDialog::ShowPrinterSetup(void* owner) {
     dialog.setWindowTitle(QString::fromUtf8("skrivare"));
     // Only the printer and its paper are chosen here; no document is
     // printed. Printing to a file is the "PDF" printer, listed with the rest.
-    dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize |
-                      QAbstractPrintDialog::PrintToFile);
+    dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize | QAbstractPrintDialog::PrintToFile);
     if (dialog.exec() != QDialog::Accepted) return false;
     if (!port->TakeFromPrinter(printer)) {
         MyMsg() =
