@@ -20,6 +20,7 @@
 #include "ui/aboutbox.h"
 #include "ui/countform.h"
 #include "ui/mainform.h"
+#include "ui/printing/qtprinterdialog.h"
 #include "ui/qtfoundationports.h"
 #include "ui/splash.h"
 #include "ui/trapportdlg.h"
@@ -85,6 +86,7 @@ int RunProgram(int argc, char** argv) {
     CatchStopSignals(&app);
     InstallQtFoundationPorts();
     InstallQtPrinterPort(DocumentsFolder);
+    InstallQtPrinterDialog();
     InstallQtCounterPort();
     InstallQtTrapportPort();
     InstallQtPictureReader();

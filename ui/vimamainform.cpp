@@ -31,6 +31,7 @@
 #include "ui/giromenu.h"
 #include "ui/panelbar.h"
 #include "ui/pictures.h"
+#include "ui/printing/tekonfigdlg.h"
 #include "ui/programcursor.h"
 #include "ui/updown.h"
 
@@ -491,7 +492,7 @@ void TVimaMainForm::buttonDataLibClick() {
     xMyMsgUpdate();
 }
 void TVimaMainForm::buttonKonfigClick() {
-    NotYetBuilt();
+    KonfigExecute(this);
     ShowSettingStatusBars();
     xMyMsgUpdate();
 }

@@ -41,11 +41,13 @@ def verdict():
 
 
 def wait_until(cond, seconds=WAIT):
-    """True as soon as cond() holds, False when the limit passes first."""
+    """What cond() gives as soon as it holds (a true value), False when the
+    limit passes first."""
     end = time.monotonic() + seconds
     while True:
-        if cond():
-            return True
+        value = cond()
+        if value:
+            return value
         if time.monotonic() >= end:
             return False
         time.sleep(POLL)

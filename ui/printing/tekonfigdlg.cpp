@@ -1,0 +1,546 @@
+#include "ui/printing/tekonfigdlg.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QImage>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+
+#include "app/konfigfields.h"
+#include "app/programinit.h"
+#include "app/statushistory.h"
+#include "app/windowscale.h"
+#include "foundation/beep.h"
+#include "foundation/codepage.h"
+#include "foundation/mymsg.h"
+#include "foundation/nativepath.h"
+#include "printing/currentsettings.h"
+#include "printing/printerchoice.h"
+#include "ui/panelbar.h"
+#include "ui/printing/ownertabbar.h"
+#include "qtprint/qtfont.h"
+
+namespace {
+
+constexpr int DesignWidth = 760, DesignHeight = 514;
+constexpr int FontRowStep = 28;
+const char* const FontCaptions[FontCount] = {"stor", "mellan", "liten"};
+const char* const FontNames[FontCount] = {"Stor", "Mellan", "Liten"};
+
+QString Q(std::string_view cp1252) {
+    return QString::fromStdString(Cp1252ToUtf8(cp1252));
+}
+QString U(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+std::string P(const QString& s) {
+    return Utf8ToCp1252(s.toStdString());
+}
+
+int S(int v) {
+    return Scaled(v, Program().FormScale);
+}
+QRect R(int x, int y, int w, int h) {
+    return QRect(S(x), S(y), S(w), S(h));
+}
+
+QLabel* Caption(QWidget* parent, const char* text, QRect r) {
+    auto* l = new QLabel(U(text), parent);
+    l->setGeometry(r);
+    return l;
+}
+
+QLineEdit* Edit(QWidget* parent, const QString& name, int maxLength, QRect r) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setMaxLength(maxLength);
+    e->setGeometry(r);
+    return e;
+}
+
+// Characters the widest number of the field takes.
+int NumberWidth(const NumberField& f) {
+    return int(std::max(std::to_string(f.Min).size(), std::to_string(f.Max).size()));
+}
+
+QLineEdit* NumberEdit(QWidget* parent, const QString& name, const NumberField& f, QRect r) {
+    QLineEdit* e = Edit(parent, name, NumberWidth(f), r);
+    // Digits and a sign only; the range is checked when the tab is saved.
+    e->setValidator(new QRegularExpressionValidator(QRegularExpression("-?[0-9]*"), e));
+    e->setToolTip(U(f.Caption) + QString(" %1 .. %2").arg(f.Min).arg(f.Max));
+    return e;
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const char* caption, QRect r) {
+    auto* b = new QPushButton(U(caption), parent);
+    b->setObjectName(name);
+    b->setGeometry(r);
+    return b;
+}
+
+QImage ImageOf(const Picture& pic) {
+    if (!pic.Valid()) return QImage();
+    QImage img(pic.Width, pic.Height, QImage::Format_RGB32);
+    for (int y = 0; y < pic.Height; ++y)
+        for (int x = 0; x < pic.Width; ++x) img.setPixel(x, y, 0xFF000000u | pic.Rgb(x, y));
+    return img;
+}
+
+// The font a display shows: the record's face, style, pitch and colour at the
+// size of the dialog's text.
+void ShowFont(QLineEdit* edit, const FontRecord& rec, const std::string& text) {
+    FontDesc d;
+    ApplyFontRecord(rec, d);
+    d.SetSize(MulDivRound(Program().FormScale, 12, 100));
+    edit->setFont(ToQFont(d));
+    QPalette pal = edit->palette();
+    pal.setColor(QPalette::Text, ToQColor(d.Color));
+    edit->setPalette(pal);
+    edit->setText(Q(text));
+    edit->setCursorPosition(0);
+}
+
+// The name patterns of every picture format the program reads: JPEG itself,
+// the rest through the toolkit's image reader.
+QStringList PicturePatterns() {
+    QStringList patterns{"*.jpg", "*.jpeg"};
+    for (const QByteArray& f : QImageReader::supportedImageFormats()) {
+        QString p = "*." + QString::fromLatin1(f).toLower();
+        if (!patterns.contains(p)) patterns << p;
+    }
+    return patterns;
+}
+
+bool IsPictureName(const QString& file) {
+    return PicturePatterns().contains("*." + QFileInfo(file).suffix().toLower());
+}
+
+}  // namespace
+
+TEKonfigDlg::TEKonfigDlg(QWidget* parent) : QDialog(parent) {
+    setObjectName("TEKonfigDlg");
+    setWindowTitle(U("inställningar"));
+    setModal(true);
+    setFixedSize(S(DesignWidth), S(DesignHeight));
+
+    KonfigPageControl = new TOwnerTabWidget(this);
+    KonfigPageControl->setObjectName("KonfigPageControl");
+    KonfigPageControl->setGeometry(R(8, 8, 744, 438));
+    auto* reports = new QWidget;
+    reports->setObjectName("rapporter");
+    auto* labels = new QWidget;
+    labels->setObjectName("etiketter");
+    KonfigPageControl->addTab(reports, "rapporter");
+    KonfigPageControl->addTab(labels, "etiketter");
+    MakeReportPage(reports);
+    MakeLabelPage(labels);
+
+    Caption(this, "datornnamn", R(8, 458, 80, 20));
+    datornamn = Edit(this, "datornamn", ComputerNameMax, R(90, 456, 260, 22));
+    datornamn->setText(Q(Program().Konfig.ComputerName.View()));
+    OKButton = Button(this, "OKButton", "OK", R(672, 454, 80, 26));
+    OKButton->setDefault(true);
+    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+    StatusBarEKonfig = new TPanelBar(1, this);
+    StatusBarEKonfig->setObjectName("StatusBarEKonfig");
+    StatusBarEKonfig->setGeometry(R(0, 490, DesignWidth, 24));
+
+    KonfigRec& k = Program().Konfig;
+    reportTab_ = (k.ReportSetNo >= 1 && k.ReportSetNo <= SettingCount) ? k.ReportSetNo - 1 : 0;
+    labelTab_ = (k.LabelSetNo >= 1 && k.LabelSetNo <= SettingCount) ? k.LabelSetNo - 1 : 0;
+    page_ = (k.KonfigPage == 2) ? EtikettPage : RapportPage;
+    ShowTabNames();
+    revert_ = true;
+    RapportTabControl->setCurrentIndex(reportTab_);
+    EtikettTabControl->setCurrentIndex(labelTab_);
+    KonfigPageControl->setCurrentIndex(page_);
+    revert_ = false;
+    LoadReport();
+    LoadLabel();
+    RapportDlgButton1->setEnabled(false);
+    etikettDlgBtn1->setEnabled(false);
+
+    connect(RapportTabControl, &QTabBar::currentChanged, this, &TEKonfigDlg::ReportTabChanged);
+    connect(EtikettTabControl, &QTabBar::currentChanged, this, &TEKonfigDlg::LabelTabChanged);
+    connect(KonfigPageControl, &QTabWidget::currentChanged, this, &TEKonfigDlg::PageChanged);
+}
+
+void TEKonfigDlg::MakeFontGroup(QWidget* parent, int x, int y, const char* prefix,
+                                QPushButton** buttons, QLineEdit** edits) {
+    auto* group = new QGroupBox(U("utskriftsfonter"), parent);
+    group->setGeometry(R(x, y, 712 - x + 8, 22 + FontCount * FontRowStep + 6));
+    const QString pre = QString::fromLatin1(prefix);
+    for (int f = 0; f < FontCount; ++f) {
+        const QString font = QString::fromLatin1(FontNames[f]) + "Font";
+        int row = 22 + f * FontRowStep;
+        buttons[f] = new QPushButton(U(FontCaptions[f]), group);
+        buttons[f]->setObjectName(pre + "BitBtn" + font);
+        buttons[f]->setGeometry(R(10, row, 80, 26));
+        edits[f] = Edit(group, pre + "Edit" + font, FontShownMax, R(96, row, 712 - x - 100, 26));
+        edits[f]->setReadOnly(true);
+    }
+}
+
+void TEKonfigDlg::MakeReportPage(QWidget* page) {
+    RapportTabControl = new TOwnerTabBar(page);
+    RapportTabControl->setObjectName("RapportTabControl");
+    RapportTabControl->setGeometry(R(4, 4, 728, 28));
+    for (int i = 0; i < SettingCount; ++i) RapportTabControl->addTab(QString());
+
+    Caption(page, "namn", R(8, 42, 60, 20));
+    rapportnamn = Edit(page, "rapportnamn", SettingNameMax, R(70, 40, 280, 22));
+    Caption(page, "fottext", R(8, 70, 60, 20));
+    fottext = Edit(page, "fottext", FooterTextMax, R(70, 68, 650, 22));
+    RapportDlgButton1 = Button(page, "RapportDlgButton1", "utskriftsformat", R(8, 98, 120, 26));
+    RapportDlgButton2 = Button(page, "RapportDlgButton2", "skrivare", R(134, 98, 90, 26));
+    Caption(page, "skrivarval", R(236, 102, 70, 20));
+    RaSkrivarval = Edit(page, "RaSkrivarval", PrinterShownMax, R(310, 100, 410, 22));
+    RaSkrivarval->setReadOnly(true);
+    auto* columns = new QGroupBox(U("kolumner"), page);
+    columns->setGeometry(R(8, 132, 100, 56));
+    RaKolumnEdit = NumberEdit(columns, "RaKolumnEdit", RaKolumnField, R(12, 24, 40, 22));
+    MakeFontGroup(page, 116, 132, "Ra", RaFontButton, RaFontEdit);
+    for (int f = 0; f < FontCount; ++f)
+        connect(RaFontButton[f], &QPushButton::clicked, this,
+                [this, f] { FontClick(RapportPage, f); });
+    connect(RapportDlgButton2, &QPushButton::clicked, this, [this] { PrinterClick(RapportPage); });
+
+    BildPageControl = new TOwnerTabWidget(page);
+    BildPageControl->setObjectName("BildPageControl");
+    BildPageControl->setGeometry(R(8, 250, 712, 152));
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        auto* p = new QWidget;
+        p->setObjectName(QString("bild%1").arg(slot));
+        BildPageControl->addTab(p, QString("bild%1").arg(slot));
+        PrBild[slot] = new QLabel(p);
+        PrBild[slot]->setObjectName(QString("PrBild%1").arg(slot));
+        PrBild[slot]->setGeometry(R(8, 6, 150, 106));
+        PrBild[slot]->setFrameShape(QFrame::Box);
+        PrBild[slot]->setAlignment(Qt::AlignCenter);
+        if (slot == 0) continue;  // slot 0 is not changed here
+        PrBild[slot]->setToolTip(U("klicka för att välja bildfil"));
+        PrBild[slot]->setCursor(Qt::PointingHandCursor);
+        PrBild[slot]->installEventFilter(this);
+        cbAktiv[slot] = new QCheckBox(U("aktiv"), p);
+        cbAktiv[slot]->setObjectName(QString("cbAktiv%1").arg(slot));
+        cbAktiv[slot]->setGeometry(R(170, 10, 80, 22));
+        auto* size = new QGroupBox(U("storlek"), p);
+        size->setGeometry(R(170, 40, 100, 56));
+        PrBildSize[slot] =
+            NumberEdit(size, QString("PrBildSize%1").arg(slot), PrBildSizeField, R(12, 24, 40, 22));
+    }
+}
+
+void TEKonfigDlg::MakeLabelPage(QWidget* page) {
+    EtikettTabControl = new TOwnerTabBar(page);
+    EtikettTabControl->setObjectName("EtikettTabControl");
+    EtikettTabControl->setGeometry(R(4, 4, 728, 28));
+    for (int i = 0; i < SettingCount; ++i) EtikettTabControl->addTab(QString());
+
+    Caption(page, "namn", R(8, 42, 60, 20));
+    etikettnamn = Edit(page, "etikettnamn", SettingNameMax, R(70, 40, 280, 22));
+    etikettDlgBtn1 = Button(page, "etikettDlgBtn1", "utskriftformat", R(8, 70, 120, 26));
+    etikettDlgBtn2 = Button(page, "etikettDlgBtn2", "skrivare", R(134, 70, 90, 26));
+    Caption(page, "skrivarval", R(236, 74, 70, 20));
+    EtSkrivarval = Edit(page, "EtSkrivarval", PrinterShownMax, R(310, 72, 410, 22));
+    EtSkrivarval->setReadOnly(true);
+    MakeFontGroup(page, 8, 104, "Et", EtFontButton, EtFontEdit);
+    for (int f = 0; f < FontCount; ++f)
+        connect(EtFontButton[f], &QPushButton::clicked, this,
+                [this, f] { FontClick(EtikettPage, f); });
+    connect(etikettDlgBtn2, &QPushButton::clicked, this, [this] { PrinterClick(EtikettPage); });
+
+    auto* sheet = new QGroupBox(U("etikettark (längder i tiondels millimeter)"), page);
+    sheet->setGeometry(R(8, 226, 712, 120));
+    // Three columns: margins and copies, label size and rows, pitches and columns.
+    const LabelNumber grid[3][3] = {
+        {LnYmarg, LnYh, LnYdeln},
+        {LnXmarg, LnXw, LnXdeln},
+        {LnCopies, LnYn, LnXn},
+    };
+    for (int col = 0; col < 3; ++col)
+        for (int row = 0; row < 3; ++row) {
+            LabelNumber n = grid[col][row];
+            const NumberField& f = LabelNumberField(n);
+            int x = 12 + col * 236, y = 24 + row * 30;
+            Caption(sheet, f.Caption, R(x, y + 2, 110, 20));
+            EtNumber[n] = NumberEdit(sheet, f.Name, f, R(x + 116, y, 60, 22));
+        }
+}
+
+ReportTabView TEKonfigDlg::ReadReportView() const {
+    ReportTabView v;
+    FillReportView(v);  // what the page does not edit
+    v.Name = P(rapportnamn->text());
+    v.Footer = P(fottext->text());
+    v.Columns = P(RaKolumnEdit->text());
+    for (int slot = 1; slot < SlotCount; ++slot) {
+        v.Active[slot] = cbAktiv[slot]->isChecked();
+        v.Divisors[slot] = P(PrBildSize[slot]->text());
+    }
+    return v;
+}
+
+LabelTabView TEKonfigDlg::ReadLabelView() const {
+    LabelTabView v;
+    FillLabelView(v);
+    v.Name = P(etikettnamn->text());
+    for (int i = 0; i < LabelNumberCount; ++i) v.Numbers[i] = P(EtNumber[i]->text());
+    return v;
+}
+
+void TEKonfigDlg::ShowReportView(const ReportTabView& v) {
+    PrinterSetupBlock& block = PrintSettings().Report.PrinterSetup;
+    fottext->setText(Q(v.Footer));
+    rapportnamn->setText(Q(v.Name));
+    RaSkrivarval->setText(Q(v.Printer));
+    for (int f = 0; f < FontCount; ++f) ShowFont(RaFontEdit[f], SetupFont(block, f), v.Fonts[f]);
+    RaKolumnEdit->setText(Q(v.Columns));
+    for (int slot = 1; slot < SlotCount; ++slot) {
+        cbAktiv[slot]->setChecked(v.Active[slot]);
+        PrBildSize[slot]->setText(Q(v.Divisors[slot]));
+    }
+    ShowPictures();
+    ShowStatus();
+}
+
+void TEKonfigDlg::ShowLabelView(const LabelTabView& v) {
+    PrinterSetupBlock& block = PrintSettings().Label.PrinterSetup;
+    etikettnamn->setText(Q(v.Name));
+    EtSkrivarval->setText(Q(v.Printer));
+    for (int f = 0; f < FontCount; ++f) ShowFont(EtFontEdit[f], SetupFont(block, f), v.Fonts[f]);
+    for (int i = 0; i < LabelNumberCount; ++i) EtNumber[i]->setText(Q(v.Numbers[i]));
+    ShowStatus();
+}
+
+void TEKonfigDlg::ShowPictures() {
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        Picture pic;
+        QImage img = SlotPicture(slot, pic) ? ImageOf(pic) : QImage();
+        if (img.isNull()) {
+            PrBild[slot]->clear();
+            continue;
+        }
+        QSize room = PrBild[slot]->contentsRect().size();
+        PrBild[slot]->setPixmap(
+            QPixmap::fromImage(img.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    }
+}
+
+void TEKonfigDlg::ShowTabNames() {
+    KonfigRec& k = Program().Konfig;
+    for (int i = 0; i < SettingCount; ++i) {
+        RapportTabControl->setTabText(i, Q(k.ReportSettingName(i + 1).View()));
+        EtikettTabControl->setTabText(i, Q(k.LabelSettingName(i + 1).View()));
+    }
+}
+
+void TEKonfigDlg::ShowStatus() {
+    if (!TakeNewMyMsg()) return;
+    StatusBarEKonfig->setPanelText(0, Q(LastShownMsg().View()));
+    ShortBeep();
+}
+
+bool TEKonfigDlg::SaveReport() {
+    bool saved = SaveReportTab(reportTab_ + 1, ReadReportView());
+    if (saved) ShowTabNames();
+    ShowStatus();
+    return saved;
+}
+
+bool TEKonfigDlg::SaveLabel() {
+    bool saved = SaveLabelTab(labelTab_ + 1, ReadLabelView());
+    if (saved) ShowTabNames();
+    ShowStatus();
+    return saved;
+}
+
+bool TEKonfigDlg::LoadReport() {
+    ReportTabView v;
+    bool loaded = LoadReportTab(reportTab_ + 1, v);
+    if (!loaded) FillReportView(v);
+    ShowReportView(v);
+    return loaded;
+}
+
+bool TEKonfigDlg::LoadLabel() {
+    LabelTabView v;
+    bool loaded = LoadLabelTab(labelTab_ + 1, v);
+    if (!loaded) FillLabelView(v);
+    ShowLabelView(v);
+    return loaded;
+}
+
+void TEKonfigDlg::SelectTab(QTabBar* bar, int index) {
+    revert_ = true;
+    bar->setCurrentIndex(index);
+    revert_ = false;
+}
+
+void TEKonfigDlg::ReportTabChanged(int index) {
+    if (revert_) return;
+    if (!SaveReport()) {
+        SelectTab(RapportTabControl, reportTab_);
+        return;
+    }
+    // A setting that cannot be read is not shown under its tab: the
+    // controls, which still show the setting before (it is the one in
+    // memory), would be saved as this one.
+    const int before = reportTab_;
+    reportTab_ = index;
+    if (!LoadReport()) {
+        reportTab_ = before;
+        SelectTab(RapportTabControl, before);
+    }
+}
+
+void TEKonfigDlg::LabelTabChanged(int index) {
+    if (revert_) return;
+    if (!SaveLabel()) {
+        SelectTab(EtikettTabControl, labelTab_);
+        return;
+    }
+    // As for the report tabs: an unreadable setting keeps the tab before.
+    const int before = labelTab_;
+    labelTab_ = index;
+    if (!LoadLabel()) {
+        labelTab_ = before;
+        SelectTab(EtikettTabControl, before);
+    }
+}
+
+void TEKonfigDlg::PageChanged(int index) {
+    if (revert_) return;
+    // The page left keeps what was typed on it: its tab is written first.
+    bool saved = page_ == RapportPage ? SaveReport() : SaveLabel();
+    if (!saved) {
+        revert_ = true;
+        KonfigPageControl->setCurrentIndex(page_);
+        revert_ = false;
+        return;
+    }
+    page_ = index;
+    if (index == RapportPage)
+        LoadReport();
+    else
+        LoadLabel();
+}
+
+void TEKonfigDlg::FontClick(Page page, int f) {
+    PrinterSetupBlock& block = page == RapportPage ? PrintSettings().Report.PrinterSetup
+                                                   : PrintSettings().Label.PrinterSetup;
+    FontDesc desc;
+    ApplyFontRecord(SetupFont(block, f), desc);
+    // The dialog lists installed families only: it opens on the one that
+    // stands in for the record's face (Liberation Sans for Arial).
+    QFont offered = ToQFont(desc);
+    offered.setFamily(QFontInfo(offered).family());
+    QFontDialog dialog(offered, this);
+    dialog.setObjectName("FontDialog");
+    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    if (!(page == RapportPage ? SaveReport() : SaveLabel())) return;
+    if (dialog.exec() == QDialog::Accepted) {
+        FontDesc chosen = FromQFont(dialog.selectedFont(), desc.Color);
+        chosen.CharSet = desc.CharSet;
+        StoreFontRecord(chosen, SetupFont(block, f));
+    }
+    if (page == RapportPage) {
+        ReportTabView v;
+        FillReportView(v);
+        ShowReportView(v);
+    } else {
+        LabelTabView v;
+        FillLabelView(v);
+        ShowLabelView(v);
+    }
+}
+
+void TEKonfigDlg::PrinterClick(Page page) {
+    if (!(page == RapportPage ? SaveReport() : SaveLabel())) return;
+    if (page == RapportPage) {
+        ChoosePrinter(PrintSettings().Report.PrinterSetup, this);
+        ReportTabView v;
+        FillReportView(v);
+        ShowReportView(v);
+    } else {
+        ChoosePrinter(PrintSettings().Label.PrinterSetup, this);
+        LabelTabView v;
+        FillLabelView(v);
+        ShowLabelView(v);
+    }
+}
+
+void TEKonfigDlg::PictureClick(int slot) {
+    if (!SaveReport()) return;
+    ChoosePicture(slot);
+    ReportTabView v;
+    FillReportView(v);
+    ShowReportView(v);
+}
+
+void TEKonfigDlg::ChoosePicture(int slot) {
+    const QStringList patterns = PicturePatterns();
+    QFileDialog dialog(this, U("öppna bild"));
+    dialog.setObjectName("OpenPictureDialog");
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::ReadOnly);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix("jpg");
+    dialog.setNameFilters({U("alla bilder (") + patterns.join(' ') + ")", "JPEG (*.jpg *.jpeg)",
+                           U("alla filer (*)")});
+    const std::string current = FieldText(PrintSettings().Report.Pictures[slot].FileName);
+    if (!current.empty())
+        dialog.selectFile(
+            QFile::decodeName(QByteArray::fromStdString(NativePathOf(current).Bytes())));
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted) {
+            // Cancelling is how a slot goes back to its built-in picture.
+            SetPictureSlotFile(slot, "");
+            return;
+        }
+        const QString file = dialog.selectedFiles().value(0);
+        const NativePath native = NativePath::FromSystem(QFile::encodeName(file).toStdString());
+        std::string text;
+        if (!IsPictureName(file))
+            MyMsg() = "\"" + ShownPathText(native) + "\" är ingen bild som programmet kan läsa"_cp;
+        else if (!ProgramPathText(native, text))
+            MyMsg() = UnholdableNameText(NameKind::File, native);
+        else if (!SetPictureSlotFile(slot, text))
+            MyMsg() = "filens namn är längre än "_cp + std::to_string(PictureNameMax) + " tecken";
+        else
+            return;
+        ShowStatus();
+    }
+}
+
+bool TEKonfigDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease)
+        for (int slot = 1; slot < SlotCount; ++slot)
+            if (watched == PrBild[slot]) {
+                PictureClick(slot);
+                return true;
+            }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TEKonfigDlg::done(int r) {
+    if (!SaveReport() || !SaveLabel()) return;
+    CloseKonfig(KonfigPageControl->currentIndex(), P(datornamn->text()));
+    QDialog::done(r);
+}
+
+void KonfigExecute(QWidget* owner) {
+    TEKonfigDlg dialog(owner);
+    dialog.exec();
+}
