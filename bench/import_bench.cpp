@@ -1,14 +1,15 @@
 // The import of a large file beside the disk it writes to, in one program: a
 // file of many descriptions, controls and courses is imported into a new data
-// set, and then as many rows as the import made records, of the same mean
-// size, go into SQLite one transaction per row (locking_mode=EXCLUSIVE,
-// journal_mode=DELETE,
-// synchronous=FULL), on the same disk: a record of the import (a register
-// change) against a row of SQLite (a transaction). Every flush of the process is counted,
-// folder syncs included (bench/flushcount.h), and the disk's flush latency
-// is measured in short bursts during both runs (bench/flushprobe.h): the rate
-// those flushes allow (records or rows per second if flushing were the only
-// cost) is each side's floor, and each rate is reported as its share of it.
+// set and then again over it, and SQLite takes rows of the file's mean size
+// per record, one transaction per row (locking_mode=EXCLUSIVE,
+// journal_mode=DELETE, synchronous=FULL), in turns during the imports: a
+// record of the import (a register change) against a row of SQLite (a
+// transaction), on the same disk in the same seconds. Every flush of the
+// process is counted, folder syncs included (bench/flushcount.h), and the
+// disk's flush latency is measured in short bursts during the imports
+// (bench/flushprobe.h): the rate those flushes allow (records or rows per
+// second if flushing were the only cost) is each side's floor, and each rate
+// is reported as its share of it.
 // Not a test: run it by hand,
 //   build/bench_import [DIR] [DESCRIPTIONS] [CONTROLS] [COURSES]
 // DIR (default: a new folder in the temporary folder) should be on the disk of
@@ -40,18 +41,90 @@ using bench::PhaseClock;
 
 namespace {
 
-// Engine flushes between two probe bursts, and rows of SQLite between two.
-constexpr int64_t ProbeEvery = 20;
+// Engine flushes between two turns of SQLite and the probe, and the rows of
+// a SQLite turn: about as many as the records the import makes meanwhile, at
+// four flushes a record.
+constexpr int64_t TurnEvery = 40;
+constexpr int64_t RowsPerTurn = 10;
 
-// Where the probe runs during the import: after every few flushes of the
-// engine, with the import's clock stopped.
+bool Exec(sqlite3* db, const char* sql) {
+    char* err = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &err) == SQLITE_OK) return true;
+    std::fprintf(stderr, "bench_import: %s: %s\n", sql, err ? err : "?");
+    sqlite3_free(err);
+    return false;
+}
+
+// A keyed table in SQLite that takes rows of a fixed size, each its own
+// transaction, and keeps its own time and flush counts.
+class SqliteTable {
+public:
+    bool Open(const std::string& dir, int rowBytes) {
+        path_ = dir + "/bench_import.db";
+        unlink(path_.c_str());
+        rec_.assign(size_t(std::max(rowBytes, 1)), 'x');
+        ok_ =
+            sqlite3_open(path_.c_str(), &db_) == SQLITE_OK &&
+            Exec(db_, "PRAGMA locking_mode=EXCLUSIVE") && Exec(db_, "PRAGMA journal_mode=DELETE") &&
+            Exec(db_, "PRAGMA synchronous=FULL") &&
+            Exec(db_, "CREATE TABLE t(id INTEGER PRIMARY KEY, k TEXT UNIQUE NOT NULL, rec BLOB)") &&
+            sqlite3_prepare_v2(db_, "INSERT INTO t(k, rec) VALUES(?, ?)", -1, &ins_, nullptr) ==
+                SQLITE_OK;
+        return ok_;
+    }
+    ~SqliteTable() {
+        sqlite3_finalize(ins_);
+        sqlite3_close(db_);
+        if (!path_.empty()) unlink(path_.c_str());
+    }
+    // n more rows; false once a row failed.
+    bool Rows(int64_t n) {
+        const FlushCounts f0 = FlushesSoFar();
+        const auto t0 = Clock::now();
+        for (int64_t i = 0; ok_ && i < n; ++i, ++rows_) {
+            char key[32];
+            std::snprintf(key, sizeof key, "R%08lld",
+                          static_cast<long long>((rows_ * 7919) % 100000000));
+            sqlite3_bind_text(ins_, 1, key, -1, SQLITE_TRANSIENT);
+            sqlite3_bind_blob(ins_, 2, rec_.data(), int(rec_.size()), SQLITE_STATIC);
+            ok_ = sqlite3_step(ins_) == SQLITE_DONE;
+            sqlite3_reset(ins_);
+        }
+        seconds_ += bench::Seconds(t0);
+        const FlushCounts f1 = FlushesSoFar();
+        flushes_.files += f1.files - f0.files;
+        flushes_.folders += f1.folders - f0.folders;
+        if (!ok_) std::fprintf(stderr, "bench_import: sqlite: %s\n", sqlite3_errmsg(db_));
+        return ok_;
+    }
+    bool ok() const { return ok_; }
+    int64_t rows() const { return rows_; }
+    double seconds() const { return seconds_; }
+    const FlushCounts& flushes() const { return flushes_; }
+
+private:
+    std::string path_;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* ins_ = nullptr;
+    std::vector<uint8_t> rec_;
+    bool ok_ = false;
+    int64_t rows_ = 0;
+    double seconds_ = 0;
+    FlushCounts flushes_;
+};
+
+// Where SQLite and the probe take their turns during the import: after every
+// few flushes of the engine, with the import's clock stopped, so that all
+// three meet the disk as it is in the same seconds.
 struct ProbeSite {
     FlushProbe probe;
     PhaseClock clock;
+    SqliteTable sqlite;
     int64_t flushes = 0;
     void AfterFlush() {
-        if (++flushes % ProbeEvery != 0) return;
+        if (++flushes % TurnEvery != 0) return;
         clock.Pause();
+        sqlite.Rows(RowsPerTurn);
         probe.Burst(1);
         clock.Resume();
     }
@@ -113,61 +186,19 @@ struct Run {
     double Floor() const { return Flushes() > 0 && latency > 0 ? 1.0 / (Flushes() * latency) : 0; }
 };
 
-Run Measured(bool ok, int64_t rows, double seconds, const FlushCounts& from, FlushProbe& probe) {
+// others: flushes made meanwhile that are not the run's (SQLite's turns).
+Run Measured(bool ok, int64_t rows, double seconds, const FlushCounts& from,
+             const FlushCounts& others, FlushProbe& probe) {
     Run r;
     r.ok = ok;
-    const FlushCounts to = FlushesSoFar();
+    FlushCounts to = FlushesSoFar();
+    to.files -= others.files;
+    to.folders -= others.folders;
     const double n = double(std::max<int64_t>(rows, 1));
     r.rowsPerSecond = double(rows) / seconds;
     r.files = double(to.files - from.files) / n;
     r.folders = double(to.folders - from.folders) / n;
     r.latency = probe.Take().mean;
-    return r;
-}
-
-bool Exec(sqlite3* db, const char* sql) {
-    char* err = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &err) == SQLITE_OK) return true;
-    std::fprintf(stderr, "bench_import: %s: %s\n", sql, err ? err : "?");
-    sqlite3_free(err);
-    return false;
-}
-
-// rows INSERTs of a keyed record of rowBytes bytes, each its own transaction.
-Run SqliteRows(const std::string& dir, int64_t rows, int rowBytes, FlushProbe& probe) {
-    const std::string path = dir + "/bench_import.db";
-    unlink(path.c_str());
-    sqlite3* db = nullptr;
-    sqlite3_stmt* ins = nullptr;
-    bool ok =
-        sqlite3_open(path.c_str(), &db) == SQLITE_OK && Exec(db, "PRAGMA locking_mode=EXCLUSIVE") &&
-        Exec(db, "PRAGMA journal_mode=DELETE") && Exec(db, "PRAGMA synchronous=FULL") &&
-        Exec(db, "CREATE TABLE t(id INTEGER PRIMARY KEY, k TEXT UNIQUE NOT NULL, rec BLOB)") &&
-        sqlite3_prepare_v2(db, "INSERT INTO t(k, rec) VALUES(?, ?)", -1, &ins, nullptr) ==
-            SQLITE_OK;
-    std::vector<uint8_t> rec(size_t(std::max(rowBytes, 1)), 'x');
-    probe.Take();
-    const FlushCounts from = FlushesSoFar();
-    PhaseClock clock;
-    clock.Start();
-    for (int64_t i = 0; ok && i < rows; ++i) {
-        char key[32];
-        std::snprintf(key, sizeof key, "R%08lld", static_cast<long long>((i * 7919) % 100000000));
-        sqlite3_bind_text(ins, 1, key, -1, SQLITE_TRANSIENT);
-        sqlite3_bind_blob(ins, 2, rec.data(), int(rec.size()), SQLITE_STATIC);
-        ok = sqlite3_step(ins) == SQLITE_DONE;
-        sqlite3_reset(ins);
-        if (i % ProbeEvery == 0) {
-            clock.Pause();
-            probe.Burst(1);
-            clock.Resume();
-        }
-    }
-    const Run r = Measured(ok, rows, clock.Stop(), from, probe);
-    if (!ok) std::fprintf(stderr, "bench_import: sqlite: %s\n", db ? sqlite3_errmsg(db) : "?");
-    sqlite3_finalize(ins);
-    sqlite3_close(db);
-    unlink(path.c_str());
     return r;
 }
 
@@ -183,12 +214,16 @@ ImportPass RunImport(ProbeSite& site, const std::string& dir, const std::string&
     ImportPass p;
     site.probe.Take();
     const FlushCounts from = FlushesSoFar();
+    const FlushCounts sqliteFrom = site.sqlite.flushes();
     site.clock.Start();
     p.result = ImportOneFile(nullptr, dir, file, 1, 1);
     p.seconds = site.clock.Stop();
     p.records = p.result.Counts.Added + p.result.Counts.Modified;
+    FlushCounts sqlite = site.sqlite.flushes();
+    sqlite.files -= sqliteFrom.files;
+    sqlite.folders -= sqliteFrom.folders;
     p.run = Measured(p.result.Outcome == ImportOutcome::Completed, p.records, p.seconds, from,
-                     site.probe);
+                     sqlite, site.probe);
     return p;
 }
 
@@ -258,9 +293,12 @@ int main(int argc, char** argv) {
     const std::string file = "bench_import.txt";
     const int lines = MakeFile(dir + "/" + file, descs, controls, courses);
 
+    // SQLite's rows have the file's mean size per record.
+    const int64_t fileBytes = int64_t(fs::file_size(dir + "/" + file));
+    const int rowBytes = int(fileBytes / std::max(descs + controls + courses, 1));
     ProbeSite site;
-    if (!site.probe.Open(dir, 1 << 20)) {
-        std::fprintf(stderr, "bench_import: no flush probe in %s\n", dir.c_str());
+    if (!site.probe.Open(dir, 1 << 20) || !site.sqlite.Open(dir, rowBytes)) {
+        std::fprintf(stderr, "bench_import: no flush probe or SQLite in %s\n", dir.c_str());
         return 1;
     }
     ProbedFileSystem probed(IsamFiles(), site);
@@ -279,11 +317,14 @@ int main(int argc, char** argv) {
     CourseDataDone();
     SetIsamFiles(nullptr);
 
-    const int records = std::max(first.records, 1);
-    const int64_t fileBytes = int64_t(fs::file_size(dir + "/" + file));
-    const int rowBytes = int(fileBytes / records);
-    const Run sqlite = SqliteRows(dir, records, rowBytes, site.probe);
     site.probe.Close();
+    Run sqlite;
+    sqlite.ok = site.sqlite.ok();
+    const double rows = double(std::max<int64_t>(site.sqlite.rows(), 1));
+    sqlite.rowsPerSecond = site.sqlite.seconds() > 0 ? rows / site.sqlite.seconds() : 0;
+    sqlite.files = double(site.sqlite.flushes().files) / rows;
+    sqlite.folders = double(site.sqlite.flushes().folders) / rows;
+    sqlite.latency = (first.run.latency + again.run.latency) / 2;
 
     std::printf("import of %d lines (%d descriptions, %d controls, %d courses) in %s\n", lines,
                 descs, controls, courses, dir.c_str());
@@ -295,11 +336,13 @@ int main(int argc, char** argv) {
                     p->result.Counts.Modified, p->seconds);
         Report("the import, records", p->run);
     }
-    std::printf("SQLite, as many rows as records, of %d bytes (the file's mean per record):\n",
-                rowBytes);
+    std::printf(
+        "SQLite, in turns during both imports: %lld rows of %d bytes (the file's mean "
+        "per record)\n",
+        static_cast<long long>(site.sqlite.rows()), rowBytes);
     Report("a transaction a row", sqlite);
     if (sqlite.rowsPerSecond > 0)
-        std::printf("the import against SQLite: %.2f new, %.2f again\n",
+        std::printf("records of the import against rows of SQLite: %.2f new, %.2f again\n",
                     first.run.rowsPerSecond / sqlite.rowsPerSecond,
                     again.run.rowsPerSecond / sqlite.rowsPerSecond);
 

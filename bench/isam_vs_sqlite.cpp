@@ -12,9 +12,11 @@
 // locking_mode=EXCLUSIVE (the engine holds its files exclusively too), one
 // transaction per operation, prepared statements. Every flush of the process
 // is counted (bench/flushcount.h: files and folders, SQLite's folder syncs
-// included), and the disk's flush latency is measured in bursts during each
-// durable phase of both sides (bench/flushprobe.h), so that each durable rate
-// can be held against what its flush count allows on the disk as it was then.
+// included). The durable phases run both sides in turns of a few operations,
+// so that both meet the disk as it is in the same seconds (its flush latency
+// drifts by tens of percent within seconds), and the disk's flush latency is
+// measured in bursts between the turns (bench/flushprobe.h), so that each
+// durable rate can be held against what its flush count allows.
 //
 // usage: bench_isam [DIR] [N]   (DIR defaults to ./bench-data, N to 2000)
 #include <sqlite3.h>
@@ -24,6 +26,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -38,11 +42,11 @@ namespace {
 using bench::Clock;
 using bench::FlushCost;
 using bench::FlushProbe;
-using bench::PhaseClock;
 using bench::Seconds;
 
-// Operations between two probe bursts, and the rounds of a burst.
-constexpr int ProbeEvery = 10;
+// Operations of one side in a turn, and the probe's rounds after each pair
+// of turns.
+constexpr size_t Turn = 10;
 constexpr int ProbeRounds = 1;
 
 // ---- Workload -------------------------------------------------------------
@@ -77,51 +81,11 @@ struct Durable {
     double Flushes() const { return files + folders; }
 };
 
-class DurablePhase {
-public:
-    explicit DurablePhase(FlushProbe& probe) : probe_(probe) {
-        probe_.Take();
-        before_ = FlushesSoFar();
-        clock_.Start();
-    }
-    // Called after operation n: every few operations the probe runs.
-    void After(size_t n) {
-        if (n % ProbeEvery != 0) return;
-        clock_.Pause();
-        probe_.Burst(ProbeRounds);
-        clock_.Resume();
-    }
-    Durable End(size_t ops) {
-        Durable d;
-        const double seconds = clock_.Stop();
-        const FlushCounts now = FlushesSoFar();
-        const double n = double(std::max<size_t>(ops, 1));
-        d.rate = double(ops) / seconds;
-        d.files = double(now.files - before_.files) / n;
-        d.folders = double(now.folders - before_.folders) / n;
-        d.flushTime = (now.seconds - before_.seconds) / n;
-        d.disk = probe_.Take();
-        return d;
-    }
-
-private:
-    FlushProbe& probe_;
-    FlushCounts before_;
-    PhaseClock clock_;
-};
-
 struct Rates {
     Durable insert, change, erase;
     double lookup = 0, scan = 0;  // operations per second
     double keyScan = 0;           // the scan without the records: keys and record numbers only
-    bool ok = true;
 };
-
-Rates Failed() {
-    Rates r;
-    r.ok = false;
-    return r;
-}
 
 bool Check(bool ok, const char* what) {
     if (!ok)
@@ -129,116 +93,94 @@ bool Check(bool ok, const char* what) {
     return ok;
 }
 
-// The three durable operations, each one change as the registers make them.
-bool EngineInsert(IsamFileBlockPtr fb, const std::vector<uint8_t>& rec, int i, int32_t& ref) {
-    IsamChange change(fb);
-    AddRec(fb, ref, rec.data());
-    if (!Check(IsamSuccess(), "AddRec")) return false;
-    AddKey(fb, 1, ref, IsamKeyStr(KeyOf(i)));
-    if (!Check(IsamSuccess(), "AddKey")) return false;
-    return Check(change.Commit(), "Commit");
-}
+// ---- The two sides ----------------------------------------------------------
 
-bool EngineChange(IsamFileBlockPtr fb, const std::vector<uint8_t>& rec, int i, int32_t ref) {
-    IsamChange change(fb);
-    DeleteKey(fb, 1, ref, IsamKeyStr(KeyOf(i)));
-    if (!Check(IsamSuccess(), "DeleteKey")) return false;
-    AddKey(fb, 1, ref, IsamKeyStr(KeyOf(i, true)));
-    if (!Check(IsamSuccess(), "AddKey")) return false;
-    PutRec(fb, ref, rec.data());
-    if (!Check(IsamSuccess(), "PutRec")) return false;
-    return Check(change.Commit(), "Commit");
-}
-
-bool EngineDelete(IsamFileBlockPtr fb, int i, int32_t ref) {
-    IsamChange change(fb);
-    DeleteKey(fb, 1, ref, IsamKeyStr(KeyOf(i, true)));
-    if (!Check(IsamSuccess(), "DeleteKey")) return false;
-    DeleteRec(fb, ref);
-    if (!Check(IsamSuccess(), "DeleteRec")) return false;
-    return Check(change.Commit(), "Commit");
-}
-
-void EngineReads(IsamFileBlockPtr fb, size_t n, const std::vector<int>& probes,
-                 const std::vector<int32_t>& refs, Rates& r) {
-    std::vector<uint8_t> got(RecLen);
-    auto t0 = Clock::now();
-    for (int i : probes) {
-        int32_t ref = 0;
-        FindKey(fb, 1, ref, IsamKeyStr(KeyOf(i)));
-        if (IsamSuccess()) GetRec(fb, ref, got.data());
-        if (!(r.ok = r.ok && Check(IsamSuccess() && ref == refs[size_t(i)], "FindKey/GetRec")))
-            break;
+// The engine's fileblock; the durable operations are one change each, as the
+// registers make them.
+class EngineSide {
+public:
+    bool Open(const std::string& dir, size_t n) {
+        refs_.assign(n, 0);
+        InitIsam(IsamModeSingle, 200);
+        if (!Check(IsamSuccess(), "InitIsam")) return false;
+        started_ = true;
+        const allStrng name(dir + "/ENGINE");
+        IsamKeyTable table{};
+        table.Key[0] = {KeyLen, 0};
+        CreateFileBlock(name, RecLen, 1, table);
+        if (!Check(IsamSuccess(), "CreateFileBlock")) return false;
+        OpenFileBlock(fb_, name);
+        return Check(IsamSuccess(), "OpenFileBlock");
     }
-    r.lookup = double(probes.size()) / Seconds(t0);
-
-    const int scans = Scans(n);
-    for (bool records : {true, false}) {
-        t0 = Clock::now();
-        size_t seen = 0;
-        for (int s = 0; s < scans; ++s) {
-            ClearKey(fb, 1);
+    ~EngineSide() {
+        if (fb_) CloseFileBlock(fb_);
+        if (started_) ExitIsam();
+    }
+    bool Insert(int i) {
+        Fill(rec_, "record", i);
+        IsamChange change(fb_);
+        AddRec(fb_, refs_[size_t(i)], rec_.data());
+        if (!Check(IsamSuccess(), "AddRec")) return false;
+        AddKey(fb_, 1, refs_[size_t(i)], IsamKeyStr(KeyOf(i)));
+        if (!Check(IsamSuccess(), "AddKey")) return false;
+        return Check(change.Commit(), "Commit");
+    }
+    bool Change(int i) {
+        Fill(rec_, "changed", i);
+        const int32_t ref = refs_[size_t(i)];
+        IsamChange change(fb_);
+        DeleteKey(fb_, 1, ref, IsamKeyStr(KeyOf(i)));
+        if (!Check(IsamSuccess(), "DeleteKey")) return false;
+        AddKey(fb_, 1, ref, IsamKeyStr(KeyOf(i, true)));
+        if (!Check(IsamSuccess(), "AddKey")) return false;
+        PutRec(fb_, ref, rec_.data());
+        if (!Check(IsamSuccess(), "PutRec")) return false;
+        return Check(change.Commit(), "Commit");
+    }
+    bool Delete(int i) {
+        const int32_t ref = refs_[size_t(i)];
+        IsamChange change(fb_);
+        DeleteKey(fb_, 1, ref, IsamKeyStr(KeyOf(i, true)));
+        if (!Check(IsamSuccess(), "DeleteKey")) return false;
+        DeleteRec(fb_, ref);
+        if (!Check(IsamSuccess(), "DeleteRec")) return false;
+        return Check(change.Commit(), "Commit");
+    }
+    bool Reads(const std::vector<int>& probes, Rates& r) {
+        std::vector<uint8_t> got(RecLen);
+        auto t0 = Clock::now();
+        for (int i : probes) {
             int32_t ref = 0;
-            IsamKeyStr key;
-            for (NextKey(fb, 1, ref, key); IsamSuccess(); NextKey(fb, 1, ref, key)) {
-                if (records) GetRec(fb, ref, got.data());
-                ++seen;
-            }
+            FindKey(fb_, 1, ref, IsamKeyStr(KeyOf(i)));
+            if (IsamSuccess()) GetRec(fb_, ref, got.data());
+            if (!Check(IsamSuccess() && ref == refs_[size_t(i)], "FindKey/GetRec")) return false;
         }
-        (records ? r.scan : r.keyScan) = double(seen) / Seconds(t0);
-        r.ok = r.ok && Check(seen == n * size_t(scans), "scan");
+        r.lookup = double(probes.size()) / Seconds(t0);
+        const int scans = Scans(refs_.size());
+        for (bool records : {true, false}) {
+            t0 = Clock::now();
+            size_t seen = 0;
+            for (int s = 0; s < scans; ++s) {
+                ClearKey(fb_, 1);
+                int32_t ref = 0;
+                IsamKeyStr key;
+                for (NextKey(fb_, 1, ref, key); IsamSuccess(); NextKey(fb_, 1, ref, key)) {
+                    if (records) GetRec(fb_, ref, got.data());
+                    ++seen;
+                }
+            }
+            (records ? r.scan : r.keyScan) = double(seen) / Seconds(t0);
+            if (!Check(seen == refs_.size() * size_t(scans), "scan")) return false;
+        }
+        return true;
     }
-}
 
-Rates RunEngine(const std::string& dir, const std::vector<int>& order,
-                const std::vector<int>& probes) {
-    Rates r;
-    InitIsam(IsamModeSingle, 200);
-    if (!Check(IsamSuccess(), "InitIsam")) return Failed();
-    const allStrng name(dir + "/ENGINE");
-    IsamKeyTable table{};
-    table.Key[0] = {KeyLen, 0};
-    CreateFileBlock(name, RecLen, 1, table);
-    IsamFileBlockPtr fb = nullptr;
-    if (Check(IsamSuccess(), "CreateFileBlock")) OpenFileBlock(fb, name);
-    if (!Check(IsamSuccess(), "OpenFileBlock")) {
-        ExitIsam();
-        return Failed();
-    }
-    std::vector<uint8_t> rec(RecLen, 0);
-    std::vector<int32_t> refs(order.size());
-    FlushProbe probe;
-    r.ok = Check(probe.Open(dir, int64_t(order.size() + 1) * RecLen), "flush probe");
-
-    DurablePhase inserts(probe);
-    for (size_t n = 0; r.ok && n < order.size(); ++n) {
-        Fill(rec, "record", order[n]);
-        r.ok = EngineInsert(fb, rec, order[n], refs[size_t(order[n])]);
-        inserts.After(n);
-    }
-    r.insert = inserts.End(order.size());
-
-    if (r.ok) EngineReads(fb, order.size(), probes, refs, r);
-
-    DurablePhase changes(probe);
-    for (size_t n = 0; r.ok && n < order.size(); ++n) {
-        Fill(rec, "changed", order[n]);
-        r.ok = EngineChange(fb, rec, order[n], refs[size_t(order[n])]);
-        changes.After(n);
-    }
-    r.change = changes.End(order.size());
-
-    DurablePhase deletes(probe);
-    for (size_t n = 0; r.ok && n < order.size(); ++n) {
-        r.ok = EngineDelete(fb, order[n], refs[size_t(order[n])]);
-        deletes.After(n);
-    }
-    r.erase = deletes.End(order.size());
-    probe.Close();
-    CloseFileBlock(fb);
-    ExitIsam();
-    return r;
-}
+private:
+    IsamFileBlockPtr fb_ = nullptr;
+    bool started_ = false;
+    std::vector<int32_t> refs_;
+    std::vector<uint8_t> rec_ = std::vector<uint8_t>(RecLen, 0);
+};
 
 bool Exec(sqlite3* db, const char* sql) {
     char* err = nullptr;
@@ -284,91 +226,166 @@ bool SqliteSchema(sqlite3* db) {
            Exec(db, "CREATE TABLE t(id INTEGER PRIMARY KEY, k TEXT UNIQUE NOT NULL, rec BLOB)");
 }
 
-void SqliteReads(sqlite3* db, size_t n, const std::vector<int>& probes, Rates& r) {
-    Statement get(db, "SELECT id, rec FROM t WHERE k = ?");
-    Statement all(db, "SELECT id, k, rec FROM t ORDER BY k");
-    Statement keys(db, "SELECT id, k FROM t ORDER BY k");
-    if (!get.get() || !all.get() || !keys.get()) {
-        r.ok = false;
-        return;
+// The same table in SQLite, one transaction per durable operation.
+class SqliteSide {
+public:
+    bool Open(const std::string& dir, size_t n) {
+        n_ = n;
+        path_ = dir + "/sqlite.db";
+        unlink(path_.c_str());
+        if (sqlite3_open(path_.c_str(), &db_) != SQLITE_OK || !SqliteSchema(db_)) return false;
+        ins_ = std::make_unique<Statement>(db_, "INSERT INTO t(k, rec) VALUES(?, ?)");
+        upd_ = std::make_unique<Statement>(db_, "UPDATE t SET k = ?1, rec = ?2 WHERE k = ?3");
+        del_ = std::make_unique<Statement>(db_, "DELETE FROM t WHERE k = ?");
+        return ins_->get() && upd_->get() && del_->get();
     }
-    auto t0 = Clock::now();
-    for (size_t p = 0; r.ok && p < probes.size(); ++p) {
-        get.Text(1, KeyOf(probes[p]));
-        r.ok =
-            sqlite3_step(get.get()) == SQLITE_ROW && sqlite3_column_bytes(get.get(), 1) == RecLen;
-        sqlite3_reset(get.get());
+    ~SqliteSide() {
+        ins_.reset();
+        upd_.reset();
+        del_.reset();
+        sqlite3_close(db_);
+        unlink(path_.c_str());
     }
-    r.lookup = double(probes.size()) / Seconds(t0);
-    const int scans = Scans(n);
-    for (Statement* s : {&all, &keys}) {
-        t0 = Clock::now();
-        size_t seen = 0;
-        for (int pass = 0; r.ok && pass < scans; ++pass) {
-            while (sqlite3_step(s->get()) == SQLITE_ROW) ++seen;
-            sqlite3_reset(s->get());
+    bool Insert(int i) {
+        Fill(rec_, "record", i);
+        ins_->Text(1, KeyOf(i));
+        ins_->Blob(2, rec_);
+        return Report(ins_->Done(db_));
+    }
+    bool Change(int i) {
+        Fill(rec_, "changed", i);
+        upd_->Text(1, KeyOf(i, true));
+        upd_->Blob(2, rec_);
+        upd_->Text(3, KeyOf(i));
+        return Report(upd_->Done(db_));
+    }
+    bool Delete(int i) {
+        del_->Text(1, KeyOf(i, true));
+        return Report(del_->Done(db_));
+    }
+    bool Reads(const std::vector<int>& probes, Rates& r) {
+        Statement get(db_, "SELECT id, rec FROM t WHERE k = ?");
+        Statement all(db_, "SELECT id, k, rec FROM t ORDER BY k");
+        Statement keys(db_, "SELECT id, k FROM t ORDER BY k");
+        if (!get.get() || !all.get() || !keys.get()) return false;
+        auto t0 = Clock::now();
+        for (int p : probes) {
+            get.Text(1, KeyOf(p));
+            const bool ok = sqlite3_step(get.get()) == SQLITE_ROW &&
+                            sqlite3_column_bytes(get.get(), 1) == RecLen;
+            sqlite3_reset(get.get());
+            if (!Report(ok)) return false;
         }
-        (s == &all ? r.scan : r.keyScan) = double(seen) / Seconds(t0);
-        r.ok = r.ok && seen == n * size_t(scans);
+        r.lookup = double(probes.size()) / Seconds(t0);
+        const int scans = Scans(n_);
+        for (Statement* s : {&all, &keys}) {
+            t0 = Clock::now();
+            size_t seen = 0;
+            for (int pass = 0; pass < scans; ++pass) {
+                while (sqlite3_step(s->get()) == SQLITE_ROW) ++seen;
+                sqlite3_reset(s->get());
+            }
+            (s == &all ? r.scan : r.keyScan) = double(seen) / Seconds(t0);
+            if (!Report(seen == n_ * size_t(scans))) return false;
+        }
+        return true;
     }
+
+private:
+    bool Report(bool ok) {
+        if (!ok) std::fprintf(stderr, "bench: sqlite: %s\n", sqlite3_errmsg(db_));
+        return ok;
+    }
+
+    size_t n_ = 0;
+    std::string path_;
+    sqlite3* db_ = nullptr;
+    std::unique_ptr<Statement> ins_, upd_, del_;
+    std::vector<uint8_t> rec_ = std::vector<uint8_t>(RecLen, 0);
+};
+
+// ---- Durable phases in turns -----------------------------------------------
+
+// What one side spent in a durable phase.
+struct Tally {
+    double seconds = 0;
+    FlushCounts flushes;
+    size_t ops = 0;
+};
+
+// Operations order[from, to) of one side, timed and counted.
+bool RunTurn(const std::function<bool(int)>& op, const std::vector<int>& order, size_t from,
+             size_t to, Tally& t) {
+    const FlushCounts f0 = FlushesSoFar();
+    const auto t0 = Clock::now();
+    bool ok = true;
+    for (size_t n = from; ok && n < to; ++n) ok = op(order[n]);
+    t.seconds += Seconds(t0);
+    const FlushCounts f1 = FlushesSoFar();
+    t.flushes.files += f1.files - f0.files;
+    t.flushes.folders += f1.folders - f0.folders;
+    t.flushes.seconds += f1.seconds - f0.seconds;
+    t.ops += to - from;
+    return ok;
 }
 
-Rates RunSqlite(const std::string& dir, const std::vector<int>& order,
-                const std::vector<int>& probes) {
-    Rates r;
-    const std::string path = dir + "/sqlite.db";
-    unlink(path.c_str());
-    sqlite3* db = nullptr;
-    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK || !SqliteSchema(db)) {
-        std::fprintf(stderr, "bench: cannot set up %s\n", path.c_str());
-        sqlite3_close(db);
-        return Failed();
+Durable Summed(const Tally& t, const FlushCost& disk) {
+    Durable d;
+    const double n = double(std::max<size_t>(t.ops, 1));
+    d.rate = t.seconds > 0 ? double(t.ops) / t.seconds : 0;
+    d.files = double(t.flushes.files) / n;
+    d.folders = double(t.flushes.folders) / n;
+    d.flushTime = t.flushes.seconds / n;
+    d.disk = disk;
+    return d;
+}
+
+// Both sides run the phase in turns, the side that goes first alternating,
+// with a probe burst after each pair of turns.
+bool Interleaved(FlushProbe& probe, const std::vector<int>& order,
+                 const std::function<bool(int)>& engine, const std::function<bool(int)>& sqlite,
+                 Durable& e, Durable& s) {
+    Tally te, ts;
+    probe.Take();
+    bool ok = true;
+    for (size_t at = 0; ok && at < order.size(); at += Turn) {
+        const size_t to = std::min(order.size(), at + Turn);
+        const bool engineFirst = (at / Turn) % 2 == 0;
+        for (int turn = 0; ok && turn < 2; ++turn) {
+            const bool isEngine = (turn == 0) == engineFirst;
+            ok = RunTurn(isEngine ? engine : sqlite, order, at, to, isEngine ? te : ts);
+        }
+        probe.Burst(ProbeRounds);
     }
+    const FlushCost disk = probe.Take();
+    e = Summed(te, disk);
+    s = Summed(ts, disk);
+    return ok;
+}
+
+bool RunAll(const std::string& dir, const std::vector<int>& order, const std::vector<int>& probes,
+            Rates& e, Rates& s) {
+    EngineSide engine;
+    SqliteSide sqlite;
     FlushProbe probe;
-    r.ok = Check(probe.Open(dir, int64_t(order.size() + 1) * RecLen), "flush probe");
-    std::vector<uint8_t> rec(RecLen, 0);
-    {
-        Statement ins(db, "INSERT INTO t(k, rec) VALUES(?, ?)");
-        Statement upd(db, "UPDATE t SET k = ?1, rec = ?2 WHERE k = ?3");
-        Statement del(db, "DELETE FROM t WHERE k = ?");
-        r.ok = r.ok && ins.get() && upd.get() && del.get();
-
-        DurablePhase inserts(probe);
-        for (size_t n = 0; r.ok && n < order.size(); ++n) {
-            Fill(rec, "record", order[n]);
-            ins.Text(1, KeyOf(order[n]));
-            ins.Blob(2, rec);
-            r.ok = ins.Done(db);
-            inserts.After(n);
-        }
-        r.insert = inserts.End(order.size());
-
-        if (r.ok) SqliteReads(db, order.size(), probes, r);
-
-        DurablePhase changes(probe);
-        for (size_t n = 0; r.ok && n < order.size(); ++n) {
-            Fill(rec, "changed", order[n]);
-            upd.Text(1, KeyOf(order[n], true));
-            upd.Blob(2, rec);
-            upd.Text(3, KeyOf(order[n]));
-            r.ok = upd.Done(db);
-            changes.After(n);
-        }
-        r.change = changes.End(order.size());
-
-        DurablePhase deletes(probe);
-        for (size_t n = 0; r.ok && n < order.size(); ++n) {
-            del.Text(1, KeyOf(order[n], true));
-            r.ok = del.Done(db);
-            deletes.After(n);
-        }
-        r.erase = deletes.End(order.size());
-    }
-    if (!r.ok) std::fprintf(stderr, "bench: sqlite: %s\n", sqlite3_errmsg(db));
+    if (!engine.Open(dir, order.size()) || !Check(sqlite.Open(dir, order.size()), "SQLite") ||
+        !Check(probe.Open(dir, int64_t(order.size() + 1) * RecLen), "flush probe"))
+        return false;
+    auto ins = [&](bool eng) {
+        return [&, eng](int i) { return eng ? engine.Insert(i) : sqlite.Insert(i); };
+    };
+    auto chg = [&](bool eng) {
+        return [&, eng](int i) { return eng ? engine.Change(i) : sqlite.Change(i); };
+    };
+    auto del = [&](bool eng) {
+        return [&, eng](int i) { return eng ? engine.Delete(i) : sqlite.Delete(i); };
+    };
+    bool ok = Interleaved(probe, order, ins(true), ins(false), e.insert, s.insert) &&
+              engine.Reads(probes, e) && sqlite.Reads(probes, s) &&
+              Interleaved(probe, order, chg(true), chg(false), e.change, s.change) &&
+              Interleaved(probe, order, del(true), del(false), e.erase, s.erase);
     probe.Close();
-    sqlite3_close(db);
-    unlink(path.c_str());
-    return r;
+    return ok;
 }
 
 void Row(const char* what, double a, double b) {
@@ -406,9 +423,8 @@ int main(int argc, char** argv) {
     std::vector<int> probes(200000);
     for (int& p : probes) p = int(rng() % unsigned(n));
 
-    const Rates e = RunEngine(dir, order, probes);
-    const Rates s = RunSqlite(dir, order, probes);
-
+    Rates e, s;
+    const bool ok = RunAll(dir, order, probes, e, s);
     std::printf("%d records of %d bytes, key of %d characters, in %s\n", n, RecLen, KeyLen,
                 dir.c_str());
     std::printf("SQLite: locking_mode=EXCLUSIVE, journal_mode=DELETE, synchronous=FULL\n\n");
@@ -428,7 +444,7 @@ int main(int argc, char** argv) {
         Floor("engine", what, *ed);
         Floor("sqlite", what, *sd);
     }
-    if (!e.ok || !s.ok) {
+    if (!ok) {
         std::fprintf(stderr, "bench: a run failed; its figures are not valid\n");
         return 1;
     }
