@@ -234,15 +234,12 @@ bool Tree::Release(int32_t page) {
     return true;
 }
 
+// Inside a change the pages and headers stay in memory: the commit writes
+// them after the change's one flush of the journal, so that the calls of a
+// change share that flush instead of making one each.
 bool Tree::Finish() {
-    if (!JournalSync(fb_) || !cache_.WriteDirty(fb_)) return false;
-    for (KeyState& k : fb_->Keys) {
-        if (!k.HeaderChanged) continue;
-        k.Header.Reserved[0] = 0;
-        if (!FileWrite(fb_->Ix.get(), k.KeyOffset, &k.Header, sizeof(KeyHeader))) return false;
-        k.HeaderChanged = false;
-    }
-    return (JournalInChange(fb_) || FileFlush(fb_->Ix.get())) && JournalEnd(fb_);
+    if (JournalInChange(fb_)) return true;
+    return JournalWriteDeferred(fb_) && FileFlush(fb_->Ix.get()) && JournalEnd(fb_);
 }
 
 // The operation failed. Nothing to undo when it had not changed anything;

@@ -11,6 +11,28 @@
 // and cannot commit. A change ended without Commit (an early return) is
 // undone. Changes on one fileblock nest: only the outermost one commits.
 // A single engine call outside a change is a change of its own, as always.
+//
+// Flushes of a change. Its calls only add before-images to the journal in
+// memory and write what those images do not protect: a record appended
+// beyond the count of the data header in the file, and index rows beyond
+// the index file's rows (a replay, or the next open, cuts both off). Key
+// pages and headers stay in the page cache and the data header in memory.
+// What does overwrite protected bytes waits for the next flush of the
+// journal, which writes all images made so far in one sealed append: an
+// evicted dirty page, a deletion's link, a record overwritten in place, and
+// the commit. So a change that only adds, re-keys and deletes flushes four
+// times, each of which durability needs:
+//   1. the journal, before anything it protects is overwritten;
+//   2. and 3. the data and the index file at the commit, before the journal
+//      is emptied: the replay must not undo a change whose writes are lost;
+//   4. the emptied journal: until it is durable, a power loss still rolls
+//      the change back (whole, but no longer durable once Commit returned).
+// A record overwritten in place (PutRec) costs one flush more, of the data
+// file: the copy of its old bytes must be durable before the journal entry
+// that names it, and that entry before the overwrite. Calls that overwrite
+// protected bytes themselves (a deletion's link, a page given back to the
+// free chain) flush the journal before it; placing them after the calls
+// that only journal lets those images share the same flush.
 #include "isam/efiler.h"
 
 class IsamChange {

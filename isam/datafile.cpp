@@ -68,6 +68,17 @@ void AddRec(IsamFileBlockPtr fb, int32_t& ref, const void* record) {
         return;
     }
     JournalNewRecord(fb, number);
+    // A record appended inside a change overwrites nothing: its header waits
+    // for the change's one flush of the journal instead of a flush of its own.
+    if (JournalInChange(fb) && link == JournalNoLink) {
+        JournalDataHeaderLater(fb, before);
+        if (!FileWrite(fb->Dat.get(), SlotOffset(fb, number), record, fb->Header.RecLen)) {
+            UndoRecordOp(fb, before, 10001);
+            return;
+        }
+        ref = number;
+        return;
+    }
     if (!JournalDataHeader(fb, before, link) ||
         !FileWrite(fb->Dat.get(), SlotOffset(fb, number), record, fb->Header.RecLen) ||
         !FinishRecordOp(fb)) {

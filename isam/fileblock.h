@@ -53,6 +53,9 @@ struct OpJournal {
     std::set<int32_t> NewRecs;                   // records taken within the change: no image needed
     std::set<int32_t> ImagedRecs;                // records whose image waits in a backup slot
     int32_t BackupNext = 0;                      // the next backup slot, 0 before the first
+    // The data header in memory is newer than in the file and is written at
+    // the commit, after the journal holding its before-image is durable.
+    bool DataHeaderDeferred = false;
 };
 
 struct IsamFileBlock {

@@ -116,6 +116,16 @@ bool JournalDataHeader(IsamFileBlock* fb, const DataFileHeader& before, int32_t 
     return JournalSync(fb);
 }
 
+void JournalDataHeaderLater(IsamFileBlock* fb, const DataFileHeader& before) {
+    OpJournal& op = fb->Op;
+    op.DataHeaderDeferred = true;
+    if (op.DataHeaderJournalled) return;
+    op.DataHeaderJournalled = true;
+    op.FirstData = before;
+    JournalHeaderEntry e = DataEntry(before, JournalNoLink);
+    Append(fb, &e, sizeof e);
+}
+
 // The true image, an image naming ref as the free head with link 0 (so that
 // ref's status word becomes 0 again), and the true image once more for a
 // replay that lets the last image win. Within a change whose data header was
@@ -237,6 +247,22 @@ bool JournalSync(IsamFileBlock* fb) {
     return true;
 }
 
+bool JournalWriteDeferred(IsamFileBlock* fb) {
+    if (!JournalSync(fb) || !Engine().Cache.WriteDirty(fb)) return false;
+    for (KeyState& k : fb->Keys) {
+        if (!k.HeaderChanged) continue;
+        k.Header.Reserved[0] = 0;
+        if (!FileWrite(fb->Ix.get(), k.KeyOffset, &k.Header, sizeof(KeyHeader))) return false;
+        k.HeaderChanged = false;
+    }
+    if (fb->Op.DataHeaderDeferred) {
+        fb->Header.OpenMark = 0;
+        if (!FileWrite(fb->Dat.get(), 0, &fb->Header, sizeof(DataFileHeader))) return false;
+        fb->Op.DataHeaderDeferred = false;
+    }
+    return true;
+}
+
 namespace {
 
 // Empties the journal: the change is complete once that is durable. Backup
@@ -279,7 +305,7 @@ bool JournalCommit(IsamFileBlock* fb) {
     const OpJournal& op = fb->Op;
     const bool dat = op.DataHeaderJournalled || !op.NewRecs.empty() || !op.ImagedRecs.empty();
     const bool ix = !op.KeyHeaders.empty() || !op.Pages.empty() || !op.NewPages.empty();
-    if (!JournalSync(fb)) return false;
+    if (!JournalWriteDeferred(fb)) return false;
     if (dat && !FileFlush(fb->Dat.get())) return false;
     if (ix && fb->Ix && !FileFlush(fb->Ix.get())) return false;
     return CutJournal(fb);

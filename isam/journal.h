@@ -56,6 +56,12 @@ private:
 // first image of the change, or, for a later reuse of a free record, the
 // link and the first image again. Made durable at once.
 bool JournalDataHeader(IsamFileBlock* fb, const DataFileHeader& before, int32_t link);
+// Inside a change, for a record appended beyond the last one: the data
+// header's before-image waits for the change's next flush of the journal,
+// and the header is written at the commit. Until then nothing the image
+// protects is overwritten: the new slot lies beyond the count of the header
+// in the file, and a replay or the next open cuts it off.
+void JournalDataHeaderLater(IsamFileBlock* fb, const DataFileHeader& before);
 // The before-images for deleting record ref: besides the header, an entry
 // that puts the status word 0 back into record ref. Made durable at once.
 bool JournalDeleteRec(IsamFileBlock* fb, const DataFileHeader& before, int32_t ref);
@@ -80,6 +86,9 @@ const KeyHeader* JournalFirstKeyImage(const IsamFileBlock* fb, int keynr);
 
 // Makes the entries made since the last flush durable, in one sealed append.
 bool JournalSync(IsamFileBlock* fb);
+// Makes the entries durable, then writes what waits in memory for them: the
+// dirty pages of fb, the changed key headers, and a deferred data header.
+bool JournalWriteDeferred(IsamFileBlock* fb);
 // Ends a call whose writes are complete. Outside a change the caller has
 // flushed its files and the journal is emptied; inside one nothing happens.
 bool JournalEnd(IsamFileBlock* fb);

@@ -3,10 +3,11 @@
 // holding one page slot of one key of one fileblock, kept in least-recently-
 // used order. Internal to isam/.
 //
-// Invariant: dirty buffers exist only during a modifying key operation, and
-// only for the fileblock it works on; the operation writes them all before it
-// returns. A dirty buffer that is evicted earlier is written to its own file,
-// after that fileblock's journal has been made durable.
+// Invariant: dirty buffers exist only during a modifying key operation or an
+// open change (isam/change.h) of the fileblock they belong to; the operation,
+// or the change's commit, writes them all, and an undo drops them. A dirty
+// buffer that is evicted earlier is written to its own file, after that
+// fileblock's journal has been made durable.
 #include <cstdint>
 #include <unordered_map>
 #include <vector>

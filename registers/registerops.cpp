@@ -128,10 +128,13 @@ bool Rewrite(IsamFileBlockPtr fb, Rec& rec, int32_t dRec) {
         DeleteKey(fb, 1, dRec, IsamKeyStr(oldKey));
         if (!IsamSuccess()) return false;
     }
+    if (!oldKeyed || oldKey != newKey) {
+        AddKey(fb, 1, dRec, IsamKeyStr(newKey));
+        if (!IsamSuccess()) return false;
+    }
+    // The record last: the key pages' before-images then go into the same
+    // flush of the journal as the record's image.
     PutRec(fb, dRec, &rec);
-    if (!IsamSuccess()) return false;
-    if (oldKeyed && oldKey == newKey) return true;
-    AddKey(fb, 1, dRec, IsamKeyStr(newKey));
     return IsamSuccess();
 }
 

@@ -114,6 +114,10 @@ int32_t Find(Register reg, std::string_view key) {
 struct Change {
     const char* what;
     std::function<bool()> run;  // false when the change reported failure
+    // The flushes it makes: the journal once, each file it wrote once, the
+    // emptied journal once; one more for a record's backup copy (an
+    // overwrite in place) or for a free record's link (a reuse).
+    int64_t flushes;
 };
 
 const Change Changes[] = {
@@ -124,7 +128,8 @@ const Change Changes[] = {
          k.KodNr = "200";
          int32_t n = 0;
          return AddRecSelect(Register::Kontr, true, n);
-     }},
+     },
+     5},
     {"add a course (appending a record)",
      [] {
          TrackRec& t = CourseData().Track;
@@ -132,31 +137,36 @@ const Change Changes[] = {
          t.Bana = "C";
          int32_t n = 0;
          return AddRecSelect(Register::Track, true, n);
-     }},
+     },
+     4},
     {"change a control and its key",
      [] {
          const int32_t n = Find(Register::Kontr, "150");
          CourseData().Kontr.KodNr = "050";
          return n != 0 && PutRecSelect(Register::Kontr, n);
-     }},
+     },
+     5},
     {"change a course, key kept",
      [] {
          const int32_t n = Find(Register::Track, "B");
          CourseData().Track.Rise = 75;
          return n != 0 && PutRecSelect(Register::Track, n);
-     }},
+     },
+     4},
     {"delete a control",
      [] {
          int32_t n = 0;
          return DelRecSelect(Register::Kontr, FindRtn, "120", n, true);
-     }},
+     },
+     4},
     {"re-import a description",
      [] {
          int32_t n = Find(Register::Desc, "ROT");
          CourseData().Rutb24.Text = "ny text";
          CourseData().Rutb24.Ruta = 5;
          return n != 0 && AddRecSelect(Register::Desc, false, n);
-     }},
+     },
+     4},
 };
 
 struct Outcome {
@@ -206,6 +216,12 @@ const char* OpName(MemFileSystem::Op op) {
     return op == MemFileSystem::Op::Write   ? "write"
            : op == MemFileSystem::Op::Flush ? "flush"
                                             : "truncate";
+}
+
+// The calls of a change share one flush of the journal, and the change pays
+// only the flushes its durability needs.
+TEST_P(RegisterChangeFaults, AChangeFlushesOnlyWhatItsDurabilityNeeds) {
+    EXPECT_EQ(DryRun().counts[int(MemFileSystem::Op::Flush)], change().flushes) << change().what;
 }
 
 TEST_P(RegisterChangeFaults, AFailedCallLeavesTheRegisterAsBefore) {

@@ -1,0 +1,43 @@
+#include "bench/flushcount.h"
+
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <chrono>
+
+namespace {
+
+FlushCounts counts;
+bool counting = true;
+
+int Counted(long call, int fd) {
+    struct stat st;
+    const bool folder = fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
+    const auto t0 = std::chrono::steady_clock::now();
+    const int r = int(syscall(call, fd));
+    if (counting) {
+        counts.seconds +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        ++(folder ? counts.folders : counts.files);
+    }
+    return r;
+}
+
+}  // namespace
+
+FlushCounts FlushesSoFar() {
+    return counts;
+}
+
+void CountFlushes(bool on) {
+    counting = on;
+}
+
+extern "C" int fsync(int fd) {
+    return Counted(SYS_fsync, fd);
+}
+
+extern "C" int fdatasync(int fd) {
+    return Counted(SYS_fdatasync, fd);
+}
