@@ -20,6 +20,7 @@
 #include "ui/edirform.h"
 #include "ui/importcommand.h"
 #include "ui/panelbar.h"
+#include "ui/registers/courseregforms.h"
 #include "ui/statistikform.h"
 #include "ui/updown.h"
 
@@ -162,12 +163,20 @@ void TMainForm::MakeMenu() {
         NotYetBuilt();
         Refresh();
     });
-    for (QAction* a : {actRegControls, actRegCourses})
-        connect(a, &QAction::triggered, this, [this] {
-            if (!CourseRegistersOpen()) return;
-            NotYetBuilt();
-            Refresh();
-        });
+    connect(actRegControls, &QAction::triggered, this, [this] {
+        if (!CourseRegistersOpen()) return;
+        TKontrRegForm form(this);
+        form.exec();
+        SetMenuStates();
+        Refresh();
+    });
+    connect(actRegCourses, &QAction::triggered, this, [this] {
+        if (!CourseRegistersOpen()) return;
+        TBanRegForm form(this);
+        form.exec();
+        SetMenuStates();
+        Refresh();
+    });
 
     menuViews = new QMenu(U("visningar"), bar);
     menuViews->setObjectName("visningar");

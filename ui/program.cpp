@@ -20,6 +20,7 @@
 #include "ui/qtfoundationports.h"
 #include "ui/qtpicturereader.h"
 #include "ui/qtprinterport.h"
+#include "ui/registers/epickform.h"
 #include "ui/splash.h"
 #include "ui/trapportdlg.h"
 
@@ -87,6 +88,7 @@ int RunProgram(int argc, char** argv) {
     InstallQtCounterPort();
     InstallQtTrapportPort();
     InstallQtPictureReader();
+    InstallQtPickWindow();
 
     auto splash = std::make_unique<TSplashForm>();
     splash->ShowNow();
