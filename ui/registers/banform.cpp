@@ -92,6 +92,11 @@ TBanForm::TBanForm(bool add, int32_t ownRec, QWidget* parent)
 
 void TBanForm::accept() {
     CommitGridEdit(banStringGrid);
+    // A length typed and confirmed with OK at once has not reached the
+    // up-down yet; what the field shows is what the user means.
+    bool number = false;
+    const int typed = edBansize->text().trimmed().toInt(&number);
+    if (number) udBansize->setPosition(typed);
     BanFormInput in;
     in.Bana = ToCp(edBana->text().trimmed());
     in.BanSize = udBansize->position();
