@@ -31,7 +31,7 @@ TBanForm::TBanForm(bool add, int32_t ownRec, QWidget* parent)
     setModal(true);
     const int scale = Program().FormScale;
     auto S = [scale](int v) { return Scaled(v, scale); };
-    resize(S(300), S(560));
+    resize(S(480), S(560));
 
     const BanFormInput shown = BanFormShow(CourseData().Track);
     edBana = new QLineEdit(FromCp(shown.Bana), this);
@@ -48,6 +48,8 @@ TBanForm::TBanForm(bool add, int32_t ownRec, QWidget* parent)
     udBansize->setIncrement(BansizeStep);
     udBansize->setAssociate(edBansize);
     udBansize->setPosition(shown.BanSize);
+    udBansize->setFixedSize(S(18), edBansize->sizeHint().height());
+    edBansize->setFixedWidth(S(80));
 
     banStringGrid = new QTableWidget(MaxCourseControls + 1, 2, this);
     banStringGrid->setObjectName("banStringGrid");
@@ -76,6 +78,8 @@ TBanForm::TBanForm(bool add, int32_t ownRec, QWidget* parent)
     auto* size = new QHBoxLayout;
     size->addWidget(edBansize);
     size->addWidget(udBansize);
+    size->setSpacing(0);
+    size->addStretch();
     auto* form = new QFormLayout;
     form->addRow(QString::fromUtf8("bana beteckning"), edBana);
     form->addRow(QString::fromUtf8("banlängd (m)"), size);
