@@ -6,6 +6,7 @@
 #include "cli/commands.h"
 #include "cli/download_cmd.h"
 #include "cli/import_cmd.h"
+#include "cli/print_cmd.h"
 #include "cli/registers_cmd.h"
 
 namespace {
@@ -31,6 +32,7 @@ const std::vector<Command>& Commands() {
         {"repair", RepairUsage, RepairSummary, RepairCommand},
         {"import", ImportUsage, ImportSummary, ImportCommand},
         {"download", DownloadUsage, DownloadSummary, DownloadCommand},
+        {"print", PrintUsageText, PrintSummary, PrintCommand},
     };
     return commands;
 }

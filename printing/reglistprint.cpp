@@ -8,8 +8,8 @@ constexpr int TitleStatusLine = 1;
 }  // namespace
 
 bool EngineListPrinter::Start(std::string_view title) {
-    started_ = printerinit(title, setup_, owner_);
-    if (!started_) return false;
+    printed_ = false;
+    if (!printerinit(title, setup_, owner_)) return false;
     PrShowStatus(TitleStatusLine, title);
     PrHeading(title);
     PrRule();
@@ -24,8 +24,8 @@ void EngineListPrinter::Line(int i, int n, std::string_view text) {
 }
 
 void EngineListPrinter::Stop() {
+    printed_ = !PrAborted();
     printerexit(false);
-    started_ = false;
 }
 
 std::string RegListTitle(std::string_view mainCaption, std::string_view windowCaption) {

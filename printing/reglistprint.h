@@ -20,13 +20,14 @@ public:
     bool Start(std::string_view title) override;
     void Line(int i, int n, std::string_view text) override;
     void Stop() override;
-    bool Started() const { return started_; }
+    // Whether the last job started and ran to its end without an abort.
+    bool Printed() const { return printed_; }
 
 private:
     const PrinterSetupBlock& setup_;
     std::string continuation_;
     void* owner_;
-    bool started_ = false;
+    bool printed_ = false;
 };
 
 // ‹main window caption› + ": " + ‹window caption›.

@@ -7,6 +7,7 @@
 #include "app/coursedata_glue.h"
 #include "app/datadirchoice.h"
 #include "app/folders.h"
+#include "app/maincaption.h"
 #include "app/menustates.h"
 #include "app/programinit.h"
 #include "foundation/codepage.h"
@@ -30,8 +31,6 @@ QString U(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
 
-// The caption's build tag, joined to the version numbers without a separator.
-const char* const BuildTag = " linux";
 const char* const GettingStartedAddress = "https://banvima.example.org/doc/banvimaw.htm";
 
 void NotYetBuilt() {
@@ -65,8 +64,7 @@ TMainForm::~TMainForm() {
 bool TMainForm::FormCreate() {
     ProgramState& st = Program();
     st.PgmName = "banvimaw32";
-    setWindowTitle(QString::fromStdString(Cp1252ToUtf8(st.PgmName.View())) + " 250117" + " 2024" +
-                   BuildTag);
+    setWindowTitle(QString::fromStdString(Cp1252ToUtf8(MainCaption())));
     if (!ProgramInit(olvimaApp)) return false;
     xMyMsgUpdate();
     ShowSettingStatusBars();
