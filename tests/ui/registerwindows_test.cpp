@@ -214,7 +214,21 @@ private slots:
 
         // Print the selection to the PDF printer.
         SelectOnly(w.ERegListBox, {"34.. ", "35.. "});
+        bool dialogSeen = false;
+        QTimer poll;
+        poll.setInterval(0);
+        connect(&poll, &QTimer::timeout, [&] {
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (qobject_cast<TrapportDlg*>(t) && t->isVisible()) {
+                    dialogSeen = true;
+                    Shot(t, "trapportdlg");  // the last look before it closes stays
+                }
+        });
+        poll.start();
         QTest::mouseClick(w.printbtn, Qt::LeftButton);
+        poll.stop();
+        QVERIFY(dialogSeen);
+        QVERIFY(w.isEnabled());  // given back after the job
         const QStringList pdfs = QDir(tmp.path() + "/pdf").entryList({"*.pdf"});
         QCOMPARE(pdfs.size(), 1);
         QVERIFY(QFileInfo(tmp.path() + "/pdf/" + pdfs[0]).size() > 0);

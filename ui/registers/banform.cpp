@@ -64,6 +64,8 @@ TBanForm::TBanForm(bool add, int32_t ownRec, QWidget* parent)
         SetCell(banStringGrid, r, 1, FromCp(shown.Codes[size_t(r - 1)]));
     }
 
+    // The first cell to type into is current, so that Tab lands there.
+    banStringGrid->setCurrentCell(1, 1);
     okButton = new QPushButton("OK", this);
     okButton->setObjectName("okButton");
     okButton->setDefault(true);

@@ -6,6 +6,7 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include "app/maincaption.h"
 #include "app/programinit.h"
 #include "app/windowscale.h"
 #include "foundation/beep.h"
@@ -107,8 +108,8 @@ void TERegFormDlg::EraseEntry() {
 
 void TERegFormDlg::PrintClick() {
     TakeSelection();
-    const std::string mainCaption =
-        parentWidget() ? ToCp(parentWidget()->window()->windowTitle()) : "";
+    // The main window carries MainCaption() as its caption.
+    const std::string mainCaption = MainCaption();
     const std::string caption = ToCp(windowTitle());
     EngineListPrinter printer(PrintSettings().Report.PrinterSetup, caption, this);
     model_.Print(printer, RegListTitle(mainCaption, caption));

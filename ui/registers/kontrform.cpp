@@ -62,6 +62,8 @@ TKontrForm::TKontrForm(bool add, int32_t ownRec, QWidget* parent)
         SetCell(kontrStringGrid, 1, k, FromCp(shown.R[size_t(k - 1)]));
     }
 
+    // The first cell to type into is current, so that Tab lands there.
+    kontrStringGrid->setCurrentCell(1, 1);
     okButton = new QPushButton("OK", this);
     okButton->setObjectName("okButton");
     okButton->setDefault(true);
