@@ -82,6 +82,7 @@ int ERegModel::EraseEntry() {
             List.Select(ix, false);
     }
     for (auto it = gone.rbegin(); it != gone.rend(); ++it) List.Remove(*it);
+    if (!gone.empty()) current_ = -1;
     return success ? 1 : 0;
 }
 
