@@ -11,10 +11,9 @@
 #include "foundation/mymsg.h"
 #include "foundation/textcase.h"
 #include "printing/courseimage.h"
+#include "qtprint/courseimagefile.h"
 #include "registers/coursedata.h"
 #include "registers/registerops.h"
-
-#include "qtprint/courseimagefile.h"
 
 namespace {
 

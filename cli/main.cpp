@@ -7,6 +7,7 @@
 #include "cli/download_cmd.h"
 #include "cli/image_cmd.h"
 #include "cli/import_cmd.h"
+#include "cli/print_cmd.h"
 #include "cli/registers_cmd.h"
 
 namespace {
@@ -33,6 +34,7 @@ const std::vector<Command>& Commands() {
         {"import", ImportUsage, ImportSummary, ImportCommand},
         {"download", DownloadUsage, DownloadSummary, DownloadCommand},
         {"image", ImageUsage, ImageSummary, ImageCommand},
+        {"print", PrintUsageText, PrintSummary, PrintCommand},
     };
     return commands;
 }

@@ -7,6 +7,7 @@
 #include "app/coursedata_glue.h"
 #include "app/datadirchoice.h"
 #include "app/folders.h"
+#include "app/maincaption.h"
 #include "app/menustates.h"
 #include "app/programinit.h"
 #include "foundation/codepage.h"
@@ -21,6 +22,7 @@
 #include "ui/edirform.h"
 #include "ui/importcommand.h"
 #include "ui/panelbar.h"
+#include "ui/registers/courseregforms.h"
 #include "ui/statistikform.h"
 #include "ui/updown.h"
 
@@ -30,8 +32,6 @@ QString U(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
 
-// The caption's build tag, joined to the version numbers without a separator.
-const char* const BuildTag = " linux";
 const char* const GettingStartedAddress = "https://banvima.example.org/doc/banvimaw.htm";
 
 void NotYetBuilt() {
@@ -65,8 +65,7 @@ TMainForm::~TMainForm() {
 bool TMainForm::FormCreate() {
     ProgramState& st = Program();
     st.PgmName = "banvimaw32";
-    setWindowTitle(QString::fromStdString(Cp1252ToUtf8(st.PgmName.View())) + " 250117" + " 2024" +
-                   BuildTag);
+    setWindowTitle(QString::fromStdString(Cp1252ToUtf8(MainCaption())));
     if (!ProgramInit(olvimaApp)) return false;
     xMyMsgUpdate();
     ShowSettingStatusBars();
@@ -165,12 +164,20 @@ void TMainForm::MakeMenu() {
         NotYetBuilt();
         Refresh();
     });
-    for (QAction* a : {actRegControls, actRegCourses})
-        connect(a, &QAction::triggered, this, [this] {
-            if (!CourseRegistersOpen()) return;
-            NotYetBuilt();
-            Refresh();
-        });
+    connect(actRegControls, &QAction::triggered, this, [this] {
+        if (!CourseRegistersOpen()) return;
+        TKontrRegForm form(this);
+        form.exec();
+        SetMenuStates();
+        Refresh();
+    });
+    connect(actRegCourses, &QAction::triggered, this, [this] {
+        if (!CourseRegistersOpen()) return;
+        TBanRegForm form(this);
+        form.exec();
+        SetMenuStates();
+        Refresh();
+    });
 
     menuViews = new QMenu(U("visningar"), bar);
     menuViews->setObjectName("visningar");

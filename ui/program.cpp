@@ -22,6 +22,7 @@
 #include "ui/mainform.h"
 #include "ui/printing/qtprinterdialog.h"
 #include "ui/qtfoundationports.h"
+#include "ui/registers/epickform.h"
 #include "ui/splash.h"
 #include "ui/trapportdlg.h"
 
@@ -90,6 +91,7 @@ int RunProgram(int argc, char** argv) {
     InstallQtCounterPort();
     InstallQtTrapportPort();
     InstallQtPictureReader();
+    InstallQtPickWindow();
 
     auto splash = std::make_unique<TSplashForm>();
     splash->ShowNow();

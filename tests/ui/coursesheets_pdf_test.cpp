@@ -16,10 +16,10 @@
 #include "printing/printengine.h"
 #include "printing/sheetgeometry.h"
 #include "printing/sheetstate.h"
-#include "registers/coursedata.h"
-#include "registers/registerops.h"
 #include "qtprint/qtpicturereader.h"
 #include "qtprint/qtprinterport.h"
+#include "registers/coursedata.h"
+#include "registers/registerops.h"
 
 namespace {
 

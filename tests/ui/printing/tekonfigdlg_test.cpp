@@ -17,20 +17,20 @@
 #include <cstring>
 #include <functional>
 
-#include "app/folders.h"
 #include "app/envfile.h"
+#include "app/folders.h"
 #include "app/programinit.h"
 #include "app/statushistory.h"
 #include "foundation/beep.h"
 #include "foundation/codepage.h"
 #include "foundation/mymsg.h"
 #include "printing/currentsettings.h"
+#include "qtprint/qtpicturereader.h"
+#include "qtprint/qtprinterport.h"
 #include "ui/panelbar.h"
 #include "ui/printing/ownertabbar.h"
 #include "ui/printing/qtprinterdialog.h"
 #include "ui/qtfoundationports.h"
-#include "qtprint/qtpicturereader.h"
-#include "qtprint/qtprinterport.h"
 
 namespace {
 

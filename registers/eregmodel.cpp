@@ -1,0 +1,127 @@
+#include "registers/eregmodel.h"
+
+#include "foundation/codepage.h"
+#include "foundation/cursor.h"
+#include "foundation/mymsg.h"
+
+namespace {
+// The print command looks an entry up by its text cut to this length.
+constexpr size_t PrintKeyLength = 30;
+}  // namespace
+
+void ERegModel::Fill() {
+    PushCursor();
+    SetCursor(CursorShape::Wait);
+    List.Clear();
+    int32_t rc = 0;
+    bool exst = false, fileEnd = false;
+    FixtSelect(ClearRtn, "", rc, exst, fileEnd);
+    while (true) {
+        FixtSelect(NextRtn, "", rc, exst, fileEnd);
+        if (fileEnd) break;
+        if (exst) List.Add(FormRegStr(), rc);
+    }
+    PopCursor();
+}
+
+bool ERegModel::EditEntry(bool add, RegEditDialog& dialog, bool* refused) {
+    if (refused) *refused = false;
+    if (add) {
+        if (CheckBeforeAdding()) {
+            if (refused) *refused = true;
+            MyMsg() = Cp(RegAddRefusedText);
+            return false;
+        }
+        return DoTheDialog(true, -1, 0, dialog);
+    }
+    const std::vector<int> sel = List.Selected();
+    if (sel.empty()) return false;
+    const int ix = sel.front();
+    int32_t rc = List.At(ix).Rec;
+    bool exst = false, fileEnd = false;
+    FixtSelect(RcRtn, List.At(ix).Text, rc, exst, fileEnd);
+    if (!exst) return false;
+    return DoTheDialog(false, ix, List.At(ix).Rec, dialog);
+}
+
+bool ERegModel::DoTheDialog(bool add, int ix, int32_t rec, RegEditDialog& dialog) {
+    if (!dialog.Run(add, rec)) return false;
+    int32_t n = rec;
+    const bool stored = add ? AddRecSelect(true, n) : PutRecSelect(n);
+    if (!stored) {
+        MyMsg() = Cp(RegStoreFailedText);
+        return false;
+    }
+    const bool wasSelected = !add && List.At(ix).Selected;
+    if (!add) List.Remove(ix);
+    if (add) List.SelectAll(false);
+    const int at = List.Add(FormRegStr(), n);
+    List.Select(at, add || wasSelected);
+    current_ = at;
+    return true;
+}
+
+int ERegModel::EraseEntry() {
+    const std::vector<int> sel = List.Selected();
+    if (sel.empty()) return 2;
+    std::vector<int> gone;
+    bool success = true;
+    for (int ix : sel) {
+        int32_t rc = List.At(ix).Rec;
+        bool exst = false, fileEnd = false;
+        FixtSelect(RcRtn, "", rc, exst, fileEnd);
+        bool deleted = false;
+        if (exst && CheckBeforeDeleting()) {
+            int32_t d = List.At(ix).Rec;
+            deleted = DelRecSelect(RcRtn, "", d, true);
+            success = deleted;
+        }
+        if (deleted)
+            gone.push_back(ix);
+        else
+            List.Select(ix, false);
+    }
+    for (auto it = gone.rbegin(); it != gone.rend(); ++it) List.Remove(*it);
+    if (!gone.empty()) current_ = -1;
+    return success ? 1 : 0;
+}
+
+void ERegModel::Print(RegListPrinter& printer, std::string_view title) {
+    const std::vector<int> sel = List.Selected();
+    if (sel.empty()) return;
+    if (!printer.Start(title)) return;
+    for (int ix : sel) {
+        int32_t rc = List.At(ix).Rec;
+        bool exst = false, fileEnd = false;
+        FixtSelect(RcRtn, std::string_view(List.At(ix).Text).substr(0, PrintKeyLength), rc, exst,
+                   fileEnd);
+        if (exst) printer.Line(ix + 1, List.Count(), FormPrintStr());
+    }
+    printer.Stop();
+}
+
+bool ERegModel::TakeStatus(std::string& text) {
+    const std::string now = MyMsg().Str();
+    if (now == lastShown_) return false;
+    lastShown_ = now;
+    text = now;
+    return true;
+}
+
+void RegisterModel::FixtSelect(FixtRtnTypes rtn, std::string_view sStri, int32_t& Rc, bool& Exst,
+                               bool& FileEnd) {
+    ::FixtSelect(reg_, rtn, sStri, Rc, Exst, FileEnd);
+}
+
+bool RegisterModel::PutRecSelect(int32_t dRec) {
+    return ::PutRecSelect(reg_, dRec);
+}
+
+bool RegisterModel::AddRecSelect(bool recs, int32_t& dRec) {
+    return ::AddRecSelect(reg_, recs, dRec);
+}
+
+bool RegisterModel::DelRecSelect(FixtRtnTypes delRtn, std::string_view sStri, int32_t& dRec,
+                                 bool recs) {
+    return ::DelRecSelect(reg_, delRtn, sStri, dRec, recs);
+}

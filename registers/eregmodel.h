@@ -1,0 +1,97 @@
+#pragma once
+// The register window's logic on its list: filling, new, change, delete,
+// print and the status line, without a window. A concrete register supplies
+// the line format and its four register operations; the window supplies the
+// edit dialog and the printer through the two small interfaces below.
+//
+// A change keeps the record's key in the index while the dialog is open: the
+// dialog's uniqueness check accepts its own key on the record being changed,
+// and after OK one PutRecSelect writes the record and re-keys it as one
+// change of the register. A cancelled dialog writes nothing.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "registers/registerops.h"
+#include "registers/reglist.h"
+
+// The edit dialog of one record, run on the register's working record.
+class RegEditDialog {
+public:
+    virtual ~RegEditDialog() = default;
+    // add: a new record (the working record is cleared), else record rec is in
+    // the working record. True with OK, the edited record in the working
+    // record; on cancel the working record is as it was.
+    virtual bool Run(bool add, int32_t rec) = 0;
+};
+
+// The print job of the print command.
+class RegListPrinter {
+public:
+    virtual ~RegListPrinter() = default;
+    // Starts a job titled title; false when it did not start.
+    virtual bool Start(std::string_view title) = 0;
+    // Entry place i (from 1) of n: its line.
+    virtual void Line(int i, int n, std::string_view text) = 0;
+    virtual void Stop() = 0;
+};
+
+inline constexpr const char* RegAddRefusedText = "maxantalet uppnått kan ej addera registerpost!";
+// The status line when the register refused to store an edited record.
+inline constexpr const char* RegStoreFailedText = "Registerposten kunde inte sparas.";
+
+class ERegModel {
+public:
+    virtual ~ERegModel() = default;
+
+    RegList List;
+    bool multi = true;
+
+    // Reads every live record of the register into the list.
+    void Fill();
+    // New (add) or change of the first selected entry. False when nothing was
+    // stored. With refused set, adding was refused (the caller beeps).
+    bool EditEntry(bool add, RegEditDialog& dialog, bool* refused = nullptr);
+    // Deletes the selected entries the register lets go; 2 with none selected.
+    int EraseEntry();
+    // Prints the selected entries, in list order, under title.
+    void Print(RegListPrinter& printer, std::string_view title);
+    // The status message when it differs from the one last shown (then
+    // remembered); false when there is nothing new to show.
+    bool TakeStatus(std::string& text);
+    // The entry the last new or change left current, -1 before any.
+    int Current() const { return current_; }
+
+    virtual std::string FormRegStr() = 0;
+    // True refuses adding.
+    virtual bool CheckBeforeAdding() { return true; }
+    virtual std::string FormPrintStr() { return FormRegStr(); }
+    // True allows deleting the record in the working record.
+    virtual bool CheckBeforeDeleting() { return true; }
+    virtual void FixtSelect(FixtRtnTypes rtn, std::string_view sStri, int32_t& Rc, bool& Exst,
+                            bool& FileEnd) = 0;
+    virtual bool PutRecSelect(int32_t dRec) = 0;
+    virtual bool AddRecSelect(bool recs, int32_t& dRec) = 0;
+    virtual bool DelRecSelect(FixtRtnTypes delRtn, std::string_view sStri, int32_t& dRec,
+                              bool recs) = 0;
+
+private:
+    bool DoTheDialog(bool add, int ix, int32_t rec, RegEditDialog& dialog);
+    std::string lastShown_;
+    int current_ = -1;
+};
+
+// The register window over one of the course-data registers.
+class RegisterModel : public ERegModel {
+public:
+    explicit RegisterModel(Register reg) : reg_(reg) {}
+    void FixtSelect(FixtRtnTypes rtn, std::string_view sStri, int32_t& Rc, bool& Exst,
+                    bool& FileEnd) override;
+    bool PutRecSelect(int32_t dRec) override;
+    bool AddRecSelect(bool recs, int32_t& dRec) override;
+    bool DelRecSelect(FixtRtnTypes delRtn, std::string_view sStri, int32_t& dRec,
+                      bool recs) override;
+
+private:
+    Register reg_;
+};

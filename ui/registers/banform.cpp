@@ -1,0 +1,130 @@
+#include "ui/registers/banform.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "app/programinit.h"
+#include "app/windowscale.h"
+#include "foundation/beep.h"
+#include "registers/coursedata.h"
+#include "registers/courseforms.h"
+#include "ui/registers/gridcells.h"
+#include "ui/registers/qttext.h"
+#include "ui/updown.h"
+
+namespace {
+constexpr int BansizeLength = 6;
+constexpr int BansizeMax = 99999;
+constexpr int BansizeStep = 100;
+}  // namespace
+
+TBanForm::TBanForm(bool add, int32_t ownRec, QWidget* parent)
+    : QDialog(parent), adding(add), ownRec_(ownRec), tmpTrack(CourseData().Track) {
+    setObjectName("BanForm");
+    setWindowTitle(QString::fromUtf8("bana"));
+    setModal(true);
+    const int scale = Program().FormScale;
+    auto S = [scale](int v) { return Scaled(v, scale); };
+    resize(S(480), S(560));
+
+    const BanFormInput shown = BanFormShow(CourseData().Track);
+    edBana = new QLineEdit(FromCp(shown.Bana), this);
+    edBana->setObjectName("edBana");
+    edBana->setToolTip(QString::fromUtf8("banans beteckning "));
+    edBana->setMaxLength(BanaLength);
+    edBansize = new QLineEdit(this);
+    edBansize->setObjectName("edBansize");
+    edBansize->setToolTip(QString::fromUtf8("banan längd i meter"));
+    edBansize->setMaxLength(BansizeLength);
+    udBansize = new TUpDown(this);
+    udBansize->setObjectName("udBansize");
+    udBansize->setRange(0, BansizeMax);
+    udBansize->setIncrement(BansizeStep);
+    udBansize->setAssociate(edBansize);
+    udBansize->setPosition(shown.BanSize);
+    udBansize->setFixedSize(S(18), edBansize->sizeHint().height());
+    edBansize->setFixedWidth(S(80));
+
+    banStringGrid = new QTableWidget(MaxCourseControls + 1, 2, this);
+    banStringGrid->setObjectName("banStringGrid");
+    banStringGrid->setToolTip(QString::fromUtf8("banans information, kontrollnummer"));
+    banStringGrid->horizontalHeader()->hide();
+    banStringGrid->verticalHeader()->hide();
+    banStringGrid->horizontalHeader()->setStretchLastSection(true);
+    SetFixedCell(banStringGrid, 0, 0, "nr");
+    SetFixedCell(banStringGrid, 0, 1, "kod");
+    for (int r = 1; r <= MaxCourseControls; ++r) {
+        SetFixedCell(banStringGrid, r, 0, FromCp(BanRowLabel(r)));
+        SetCell(banStringGrid, r, 1, FromCp(shown.Codes[size_t(r - 1)]));
+    }
+
+    // The first cell to type into is current, so that Tab lands there.
+    banStringGrid->setCurrentCell(1, 1);
+    okButton = new QPushButton("OK", this);
+    okButton->setObjectName("okButton");
+    okButton->setDefault(true);
+    cancelButton = new QPushButton("Avbryt", this);
+    cancelButton->setObjectName("cancelButton");
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName("StatusBar1");
+    StatusBar1->setSizeGripEnabled(false);
+    connect(okButton, &QPushButton::clicked, this, &TBanForm::accept);
+    connect(cancelButton, &QPushButton::clicked, this, &TBanForm::reject);
+
+    auto* size = new QHBoxLayout;
+    size->addWidget(edBansize);
+    size->addWidget(udBansize);
+    size->setSpacing(0);
+    size->addStretch();
+    auto* form = new QFormLayout;
+    form->addRow(QString::fromUtf8("bana beteckning"), edBana);
+    form->addRow(QString::fromUtf8("banlängd (m)"), size);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
+    auto* box = new QVBoxLayout(this);
+    box->addLayout(form);
+    box->addWidget(banStringGrid, 1);
+    box->addLayout(buttons);
+    box->addWidget(StatusBar1);
+}
+
+void TBanForm::accept() {
+    CommitGridEdit(banStringGrid);
+    // A length typed and confirmed with OK at once has not reached the
+    // up-down yet; what the field shows is what the user means.
+    bool number = false;
+    const int typed = edBansize->text().trimmed().toInt(&number);
+    if (number) udBansize->setPosition(typed);
+    BanFormInput in;
+    in.Bana = ToCp(edBana->text().trimmed());
+    in.BanSize = udBansize->position();
+    for (int r = 1; r <= MaxCourseControls; ++r)
+        in.Codes[size_t(r - 1)] = ToCp(CellText(banStringGrid, r, 1));
+    const FormVerdict v = BanFormOk(in, adding ? 0 : ownRec_);
+    if (!v.Ok) {
+        StatusBar1->showMessage(FromCp(v.Message));
+        if (v.Row > 0) {
+            banStringGrid->setCurrentCell(v.Row, 1);
+            banStringGrid->setFocus();
+        } else {
+            edBana->selectAll();
+            edBana->setFocus();
+        }
+        ShortBeep();
+        return;
+    }
+    QDialog::accept();
+}
+
+void TBanForm::reject() {
+    CourseData().Track = tmpTrack;
+    QDialog::reject();
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The edit dialog of one course: designation, length and the control codes
+// in running order. It works on the course register's working record and
+// keeps a copy of it that cancel puts back; it never writes a register.
+#include <QDialog>
+
+#include "registers/records.h"
+
+class QLineEdit;
+class QPushButton;
+class QStatusBar;
+class QTableWidget;
+class TUpDown;
+
+class TBanForm : public QDialog {
+    Q_OBJECT
+public:
+    // ownRec: the record being changed, 0 when adding.
+    TBanForm(bool adding, int32_t ownRec, QWidget* parent);
+
+    QLineEdit* edBana;
+    QLineEdit* edBansize;
+    TUpDown* udBansize;
+    QTableWidget* banStringGrid;
+    QPushButton* okButton;
+    QPushButton* cancelButton;
+    QStatusBar* StatusBar1;
+
+    void accept() override;
+    void reject() override;
+
+private:
+    bool adding;
+    int32_t ownRec_;
+    TrackRec tmpTrack;
+};

@@ -1,0 +1,145 @@
+#include "ui/registers/eregformdlg.h"
+
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include "app/maincaption.h"
+#include "app/programinit.h"
+#include "app/windowscale.h"
+#include "foundation/beep.h"
+#include "printing/currentsettings.h"
+#include "printing/reglistprint.h"
+#include "ui/registers/qttext.h"
+
+namespace {
+
+QPushButton* Button(QWidget* parent, const char* name, const char* caption, const char* hint) {
+    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
+    b->setObjectName(name);
+    b->setToolTip(QString::fromUtf8(hint));
+    return b;
+}
+
+}  // namespace
+
+TERegFormDlg::TERegFormDlg(ERegModel& model, const char* caption, QWidget* parent)
+    : QDialog(parent), model_(model) {
+    setObjectName("ERegFormDlg");
+    setWindowTitle(QString::fromUtf8(caption));
+    setModal(true);
+    const int scale = Program().FormScale;
+    auto S = [scale](int v) { return Scaled(v, scale); };
+    resize(S(520), S(440));
+
+    ERegListBox = new QListWidget(this);
+    ERegListBox->setObjectName("ERegListBox");
+    ERegListBox->setToolTip(QString::fromUtf8("dubbelklicka för att ändra vald registerpost"));
+    QFont mono("Courier New");
+    mono.setStyleHint(QFont::TypeWriter);
+    mono.setBold(true);
+    mono.setPixelSize(S(14));
+    ERegListBox->setFont(mono);
+    ERegListBox->setSelectionMode(QAbstractItemView::ExtendedSelection);
+
+    newbtn = Button(this, "newbtn", "&Ny", "lägg in en ny registerpost");
+    changebtn = Button(this, "changebtn", "&Ändra", "ändra den valda  registerposten");
+    deletebtn = Button(this, "deletebtn", "&Radera", "radera den valda registerposten");
+    printbtn = Button(this, "printbtn", "S&kriv", "skriv ut valda etiketter");
+    closebtn = Button(this, "closebtn", "&Stäng", "stäng och återgå");
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName("StatusBar1");
+    StatusBar1->setSizeGripEnabled(false);
+
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* b : {newbtn, changebtn, deletebtn, printbtn, closebtn}) {
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+    }
+    buttons->addStretch();
+    auto* row = new QHBoxLayout;
+    row->addWidget(ERegListBox, 1);
+    row->addLayout(buttons);
+    auto* box = new QVBoxLayout(this);
+    box->addLayout(row, 1);
+    box->addWidget(StatusBar1);
+
+    connect(newbtn, &QPushButton::clicked, this, [this] { EditEntry(true); });
+    connect(changebtn, &QPushButton::clicked, this, [this] { EditEntry(false); });
+    connect(ERegListBox, &QListWidget::itemDoubleClicked, this, [this] { EditEntry(false); });
+    connect(deletebtn, &QPushButton::clicked, this, &TERegFormDlg::EraseEntry);
+    connect(printbtn, &QPushButton::clicked, this, &TERegFormDlg::PrintClick);
+    connect(closebtn, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ERegListBox, &QListWidget::itemSelectionChanged, this, [this] {
+        if (showing_) return;
+        TakeSelection();
+    });
+    connect(ERegListBox, &QListWidget::itemClicked, this, &TERegFormDlg::ListClick);
+}
+
+void TERegFormDlg::FormCreate() {
+    model_.multi = true;
+    model_.Fill();
+    ShowList();
+    ShowStatus();
+}
+
+void TERegFormDlg::EditEntry(bool add) {
+    TakeSelection();
+    bool refused = false;
+    model_.EditEntry(add, *this, &refused);
+    if (refused) {
+        ShortBeep();
+        StatusBar1->showMessage(FromCp(Cp(RegAddRefusedText)));
+        return;
+    }
+    ShowList();
+    ShowStatus();
+}
+
+void TERegFormDlg::EraseEntry() {
+    TakeSelection();
+    model_.EraseEntry();
+    ShowList();
+    ShowStatus();
+}
+
+void TERegFormDlg::PrintClick() {
+    TakeSelection();
+    // The main window carries MainCaption() as its caption.
+    const std::string mainCaption = MainCaption();
+    const std::string caption = ToCp(windowTitle());
+    EngineListPrinter printer(PrintSettings().Report.PrinterSetup, caption, this);
+    model_.Print(printer, RegListTitle(mainCaption, caption));
+    ShowStatus();
+}
+
+void TERegFormDlg::ListClick() {
+    TakeSelection();
+    StatusBar1->showMessage(FromCp(RegListCountText(model_.List)));
+}
+
+void TERegFormDlg::ShowStatus() {
+    std::string text;
+    if (model_.TakeStatus(text)) StatusBar1->showMessage(FromCp(text));
+}
+
+void TERegFormDlg::ShowList() {
+    showing_ = true;
+    ERegListBox->clear();
+    const RegList& list = model_.List;
+    for (int i = 0; i < list.Count(); ++i) {
+        auto* item = new QListWidgetItem(FromCp(list.At(i).Text), ERegListBox);
+        item->setSelected(list.At(i).Selected);
+    }
+    if (model_.Current() >= 0 && model_.Current() < list.Count())
+        ERegListBox->setCurrentRow(model_.Current(), QItemSelectionModel::NoUpdate);
+    showing_ = false;
+}
+
+void TERegFormDlg::TakeSelection() {
+    for (int i = 0; i < ERegListBox->count() && i < model_.List.Count(); ++i)
+        model_.List.Select(i, ERegListBox->item(i)->isSelected());
+}

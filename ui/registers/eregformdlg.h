@@ -1,0 +1,42 @@
+#pragma once
+// The register window: every live record of one register as one line, with
+// new, change (also a double click), delete, print and close. The logic and
+// the list live in the model; the window mirrors the list and hands the
+// user's selection to the model before each command.
+#include <QDialog>
+
+#include "registers/eregmodel.h"
+
+class QListWidget;
+class QPushButton;
+class QStatusBar;
+
+class TERegFormDlg : public QDialog, protected RegEditDialog {
+    Q_OBJECT
+public:
+    TERegFormDlg(ERegModel& model, const char* caption, QWidget* parent);
+
+    QListWidget* ERegListBox;
+    QPushButton* newbtn;
+    QPushButton* changebtn;
+    QPushButton* deletebtn;
+    QPushButton* printbtn;
+    QPushButton* closebtn;
+    QStatusBar* StatusBar1;
+
+protected:
+    // Reads the register into the list; the concrete window calls it when
+    // its model is ready.
+    void FormCreate();
+    void EditEntry(bool add);
+    void EraseEntry();
+    void PrintClick();
+    void ListClick();
+    void ShowStatus();
+
+private:
+    void ShowList();
+    void TakeSelection();
+    ERegModel& model_;
+    bool showing_ = false;
+};

@@ -1,0 +1,24 @@
+#include "ui/registers/gridcells.h"
+
+#include <QTableWidget>
+
+void SetFixedCell(QTableWidget* grid, int row, int col, const QString& text) {
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled);
+    item->setBackground(grid->palette().button());
+    grid->setItem(row, col, item);
+}
+
+void SetCell(QTableWidget* grid, int row, int col, const QString& text) {
+    grid->setItem(row, col, new QTableWidgetItem(text));
+}
+
+QString CellText(QTableWidget* grid, int row, int col) {
+    QTableWidgetItem* item = grid->item(row, col);
+    return item ? item->text().trimmed() : QString();
+}
+
+void CommitGridEdit(QTableWidget* grid) {
+    // Moving the current cell commits and closes an open editor.
+    grid->setCurrentIndex(QModelIndex());
+}

@@ -1,0 +1,111 @@
+#include "ui/registers/kontrform.h"
+
+#include <QFontMetrics>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "app/programinit.h"
+#include "app/windowscale.h"
+#include "foundation/beep.h"
+#include "registers/coursedata.h"
+#include "registers/courseforms.h"
+#include "ui/registers/gridcells.h"
+#include "ui/registers/qttext.h"
+
+namespace {
+constexpr int GridColumns = KontrBoxes + 1;
+constexpr int GridRows = 2;
+}  // namespace
+
+TKontrForm::TKontrForm(bool add, int32_t ownRec, QWidget* parent)
+    : QDialog(parent), adding(add), ownRec_(ownRec), tmpKontr(CourseData().Kontr) {
+    setObjectName("KontrForm");
+    setWindowTitle(QString::fromUtf8("kontroll"));
+    setToolTip(QString::fromUtf8("kontrollens definition"));
+    setModal(true);
+    const int scale = Program().FormScale;
+    auto S = [scale](int v) { return Scaled(v, scale); };
+
+    edKodNr = new QLineEdit(this);
+    edKodNr->setObjectName("edKodNr");
+    edKodNr->setToolTip(QString::fromUtf8("kontrollkodens kodsiffra"));
+    edKodNr->setMaxLength(KontrCodeLength);
+    edKodNr->setFixedWidth(S(60));
+
+    kontrStringGrid = new QTableWidget(GridRows, GridColumns, this);
+    kontrStringGrid->setObjectName("kontrStringGrid");
+    kontrStringGrid->setToolTip(
+        QString::fromUtf8("skriv in kontrollens rutbeskrvning i rutorna då rutan ska definieras"));
+    kontrStringGrid->horizontalHeader()->hide();
+    kontrStringGrid->verticalHeader()->hide();
+    const QFontMetrics fm(kontrStringGrid->font());
+    const int w = fm.horizontalAdvance(QString(10, QChar('X')));
+    const int h = fm.height() * 3 / 2;
+    for (int c = 0; c < GridColumns; ++c) kontrStringGrid->setColumnWidth(c, w);
+    for (int r = 0; r < GridRows; ++r) kontrStringGrid->setRowHeight(r, h);
+    kontrStringGrid->setFixedSize(w * GridColumns + 4, h * GridRows + 4);
+    kontrStringGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    kontrStringGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    const KontrFormInput shown = KontrFormShow(CourseData().Kontr);
+    edKodNr->setText(FromCp(shown.KodNr));
+    SetFixedCell(kontrStringGrid, 0, 0, "KodNr");
+    SetFixedCell(kontrStringGrid, 1, 0, "");
+    for (int k = 1; k <= KontrBoxes; ++k) {
+        SetFixedCell(kontrStringGrid, 0, k, QString(QChar('A' + k - 1)));
+        SetCell(kontrStringGrid, 1, k, FromCp(shown.R[size_t(k - 1)]));
+    }
+
+    // The first cell to type into is current, so that Tab lands there.
+    kontrStringGrid->setCurrentCell(1, 1);
+    okButton = new QPushButton("OK", this);
+    okButton->setObjectName("okButton");
+    okButton->setDefault(true);
+    cancelButton = new QPushButton("Avbryt", this);
+    cancelButton->setObjectName("cancelButton");
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName("StatusBar1");
+    StatusBar1->setSizeGripEnabled(false);
+    connect(okButton, &QPushButton::clicked, this, &TKontrForm::accept);
+    connect(cancelButton, &QPushButton::clicked, this, &TKontrForm::reject);
+
+    auto* form = new QFormLayout;
+    form->addRow(QString::fromUtf8("Kontrollkod"), edKodNr);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
+    auto* box = new QVBoxLayout(this);
+    box->addLayout(form);
+    box->addWidget(kontrStringGrid);
+    box->addLayout(buttons);
+    box->addWidget(StatusBar1);
+}
+
+void TKontrForm::accept() {
+    CommitGridEdit(kontrStringGrid);
+    KontrFormInput in;
+    in.KodNr = ToCp(edKodNr->text().trimmed());
+    for (int k = 1; k <= KontrBoxes; ++k)
+        in.R[size_t(k - 1)] = ToCp(CellText(kontrStringGrid, 1, k));
+    const FormVerdict v = KontrFormOk(in, adding ? 0 : ownRec_);
+    if (!v.Ok) {
+        StatusBar1->showMessage(FromCp(v.Message));
+        edKodNr->selectAll();
+        edKodNr->setFocus();
+        ShortBeep();
+        return;
+    }
+    QDialog::accept();
+}
+
+void TKontrForm::reject() {
+    CourseData().Kontr = tmpKontr;
+    QDialog::reject();
+}
