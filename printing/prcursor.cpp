@@ -64,8 +64,16 @@ void PrWrite(std::string_view text) {
     j.CurY = j.Device->PenY();
 }
 
+// The line ends after the text, so where the pen would stand after it is of no
+// use: the text is drawn at the cursor without measuring it (a list of many
+// lines would otherwise shape every text twice, once to draw and once to
+// measure).
 void PrWriteLn(std::string_view text) {
-    PrWrite(text);
+    if (PrDrawing()) {
+        PrintJobState& j = PrJob();
+        if (text.size() > MaxWriteChars) text = text.substr(0, MaxWriteChars);
+        j.Device->TextOut(j.CurX, j.CurY, text);
+    }
     PrGotoXY(1, -1);
     PrPumpEvents();
 }
