@@ -11,6 +11,7 @@ CASE deb: cpack -G DEB makes the package; it holds the same tree under /usr
   and its Depends name the Qt, libcurl and libjpeg packages.
 """
 import filecmp
+import gzip
 import os
 import re
 import shutil
@@ -23,7 +24,7 @@ APP_ID = "org.example.banvima.Banvimaw32"
 TREE = ["bin/banvimaw32", "bin/banvima",
         f"share/applications/{APP_ID}.desktop",
         f"share/metainfo/{APP_ID}.metainfo.xml",
-        "share/man/man1/banvima.1",
+        "share/man/man1/banvima.1.gz",
         f"share/icons/hicolor/scalable/apps/{APP_ID}.svg",
         "share/banvimaw32/refdata/dizizo/data/TRACK99.DAT",
         "share/banvimaw32/refdata/dizizo/text/rutb24.txt"] + [
@@ -60,16 +61,17 @@ def checkers(prefix):
     info = os.path.join(prefix, "share/metainfo", APP_ID + ".metainfo.xml")
     check(run("appstreamcli", "validate", "--no-net", info).returncode == 0,
           "appstreamcli validate --no-net accepts")
-    page = run("man", "-l", os.path.join(prefix, "share/man/man1/banvima.1"),
+    manpage = os.path.join(prefix, "share/man/man1/banvima.1.gz")
+    page = run("man", "-l", manpage,
                env=dict(os.environ, MANWIDTH="80", MANPAGER="cat", PAGER="cat"))
     check(page.returncode == 0 and "banvima download --data" in page.stdout.replace("\u2010", "-")
           and not page.stderr.strip(), "man -l renders the page without a warning")
     listed = run(os.path.join(prefix, "bin/banvima"), "--help").stdout
     commands = re.findall(r"^  (\w+) ", listed, re.M)
     check(len(commands) >= 8, f"banvima --help lists its commands ({commands})")
+    source = gzip.open(manpage, "rt", encoding="utf-8").read()
     for c in commands:
-        check(re.search(rf"^\.BR {c}\b", open(os.path.join(
-            prefix, "share/man/man1/banvima.1")).read(), re.M), f"the manual page has {c}")
+        check(re.search(rf"^\.BR {c}\b", source, re.M), f"the manual page has {c}")
 
 
 def fresh_env(root):
