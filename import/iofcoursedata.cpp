@@ -224,6 +224,12 @@ bool ReadIofCourseData(std::string_view bytes, int race, IofCourseData& data,
     }
     const xmlNode* root = xmlDocGetRootElement(doc.get());
     if (!CheckRoot(root, problem)) return false;
+    // Entities are not part of IOF XML; their expansion is left to no one, so
+    // that a small file cannot grow into a huge text.
+    const xmlDtd* dtd = doc->intSubset;
+    if (dtd && dtd->entities)
+        return Fail(problem, LineOf(root),
+                    "filen deklarerar entiteter, som IOF XML inte använder");
     const xmlNode* chosen = nullptr;
     EachElement(root, [&](const xmlNode* e) {
         if (!IsElement(e, "RaceCourseData")) return;

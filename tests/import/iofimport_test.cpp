@@ -192,6 +192,10 @@ TEST_F(IofImportTest, RefusedFilesChangeNothing) {
         {"<?xml version=\"1.0\"?>\n<!DOCTYPE x [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>\n"
          "<x>&e;</x>\n",
          "\" rad 3: ingen IOF XML-fil: rotelementet är x"},
+        {"<?xml version=\"1.0\"?>\n<!DOCTYPE CourseData [<!ENTITY a \"aaaa\">]>\n"
+         "<CourseData xmlns=\"http://www.orienteering.org/datastandard/3.0\" iofVersion=\"3.0\">"
+         "<RaceCourseData><Control><Id>&a;</Id></Control></RaceCourseData></CourseData>\n",
+         "\" rad 3: filen deklarerar entiteter, som IOF XML inte använder"},
     };
     const auto before = Registers();
     for (const Case& c : cases) {
