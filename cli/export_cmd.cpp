@@ -31,7 +31,8 @@ std::optional<int> Parse(const std::vector<std::string>& args, Options& o) {
         if (TakeDataOption(args, i, o, refused)) {
             if (!refused.empty()) return UsageError(refused);
         } else if (a == "--out") {
-            if (i + 1 >= args.size() || args[i + 1].empty()) return UsageError("--out needs a file name");
+            if (i + 1 >= args.size() || args[i + 1].empty())
+                return UsageError("--out needs a file name");
             o.Out = args[++i];
         } else if (a.size() > 1 && a[0] == '-') {
             return UsageError("unknown option " + a);

@@ -15,6 +15,7 @@
 
 int ImportCommand(const std::vector<std::string>& args);
 
-inline constexpr const char* ImportUsage = "--data DIR [--desc-set N] [--race N] [--log FILE.pdf] FILE...";
+inline constexpr const char* ImportUsage =
+    "--data DIR [--desc-set N] [--race N] [--log FILE.pdf] FILE...";
 inline constexpr const char* ImportSummary =
     "import files of the exchange format into the registers, printing the log";

@@ -77,8 +77,7 @@ void AddRecord(ExportKind kind, std::string& text, ExportResult& result) {
 }
 
 bool RegisterReady(ExportKind kind, ExportResult& result) {
-    if (!RegistersAvailable() ||
-        (kind != ExportKind::Descriptions && !CourseRegistersOpen()) ||
+    if (!RegistersAvailable() || (kind != ExportKind::Descriptions && !CourseRegistersOpen()) ||
         (kind == ExportKind::Descriptions && CourseData().OpenDesc == DescGeneration::None)) {
         result.Problem = Cp("registret är inte öppet");
         return false;

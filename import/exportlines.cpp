@@ -74,7 +74,8 @@ std::vector<std::string> ExportDescLines(const RutbRec& d) {
 bool Faithful(const KontrRec& k) {
     // A code of one or two characters beginning with a digit would be padded.
     const std::string code = k.KodNr.Str();
-    if (!UpperFaithful(code) || (code.size() < 3 && !code.empty() && code[0] >= '0' && code[0] <= '9'))
+    if (!UpperFaithful(code) ||
+        (code.size() < 3 && !code.empty() && code[0] >= '0' && code[0] <= '9'))
         return false;
     return std::all_of(std::begin(k.R), std::end(k.R),
                        [](const auto& r) { return UpperFaithful(r.View()); });

@@ -45,8 +45,8 @@ std::string OnceOnlyKinds(std::string_view notallowed);
 // controls and courses come after those of text files.
 inline constexpr const char* IofXmlKeyword = "*IOF-XML";
 
-// A file as the list sees it: IofXmlKeyword when its content is XML, else its first keyword line (the line up to its
-// first blank, else up to its first "=", else whole; the file read from its
+// A file as the list sees it: IofXmlKeyword when its content is XML, else its first keyword line
+// (the line up to its first blank, else up to its first "=", else whole; the file read from its
 // start until a line that begins with "*"), or why it has none.
 struct ImportFileLook {
     std::string Keyword;  // empty unless Problem is None

@@ -23,5 +23,5 @@ struct ImportRunResult {
 // early prints no "IMPORT KLAR!"; the log still ends after the last file.
 // race: the race of IOF XML files (from 1; 0 the first).
 ImportRunResult RunImport(void* owner, std::string_view dir,
-                          const std::vector<std::string>& entries,
-                          ImportWatcher* watcher = nullptr, int race = 0);
+                          const std::vector<std::string>& entries, ImportWatcher* watcher = nullptr,
+                          int race = 0);

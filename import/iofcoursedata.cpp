@@ -90,8 +90,7 @@ bool ReadControl(const xmlNode* n, IofCourseData& d, IofReadProblem& p) {
     return true;
 }
 
-bool ReadCourseControl(const xmlNode* n, IofCourse& course, IofCourseData& d,
-                       IofReadProblem& p) {
+bool ReadCourseControl(const xmlNode* n, IofCourse& course, IofCourseData& d, IofReadProblem& p) {
     IofCourseControl cc;
     cc.Type = TypeOf(n);
     cc.Line = LineOf(n);
@@ -162,8 +161,8 @@ bool CheckRoot(const xmlNode* root, IofReadProblem& p) {
         return Fail(p, line,
                     "IOF-dokumentet är av typen " + std::string(NameOf(root)) +
                         ", inte CourseData (banor)");
-    if (!isCourseData) return Fail(p, line, "ingen IOF XML-fil: rotelementet är " +
-                                                std::string(NameOf(root)));
+    if (!isCourseData)
+        return Fail(p, line, "ingen IOF XML-fil: rotelementet är " + std::string(NameOf(root)));
     const std::string version = Attribute(root, "iofVersion");
     if (!InIofNamespace(root) || version != "3.0") {
         // IOF 2.0.3 names its version in an element of its own.
@@ -228,14 +227,14 @@ bool ReadIofCourseData(std::string_view bytes, int race, IofCourseData& data,
     // that a small file cannot grow into a huge text.
     const xmlDtd* dtd = doc->intSubset;
     if (dtd && dtd->entities)
-        return Fail(problem, LineOf(root),
-                    "filen deklarerar entiteter, som IOF XML inte använder");
+        return Fail(problem, LineOf(root), "filen deklarerar entiteter, som IOF XML inte använder");
     const xmlNode* chosen = nullptr;
     EachElement(root, [&](const xmlNode* e) {
         if (!IsElement(e, "RaceCourseData")) return;
         if (++data.Races == race) chosen = e;
     });
-    if (data.Races == 0) return Fail(problem, LineOf(root), "filen har inga banor (RaceCourseData)");
+    if (data.Races == 0)
+        return Fail(problem, LineOf(root), "filen har inga banor (RaceCourseData)");
     if (!chosen)
         return Fail(problem, LineOf(root),
                     "lopp " + std::to_string(race) + " finns inte, filen har " +

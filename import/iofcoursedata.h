@@ -32,11 +32,11 @@ struct IofCourse {
 
 // What the file holds that no record field takes.
 struct IofLeftOut {
-    int32_t Positions = 0;          // positions and map positions of controls
-    int32_t ClassAssignments = 0;   // ClassCourseAssignment and TeamCourseAssignment
+    int32_t Positions = 0;         // positions and map positions of controls
+    int32_t ClassAssignments = 0;  // ClassCourseAssignment and TeamCourseAssignment
     int32_t LegLengths = 0;
-    int32_t Alternatives = 0;       // further Controls of one CourseControl
-    int32_t Other = 0;              // scores, map texts, course variations, ...
+    int32_t Alternatives = 0;  // further Controls of one CourseControl
+    int32_t Other = 0;         // scores, map texts, course variations, ...
 };
 
 struct IofCourseData {

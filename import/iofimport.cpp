@@ -126,16 +126,15 @@ bool PlanCourse(const IofCourse& c, Plan& plan) {
     for (const IofCourseControl& cc : c.Controls) {
         const auto code = plan.CodeOf.find(cc.Id);
         if (code == plan.CodeOf.end()) {
-            const char* why = plan.Unfit.count(cc.Id) ? " ryms ej i kodfältet"
-                                                      : " finns inte bland kontrollerna";
+            const char* why =
+                plan.Unfit.count(cc.Id) ? " ryms ej i kodfältet" : " finns inte bland kontrollerna";
             plan.Reports.push_back(Cp("Bana \"") + p.Bana + "\": Id " + Quoted(cc.Id) +
                                    AtLine(cc.Line) + Cp(why) + Cp(", banan importeras ej"));
             return false;
         }
         if (int(p.Codes.size()) == MaxCourseControls) {
             plan.Reports.push_back(
-                Cp("Max antal kontroller per bana uppnått kan ej addera! Bana \"") + p.Bana +
-                "\"");
+                Cp("Max antal kontroller per bana uppnått kan ej addera! Bana \"") + p.Bana + "\"");
             break;
         }
         p.Codes.push_back(code->second);
@@ -162,15 +161,12 @@ bool FindNewControls(const IofCourseData& d, Plan& plan) {
 
 void PrintLeftOut(ImportContext& ctx, const IofLeftOut& l) {
     const std::pair<const char*, int32_t> counts[] = {
-        {"positioner", l.Positions},
-        {"klasstilldelningar", l.ClassAssignments},
-        {"sträcklängder", l.LegLengths},
-        {"alternativa kontroller", l.Alternatives},
+        {"positioner", l.Positions},     {"klasstilldelningar", l.ClassAssignments},
+        {"sträcklängder", l.LegLengths}, {"alternativa kontroller", l.Alternatives},
         {"andra uppgifter", l.Other},
     };
     for (const auto& [what, n] : counts)
-        if (n > 0)
-            ctx.Print("     " + Cp("ej importerade ") + Cp(what) + ": " + std::to_string(n));
+        if (n > 0) ctx.Print("     " + Cp("ej importerade ") + Cp(what) + ": " + std::to_string(n));
 }
 
 bool AddControl(ImportContext& ctx, const std::string& code) {
@@ -206,7 +202,8 @@ bool StoreCourse(ImportContext& ctx, const PlannedCourse& p) {
     for (int i = 0; i < MaxCourseControls; ++i)
         t.KodNr[i] = i < t.Antal ? p.Codes[size_t(i)] : std::string();
     int32_t rc = f.Rc;
-    const bool ok = f.Exst ? PutRecSelect(Register::Track, rc) : AddRecSelect(Register::Track, true, rc);
+    const bool ok =
+        f.Exst ? PutRecSelect(Register::Track, rc) : AddRecSelect(Register::Track, true, rc);
     if (!ok) {
         ctx.EngineFault();
         return false;
@@ -269,8 +266,8 @@ ImportOutcome PlanAndApply(ImportContext& ctx, ImportFileResult& result, const s
 
 }  // namespace
 
-void ImportIofBytes(std::string_view bytes, int race, const std::string& name,
-                    ImportContext& ctx, ImportFileResult& result) {
+void ImportIofBytes(std::string_view bytes, int race, const std::string& name, ImportContext& ctx,
+                    ImportFileResult& result) {
     ctx.Counts.Rows = LinesOf(bytes);
     IofCourseData data;
     IofReadProblem problem;

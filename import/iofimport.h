@@ -28,8 +28,8 @@ bool IsXmlFile(const std::string& path);
 // The import of the file's bytes, named name (1252) in what it reports, with
 // the log lines between the file's name and its counts; the outcome and the
 // problem of a refused file go into result.
-void ImportIofBytes(std::string_view bytes, int race, const std::string& name,
-                    ImportContext& ctx, ImportFileResult& result);
+void ImportIofBytes(std::string_view bytes, int race, const std::string& name, ImportContext& ctx,
+                    ImportFileResult& result);
 
 // Imports race (from 1) of the file at path (1252) and prints its part of
 // the log, as ImportOneFile does for a text file.

@@ -44,8 +44,8 @@ std::string DataOf(Register reg) {
                std::string(reinterpret_cast<const char*>(s.Rutb24.Bild), sizeof s.Rutb24.Bild);
     std::string bild;
     for (const auto& row : s.Rutb.Bild) bild += Bytes(row);
-    return s.Rutb.Sokord.Str() + "|" + s.Rutb.Text.Str() + "|" + std::to_string(s.Rutb.Ruta) +
-           "|" + bild;
+    return s.Rutb.Sokord.Str() + "|" + s.Rutb.Text.Str() + "|" + std::to_string(s.Rutb.Ruta) + "|" +
+           bild;
 }
 
 std::vector<std::string> Records(Register reg) {
@@ -132,8 +132,9 @@ TEST_F(ExportTest, DescriptionSetReadsBackToTheSameRecords) {
     EXPECT_EQ(Records(Register::Desc), descs);
     const std::string text = ReadAll(exported[0]);
     ExpectCrLf1252(text);
-    EXPECT_EQ(text.substr(0, text.find("\r\n", text.find("\r\n") + 2)).substr(text.find("\r\n") + 2),
-              "*RutB24");
+    EXPECT_EQ(
+        text.substr(0, text.find("\r\n", text.find("\r\n") + 2)).substr(text.find("\r\n") + 2),
+        "*RutB24");
 }
 
 TEST_F(ExportTest, OlderDescriptionsReadBackToTheSameRecords) {
@@ -158,7 +159,7 @@ TEST_F(ExportTest, TextsTheFormatCannotCarryAreNamed) {
     struct Case {
         const char* Box;
         bool Faithful;
-    } cases[] = {{"2.3", true}, {"", true}, {"A,B", false}, {"TAB\tX", false},
+    } cases[] = {{"2.3", true},     {"", true},       {"A,B", false},  {"TAB\tX", false},
                  {"TRAIL ", false}, {"lower", false}, {"\xC4NG", true}};
     for (const Case& c : cases) {
         KontrRec k;
@@ -173,7 +174,8 @@ TEST_F(ExportTest, TextsTheFormatCannotCarryAreNamed) {
     EXPECT_FALSE(Faithful(shortCode));
 
     AddControl("A,B");
-    const ExportResult r = ExportToFile(ExportKind::Controls, NativePath::FromSystem(dir + "/k.txt"));
+    const ExportResult r =
+        ExportToFile(ExportKind::Controls, NativePath::FromSystem(dir + "/k.txt"));
     ASSERT_TRUE(r.Written);
     EXPECT_EQ(r.Unfaithful, std::vector<std::string>{"A,B"});
 }

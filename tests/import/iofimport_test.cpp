@@ -39,8 +39,8 @@ std::string XmlControl(const std::string& id, const std::string& type = "Control
 }
 
 std::string XmlCourse(const std::string& name, int length, const std::vector<std::string>& ids) {
-    std::string s = "<Course><Name>" + name + "</Name><Length>" + std::to_string(length) +
-                    "</Length>\n";
+    std::string s =
+        "<Course><Name>" + name + "</Name><Length>" + std::to_string(length) + "</Length>\n";
     for (size_t i = 0; i < ids.size(); ++i) {
         const char* type = i == 0 ? "Start" : i + 1 == ids.size() ? "Finish" : "Control";
         s += "<CourseControl type=\"" + std::string(type) + "\"><Control>" + ids[i] +
@@ -87,21 +87,23 @@ TEST_F(IofImportTest, MarymoorSampleMapsStartsFinishesAndCourses) {
     EXPECT_EQ(r.Counts.Added, 39 + 3);
     EXPECT_EQ(r.Counts.Modified, 0);
     EXPECT_EQ(r.Counts.Rows, 423);
-    for (const char* code : {"S1", "S2", "M1", "M2", " 80"}) EXPECT_TRUE(Find(Register::Kontr, code)) << code;
+    for (const char* code : {"S1", "S2", "M1", "M2", " 80"})
+        EXPECT_TRUE(Find(Register::Kontr, code)) << code;
     EXPECT_FALSE(Find(Register::Kontr, "CRO"));
     EXPECT_EQ(Control(" 35").R[0].Str(), "1.3");  // an existing control keeps its boxes
     EXPECT_EQ(Control(" 36").R[0].Str(), "");
 
     const TrackRec c1 = Course("COURSE 1");
     EXPECT_EQ(c1.BanSize[0], 1600);
-    EXPECT_EQ(Codes(c1), (std::vector<std::string>{"S1", " 73", " 44", " 49", " 53", " 58",
-                                                   " 76", " 70", " 71", " 55", " 38", "M1"}));
+    EXPECT_EQ(Codes(c1), (std::vector<std::string>{"S1", " 73", " 44", " 49", " 53", " 58", " 76",
+                                                   " 70", " 71", " 55", " 38", "M1"}));
     const TrackRec np = Course("SCORENOPOINT");  // "ScoreNoPoints" cut to 12
     EXPECT_EQ(Codes(np).front(), "S2");
     EXPECT_EQ(Codes(np).back(), "M2");
     EXPECT_FALSE(Find(Register::Track, "COURSE 2"));
-    EXPECT_TRUE(Logged("     Bana \"COURSE 2\": Id \"CROSS1\" (rad 257) ryms ej i kodfältet, "
-                       "banan importeras ej"));
+    EXPECT_TRUE(
+        Logged("     Bana \"COURSE 2\": Id \"CROSS1\" (rad 257) ryms ej i kodfältet, "
+               "banan importeras ej"));
     EXPECT_TRUE(Logged("     ej importerade positioner: 43"));
     EXPECT_TRUE(Logged("     ej importerade klasstilldelningar: 8"));
     EXPECT_TRUE(Logged("     ej importerade sträcklängder: 18"));
@@ -112,8 +114,8 @@ TEST_F(IofImportTest, MarymoorSampleMapsStartsFinishesAndCourses) {
 TEST_F(IofImportTest, StartsAndFinishesNumberInTheOrderOfTheControlList) {
     // STB is a start only by the course control that names it.
     const std::string xml =
-        Iof(XmlControl("FIN", "Finish") + XmlControl("STB") + XmlControl("31") + XmlControl("STA", "Start") +
-            XmlCourse("lång bana", 2500, {"STA", "31", "FIN"}) +
+        Iof(XmlControl("FIN", "Finish") + XmlControl("STB") + XmlControl("31") +
+            XmlControl("STA", "Start") + XmlCourse("lång bana", 2500, {"STA", "31", "FIN"}) +
             XmlCourse("b", 900, {"STB", "31", "FIN"}));
     ASSERT_EQ(ImportXml(xml).Outcome, ImportOutcome::Completed);
     EXPECT_EQ(Codes(Course("LÅNG BANA")), (std::vector<std::string>{"S2", " 31", "M1"}));
@@ -154,8 +156,10 @@ TEST_F(IofImportTest, CoursesThatDoNotFitAreReported) {
          "     Max antal kontroller per bana uppnått kan ej addera! Bana \"LÅNG\"", 35},
         {Iof(XmlControl("S", "Start") + XmlControl("1000") + XmlControl("F", "Finish") +
              XmlCourse("id", 1, {"S", "1000", "F"})),
-         "ID", "     Bana \"ID\": Id \"1000\" (rad 10) ryms ej i kodfältet, banan importeras ej", -1},
-        {Iof(XmlControl("S", "Start") + XmlControl("F", "Finish") + XmlCourse("odef", 1, {"S", "77", "F"})),
+         "ID", "     Bana \"ID\": Id \"1000\" (rad 10) ryms ej i kodfältet, banan importeras ej",
+         -1},
+        {Iof(XmlControl("S", "Start") + XmlControl("F", "Finish") +
+             XmlCourse("odef", 1, {"S", "77", "F"})),
          "ODEF",
          "     Bana \"ODEF\": Id \"77\" (rad 9) finns inte bland kontrollerna, banan importeras ej",
          -1},
@@ -175,14 +179,15 @@ TEST_F(IofImportTest, CoursesThatDoNotFitAreReported) {
 // and the registers stay byte for byte as they were.
 TEST_F(IofImportTest, RefusedFilesChangeNothing) {
     AddControl("S1");
-    const std::string good = Iof(XmlControl("S", "Start") + XmlControl("31") + XmlControl("F", "Finish") +
-                                 XmlCourse("a", 1, {"S", "31", "F"}));
+    const std::string good = Iof(XmlControl("S", "Start") + XmlControl("31") +
+                                 XmlControl("F", "Finish") + XmlCourse("a", 1, {"S", "31", "F"}));
     struct Case {
         std::string Xml, Said;
         int Race = 0;
     } cases[] = {
         {"<html><body><p>x</body></html>", "\" rad 1: ingen korrekt XML: "},
-        {"<?xml version=\"1.0\"?>\n<EntryList xmlns=\"http://www.orienteering.org/datastandard/3.0\""
+        {"<?xml version=\"1.0\"?>\n<EntryList "
+         "xmlns=\"http://www.orienteering.org/datastandard/3.0\""
          " iofVersion=\"3.0\"/>\n",
          "\" rad 2: IOF-dokumentet är av typen EntryList, inte CourseData (banor)"},
         {"<?xml version=\"1.0\"?>\n<CourseData>\n<IOFVersion version=\"2.0.3\"/>\n</CourseData>\n",
