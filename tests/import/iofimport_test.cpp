@@ -7,6 +7,7 @@
 #include <map>
 
 #include "import/filechoice.h"
+#include "import/importrecords.h"
 #include "import_fixture.h"
 
 namespace {
@@ -219,6 +220,26 @@ TEST_F(IofImportTest, TheFileChoiceKnowsAnXmlFileByItsContent) {
     WriteBytes("text.xml", "*Kontroller\r\n31\r\n");
     EXPECT_EQ(FormFileEntry(ImportSortTable, dir, "kurs.dat"), "19 *IOF-XML.... kurs.dat");
     EXPECT_EQ(FormFileEntry(ImportSortTable, dir, "text.xml"), "07 *Kontroller. text.xml");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(IofImportTest, MoreNewControlsThanTheRegisterTakesRefuseTheFile) {
+    // Codes "A00" .. "F08": three characters each, all different.
+    for (int i = 0; i < ImportControlLimit - 2; ++i)
+        AddControl(std::string(1, char('A' + i / 100)) + char('0' + i / 10 % 10) +
+                   char('0' + i % 10));
+    const std::string xml = Iof(XmlControl("S", "Start") + XmlControl("31") +
+                                XmlControl("F", "Finish") + XmlCourse("a", 1, {"S", "31", "F"}));
+    const auto before = Registers();
+    const ImportFileResult r = ImportXml(xml);
+    EXPECT_EQ(r.Outcome, ImportOutcome::Stopped);
+    EXPECT_NE(r.Problem.find(Cp("har 3 nya kontroller, registret rymmer bara 2 till")),
+              std::string::npos)
+        << r.Problem;
+    EXPECT_EQ(Registers(), before);
 }
 
 }  // namespace
