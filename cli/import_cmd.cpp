@@ -28,6 +28,7 @@ namespace {
 
 struct Options : DataOptions {
     std::string LogPdf;
+    int Race = 0;  // of IOF XML files; 0 the first
     std::vector<std::string> Files;
 };
 
@@ -47,6 +48,11 @@ std::optional<int> Parse(const std::vector<std::string>& args, Options& o) {
             if (i + 1 >= args.size()) return UsageError(a + " needs a value");
             o.LogPdf = args[++i];
             if (o.LogPdf.empty()) return UsageError("--log needs a file name");
+        } else if (a == "--race") {
+            const auto n = i + 1 < args.size() ? WholeNumber(args[i + 1], 1, 999) : std::nullopt;
+            if (!n) return UsageError("--race needs a number from 1");
+            o.Race = int(*n);
+            ++i;
         } else if (a == "--") {
             o.Files.insert(o.Files.end(), args.begin() + long(i) + 1, args.end());
             break;
@@ -211,7 +217,7 @@ int ImportCommand(const std::vector<std::string>& args) {
     ImportRunResult run;
     {
         CounterWindowPortScope shown(&counters);
-        run = RunImport(&owner, "", entries, &status);
+        run = RunImport(&owner, "", entries, &status, o.Race);
     }
     status.ShowNewStatus();
     for (const ImportFileResult& f : run.Files)

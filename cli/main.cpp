@@ -5,6 +5,7 @@
 
 #include "cli/commands.h"
 #include "cli/download_cmd.h"
+#include "cli/export_cmd.h"
 #include "cli/image_cmd.h"
 #include "cli/import_cmd.h"
 #include "cli/print_cmd.h"
@@ -32,6 +33,7 @@ const std::vector<Command>& Commands() {
         {"list", ListUsage, ListSummary, ListCommand},
         {"repair", RepairUsage, RepairSummary, RepairCommand},
         {"import", ImportUsage, ImportSummary, ImportCommand},
+        {"export", ExportUsage, ExportSummary, ExportCommand},
         {"download", DownloadUsage, DownloadSummary, DownloadCommand},
         {"image", ImageUsage, ImageSummary, ImageCommand},
         {"print", PrintUsageText, PrintSummary, PrintCommand},

@@ -6,6 +6,7 @@
 #include "foundation/textcase.h"
 #include "import/importfile.h"
 #include "import/importreader.h"
+#include "import/iofimport.h"
 
 std::string ChoiceFilters(std::string_view filter) {
     return std::string(filter) + "|" + AllFilesFilter;
@@ -19,6 +20,10 @@ ImportFileLook LookAtImportFile(const std::string& path) {
     ImportFileLook look;
     ImportFileReader reader;
     std::string line;
+    if (IsXmlFile(path)) {
+        look.Keyword = IofXmlKeyword;
+        return look;
+    }
     if (reader.Open(path)) {
         while (reader.ReadLine(line)) {
             if (line.empty() || line[0] != '*') continue;

@@ -14,6 +14,7 @@
 #include "foundation/stopwatch.h"
 #include "import/importfields.h"
 #include "import/importrecords.h"
+#include "import/iofimport.h"
 #include "import/keywords.h"
 #include "isam/efiler.h"
 #include "registers/coursedata.h"
@@ -186,13 +187,14 @@ ImportOutcome ImportLines(ImportFileReader& reader, ImportContext& ctx) {
 }
 
 ImportFileResult ImportOneFile(void* owner, std::string_view dir, std::string_view name, int index,
-                               int count, ImportWatcher* watcher) {
+                               int count, ImportWatcher* watcher, int race) {
     (void)index;
     (void)count;
+    const std::string path = ImportPath(dir, name);
+    if (IsXmlFile(path)) return ImportIofFile(owner, path, race, watcher);
     ImportFileResult result;
     ImportContext ctx;
     ctx.Watcher = watcher;
-    const std::string path = ImportPath(dir, name);
     ImportFileReader reader;
     if (!reader.Open(path)) {
         result.Problem = "\"" + path + "\" " + ImportProblemText(reader.Problem(), reader.Error());

@@ -7,34 +7,12 @@
 #include "foundation/textcase.h"
 #include "import/importfields.h"
 #include "import/keywords.h"
+#include "import/registerlookup.h"
 #include "isam/efiler.h"
 #include "registers/coursedata.h"
 #include "registers/registerops.h"
 
 namespace {
-
-// The key a text is stored under: cut to the key field, and "XXX" for an
-// empty one, as the register writes it. Looking up this form, not the longer
-// text, finds the record that an earlier import of the same line made, so a
-// second import changes it instead of adding a record the index refuses.
-std::string StoredKey(std::string_view text, int capacity) {
-    std::string key(text.substr(0, size_t(capacity)));
-    return key.empty() ? std::string("XXX") : key;
-}
-
-struct Found {
-    bool Exst = false;
-    bool Fault = false;  // the register failed for another reason than a missing key
-    int32_t Rc = 0;
-};
-
-Found Lookup(Register reg, std::string_view key) {
-    Found f;
-    bool end = false;
-    FixtSelect(reg, FindRtn, key, f.Rc, f.Exst, end);
-    f.Fault = !f.Exst && !IsamSuccess() && IsamErrorClass() != 1;
-    return f;
-}
 
 // The course records sit in registers a "*Bas" section closes, and that a data
 // directory without them never opened: then nothing can be stored.

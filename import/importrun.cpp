@@ -12,7 +12,8 @@ bool ImportRunResult::AllCompleted() const {
 }
 
 ImportRunResult RunImport(void* owner, std::string_view dir,
-                          const std::vector<std::string>& entries, ImportWatcher* watcher) {
+                          const std::vector<std::string>& entries, ImportWatcher* watcher,
+                          int race) {
     ImportRunResult run;
     const int logFailures = LogListFailures();
     const int n = int(entries.size());
@@ -23,7 +24,7 @@ ImportRunResult RunImport(void* owner, std::string_view dir,
             LogListLine("");
         }
         ImportFileResult file =
-            ImportOneFile(owner, dir, EntryFileName(entries[size_t(i - 1)]), i, n, watcher);
+            ImportOneFile(owner, dir, EntryFileName(entries[size_t(i - 1)]), i, n, watcher, race);
         run.Files.push_back(file);
         if (file.Outcome == ImportOutcome::Stopped) continue;
         if (i == n || file.Outcome == ImportOutcome::Cancelled) {

@@ -1,0 +1,101 @@
+// The export subcommand: one register written in the import format.
+#include "cli/export_cmd.h"
+
+#include <cstdio>
+#include <optional>
+
+#include "cli/options.h"
+#include "cli/terminaltext.h"
+#include "foundation/mymsg.h"
+#include "foundation/nativepath.h"
+#include "import/exportfile.h"
+#include "registers/coursedata.h"
+
+namespace {
+
+struct Options : DataOptions {
+    std::string Kind;
+    std::string Out;
+};
+
+int UsageError(const std::string& text) {
+    std::fprintf(stderr, "banvima export: %s\nusage: banvima export %s\n", text.c_str(),
+                 ExportUsage);
+    return 2;
+}
+
+std::optional<int> Parse(const std::vector<std::string>& args, Options& o) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        std::string refused;
+        if (TakeDataOption(args, i, o, refused)) {
+            if (!refused.empty()) return UsageError(refused);
+        } else if (a == "--out") {
+            if (i + 1 >= args.size() || args[i + 1].empty())
+                return UsageError("--out needs a file name");
+            o.Out = args[++i];
+        } else if (a.size() > 1 && a[0] == '-') {
+            return UsageError("unknown option " + a);
+        } else if (o.Kind.empty()) {
+            o.Kind = a;
+        } else {
+            return UsageError("unexpected argument " + a);
+        }
+    }
+    if (o.Kind != "controls" && o.Kind != "courses" && o.Kind != "descriptions")
+        return UsageError(o.Kind.empty() ? "no register named" : "unknown register " + o.Kind);
+    if (o.DataDir.empty()) return UsageError("no --data DIR");
+    if (o.Out.empty()) return UsageError("no --out FILE");
+    return DataDirUsable("export", o.DataDir, o.DataDirText);
+}
+
+ExportKind KindOf(const std::string& kind) {
+    if (kind == "controls") return ExportKind::Controls;
+    if (kind == "courses") return ExportKind::Courses;
+    return ExportKind::Descriptions;
+}
+
+// The engine and the data set, read only, for the length of the command.
+class Session {
+public:
+    explicit Session(const Options& o) {
+        ResetMyMsg();
+        CourseDataInit({});
+        CourseData().Place.DataDir = o.DataDirText;
+        CourseData().Place.ReadOnly = true;
+        CourseData().Place.DescSet = o.DescSet;
+    }
+    ~Session() {
+        CloseDataSet();
+        CourseDataDone();
+    }
+};
+
+}  // namespace
+
+int ExportCommand(const std::vector<std::string>& args) {
+    Options o;
+    if (auto status = Parse(args, o)) return *status;
+    const ExportKind kind = KindOf(o.Kind);
+    Session session(o);
+    if (!CourseData().EngineStarted) return 1;
+    if (!OpenDataSet() || (kind != ExportKind::Descriptions && !CourseRegistersOpen())) {
+        const CourseDataState& s = CourseData();
+        std::fprintf(stderr, "banvima export: %s: %s\n", o.DataDir.c_str(),
+                     TerminalField(s.Failure.empty() ? MyMsg().View() : s.Failure).c_str());
+        return 2;
+    }
+    const ExportResult r = ExportToFile(kind, NativePath::FromSystem(o.Out));
+    if (!r.Written) {
+        std::fprintf(stderr, "banvima export: %s: %s\n", o.Out.c_str(),
+                     TerminalField(r.Problem).c_str());
+        return 1;
+    }
+    for (const std::string& key : r.Unfaithful)
+        std::fprintf(stderr,
+                     "banvima export: warning: \"%s\" holds a text the import format cannot "
+                     "carry (a comma, a control character or a trailing blank)\n",
+                     TerminalField(key).c_str());
+    std::printf("%d records written to %s\n", int(r.Records), o.Out.c_str());
+    return 0;
+}

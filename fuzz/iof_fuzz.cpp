@@ -1,0 +1,58 @@
+// Fuzz target: the import of an IOF XML file whose bytes come from outside.
+// The input is imported into a fresh data set of the four registers on an
+// in-memory file system, with no printer, window or box. The registers must
+// verify sound afterwards, and nothing may crash, hang or read the network.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+#include "foundation/msgbox.h"
+#include "import/iofimport.h"
+#include "isam/efiler.h"
+#include "isam/verify.h"
+#include "registers/coursedata.h"
+#include "tests/support/corereset.h"
+#include "tests/support/memfile.h"
+
+namespace {
+
+class QuietBox : public MessageBoxPort {
+public:
+    int Ask(BoxKind kind, const allStrng&, const MyMsgStrng&, void*) override {
+        return kind == BoxKind::Question ? MsgNo : MsgOk;
+    }
+};
+
+void CheckSound(RegisterFile f) {
+    const VerifyResult v = VerifyFileBlock(RegisterName("", f));
+    if (v.Sound()) return;
+    for (const std::string& p : v.Problems) std::fprintf(stderr, "%s\n", p.c_str());
+    std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static QuietBox box;
+    MessageBoxPortScope quiet(&box);
+    MemFileSystem fs;
+    IsamFilesScope files(&fs);
+    ResetCore();
+    CourseDataInit({});
+    if (CourseData().EngineStarted && NewDataSet()) {
+        const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+        // The last byte chooses the race, so that later races are reached.
+        const int race = size > 0 ? 1 + data[size - 1] % 3 : 0;
+        ImportContext ctx;
+        ImportFileResult result;
+        ImportIofBytes(bytes, race, "fuzz.xml", ctx, result);
+        if (result.Outcome != ImportOutcome::Completed && result.Counts.Added != 0) std::abort();
+        for (RegisterFile f : {RegisterFile::Track, RegisterFile::Kontr}) CheckSound(f);
+    }
+    CloseDataSet();
+    CourseDataDone();
+    ResetCore();
+    return 0;
+}

@@ -1,0 +1,130 @@
+#include "import/exportfile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "foundation/codepage.h"
+#include "foundation/messages.h"
+#include "import/exportlines.h"
+#include "isam/efiler.h"
+#include "registers/coursedata.h"
+#include "registers/registerops.h"
+
+namespace {
+
+constexpr const char* LineEnd = "\r\n";
+
+Register RegisterOf(ExportKind kind) {
+    switch (kind) {
+        case ExportKind::Controls:
+            return Register::Kontr;
+        case ExportKind::Courses:
+            return Register::Track;
+        case ExportKind::Descriptions:
+            break;
+    }
+    return Register::Desc;
+}
+
+std::string KeywordLine(ExportKind kind) {
+    switch (kind) {
+        case ExportKind::Controls:
+            return "*Kontroller";
+        case ExportKind::Courses:
+            return "*Banor";
+        case ExportKind::Descriptions:
+            break;
+    }
+    return CourseData().OpenDesc == DescGeneration::Newer ? "*RutB24" : "*Rutbeskr";
+}
+
+void AddLine(std::string& text, std::string_view line) {
+    (text += line) += LineEnd;
+}
+
+// The working record of the register as lines, and its key when it will not
+// read back the same.
+void AddRecord(ExportKind kind, std::string& text, ExportResult& result) {
+    const CourseDataState& s = CourseData();
+    bool faithful = true;
+    std::string key;
+    switch (kind) {
+        case ExportKind::Controls:
+            AddLine(text, ExportKontrLine(s.Kontr));
+            faithful = Faithful(s.Kontr);
+            key = s.Kontr.KodNr.Str();
+            break;
+        case ExportKind::Courses:
+            AddLine(text, ExportTrackLine(s.Track));
+            faithful = Faithful(s.Track);
+            key = s.Track.Bana.Str();
+            break;
+        case ExportKind::Descriptions:
+            if (s.OpenDesc == DescGeneration::Newer) {
+                for (const std::string& l : ExportDescLines(s.Rutb24)) AddLine(text, l);
+                faithful = Faithful(s.Rutb24);
+                key = s.Rutb24.Sokord.Str();
+            } else {
+                for (const std::string& l : ExportDescLines(s.Rutb)) AddLine(text, l);
+                faithful = Faithful(s.Rutb);
+                key = s.Rutb.Sokord.Str();
+            }
+            break;
+    }
+    ++result.Records;
+    if (!faithful) result.Unfaithful.push_back(key);
+}
+
+bool RegisterReady(ExportKind kind, ExportResult& result) {
+    if (!RegistersAvailable() || (kind != ExportKind::Descriptions && !CourseRegistersOpen()) ||
+        (kind == ExportKind::Descriptions && CourseData().OpenDesc == DescGeneration::None)) {
+        result.Problem = Cp("registret är inte öppet");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ExportText(ExportKind kind, std::string& text, ExportResult& result) {
+    if (!RegisterReady(kind, result)) return false;
+    text.clear();
+    AddLine(text, Cp("; export från banvima"));
+    AddLine(text, KeywordLine(kind));
+    const Register reg = RegisterOf(kind);
+    int32_t rc = 0;
+    bool exst = false, end = false;
+    FixtSelect(reg, ClearRtn, "", rc, exst, end);
+    for (FixtSelect(reg, NextRtn, "", rc, exst, end); !end;
+         FixtSelect(reg, NextRtn, "", rc, exst, end))
+        if (exst) AddRecord(kind, text, result);
+    // The walk ends at the last key (a missing key), or early on a fault.
+    if (!IsamSuccess() && IsamErrorClass() != 1) {
+        result.Problem = MsgText(int32_t(IsamError())).Str();
+        return false;
+    }
+    return true;
+}
+
+ExportResult ExportToFile(ExportKind kind, const NativePath& path) {
+    ExportResult result;
+    std::string text;
+    if (!ExportText(kind, text, result)) return result;
+    const NativePath temporary = NativePath::FromSystem(path.Bytes() + ".tmp~");
+    std::FILE* f = std::fopen(temporary.c_str(), "wb");
+    if (!f) {
+        result.Problem = Cp("kan ej skapa filen: ") + Utf8ToCp1252(std::strerror(errno));
+        return result;
+    }
+    const bool wrote = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    const bool closed = std::fclose(f) == 0;
+    if (!wrote || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        const int err = errno;
+        std::remove(temporary.c_str());
+        result.Problem = Cp("kan ej skriva filen: ") + Utf8ToCp1252(std::strerror(err));
+        return result;
+    }
+    result.Written = true;
+    return result;
+}

@@ -1,0 +1,106 @@
+// banvima export and the IOF XML import of banvima import, run as a user
+// runs them, on data sets made by banvima new.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "support/run_banvima.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ExchangeCli : public ::testing::Test {
+protected:
+    std::string dir, other;
+    void SetUp() override {
+        for (std::string* d : {&dir, &other}) {
+            std::string tmpl = (fs::temp_directory_path() / "bvxchXXXXXX").string();
+            ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+            *d = tmpl;
+            ASSERT_EQ(RunBanvima("new --data '" + *d + "'").status, 0);
+        }
+    }
+    void TearDown() override {
+        fs::remove_all(dir);
+        fs::remove_all(other);
+    }
+    BanvimaOutcome Run(const std::string& args) { return RunBanvima(args, true); }
+    std::string List(const char* what, const std::string& data) {
+        return RunBanvima(std::string("list ") + what + " --data '" + data + "'").out;
+    }
+    void Write(const std::string& name, const std::string& text) {
+        std::ofstream(dir + "/" + name, std::ios::binary) << text;
+    }
+};
+
+}  // namespace
+
+TEST_F(ExchangeCli, ExportedRegistersImportIntoAnotherDataSetUnchanged) {
+    const std::string sample = std::string(BV_SOURCE_DIR) + "/data/sample/sample-event.txt";
+    ASSERT_EQ(Run("import --data '" + dir + "' --log '" + dir + "/l.pdf' '" + sample + "'").status,
+              0);
+    for (const char* kind : {"controls", "courses"}) {
+        const BanvimaOutcome r = Run(std::string("export ") + kind + " --data '" + dir +
+                                     "' --out '" + other + "/" + kind + ".txt'");
+        EXPECT_EQ(r.status, 0) << r.out;
+    }
+    const BanvimaOutcome in = Run("import --data '" + other + "' --log '" + other + "/l.pdf' '" +
+                                  other + "/controls.txt' '" + other + "/courses.txt'");
+    EXPECT_EQ(in.status, 0) << in.out;
+    for (const char* kind : {"controls", "courses"}) {
+        EXPECT_EQ(List(kind, other), List(kind, dir)) << kind;
+        EXPECT_FALSE(List(kind, other).empty());
+    }
+}
+
+TEST_F(ExchangeCli, ExportRefusesBadUsage) {
+    struct Case {
+        std::string Args, Said;
+        int Status;
+    } cases[] = {
+        {"export --data '" + dir + "' --out x.txt", "no register named", 2},
+        {"export teams --data '" + dir + "' --out x.txt", "unknown register teams", 2},
+        {"export controls --data '" + dir + "'", "no --out FILE", 2},
+        {"export controls --out x.txt", "no --data DIR", 2},
+        {"export controls --data '" + dir + "' --out /nonexistent-bv/x.txt", "kan ej skapa filen",
+         1},
+    };
+    for (const Case& c : cases) {
+        const BanvimaOutcome r = Run(c.Args);
+        EXPECT_EQ(r.status, c.Status) << c.Args;
+        EXPECT_NE(r.out.find(c.Said), std::string::npos) << r.out;
+    }
+}
+
+TEST_F(ExchangeCli, ImportTakesAnIofFileAndItsRace) {
+    const std::string race =
+        "<RaceCourseData><Control type=\"Start\"><Id>A</Id></Control>"
+        "<Control><Id>31</Id></Control><Course><Name>R%</Name>"
+        "<Length>1500</Length><CourseControl type=\"Start\"><Control>A"
+        "</Control></CourseControl><CourseControl><Control>31</Control>"
+        "</CourseControl></Course></RaceCourseData>";
+    std::string two = race + race;
+    two.replace(two.find('%'), 1, "1");
+    two.replace(two.find('%'), 1, "2");
+    Write("banor.xml",
+          "<?xml version=\"1.0\"?><CourseData xmlns=\"http://www.orienteering.org/datastandard/"
+          "3.0\" iofVersion=\"3.0\">" +
+              two + "</CourseData>");
+    const BanvimaOutcome r = Run("import --data '" + dir + "' --race 2 --log '" + dir +
+                                 "/l.pdf' '" + dir + "/banor.xml'");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(List("courses", dir), "R2\t1500\t0\t2\tS1\t 31\n");
+    EXPECT_EQ(Run("import --data '" + dir + "' --race 0 x.xml").status, 2);
+
+    Write("fel.xml", "<?xml version=\"1.0\"?>\n<CourseData><IOFVersion version=\"2.0.3\"/>");
+    const BanvimaOutcome bad =
+        Run("import --data '" + dir + "' --log '" + dir + "/l.pdf' '" + dir + "/fel.xml'");
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_NE(bad.out.find(dir + "/fel.xml\" rad 2: ingen korrekt XML"), std::string::npos)
+        << bad.out;
+}

@@ -1,0 +1,245 @@
+// The import of IOF XML 3.0 CourseData files: starts and finishes mapped,
+// courses with their codes and lengths, what the records cannot hold counted,
+// and refused files leaving the registers byte for byte as they were.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+
+#include "import/filechoice.h"
+#include "import/importrecords.h"
+#include "import_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string SamplePath() {
+    // The shared samples lie beside the worktrees; a checkout elsewhere names
+    // them by BV_IOF_SAMPLES.
+    const char* env = std::getenv("BV_IOF_SAMPLES");
+    if (env) return std::string(env) + "/marymoor_expected_v3.xml";
+    return std::string(BV_SOURCE_DIR) + "/../shared/ext/samples/marymoor_expected_v3.xml";
+}
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A CourseData document of one race with the given controls and courses.
+std::string Iof(const std::string& race) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<CourseData xmlns=\"http://www.orienteering.org/datastandard/3.0\" "
+           "iofVersion=\"3.0\">\n<Event><Name>E</Name></Event>\n<RaceCourseData>\n" +
+           race + "</RaceCourseData>\n</CourseData>\n";
+}
+
+std::string XmlControl(const std::string& id, const std::string& type = "Control") {
+    return "<Control type=\"" + type + "\"><Id>" + id + "</Id></Control>\n";
+}
+
+std::string XmlCourse(const std::string& name, int length, const std::vector<std::string>& ids) {
+    std::string s =
+        "<Course><Name>" + name + "</Name><Length>" + std::to_string(length) + "</Length>\n";
+    for (size_t i = 0; i < ids.size(); ++i) {
+        const char* type = i == 0 ? "Start" : i + 1 == ids.size() ? "Finish" : "Control";
+        s += "<CourseControl type=\"" + std::string(type) + "\"><Control>" + ids[i] +
+             "</Control></CourseControl>\n";
+    }
+    return s + "</Course>\n";
+}
+
+class IofImportTest : public ImportTest {
+protected:
+    // Every file of the data directory but the input, byte for byte.
+    std::map<std::string, std::string> Registers() const {
+        std::map<std::string, std::string> files;
+        for (const auto& e : fs::directory_iterator(dir))
+            if (e.path().extension() != ".xml") files[e.path().filename()] = ReadAll(e.path());
+        return files;
+    }
+    ImportFileResult ImportXml(const std::string& xml, int race = 0) {
+        WriteBytes("in.xml", xml);
+        return ImportOneFile(&ownerWindow, dir, "in.xml", 1, 1, &status, race);
+    }
+    bool LoggedPart(const std::string& utf8) const {
+        for (const std::string& l : Log())
+            if (l.find(Cp(utf8)) != std::string::npos) return true;
+        return false;
+    }
+};
+
+TEST_F(IofImportTest, MarymoorSampleMapsStartsFinishesAndCourses) {
+    const std::string sample = ReadAll(SamplePath());
+    ASSERT_FALSE(sample.empty()) << SamplePath();
+    AddControl(" 35");
+    CourseData().Kontr.R[0] = "1.3";
+    int32_t rc = 0;
+    ASSERT_TRUE(Find(Register::Kontr, " 35", &rc));
+    CourseData().Kontr.R[0] = "1.3";
+    ASSERT_TRUE(PutRecSelect(Register::Kontr, rc));
+
+    const ImportFileResult r = ImportXml(sample);
+    ASSERT_EQ(r.Outcome, ImportOutcome::Completed) << r.Problem;
+    // 40 controls of the Control list fit (two starts, two finishes); the
+    // three crossing points do not, and " 35" was there: 39 controls and the
+    // three courses that name no crossing point are added.
+    EXPECT_EQ(r.Counts.Added, 39 + 3);
+    EXPECT_EQ(r.Counts.Modified, 0);
+    EXPECT_EQ(r.Counts.Rows, 423);
+    for (const char* code : {"S1", "S2", "M1", "M2", " 80"})
+        EXPECT_TRUE(Find(Register::Kontr, code)) << code;
+    EXPECT_FALSE(Find(Register::Kontr, "CRO"));
+    EXPECT_EQ(Control(" 35").R[0].Str(), "1.3");  // an existing control keeps its boxes
+    EXPECT_EQ(Control(" 36").R[0].Str(), "");
+
+    const TrackRec c1 = Course("COURSE 1");
+    EXPECT_EQ(c1.BanSize[0], 1600);
+    EXPECT_EQ(Codes(c1), (std::vector<std::string>{"S1", " 73", " 44", " 49", " 53", " 58", " 76",
+                                                   " 70", " 71", " 55", " 38", "M1"}));
+    const TrackRec np = Course("SCORENOPOINT");  // "ScoreNoPoints" cut to 12
+    EXPECT_EQ(Codes(np).front(), "S2");
+    EXPECT_EQ(Codes(np).back(), "M2");
+    EXPECT_FALSE(Find(Register::Track, "COURSE 2"));
+    EXPECT_TRUE(
+        Logged("     Bana \"COURSE 2\": Id \"CROSS1\" (rad 257) ryms ej i kodfältet, "
+               "banan importeras ej"));
+    EXPECT_TRUE(Logged("     ej importerade positioner: 43"));
+    EXPECT_TRUE(Logged("     ej importerade klasstilldelningar: 8"));
+    EXPECT_TRUE(Logged("     ej importerade sträcklängder: 18"));
+    EXPECT_TRUE(Logged("     adderad bana \"COURSE 1\" 12 kontroller, 1600 m"));
+    EXPECT_TRUE(Logged("Adderade:  42 Modifierade:   0 Rader: 423"));
+}
+
+TEST_F(IofImportTest, StartsAndFinishesNumberInTheOrderOfTheControlList) {
+    // STB is a start only by the course control that names it.
+    const std::string xml =
+        Iof(XmlControl("FIN", "Finish") + XmlControl("STB") + XmlControl("31") +
+            XmlControl("STA", "Start") + XmlCourse("lång bana", 2500, {"STA", "31", "FIN"}) +
+            XmlCourse("b", 900, {"STB", "31", "FIN"}));
+    ASSERT_EQ(ImportXml(xml).Outcome, ImportOutcome::Completed);
+    EXPECT_EQ(Codes(Course("LÅNG BANA")), (std::vector<std::string>{"S2", " 31", "M1"}));
+    EXPECT_EQ(Codes(Course("B")), (std::vector<std::string>{"S1", " 31", "M1"}));
+    // A second import changes the courses and adds nothing.
+    const ImportFileResult again = ImportXml(xml);
+    EXPECT_EQ(again.Counts.Added, 0);
+    EXPECT_EQ(again.Counts.Modified, 2);
+}
+
+TEST_F(IofImportTest, RaceChosenOfSeveral) {
+    std::string xml = Iof(XmlControl("S", "Start") + XmlControl("41") + XmlControl("F", "Finish") +
+                          XmlCourse("ett", 1, {"S", "41", "F"}));
+    const std::string second = "<RaceCourseData>" + XmlControl("S", "Start") + XmlControl("42") +
+                               XmlControl("F", "Finish") + XmlCourse("två", 2, {"S", "42", "F"}) +
+                               "</RaceCourseData>\n";
+    xml.insert(xml.find("</CourseData>"), second);
+    ASSERT_EQ(ImportXml(xml, 2).Outcome, ImportOutcome::Completed);
+    EXPECT_TRUE(Find(Register::Track, "TVÅ"));
+    EXPECT_FALSE(Find(Register::Track, "ETT"));
+    EXPECT_TRUE(Logged("IOF XML 3.0 CourseData, lopp 2 av 2"));
+}
+
+// Files that are imported, with a course left out or cut, and what is said.
+TEST_F(IofImportTest, CoursesThatDoNotFitAreReported) {
+    std::string many = XmlControl("S", "Start") + XmlControl("F", "Finish");
+    std::vector<std::string> forty{"S"};
+    for (int i = 1; i <= 40; ++i) {
+        many += XmlControl(std::to_string(100 + i));
+        forty.push_back(std::to_string(100 + i));
+    }
+    forty.push_back("F");
+    struct Case {
+        std::string Xml, Course, Said;
+        int Kept;  // codes of Course kept; -1 not imported
+    } cases[] = {
+        {Iof(many + XmlCourse("lång", 9000, forty)), "LÅNG",
+         "     Max antal kontroller per bana uppnått kan ej addera! Bana \"LÅNG\"", 35},
+        {Iof(XmlControl("S", "Start") + XmlControl("1000") + XmlControl("F", "Finish") +
+             XmlCourse("id", 1, {"S", "1000", "F"})),
+         "ID", "     Bana \"ID\": Id \"1000\" (rad 10) ryms ej i kodfältet, banan importeras ej",
+         -1},
+        {Iof(XmlControl("S", "Start") + XmlControl("F", "Finish") +
+             XmlCourse("odef", 1, {"S", "77", "F"})),
+         "ODEF",
+         "     Bana \"ODEF\": Id \"77\" (rad 9) finns inte bland kontrollerna, banan importeras ej",
+         -1},
+    };
+    for (const Case& c : cases) {
+        const ImportFileResult r = ImportXml(c.Xml);
+        EXPECT_EQ(r.Outcome, ImportOutcome::Completed) << c.Course;
+        EXPECT_TRUE(Logged(c.Said)) << c.Said;
+        if (c.Kept < 0)
+            EXPECT_FALSE(Find(Register::Track, c.Course));
+        else
+            EXPECT_EQ(Course(c.Course).Antal, c.Kept);
+    }
+}
+
+// Files that are refused whole: the message names the file and the line,
+// and the registers stay byte for byte as they were.
+TEST_F(IofImportTest, RefusedFilesChangeNothing) {
+    AddControl("S1");
+    const std::string good = Iof(XmlControl("S", "Start") + XmlControl("31") +
+                                 XmlControl("F", "Finish") + XmlCourse("a", 1, {"S", "31", "F"}));
+    struct Case {
+        std::string Xml, Said;
+        int Race = 0;
+    } cases[] = {
+        {"<html><body><p>x</body></html>", "\" rad 1: ingen korrekt XML: "},
+        {"<?xml version=\"1.0\"?>\n<EntryList "
+         "xmlns=\"http://www.orienteering.org/datastandard/3.0\""
+         " iofVersion=\"3.0\"/>\n",
+         "\" rad 2: IOF-dokumentet är av typen EntryList, inte CourseData (banor)"},
+        {"<?xml version=\"1.0\"?>\n<CourseData>\n<IOFVersion version=\"2.0.3\"/>\n</CourseData>\n",
+         "\" rad 2: IOF XML version 2.0.3 kan ej läsas, endast version 3.0"},
+        {good.substr(0, good.size() / 2), "\" rad 7: ingen korrekt XML: "},
+        {good, "\" rad 2: lopp 2 finns inte, filen har 1", 2},
+        {"<?xml version=\"1.0\"?>\n<!DOCTYPE x [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>\n"
+         "<x>&e;</x>\n",
+         "\" rad 3: ingen IOF XML-fil: rotelementet är x"},
+        {"<?xml version=\"1.0\"?>\n<!DOCTYPE CourseData [<!ENTITY a \"aaaa\">]>\n"
+         "<CourseData xmlns=\"http://www.orienteering.org/datastandard/3.0\" iofVersion=\"3.0\">"
+         "<RaceCourseData><Control><Id>&a;</Id></Control></RaceCourseData></CourseData>\n",
+         "\" rad 3: filen deklarerar entiteter, som IOF XML inte använder"},
+    };
+    const auto before = Registers();
+    for (const Case& c : cases) {
+        const ImportFileResult r = ImportXml(c.Xml, c.Race);
+        EXPECT_EQ(r.Outcome, ImportOutcome::Stopped) << c.Said;
+        EXPECT_EQ(r.Problem.find("\"" + dir + "/in.xml\""), 0u) << r.Problem;
+        EXPECT_NE(r.Problem.find(Cp(c.Said)), std::string::npos) << r.Problem;
+        EXPECT_EQ(r.Counts.Added + r.Counts.Modified, 0);
+        EXPECT_EQ(Registers(), before) << c.Said;
+    }
+}
+
+TEST_F(IofImportTest, TheFileChoiceKnowsAnXmlFileByItsContent) {
+    EXPECT_NE(std::string(ImportChoiceFilter).find(";*.xml"), std::string::npos);
+    WriteBytes("kurs.dat", "\xEF\xBB\xBF  \r\n<?xml version=\"1.0\"?><CourseData/>");
+    WriteBytes("text.xml", "*Kontroller\r\n31\r\n");
+    EXPECT_EQ(FormFileEntry(ImportSortTable, dir, "kurs.dat"), "19 *IOF-XML.... kurs.dat");
+    EXPECT_EQ(FormFileEntry(ImportSortTable, dir, "text.xml"), "07 *Kontroller. text.xml");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(IofImportTest, MoreNewControlsThanTheRegisterTakesRefuseTheFile) {
+    // Codes "A00" .. "F08": three characters each, all different.
+    for (int i = 0; i < ImportControlLimit - 2; ++i)
+        AddControl(std::string(1, char('A' + i / 100)) + char('0' + i / 10 % 10) +
+                   char('0' + i % 10));
+    const std::string xml = Iof(XmlControl("S", "Start") + XmlControl("31") +
+                                XmlControl("F", "Finish") + XmlCourse("a", 1, {"S", "31", "F"}));
+    const auto before = Registers();
+    const ImportFileResult r = ImportXml(xml);
+    EXPECT_EQ(r.Outcome, ImportOutcome::Stopped);
+    EXPECT_NE(r.Problem.find(Cp("har 3 nya kontroller, registret rymmer bara 2 till")),
+              std::string::npos)
+        << r.Problem;
+    EXPECT_EQ(Registers(), before);
+}
+
+}  // namespace
