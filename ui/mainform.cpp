@@ -20,6 +20,7 @@
 #include "registers/coursedata.h"
 #include "ui/downloadcommand.h"
 #include "ui/edirform.h"
+#include "ui/import/exportcommand.h"
 #include "ui/importcommand.h"
 #include "ui/panelbar.h"
 #include "ui/registers/courseregforms.h"
@@ -144,6 +145,13 @@ void TMainForm::MakeMenu() {
     actExportDesc = AddItem(menuExport, "exportRutb", "rutbeskrivningarna");
     actExportControls = AddItem(menuExport, "exportKontroller", "kontrollerna");
     actExportCourses = AddItem(menuExport, "exportBanor", "banorna");
+    for (auto [action, kind] : {std::pair{actExportDesc, ExportKind::Descriptions},
+                                std::pair{actExportControls, ExportKind::Controls},
+                                std::pair{actExportCourses, ExportKind::Courses}})
+        connect(action, &QAction::triggered, this, [this, kind] {
+            ExportCommand(this, kind);
+            Refresh();
+        });
     QMenu* care = AddMenu(arkiv, "filvard", "filvård");
     connect(AddItem(care, "skapanya", "skapa nya"), &QAction::triggered, this,
             &TMainForm::NewFileSetClick);

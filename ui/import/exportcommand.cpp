@@ -1,0 +1,77 @@
+#include "ui/import/exportcommand.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+
+#include "app/programinit.h"
+#include "foundation/codepage.h"
+#include "foundation/msgbox.h"
+#include "foundation/msgcodes.h"
+#include "foundation/mymsg.h"
+#include "foundation/nativepath.h"
+#include "printing/setupblock.h"
+
+namespace {
+
+const char* FileNameOf(ExportKind kind) {
+    switch (kind) {
+        case ExportKind::Descriptions:
+            return "rutbeskrivningar.txt";
+        case ExportKind::Controls:
+            return "kontroller.txt";
+        case ExportKind::Courses:
+            return "banor.txt";
+    }
+    return "export.txt";
+}
+
+QString Native(const NativePath& p) {
+    return QFile::decodeName(QByteArray::fromStdString(p.Bytes()));
+}
+
+QString DialogChoice(QWidget* owner, const QString& proposed) {
+    QFileDialog dlg(owner, QString::fromUtf8("exportera"), proposed,
+                    QString::fromUtf8("import/export (*.txt);;Alla filer (*)"));
+    dlg.setObjectName("exportDlg");
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    dlg.setDefaultSuffix(QStringLiteral("txt"));
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return QString();
+    return dlg.selectedFiles().first();
+}
+
+// The import folder of the environment record when it is there, else the
+// current directory: an export is most often imported again from there.
+QString ProposedPath(ExportKind kind) {
+    const NativePath folder = NativePathOf(FieldText(Program().Konfig.ImportDir));
+    const QString dir =
+        !folder.empty() && QDir(Native(folder)).exists() ? Native(folder) : QDir::currentPath();
+    return QDir(dir).filePath(QString::fromUtf8(FileNameOf(kind)));
+}
+
+}  // namespace
+
+bool ExportCommand(QWidget* owner, ExportKind kind, const ExportFileChooser& choose) {
+    const QString chosen = (choose ? choose : DialogChoice)(owner, ProposedPath(kind));
+    if (chosen.isEmpty()) return false;
+    const NativePath path = NativePath::FromSystem(QFile::encodeName(chosen).toStdString());
+    const ExportResult r = ExportToFile(kind, path);
+    if (!r.Written) {
+        MyMsg() = r.Problem;
+        ShowMyMsg(MsgNotice);
+        return false;
+    }
+    MyMsg() = "Exporterade "_cp + std::to_string(r.Records) + " poster till " + ShownPathText(path);
+    if (!r.Unfaithful.empty()) {
+        // Written, but these would not read back the same: the user is told.
+        std::string keys;
+        for (const std::string& k : r.Unfaithful) keys += (keys.empty() ? "" : ", ") + k;
+        const std::string status = MyMsg().Str();
+        MyMsg() =
+            Cp("Dessa poster har tecken som formatet inte bär och läses inte tillbaka lika: ") +
+            keys;
+        ShowMyMsg(MsgNotice);
+        MyMsg() = status;
+    }
+    return true;
+}
