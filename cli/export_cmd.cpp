@@ -42,7 +42,7 @@ std::optional<int> Parse(const std::vector<std::string>& args, Options& o) {
             return UsageError("unexpected argument " + a);
         }
     }
-    if (o.Kind != "controls" && o.Kind != "courses" && o.Kind != "descriptions")
+    if (o.Kind != "controls" && o.Kind != "courses" && o.Kind != "descriptions" && o.Kind != "iof")
         return UsageError(o.Kind.empty() ? "no register named" : "unknown register " + o.Kind);
     if (o.DataDir.empty()) return UsageError("no --data DIR");
     if (o.Out.empty()) return UsageError("no --out FILE");
@@ -50,6 +50,7 @@ std::optional<int> Parse(const std::vector<std::string>& args, Options& o) {
 }
 
 ExportKind KindOf(const std::string& kind) {
+    if (kind == "iof") return ExportKind::Iof;
     if (kind == "controls") return ExportKind::Controls;
     if (kind == "courses") return ExportKind::Courses;
     return ExportKind::Descriptions;
@@ -96,6 +97,9 @@ int ExportCommand(const std::vector<std::string>& args) {
                      "banvima export: warning: \"%s\" holds a text the import format cannot "
                      "carry (a comma, a control character or a trailing blank)\n",
                      TerminalField(key).c_str());
-    std::printf("%d records written to %s\n", int(r.Records), o.Out.c_str());
+    if (kind == ExportKind::Iof)
+        std::printf("IOF XML 3.0 course data written to %s\n", o.Out.c_str());
+    else
+        std::printf("%d records written to %s\n", int(r.Records), o.Out.c_str());
     return 0;
 }

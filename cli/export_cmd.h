@@ -11,6 +11,6 @@
 int ExportCommand(const std::vector<std::string>& args);
 
 inline constexpr const char* ExportUsage =
-    "descriptions|controls|courses --data DIR [--desc-set N] --out FILE.txt";
+    "descriptions|controls|courses|iof --data DIR [--desc-set N] --out FILE.txt|FILE.xml";
 inline constexpr const char* ExportSummary =
-    "write a register as an import file that the import reads back to the same records";
+    "write a register as an import file, or controls and courses as IOF XML 3.0";

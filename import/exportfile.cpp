@@ -7,6 +7,7 @@
 #include "foundation/codepage.h"
 #include "foundation/messages.h"
 #include "import/exportlines.h"
+#include "import/iofexport.h"
 #include "isam/efiler.h"
 #include "registers/coursedata.h"
 #include "registers/registerops.h"
@@ -22,6 +23,7 @@ Register RegisterOf(ExportKind kind) {
         case ExportKind::Courses:
             return Register::Track;
         case ExportKind::Descriptions:
+        case ExportKind::Iof:
             break;
     }
     return Register::Desc;
@@ -34,6 +36,7 @@ std::string KeywordLine(ExportKind kind) {
         case ExportKind::Courses:
             return "*Banor";
         case ExportKind::Descriptions:
+        case ExportKind::Iof:
             break;
     }
     return CourseData().OpenDesc == DescGeneration::Newer ? "*RutB24" : "*Rutbeskr";
@@ -71,6 +74,8 @@ void AddRecord(ExportKind kind, std::string& text, ExportResult& result) {
                 key = s.Rutb.Sokord.Str();
             }
             break;
+        case ExportKind::Iof:  // written as a whole by IofCourseDataText
+            return;
     }
     ++result.Records;
     if (!faithful) result.Unfaithful.push_back(key);
@@ -88,6 +93,7 @@ bool RegisterReady(ExportKind kind, ExportResult& result) {
 }  // namespace
 
 bool ExportText(ExportKind kind, std::string& text, ExportResult& result) {
+    if (kind == ExportKind::Iof) return IofCourseDataText(text, result.Problem);
     if (!RegisterReady(kind, result)) return false;
     text.clear();
     AddLine(text, Cp("; export från banvima"));

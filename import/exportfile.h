@@ -9,7 +9,8 @@
 
 #include "foundation/nativepath.h"
 
-enum class ExportKind { Descriptions, Controls, Courses };
+// Iof: the control and course registers as one IOF XML 3.0 CourseData file.
+enum class ExportKind { Descriptions, Controls, Courses, Iof };
 
 struct ExportResult {
     bool Written = false;

@@ -6,7 +6,7 @@ pkgs=(cmake g++ make pkg-config googletest libgtest-dev libgmock-dev
       qt6-base-dev qt6-base-dev-tools libgl-dev
       fonts-liberation2 libjpeg62-turbo-dev libcurl4-openssl-dev
       xvfb xauth imagemagick poppler-utils xdotool cups printer-driver-cups-pdf
-      clang libclang-rt-14-dev libsqlite3-dev libbenchmark-dev libxml2-dev
+      clang libclang-rt-14-dev libsqlite3-dev libbenchmark-dev libxml2-dev libxml2-utils
       desktop-file-utils appstream man-db dpkg-dev)
 missing=()
 for p in "${pkgs[@]}"; do

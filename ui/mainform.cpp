@@ -145,9 +145,11 @@ void TMainForm::MakeMenu() {
     actExportDesc = AddItem(menuExport, "exportRutb", "rutbeskrivningarna");
     actExportControls = AddItem(menuExport, "exportKontroller", "kontrollerna");
     actExportCourses = AddItem(menuExport, "exportBanor", "banorna");
+    actExportIof = AddItem(menuExport, "exportIof", "IOF XML 3.0 (kontroller och banor)");
     for (auto [action, kind] : {std::pair{actExportDesc, ExportKind::Descriptions},
                                 std::pair{actExportControls, ExportKind::Controls},
-                                std::pair{actExportCourses, ExportKind::Courses}})
+                                std::pair{actExportCourses, ExportKind::Courses},
+                                std::pair{actExportIof, ExportKind::Iof}})
         connect(action, &QAction::triggered, this, [this, kind] {
             ExportCommand(this, kind);
             Refresh();
@@ -255,6 +257,7 @@ void TMainForm::SetMenuStates() {
     actViewCourses->setEnabled(m.CourseViews);
     actReportCourses->setEnabled(m.CourseViews);
     actExportCourses->setEnabled(m.CourseRegisters);
+    actExportIof->setEnabled(m.CourseRegisters);
     actRegControls->setEnabled(m.CourseRegisters);
     actRegCourses->setEnabled(m.CourseRegisters);
     datastatusbar->setPanelText(

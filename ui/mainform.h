@@ -62,6 +62,7 @@ private:
     QAction* actExportDesc = nullptr;
     QAction* actExportControls = nullptr;
     QAction* actExportCourses = nullptr;
+    QAction* actExportIof = nullptr;
     QMenu* menuRegister = nullptr;
     QMenu* menuViews = nullptr;
     QMenu* menuReports = nullptr;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -103,4 +104,28 @@ TEST_F(ExchangeCli, ImportTakesAnIofFileAndItsRace) {
     EXPECT_EQ(bad.status, 1);
     EXPECT_NE(bad.out.find(dir + "/fel.xml\" rad 2: ingen korrekt XML"), std::string::npos)
         << bad.out;
+}
+
+TEST_F(ExchangeCli, IofExportValidatesAndImportsBackToTheSameCourses) {
+    const std::string sample = std::string(BV_SOURCE_DIR) + "/data/sample/sample-event.txt";
+    ASSERT_EQ(Run("import --data '" + dir + "' --log '" + dir + "/l.pdf' '" + sample + "'").status,
+              0);
+    const std::string xml = other + "/banor för Åsa.xml";
+    const BanvimaOutcome r = Run("export iof --data '" + dir + "' --out '" + xml + "'");
+    ASSERT_EQ(r.status, 0) << r.out;
+    std::ifstream in(xml, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_NE(text.find("iofVersion=\"3.0\""), std::string::npos);
+    EXPECT_NE(text.find("<Control type=\"Start\">"), std::string::npos) << "S1 is a start";
+    EXPECT_NE(text.find("<CourseControl type=\"Finish\">"), std::string::npos) << "M1 a finish";
+    const std::string schema = std::string(BV_SOURCE_DIR) + "/../shared/ext/iof/IOF.xsd";
+    if (fs::exists(schema)) {
+        const std::string cmd = "xmllint --noout --schema '" + schema + "' '" + xml + "' 2>&1";
+        EXPECT_EQ(std::system(cmd.c_str()), 0) << "the file validates against the IOF schema";
+    }
+    const BanvimaOutcome back =
+        Run("import --data '" + other + "' --log '" + other + "/l.pdf' '" + xml + "'");
+    EXPECT_EQ(back.status, 0) << back.out;
+    EXPECT_EQ(List("courses", other), List("courses", dir));
+    EXPECT_FALSE(List("courses", other).empty());
 }

@@ -22,6 +22,8 @@ const char* FileNameOf(ExportKind kind) {
             return "kontroller.txt";
         case ExportKind::Courses:
             return "banor.txt";
+        case ExportKind::Iof:
+            return "banor-iof.xml";
     }
     return "export.txt";
 }
@@ -31,11 +33,13 @@ QString Native(const NativePath& p) {
 }
 
 QString DialogChoice(QWidget* owner, const QString& proposed) {
+    const bool xml = proposed.endsWith(QStringLiteral(".xml"));
     QFileDialog dlg(owner, QString::fromUtf8("exportera"), proposed,
-                    QString::fromUtf8("import/export (*.txt);;Alla filer (*)"));
+                    QString::fromUtf8(xml ? "IOF XML 3.0 (*.xml);;Alla filer (*)"
+                                          : "import/export (*.txt);;Alla filer (*)"));
     dlg.setObjectName("exportDlg");
     dlg.setAcceptMode(QFileDialog::AcceptSave);
-    dlg.setDefaultSuffix(QStringLiteral("txt"));
+    dlg.setDefaultSuffix(xml ? QStringLiteral("xml") : QStringLiteral("txt"));
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return QString();
     return dlg.selectedFiles().first();
 }
