@@ -11,6 +11,7 @@
 #include "foundation/stopwatch.h"
 #include "foundation/timestamp.h"
 #include "isam/efiler.h"
+#include "labels/etikettregister.h"
 #include "printing/currentsettings.h"
 #include "printing/jobstate.h"
 #include "printing/loglist.h"
@@ -24,6 +25,7 @@ void ResetCore() {
     // The course data holds handles into the engine; both go together.
     ResetIsam();
     ResetCourseData();
+    ResetEtikettRegister();
     ResetProgram();
     ResetEnvFile();
     ResetLastShownMsg();
