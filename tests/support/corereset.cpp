@@ -12,6 +12,7 @@
 #include "foundation/timestamp.h"
 #include "isam/efiler.h"
 #include "labels/etikettregister.h"
+#include "labels/labelprint.h"
 #include "printing/currentsettings.h"
 #include "printing/jobstate.h"
 #include "printing/loglist.h"
@@ -21,6 +22,7 @@ void ResetCore() {
     // Jobs first: dropping one may still reach the settings and the status.
     ResetLogList();
     ResetPrintJob();
+    ResetLabelPrint();
     ResetPrintSettings();
     // The course data holds handles into the engine; both go together.
     ResetIsam();
