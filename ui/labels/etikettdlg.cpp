@@ -84,6 +84,8 @@ TEtikettDlg::TEtikettDlg(bool, int32_t ownRec, QWidget* parent)
         U("skriv in text för etiketten här, klicka på bildytan nedan för att "
           "ladda bild,"));
     etikettMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // A label has no use for tabs: Tab goes on to the copies field.
+    etikettMemo->setTabChangesFocus(true);
     FontDesc medium;
     ApplyFontRecord(PrintSettings().Label.PrinterSetup.MediumFont, medium);
     etikettMemo->setFont(ToQFont(medium));
@@ -103,6 +105,8 @@ TEtikettDlg::TEtikettDlg(bool, int32_t ownRec, QWidget* parent)
     Edit1->setFixedWidth(S(48));
     UpDown1 = new TUpDown(this);
     UpDown1->setObjectName("UpDown1");
+    // The control places its arrows by its size and has no size of its own.
+    UpDown1->setFixedSize(S(17), Edit1->sizeHint().height());
     UpDown1->setRange(1, 999);
     UpDown1->setAssociate(Edit1);
     UpDown1->setPosition(1);
@@ -113,7 +117,8 @@ TEtikettDlg::TEtikettDlg(bool, int32_t ownRec, QWidget* parent)
     printbtn->setAutoDefault(false);
     okButton = new QPushButton("OK", this);
     okButton->setObjectName("okButton");
-    okButton->setAutoDefault(false);
+    // Return in the text field is a new line; in the copies field it is OK.
+    okButton->setDefault(true);
     cancelButton = new QPushButton("Avbryt", this);
     cancelButton->setObjectName("cancelButton");
     cancelButton->setAutoDefault(false);
