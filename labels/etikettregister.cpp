@@ -196,9 +196,10 @@ bool EtikettDelRecSelect(FixtRtnTypes delRtn, std::string_view sStri, int32_t& d
         if (!IsamSuccess()) return false;
     }
     if (!change.Commit()) return false;
+    // The status line is one line: the label is named by its key, which
+    // never holds the line break the first 30 characters of a text may.
     if (recs)
-        ShowMsg(MsgToStatus, Cp("Etikett \"") + std::string(stored.Etk.View().substr(0, 30)) +
-                                 Cp("\", raderad..."));
+        ShowMsg(MsgToStatus, Cp("Etikett \"") + LabelKey(stored.Etk.View()) + Cp("\", raderad..."));
     return true;
 }
 

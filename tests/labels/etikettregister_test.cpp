@@ -77,6 +77,14 @@ TEST_F(EtikettRegisterTest, IsCreatedWith248ByteRecordsAndReopens) {
     EXPECT_EQ(model.List.At(0).Rec, rec);
 }
 
+TEST_F(EtikettRegisterTest, AFolderWhereNoRegisterCanBeMadeLeavesItClosed) {
+    CloseEtikettRegister();
+    EXPECT_FALSE(OpenEtikettRegister(dir + "/saknas"));
+    EXPECT_FALSE(EtikettRegister().Open);
+    EXPECT_EQ(EtikettRegister().File, nullptr);
+    CloseEtikettRegister();
+}
+
 TEST_F(EtikettRegisterTest, ListsLabelsInKeyOrderByTheirKeys) {
     for (const char* t : {"Cecilia\r\nx", "Adam", "Bertil\r\ny"}) ASSERT_TRUE(Add(t));
     model.Fill();
@@ -123,7 +131,7 @@ TEST_F(EtikettRegisterTest, AChangeRekeysAndADeleteSaysSo) {
     int32_t d = 0;
     ASSERT_TRUE(EtikettDelRecSelect(FindRtn, "Ny", d, true));
     EXPECT_EQ(d, rec);
-    EXPECT_EQ(MyMsg().Str(), "Etikett \"Ny\r\nrad\", raderad...");
+    EXPECT_EQ(MyMsg().Str(), "Etikett \"Ny\", raderad...");
     EXPECT_EQ(UsedRecs(EtikettRegister().File), 0);
 }
 
