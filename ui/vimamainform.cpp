@@ -25,10 +25,14 @@
 #include "foundation/beep.h"
 #include "foundation/codepage.h"
 #include "foundation/msgbox.h"
+#include "foundation/msgcodes.h"
 #include "foundation/msgowner.h"
 #include "foundation/mymsg.h"
+#include "labels/etikettregister.h"
+#include "registers/coursedata.h"
 #include "ui/aboutbox.h"
 #include "ui/giromenu.h"
+#include "ui/labels/etikettregform.h"
 #include "ui/panelbar.h"
 #include "ui/pictures.h"
 #include "ui/printing/tekonfigdlg.h"
@@ -480,7 +484,13 @@ void TVimaMainForm::bankgiroMenuClick() {
     xMyMsgUpdate();
 }
 void TVimaMainForm::etikettMenuClick() {
-    NotYetBuilt();
+    if (OpenEtikettRegister(CourseData().Place.DataDir)) {
+        TEEtikettRegForm form(this);
+        form.exec();
+    } else {
+        ShowMsg(MsgToStatus, Cp("fel med Etikettfilerna"));
+    }
+    CloseEtikettRegister();
     xMyMsgUpdate();
 }
 void TVimaMainForm::infobuttonClick() {

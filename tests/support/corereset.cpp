@@ -11,6 +11,8 @@
 #include "foundation/stopwatch.h"
 #include "foundation/timestamp.h"
 #include "isam/efiler.h"
+#include "labels/etikettregister.h"
+#include "labels/labelprint.h"
 #include "printing/currentsettings.h"
 #include "printing/jobstate.h"
 #include "printing/loglist.h"
@@ -20,10 +22,12 @@ void ResetCore() {
     // Jobs first: dropping one may still reach the settings and the status.
     ResetLogList();
     ResetPrintJob();
+    ResetLabelPrint();
     ResetPrintSettings();
     // The course data holds handles into the engine; both go together.
     ResetIsam();
     ResetCourseData();
+    ResetEtikettRegister();
     ResetProgram();
     ResetEnvFile();
     ResetLastShownMsg();

@@ -30,13 +30,15 @@ protected:
     void FormCreate();
     void EditEntry(bool add);
     void EraseEntry();
-    void PrintClick();
+    // The list print of the selected entries; a register may print otherwise.
+    virtual void PrintClick();
     void ListClick();
     void ShowStatus();
+    // Hands the list's selection to the model.
+    void TakeSelection();
 
 private:
     void ShowList();
-    void TakeSelection();
     ERegModel& model_;
     bool showing_ = false;
 };

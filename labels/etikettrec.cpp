@@ -1,0 +1,24 @@
+#include "labels/etikettrec.h"
+
+#include "foundation/textcase.h"
+
+void ClearRec(TEtikettRec& r) {
+    r = TEtikettRec{};
+}
+
+std::string_view FirstLine(std::string_view text) {
+    const size_t end = text.find("\r\n");
+    return end == std::string_view::npos ? text : text.substr(0, end);
+}
+
+std::string LabelKey(std::string_view text) {
+    return std::string(FirstLine(text).substr(0, EtikettKeyLen));
+}
+
+bool IsPictureLabel(std::string_view text, std::string* path) {
+    const std::string_view line = FirstLine(text);
+    const size_t at = UpperText(line).find(PictureMark);
+    if (at == std::string::npos) return false;
+    if (path) *path = std::string(line.substr(at + PictureMark.size()));
+    return true;
+}

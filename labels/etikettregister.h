@@ -1,0 +1,57 @@
+#pragma once
+// The label register "Etikett" in the data directory: one fileblock of
+// 248-byte records with one unique key of 30 characters (the label key), and
+// the one working label record through which every read and write passes.
+// The register is open only while its register window is shown.
+#include <cstdint>
+#include <string_view>
+
+#include "isam/efiler.h"
+#include "labels/etikettrec.h"
+#include "registers/eregmodel.h"
+#include "registers/registerops.h"
+
+struct EtikettRegisterState {
+    TEtikettRec Etikett{};  // the working label record
+    IsamFileBlockPtr File = nullptr;
+    bool Open = false;
+};
+
+EtikettRegisterState& EtikettRegister();
+// Forgets the handle without closing it (for tests; the engine is reset too).
+void ResetEtikettRegister();
+
+// dataDir + "/Etikett".
+std::string EtikettFileName(std::string_view dataDir);
+// Opens the register of dataDir, creating it when it does not open. True when
+// it is open; the working record is cleared either way.
+bool OpenEtikettRegister(std::string_view dataDir);
+void CloseEtikettRegister();
+
+// The register operations of the label register, on the working label record.
+void EtikettFixtSelect(FixtRtnTypes rtn, std::string_view sStri, int32_t& Rc, bool& Exst,
+                       bool& FileEnd);
+// recs: adds the working record as a new record (its number in dRec);
+// otherwise rewrites live record dRec. Either way an empty text becomes "XXX"
+// and the label key is entered. A key another label holds is refused by the
+// index: then nothing changed and the answer is false.
+bool EtikettAddRecSelect(bool recs, int32_t& dRec);
+// Rewrites live record dRec and keys it again when its key changed.
+bool EtikettPutRecSelect(int32_t dRec);
+// With FindRtn the record is found by its key, otherwise dRec names it. Reads
+// it, removes its key and with recs deletes it ("Etikett \"...\", raderad...").
+bool EtikettDelRecSelect(FixtRtnTypes delRtn, std::string_view sStri, int32_t& dRec, bool recs);
+
+// The register window's logic over the label register: list lines are the
+// label keys, at most 299 labels.
+class EtikettRegModel : public ERegModel {
+public:
+    std::string FormRegStr() override;
+    bool CheckBeforeAdding() override;
+    void FixtSelect(FixtRtnTypes rtn, std::string_view sStri, int32_t& Rc, bool& Exst,
+                    bool& FileEnd) override;
+    bool PutRecSelect(int32_t dRec) override;
+    bool AddRecSelect(bool recs, int32_t& dRec) override;
+    bool DelRecSelect(FixtRtnTypes delRtn, std::string_view sStri, int32_t& dRec,
+                      bool recs) override;
+};

@@ -1,0 +1,235 @@
+#include "ui/labels/etikettdlg.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include "app/programinit.h"
+#include "app/windowscale.h"
+#include "foundation/beep.h"
+#include "foundation/mymsg.h"
+#include "foundation/nativepath.h"
+#include "labels/etikettedit.h"
+#include "labels/etikettregister.h"
+#include "printing/currentsettings.h"
+#include "printing/picturefile.h"
+#include "qtprint/qtfont.h"
+#include "qtprint/qtprinterdevice.h"
+#include "ui/registers/qttext.h"
+#include "ui/updown.h"
+
+namespace {
+
+QString U(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+// The name patterns of every picture format the program reads: JPEG itself,
+// the rest through the toolkit's image reader.
+QStringList PicturePatterns() {
+    QStringList patterns{"*.jpg", "*.jpeg"};
+    for (const QByteArray& f : QImageReader::supportedImageFormats()) {
+        QString p = "*." + QString::fromLatin1(f).toLower();
+        if (!patterns.contains(p)) patterns << p;
+    }
+    return patterns;
+}
+
+QString OpenPictureDialog(QWidget* parent, const QString& current) {
+    QFileDialog dialog(parent, U("öppna bild"));
+    dialog.setObjectName("OpenPictureDialog");
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::ReadOnly);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(
+        {U("alla bilder (") + PicturePatterns().join(' ') + ")", U("alla filer (*)")});
+    if (!current.isEmpty()) dialog.selectFile(current);
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return dialog.selectedFiles().value(0);
+}
+
+QString SystemName(const std::string& programText) {
+    return QFile::decodeName(QByteArray::fromStdString(NativePathOf(programText).Bytes()));
+}
+
+TEtikettRec& Working() {
+    return EtikettRegister().Etikett;
+}
+
+}  // namespace
+
+void TPictureArea::mousePressEvent(QMouseEvent* event) {
+    QLabel::mousePressEvent(event);
+    emit clicked();
+}
+
+TEtikettDlg::TEtikettDlg(bool, int32_t ownRec, QWidget* parent)
+    : QDialog(parent), ownRec_(ownRec), tmpEtikett(Working()) {
+    setObjectName("EtikettDlg");
+    setWindowTitle(U("etikett"));
+    setModal(true);
+    const int scale = Program().FormScale;
+    auto S = [scale](int v) { return Scaled(v, scale); };
+
+    etikettMemo = new QPlainTextEdit(this);
+    etikettMemo->setObjectName("etikettMemo");
+    etikettMemo->setToolTip(
+        U("skriv in text för etiketten här, klicka på bildytan nedan för att "
+          "ladda bild,"));
+    etikettMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // A label has no use for tabs: Tab goes on to the copies field.
+    etikettMemo->setTabChangesFocus(true);
+    FontDesc medium;
+    ApplyFontRecord(PrintSettings().Label.PrinterSetup.MediumFont, medium);
+    etikettMemo->setFont(ToQFont(medium));
+    etikettMemo->setMinimumSize(S(420), S(150));
+
+    Image1 = new TPictureArea(this);
+    Image1->setObjectName("Image1");
+    Image1->setToolTip(U("klicka för att välja bild för etikett"));
+    Image1->setAlignment(Qt::AlignCenter);
+    Image1->setFrameShape(QFrame::Box);
+    Image1->setFixedSize(S(420), S(110));
+    Image1->setCursor(Qt::PointingHandCursor);
+
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName("Edit1");
+    Edit1->setMaxLength(EtikettCopiesDigits);
+    Edit1->setFixedWidth(S(48));
+    UpDown1 = new TUpDown(this);
+    UpDown1->setObjectName("UpDown1");
+    // The control places its arrows by its size and has no size of its own.
+    UpDown1->setFixedSize(S(17), Edit1->sizeHint().height());
+    UpDown1->setRange(1, 999);
+    UpDown1->setAssociate(Edit1);
+    UpDown1->setPosition(1);
+
+    printbtn = new QPushButton(U("S&kriv"), this);
+    printbtn->setObjectName("printbtn");
+    printbtn->setToolTip(U("skriv ut valda etiketter"));
+    printbtn->setAutoDefault(false);
+    okButton = new QPushButton("OK", this);
+    okButton->setObjectName("okButton");
+    // Return in the text field is a new line; in the copies field it is OK.
+    okButton->setDefault(true);
+    cancelButton = new QPushButton("Avbryt", this);
+    cancelButton->setObjectName("cancelButton");
+    cancelButton->setAutoDefault(false);
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName("StatusBar1");
+    StatusBar1->setSizeGripEnabled(false);
+
+    ChoosePictureFile = [this](const QString& current) { return OpenPictureDialog(this, current); };
+    connect(okButton, &QPushButton::clicked, this, &TEtikettDlg::accept);
+    connect(cancelButton, &QPushButton::clicked, this, &TEtikettDlg::reject);
+    connect(printbtn, &QPushButton::clicked, this, &TEtikettDlg::PrintClick);
+    connect(Image1, &TPictureArea::clicked, this, &TEtikettDlg::PictureClick);
+    connect(etikettMemo, &QPlainTextEdit::textChanged, this, &TEtikettDlg::LimitText);
+
+    auto* copies = new QHBoxLayout;
+    copies->addWidget(new QLabel(U("kopior"), this));
+    copies->addWidget(Edit1);
+    copies->addWidget(UpDown1);
+    copies->addStretch();
+    copies->addWidget(printbtn);
+    copies->addWidget(okButton);
+    copies->addWidget(cancelButton);
+    auto* box = new QVBoxLayout(this);
+    box->addWidget(etikettMemo, 1);
+    box->addWidget(Image1);
+    box->addLayout(copies);
+    box->addWidget(StatusBar1);
+
+    ShowText();
+    if (!EtikettPicturePath().empty()) ShowPicture();
+}
+
+void TEtikettDlg::TakeText() {
+    QString text = etikettMemo->toPlainText();
+    text.replace("\n", "\r\n");
+    SetEtikettText(ToCp(text));
+}
+
+void TEtikettDlg::ShowText() {
+    QString text = FromCp(Working().Etk.View());
+    text.replace("\r\n", "\n");
+    const QSignalBlocker quiet(etikettMemo);
+    etikettMemo->setPlainText(text);
+}
+
+// The label holds 240 characters, a line break counting two: what is typed
+// beyond them is taken back.
+void TEtikettDlg::LimitText() {
+    QString text = etikettMemo->toPlainText();
+    const int breaks = int(text.count('\n'));
+    if (text.size() + breaks <= TEtikett::Capacity) return;
+    while (!text.isEmpty() && text.size() + text.count('\n') > TEtikett::Capacity) text.chop(1);
+    const QSignalBlocker quiet(etikettMemo);
+    etikettMemo->setPlainText(text);
+    etikettMemo->moveCursor(QTextCursor::End);
+    ShortBeep();
+}
+
+void TEtikettDlg::ShowPicture() {
+    const std::string path = EtikettPicturePath();
+    Image1->clear();
+    if (!PictureFileExists(path)) {
+        ShortBeep();
+        StatusBar1->showMessage(FromCp(PictureLoadFailedText(path)));
+        return;
+    }
+    Picture p;
+    if (!LoadPictureFile(path, p)) {
+        StatusBar1->showMessage(FromCp(PictureLoadFailedText(path)));
+        return;
+    }
+    const QPixmap pix = QPixmap::fromImage(ToQImage(p));
+    Image1->setPixmap(
+        pix.scaled(Image1->contentsRect().size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    StatusBar1->clearMessage();
+}
+
+void TEtikettDlg::PictureClick() {
+    const std::string current = EtikettPicturePath();
+    const QString file = ChoosePictureFile(current.empty() ? QString() : SystemName(current));
+    if (file.isEmpty()) return;
+    std::string text;
+    const NativePath native = NativePath::FromSystem(QFile::encodeName(file).toStdString());
+    if (!ProgramPathText(native, text)) {
+        StatusBar1->showMessage(FromCp(UnholdableNameText(NameKind::File, native)));
+        return;
+    }
+    SetEtikettPicture(text);
+    ShowText();
+    ShowPicture();
+}
+
+void TEtikettDlg::PrintClick() {
+    TakeText();
+    MyMsg() = "";
+    PrintEtikett(CopiesOfField(ToCp(Edit1->text())), this);
+    if (!MyMsg().View().empty()) StatusBar1->showMessage(FromCp(MyMsg().View()));
+}
+
+void TEtikettDlg::accept() {
+    TakeText();
+    if (EtikettKeyTaken(Working().Etk.View(), ownRec_)) {
+        StatusBar1->showMessage(FromCp(Cp(EtikettKeyTakenText)));
+        ShortBeep();
+        etikettMemo->setFocus();
+        return;
+    }
+    QDialog::accept();
+}
+
+void TEtikettDlg::reject() {
+    Working() = tmpEtikett;
+    QDialog::reject();
+}
