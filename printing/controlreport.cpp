@@ -143,9 +143,9 @@ std::string ControlReportEndLine(int printed, int inRegister) {
            NumText(inRegister, 4) + "]";
 }
 
-void PrintControlReport(TEPick& pick, void* owner) {
-    RunReport(pick, ControlReportTitle, "Kontrollpunkter." + ReportSizeAndScale(), owner,
-              ControlBody);
+bool PrintControlReport(TEPick& pick, void* owner) {
+    return RunReport(pick, ControlReportTitle, "Kontrollpunkter." + ReportSizeAndScale(), owner,
+                     ControlBody);
 }
 
 void ControlReport(void* owner) {

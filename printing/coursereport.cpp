@@ -61,9 +61,9 @@ std::string CourseReportEndLine(int printed, int inRegister) {
     return "Antal banor utskrivna: " + NumText(printed, 4) + " [" + NumText(inRegister, 4) + "]";
 }
 
-void PrintCourseReport(TEPick& pick, void* owner) {
-    RunReport(pick, CourseReportTitle, "Kontrolldefinitioner." + ReportSizeAndScale(), owner,
-              CourseBody);
+bool PrintCourseReport(TEPick& pick, void* owner) {
+    return RunReport(pick, CourseReportTitle, "Kontrolldefinitioner." + ReportSizeAndScale(), owner,
+                     CourseBody);
 }
 
 void CourseReport(void* owner) {

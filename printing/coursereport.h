@@ -8,8 +8,9 @@
 // The menu command: nothing when the course register is empty; else the
 // pick list and, when confirmed, the report.
 void CourseReport(void* owner);
-// The report over the entries chosen in pick (a course pick list).
-void PrintCourseReport(TEPick& pick, void* owner);
+// The report over the entries chosen in pick (a course pick list); whether it was printed
+// whole.
+bool PrintCourseReport(TEPick& pick, void* owner);
 
 // "Antal banor utskrivna: " + printed in 4 + " [" + register in 4 + "]".
 std::string CourseReportEndLine(int printed, int inRegister);

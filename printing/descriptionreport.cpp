@@ -109,12 +109,12 @@ bool IsDescriptionKind(int kind) {
     return kind == DescriptionSummary || kind == DescriptionData || kind == DescriptionBlank;
 }
 
-void PrintDescriptionReport(TEPick& pick, void* owner, int kind) {
-    if (!IsDescriptionKind(kind)) return;
+bool PrintDescriptionReport(TEPick& pick, void* owner, int kind) {
+    if (!IsDescriptionKind(kind)) return false;
     const std::string heading =
         "rutbeskrivningar" + ReportSizeAndScale() + " Antal: " + NumText(pick.Antal(), 4);
-    RunReport(pick, DescriptionReportTitle, heading, owner,
-              [kind](TEPick& p, int n) { DescriptionBody(p, n, kind); });
+    return RunReport(pick, DescriptionReportTitle, heading, owner,
+                     [kind](TEPick& p, int n) { DescriptionBody(p, n, kind); });
 }
 
 void DescriptionReport(void* owner, int kind) {

@@ -14,8 +14,9 @@ bool IsDescriptionKind(int kind);
 // The menu command: nothing when the description register is empty or the
 // kind is none of the three; else the pick list and the report.
 void DescriptionReport(void* owner, int kind);
-// The report over the entries chosen in pick (a description pick list).
-void PrintDescriptionReport(TEPick& pick, void* owner, int kind);
+// The report over the entries chosen in pick (a description pick list); whether it was printed
+// whole.
+bool PrintDescriptionReport(TEPick& pick, void* owner, int kind);
 
 // The bodies of kinds 100 and 98 for the entry in the description working
 // record.

@@ -17,15 +17,17 @@ std::string ReportSizeAndScale() {
            " Skala " + RealText(SheetScaleValue() / 10.0, 3);
 }
 
-void RunReport(TEPick& pick, std::string_view title, std::string_view heading, void* owner,
+bool RunReport(TEPick& pick, std::string_view title, std::string_view heading, void* owner,
                const ReportBody& body) {
-    if (!pick.OkExec()) return;
+    if (!pick.OkExec()) return false;
     const int n = pick.Antal();
-    if (!printerinit(title, PrintSettings().Report.PrinterSetup, owner)) return;
+    if (!printerinit(title, PrintSettings().Report.PrinterSetup, owner)) return false;
     SheetInit();
     PrHeading(heading);
     body(pick, n);
     PrClosingPictures();
     SheetDone();
+    const bool whole = !PrAborted();
     printerexit(false);
+    return whole;
 }

@@ -25,6 +25,7 @@ std::string ReportSizeAndScale();
 using ReportBody = std::function<void(TEPick& pick, int n)>;
 
 // Nothing unless pick was confirmed with an entry chosen. A job that cannot
-// start prints nothing. Title and heading are 1252.
-void RunReport(TEPick& pick, std::string_view title, std::string_view heading, void* owner,
+// start prints nothing. Title and heading are 1252. True when the job
+// started and ran to its end without being cancelled.
+bool RunReport(TEPick& pick, std::string_view title, std::string_view heading, void* owner,
                const ReportBody& body);
