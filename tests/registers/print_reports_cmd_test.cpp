@@ -4,7 +4,10 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <regex>
+#include <set>
+#include <sstream>
 
 #include "coursedata_fixture.h"
 #include "support/run_banvima.h"
@@ -119,6 +122,22 @@ TEST_F(PrintReportsCommand, TheSampleEventsFiveCoursesPrintWithEveryDesignation)
             << bana;
     EXPECT_TRUE(Has(text, "Kontrolldefinitioner\\. \\(48x72\\)\\. Skala 1\\.20"));
     EXPECT_TRUE(Has(text, "Antal banor utskrivna: +5 \\[ +5\\]")) << text;
+    // Each distinct symbol is one image object however many boxes show it,
+    // stored without loss: the file stays small.
+    const std::string images = Output("pdfimages -list '" + pdf + "' | tail -n +3");
+    std::set<std::string> objects;
+    int shown = 0;
+    std::istringstream rows(images);
+    for (std::string row; std::getline(rows, row); ++shown) {
+        std::istringstream f(row);
+        std::vector<std::string> col{std::istream_iterator<std::string>(f), {}};
+        ASSERT_GE(col.size(), 11u) << row;
+        EXPECT_EQ(col[8], "image") << row;  // not jpeg
+        objects.insert(col[10]);
+    }
+    EXPECT_GT(shown, 500);
+    EXPECT_LT(objects.size(), 60u);
+    EXPECT_LT(std::filesystem::file_size(pdf), 100u * 1024u);
 
     // Each description kind prints its pages from the same register.
     for (const char* kind : {"112", "100", "98"}) {
