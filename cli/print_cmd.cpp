@@ -12,21 +12,34 @@
 #include "app/programinit.h"
 #include "cli/options.h"
 #include "cli/terminaltext.h"
+#include "foundation/codepage.h"
 #include "foundation/mymsg.h"
+#include "printing/controlreport.h"
+#include "printing/coursereport.h"
 #include "printing/currentsettings.h"
+#include "printing/descriptionreport.h"
 #include "printing/printercapture.h"
 #include "printing/reglistprint.h"
+#include "printing/reportframe.h"
 #include "printing/settingdefaults.h"
 #include "qtprint/qtprinterport.h"
 #include "registers/coursedata.h"
 #include "registers/courseregs.h"
+#include "registers/pickbyname.h"
 
 namespace {
 
+enum class Report { List, Controls, Courses, Descriptions };
+
 struct Options : DataOptions {
-    bool Courses = false;
-    int Setting = 0;  // 0: the current one
+    Report What = Report::List;
+    bool Courses = false;  // the list of the course register
+    int Setting = 0;       // 0: the current one
     std::string Pdf;
+    std::vector<std::string> Names;
+    bool All = false;
+    int Kind = 0;
+    int Scale = 0;  // 0: the base record's
 };
 
 int UsageError(const std::string& text) {
@@ -35,29 +48,78 @@ int UsageError(const std::string& text) {
     return 2;
 }
 
+std::optional<Report> ReportOf(const std::string& word) {
+    if (word == "list") return Report::List;
+    if (word == "controls") return Report::Controls;
+    if (word == "courses") return Report::Courses;
+    if (word == "descriptions") return Report::Descriptions;
+    return std::nullopt;
+}
+
+// One option with its value at args[i]; nothing when it was taken.
+std::optional<int> TakeValueOption(const std::vector<std::string>& args, size_t& i, Options& o) {
+    const std::string& a = args[i];
+    if (i + 1 >= args.size()) return UsageError(a + " needs a value");
+    const std::string& v = args[++i];
+    if (a == "--setting") {
+        std::optional<long> n = WholeNumber(v, 1, SettingCount);
+        if (!n) return UsageError("--setting takes 1 to " + std::to_string(SettingCount));
+        o.Setting = int(*n);
+    } else if (a == "--pdf") {
+        if (v.empty()) return UsageError("--pdf needs a file name");
+        o.Pdf = v;
+    } else if (a == "--scale") {
+        std::optional<long> n = WholeNumber(v, 1, 255);
+        if (!n) return UsageError("--scale takes a whole number from 1 to 255, not " + v);
+        o.Scale = int(*n);
+    } else {
+        std::optional<long> n = WholeNumber(v, 0, 999);
+        if (!n || !IsDescriptionKind(int(*n))) return UsageError("--kind takes 112, 100 or 98");
+        o.Kind = int(*n);
+    }
+    return std::nullopt;
+}
+
+std::optional<int> CheckReportOptions(const Options& o) {
+    if (o.What == Report::List) {
+        if (!o.Names.empty() || o.All || o.Kind || o.Scale)
+            return UsageError("print list takes no names, --all, --kind or --scale");
+        return std::nullopt;
+    }
+    if (o.All == !o.Names.empty()) return UsageError("name the entries or give --all");
+    if ((o.What == Report::Descriptions) != (o.Kind != 0))
+        return UsageError(o.Kind ? "--kind is for descriptions" : "descriptions need --kind");
+    return std::nullopt;
+}
+
 std::optional<int> Parse(const std::vector<std::string>& args, Options& o) {
-    if (args.size() < 2 || args[0] != "list") return UsageError("expected: list controls|courses");
-    if (args[1] != "controls" && args[1] != "courses")
-        return UsageError("unknown register " + args[1]);
-    o.Courses = args[1] == "courses";
-    for (size_t i = 2; i < args.size(); ++i) {
+    std::optional<Report> what = args.empty() ? std::nullopt : ReportOf(args[0]);
+    if (!what) return UsageError("expected: list, controls, courses or descriptions");
+    o.What = *what;
+    size_t i = 1;
+    if (o.What == Report::List) {
+        if (args.size() < 2) return UsageError("expected: list controls|courses");
+        if (args[1] != "controls" && args[1] != "courses")
+            return UsageError("unknown register " + args[1]);
+        o.Courses = args[1] == "courses";
+        i = 2;
+    }
+    for (; i < args.size(); ++i) {
         const std::string& a = args[i];
         std::string refused;
         if (TakeDataOption(args, i, o, refused)) {
             if (!refused.empty()) return UsageError(refused);
-        } else if (a == "--setting") {
-            if (i + 1 >= args.size()) return UsageError(a + " needs a value");
-            std::optional<long> n = WholeNumber(args[++i], 1, SettingCount);
-            if (!n) return UsageError("--setting takes 1 to " + std::to_string(SettingCount));
-            o.Setting = int(*n);
-        } else if (a == "--pdf") {
-            if (i + 1 >= args.size()) return UsageError(a + " needs a value");
-            o.Pdf = args[++i];
-            if (o.Pdf.empty()) return UsageError("--pdf needs a file name");
-        } else {
+        } else if (a == "--setting" || a == "--pdf" || a == "--scale" || a == "--kind") {
+            if (auto status = TakeValueOption(args, i, o)) return status;
+        } else if (a == "--all") {
+            o.All = true;
+        } else if (a.rfind("-", 0) == 0 || o.What == Report::List) {
             return UsageError("unknown argument " + a);
+        } else {
+            o.Names.push_back(a);
         }
     }
+    if (auto status = CheckReportOptions(o)) return status;
     if (o.DataDir.empty()) return UsageError("no --data DIR");
     return DataDirUsable("print", o.DataDir, o.DataDirText);
 }
@@ -119,6 +181,75 @@ public:
     }
 };
 
+int PrintList(const Options& o, Printing& printing) {
+    KontrRegModel controls;
+    BanRegModel courses;
+    ERegModel& model = o.Courses ? static_cast<ERegModel&>(courses) : controls;
+    const char* caption = o.Courses ? "banor" : "kontroller";
+    model.Fill();
+    model.List.SelectAll(true);
+    int owner = 0;  // the job's owner: the terminal
+    ResetMyMsg();
+    EngineListPrinter printer(PrintSettings().Report.PrinterSetup, caption, &owner);
+    model.Print(printer, RegListTitle(MainCaption(), caption));
+    const bool written = printing.Finish();
+    const bool ok = printer.Printed() && written;
+    if (!MyMsg().Empty())
+        std::fprintf(ok ? stdout : stderr, "%s\n", TerminalField(MyMsg().View()).c_str());
+    if (model.List.Count() == 0) std::fprintf(stderr, "banvima print: the register is empty\n");
+    return ok ? 0 : 1;
+}
+
+const char* RegisterWord(Report r) {
+    return r == Report::Controls ? "control" : r == Report::Courses ? "course" : "description";
+}
+
+std::unique_ptr<TEPick> MakePick(Report r) {
+    // No window: the entries are named on the command line.
+    PickWindowScope none(nullptr);
+    if (r == Report::Controls) return std::make_unique<TKontrPick>(Cp(ControlPickCaption), true);
+    if (r == Report::Courses) return std::make_unique<TBanPick>(Cp(CoursePickCaption), true);
+    return std::make_unique<TRutbPick>(Cp(DescriptionPickCaption), true);
+}
+
+// The named entries of the pick list in the order named; false (each
+// unknown name reported) when a name matches none.
+bool ChooseEntries(const Options& o, TEPick& pick) {
+    if (o.All) {
+        PickAll(pick);
+        if (pick.OkExec()) return true;
+        std::fprintf(stderr, "banvima print: the register is empty\n");
+        return false;
+    }
+    std::vector<std::string> names;
+    for (const std::string& n : o.Names) names.push_back(Utf8ToCp1252(n));
+    const std::vector<std::string> missing = PickByNames(pick, names);
+    for (const std::string& n : missing)
+        std::fprintf(stderr, "banvima print: no %s %s\n", RegisterWord(o.What),
+                     TerminalField(n).c_str());
+    return missing.empty();
+}
+
+bool RunChosenReport(const Options& o, TEPick& pick, void* owner) {
+    if (o.What == Report::Controls) return PrintControlReport(pick, owner);
+    if (o.What == Report::Courses) return PrintCourseReport(pick, owner);
+    return PrintDescriptionReport(pick, owner, o.Kind);
+}
+
+int PrintReport(const Options& o, Printing& printing) {
+    if (o.Scale) CourseData().Base.SheetScale = uint8_t(o.Scale);
+    std::unique_ptr<TEPick> pick = MakePick(o.What);
+    if (!ChooseEntries(o, *pick)) return 1;
+    int owner = 0;  // the job's owner: the terminal
+    ResetMyMsg();
+    const bool printed = RunChosenReport(o, *pick, &owner);
+    const bool ok = printed && printing.Finish();
+    if (!MyMsg().Empty())
+        std::fprintf(ok ? stdout : stderr, "%s\n", TerminalField(MyMsg().View()).c_str());
+    if (!printed) std::fprintf(stderr, "banvima print: nothing was printed\n");
+    return ok ? 0 : 1;
+}
+
 }  // namespace
 
 int PrintCommand(const std::vector<std::string>& args) {
@@ -136,20 +267,6 @@ int PrintCommand(const std::vector<std::string>& args) {
     Printing printing(o.Pdf);
     LoadReportSetting(o.Setting);
 
-    KontrRegModel controls;
-    BanRegModel courses;
-    ERegModel& model = o.Courses ? static_cast<ERegModel&>(courses) : controls;
-    const char* caption = o.Courses ? "banor" : "kontroller";
-    model.Fill();
-    model.List.SelectAll(true);
-    int owner = 0;  // the job's owner: the terminal
-    ResetMyMsg();
-    EngineListPrinter printer(PrintSettings().Report.PrinterSetup, caption, &owner);
-    model.Print(printer, RegListTitle(MainCaption(), caption));
-    const bool written = printing.Finish();
-    const bool ok = printer.Printed() && written;
-    if (!MyMsg().Empty())
-        std::fprintf(ok ? stdout : stderr, "%s\n", TerminalField(MyMsg().View()).c_str());
-    if (model.List.Count() == 0) std::fprintf(stderr, "banvima print: the register is empty\n");
-    return ok ? 0 : 1;
+    if (o.What != Report::List) return PrintReport(o, printing);
+    return PrintList(o, printing);
 }

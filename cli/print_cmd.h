@@ -6,7 +6,15 @@
 //   file (default: the current one; the defaults when there is no file), on
 //   that setting's printer or, with --pdf, into the PDF file FILE.pdf. The
 //   environment file is only read.
-// Exit status: 0 when the job was printed, 1 when it failed, 2 on bad usage
+// banvima print controls|courses [NAME...|--all] --data DIR [--setting N]
+//       [--scale S] [--pdf FILE.pdf]
+// banvima print descriptions --kind 112|100|98 [WORD...|--all] --data DIR ...
+//   prints the report of the rapporter menu over the entries named (controls
+//   by code, courses by designation, descriptions by search word), in the
+//   order named, or over all in key order; S is the sheet scale in tenths
+//   (default 12). A name that matches no entry prints nothing.
+// Exit status: 0 when the job was printed, 1 when it failed or a name is
+// unknown, 2 on bad usage
 // or a data directory without course registers.
 #include <string>
 #include <vector>
@@ -14,6 +22,9 @@
 int PrintCommand(const std::vector<std::string>& args);
 
 inline constexpr const char* PrintUsageText =
-    "list controls|courses --data DIR [--setting N] [--pdf FILE.pdf]";
+    "list controls|courses --data DIR [--setting N] [--pdf FILE.pdf]\n"
+    "       banvima print controls|courses NAME...|--all --data DIR [--setting N] [--scale S] "
+    "[--pdf FILE.pdf]\n"
+    "       banvima print descriptions --kind 112|100|98 WORD...|--all --data DIR [...]";
 inline constexpr const char* PrintSummary =
-    "print a register's list as its register window does, or into a PDF file";
+    "print a register's list or a report of controls, courses or descriptions";

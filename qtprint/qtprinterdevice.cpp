@@ -369,11 +369,15 @@ QImage ToQImage(const Picture& picture) {
 
 void QtPrinterDevice::StretchPicture(int x1, int y1, int x2, int y2, const Picture& picture) {
     if (!painter_ || x2 <= x1 || y2 <= y1) return;
-    QImage img = ToQImage(picture);
+    // The same image object for the same picture: stored once in a PDF file.
+    const QImage img = images_.Of(picture);
     if (img.isNull()) return;
     painter_->save();
     // Dots of a monochrome picture stay sharp; photographs are smoothed.
     painter_->setRenderHint(QPainter::SmoothPixmapTransform, !picture.Monochrome);
+    // Without the hint the PDF writer stores a black-and-white picture as a
+    // JPEG, blurring the dots of every symbol.
+    painter_->setRenderHint(QPainter::LosslessImageRendering, picture.Monochrome);
     painter_->drawImage(QRect(x1, y1, x2 - x1, y2 - y1), img);
     painter_->restore();
 }

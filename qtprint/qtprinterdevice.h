@@ -16,6 +16,7 @@
 #include "printing/device.h"
 #include "printing/printerport.h"
 #include "qtprint/pdfsink.h"
+#include "qtprint/qtimagecache.h"
 
 class QPagedPaintDevice;
 class QPdfWriter;
@@ -131,6 +132,7 @@ private:
     uint32_t penColor_ = 0;
     int penWidth_ = 1;
     int penX_ = 0, penY_ = 0;
+    QtImageCache images_;
 };
 
 // The toolkit image of a picture: a monochrome one as a one-bit image, black

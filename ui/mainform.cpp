@@ -16,6 +16,9 @@
 #include "foundation/msgbox.h"
 #include "foundation/msgcodes.h"
 #include "foundation/mymsg.h"
+#include "printing/controlreport.h"
+#include "printing/coursereport.h"
+#include "printing/descriptionreport.h"
 #include "printing/setupblock.h"
 #include "registers/coursedata.h"
 #include "ui/downloadcommand.h"
@@ -23,6 +26,7 @@
 #include "ui/import/exportcommand.h"
 #include "ui/importcommand.h"
 #include "ui/panelbar.h"
+#include "ui/printing/showcourseimage.h"
 #include "ui/registers/courseregforms.h"
 #include "ui/statistikform.h"
 #include "ui/updown.h"
@@ -200,8 +204,7 @@ void TMainForm::MakeMenu() {
     connect(actViewControls, &QAction::triggered, this, [] { NotYetBuilt(); });
     actViewCourses = AddItem(viewDefs, "visningarBanor", "banor");
     connect(actViewCourses, &QAction::triggered, this, [this] {
-        if (CurrentRegisterCounts().CourseRecords <= 0) return;
-        NotYetBuilt();
+        ShowCourseImage(this);
         Refresh();
     });
 
@@ -210,18 +213,29 @@ void TMainForm::MakeMenu() {
     bar->addMenu(menuReports);
     QMenu* repDefs = menuReportDefs = AddMenu(menuReports, "rapporterDef", "definitioner");
     menuReportDesc = AddMenu(repDefs, "rapporterRutb", "rutbeskrivningar");
-    for (const char* c : {"sammanställning", "data och sökord", "blankett"})
-        connect(menuReportDesc->addAction(U(c)), &QAction::triggered, this, [this] {
-            NotYetBuilt();
-            Refresh();
-        });
+    struct {
+        const char* name;
+        const char* caption;
+        int kind;
+    } descReports[] = {{"def_rut_sammanst", "sammanställning", DescriptionSummary},
+                       {"def_rut_data", "data och sökord", DescriptionData},
+                       {"def_rut_blankett", "blankett", DescriptionBlank}};
+    for (auto& d : descReports)
+        connect(AddItem(menuReportDesc, d.name, d.caption), &QAction::triggered, this,
+                [this, kind = d.kind] {
+                    DescriptionReport(this, kind);
+                    Refresh();
+                });
     actReportControls = AddItem(repDefs, "rapporterKontroller", "kontroller");
     actReportCourses = AddItem(repDefs, "rapporterBanor", "banor ");
-    for (QAction* a : {actReportControls, actReportCourses})
-        connect(a, &QAction::triggered, this, [this] {
-            NotYetBuilt();
-            Refresh();
-        });
+    connect(actReportControls, &QAction::triggered, this, [this] {
+        ControlReport(this);
+        Refresh();
+    });
+    connect(actReportCourses, &QAction::triggered, this, [this] {
+        CourseReport(this);
+        Refresh();
+    });
 
     auto* help = new QMenu(U("hjälp"), bar);
     help->setObjectName("hjalp");

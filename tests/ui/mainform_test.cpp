@@ -32,6 +32,7 @@
 #include "isam/verify.h"
 #include "qtprint/qtprinterport.h"
 #include "registers/coursedata.h"
+#include "registers/epick.h"
 #include "registers/registerops.h"
 #include "tests/support/corereset.h"
 #include "ui/aboutbox.h"
@@ -292,6 +293,32 @@ private slots:
              {"exportRutb", "visningarRutb", "rapporterRutb", "exportKontroller",
               "visningarKontroller", "rapporterKontroller", "visningarBanor", "rapporterBanor"})
             QVERIFY2(enabled(w, n), n);
+    }
+
+    void theReportAndViewCommandsOpenTheirPickLists() {
+        makeRegisters();
+        freshStart();
+        TMainForm w;
+        QVERIFY(w.FormCreate());
+        addRecords();
+        w.SetMenuStates();
+        // A pick list that is cancelled: the command asked, nothing printed.
+        struct Cancelling : PickWindowPort {
+            QStringList captions;
+            bool Run(std::string_view caption, bool, bool, const std::vector<std::string>&,
+                     std::vector<bool>&) override {
+                captions << QString::fromStdString(Cp1252ToUtf8(caption));
+                return false;
+            }
+        } picks;
+        PickWindowScope scope(&picks);
+        for (const char* n : {"rapporterKontroller", "rapporterBanor", "def_rut_sammanst",
+                              "def_rut_data", "def_rut_blankett", "visningarBanor"})
+            Item(w, n)->trigger();
+        QCOMPARE(picks.captions,
+                 (QStringList{QString::fromUtf8("Välj kontroll(er)"), "Välj ban(a)(or)",
+                              "Välj rutbeskrivning(ar)", "Välj rutbeskrivning(ar)",
+                              "Välj rutbeskrivning(ar)", "Välj bana"}));
     }
 
     void newFileSetAskedYesCreatesTheRegistersAndNoChangesNothing() {
