@@ -15,6 +15,18 @@ const char* const kWeekdays[14] = {
     "Söndag  ", "Måndag  ", "Tisdag  ", "Onsdag  ", "Torsdag ", "Fredag  ", "Lördag  ",
 };
 
+// A text that begins with its date names no weekday.
+bool NamesWeekday(std::string_view s) {
+    return !s.empty() && s[0] != ' ' && !(s[0] >= '0' && s[0] <= '9');
+}
+
+// 0 Sunday .. 6 Saturday of a date of the Gregorian calendar.
+int DayOfWeek(int year, int month, int day) {
+    static const int t[12] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
+    if (month < 3) --year;
+    return (year + year / 4 - year / 100 + year / 400 + t[(month + 11) % 12] + day) % 7;
+}
+
 // The last weekday entry whose leading characters match the text's first word.
 int WeekdayIndexOf(std::string_view s) {
     std::string word = UpperText(s.substr(0, s.find(' ')));
@@ -62,9 +74,11 @@ std::string AddDaysText(std::string_view s, int n) {
     s = s.substr(0, kResultLimit);
     if (n < 0) n = 0;
 
+    // Without a weekday word every entry would match the empty word and the
+    // last, Saturday, would stand beside any date: the date's own weekday is
+    // taken instead.
+    const bool named = NamesWeekday(s);
     int index = WeekdayIndexOf(s);
-    int group = index < 7 ? 0 : 7;
-    index = group + (index - group + n % 7) % 7;
 
     std::string today;
     size_t at = YearPosition(s);
@@ -81,6 +95,9 @@ std::string AddDaysText(std::string_view s, int n) {
     if (month > 12) month = 12;
     if (day < 1) day = 1;
     if (day > MonthLength(year, month)) day = MonthLength(year, month);
+    if (!named) index = DayOfWeek(year, month, day);
+    const int group = index < 7 ? 0 : 7;
+    index = group + (index - group + n % 7) % 7;
 
     year += 4 * (n / kDaysPerFourYears);
     for (int left = n % kDaysPerFourYears; left > 0; --left) {

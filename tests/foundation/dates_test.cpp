@@ -31,10 +31,15 @@ TEST(AddDaysText, StepsWeekdayAndDateAcrossMonthsAndYears) {
         {"Lördag  2024-02-28", -5, "Lördag  2024-02-28"},
         {"xyz 2000-02-28", 1, "Måndag  2000-02-29"},
         {"Måndag  2024-01-01", 1461, "Lördag  2028-01-01"},
+        // no weekday word: the date's own weekday, not the last entry's
+        {"2026-12-24", 0, "Torsdag 2026-12-24"},
+        {"2026-12-24", 1, "Fredag  2026-12-25"},
+        {" 2024-02-29", 0, "Torsdag 2024-02-29"},
     };
     for (auto& c : cases) EXPECT_EQ(AddDaysText(Cp(c.s), c.n), Cp(c.want)) << c.s << " " << c.n;
 }
 
 TEST_F(ClockTest, AddDaysTextWithoutAYearStepsFromToday) {
     EXPECT_EQ(AddDaysText(Cp("Måndag"), 11), Cp("Fredag  2027-01-01"));
+    EXPECT_EQ(AddDaysText("", 0), Cp("Måndag  2026-12-21")) << "today is a Monday";
 }
