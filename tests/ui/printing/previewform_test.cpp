@@ -4,6 +4,9 @@
 #include "ui/printing/previewform.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QDir>
 #include <QLabel>
 #include <QProcess>
@@ -15,12 +18,15 @@
 #include "foundation/codepage.h"
 #include "foundation/mymsg.h"
 #include "printing/currentsettings.h"
+#include "printing/printerchoice.h"
 #include "printing/printengine.h"
 #include "printing/printercapture.h"
 #include "printing/reportsetting.h"
 #include "printing/settingdefaults.h"
 #include "qtprint/qtprinterport.h"
 #include "tests/qtprint/pdfink.h"
+#include "tests/ui/ui_test_support.h"
+#include "ui/printing/qtprinterdialog.h"
 
 namespace {
 
@@ -150,6 +156,30 @@ private slots:
             QVERIFY(!a.isNull());
             QCOMPARE(b, a);
         }
+    }
+
+    void aSettingChoosesThePreviewInThePrinterDialog() {
+        InstallQtPrinterDialog();
+        ReportSetting setting = SettingOn("PDF");
+        bool offered = false;
+        WhenModal([&](QWidget* w) {
+            auto* dialog = qobject_cast<QPrintDialog*>(w);
+            auto* box = dialog ? dialog->findChild<QCheckBox*>("cbPreview") : nullptr;
+            offered = box && !box->isChecked();
+            if (box) box->setChecked(true);
+            if (dialog) dialog->printer()->setPageOrientation(QPageLayout::Landscape);
+            if (dialog) dialog->accept();
+        });
+        QVERIFY(ChoosePrinter(setting.PrinterSetup, nullptr));
+        QVERIFY(offered);
+        QCOMPARE(FieldText(setting.PrinterSetup.DeviceName), Preview);
+        QCOMPARE(int(setting.PrinterSetup.DevMode.Orientation()), 2);
+
+        GetPrinterPort().SelectPrinter("PDF", nullptr);
+        QVERIFY(PrintList(setting, 10));
+        QTRY_VERIFY(OpenPreview());
+        QCOMPARE(OpenPreview()->PageCount(), 1);
+        QVERIFY(PdfFiles().isEmpty());
     }
 
     void savedPdfHoldsTheSamePages() {
