@@ -2,9 +2,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QVBoxLayout>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QVBoxLayout>
 
 #include "foundation/codepage.h"
 #include "foundation/mymsg.h"
@@ -26,8 +26,8 @@ QCheckBox* AddPreviewTab(QPrintDialog& dialog, bool current) {
     auto* tab = new QWidget;
     tab->setObjectName("PreviewTab");
     tab->setWindowTitle(QString::fromUtf8(QtPrinterPort::PreviewPrinterName));
-    auto* box = new QCheckBox(QString::fromUtf8("Visa utskrifterna i förhandsgranskning i stället"),
-                              tab);
+    auto* box =
+        new QCheckBox(QString::fromUtf8("Visa utskrifterna i förhandsgranskning i stället"), tab);
     box->setObjectName("cbPreview");
     box->setChecked(current);
     auto* layout = new QVBoxLayout(tab);

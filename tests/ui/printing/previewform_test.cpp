@@ -5,10 +5,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QDir>
 #include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -18,9 +18,9 @@
 #include "foundation/codepage.h"
 #include "foundation/mymsg.h"
 #include "printing/currentsettings.h"
-#include "printing/printerchoice.h"
 #include "printing/printengine.h"
 #include "printing/printercapture.h"
+#include "printing/printerchoice.h"
 #include "printing/reportsetting.h"
 #include "printing/settingdefaults.h"
 #include "qtprint/qtprinterport.h"
