@@ -8,8 +8,10 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "foundation/codepage.h"
 #include "foundation/mymsg.h"
@@ -95,7 +97,9 @@ TPreviewForm::TPreviewForm(RecordedPages pages, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(bar);
     layout->addWidget(view_, 1);
-    resize(900, 1000);
+    // A page high where the screen has room, never more than the screen.
+    const QSize room = screen()->availableGeometry().size() * 0.9;
+    resize(std::min(900, room.width()), std::min(1000, room.height()));
     view_->updatePreview();
     UpdateCount();
 }
