@@ -34,7 +34,8 @@ struct RecordedPages {
     QString Title;
     QPageLayout Layout;
     int Resolution = 600;
-    std::vector<std::shared_ptr<PagePicture>> Pages;  // replaying reads a picture only
+    // Not const: the toolkit plays a picture through a call that is not.
+    std::vector<std::shared_ptr<PagePicture>> Pages;
 };
 
 class QtPageRecorder {
