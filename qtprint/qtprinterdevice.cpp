@@ -204,7 +204,10 @@ bool QtPrinterDevice::BeginDoc(std::string_view title) {
     if (painter_) return false;
     aborted_ = false;
     QString t = FromProgram(title);
-    if (printer_) {
+    if (recorder_) {
+        if (!recorder_->BeginDocument(layout_, resolution_, t)) return false;
+        painter_ = recorder_->Painter();
+    } else if (printer_) {
         printer_->setDocName(t);
         if (!ownPainter_.begin(printer_.get())) return false;
         painter_ = &ownPainter_;
@@ -224,6 +227,13 @@ bool QtPrinterDevice::BeginDoc(std::string_view title) {
 
 bool QtPrinterDevice::NewPage() {
     if (!painter_) return false;
+    if (recorder_) {
+        if (!recorder_->NewPage()) return false;
+        painter_ = recorder_->Painter();
+        ApplyFont();
+        SetPen(penColor_, penWidth_);
+        return true;
+    }
     if (printer_) return printer_->newPage();
     return Pdf()->NewPage();
 }
@@ -231,6 +241,7 @@ bool QtPrinterDevice::NewPage() {
 bool QtPrinterDevice::EndDoc() {
     if (!painter_) return false;
     painter_ = nullptr;
+    if (recorder_) return recorder_->EndDocument();
     if (printer_) return ownPainter_.end();
     // A collected document ends with its pages; the file is written later.
     if (!ownPdf_) return true;
@@ -243,6 +254,10 @@ void QtPrinterDevice::Abort() {
     if (!painter_) return;
     aborted_ = true;
     painter_ = nullptr;
+    if (recorder_) {
+        recorder_->Discard();
+        return;
+    }
     if (printer_) {
         printer_->abort();
         ownPainter_.end();
@@ -380,4 +395,14 @@ void QtPrinterDevice::StretchPicture(int x1, int y1, int x2, int y2, const Pictu
     painter_->setRenderHint(QPainter::LosslessImageRendering, picture.Monochrome);
     painter_->drawImage(QRect(x1, y1, x2 - x1, y2 - y1), img);
     painter_->restore();
+}
+
+void QtPrinterDevice::RecordInto(QtPageRecorder* series) {
+    ownRecorder_.reset();
+    recorder_ = series;
+}
+
+void QtPrinterDevice::RecordOwn() {
+    ownRecorder_ = std::make_unique<QtPageRecorder>(true);
+    recorder_ = ownRecorder_.get();
 }

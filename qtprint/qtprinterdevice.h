@@ -15,6 +15,7 @@
 
 #include "printing/device.h"
 #include "printing/printerport.h"
+#include "qtprint/pagerecorder.h"
 #include "qtprint/pdfsink.h"
 #include "qtprint/qtimagecache.h"
 
@@ -104,6 +105,13 @@ public:
     void Rectangle(int x1, int y1, int x2, int y2) override;
     void StretchPicture(int x1, int y1, int x2, int y2, const Picture& picture) override;
 
+    // From now on documents are recorded as pages of the preview instead:
+    // into the recorder of a job series, which outlives the device, or into
+    // one of the device's own that shows each document as it ends.
+    void RecordInto(QtPageRecorder* series);
+    void RecordOwn();
+    bool Recording() const { return recorder_ != nullptr; }
+
     // The file the last document of the "PDF" printer went to.
     const QString& LastPdfFile() const { return pdfFile_; }
 
@@ -117,6 +125,8 @@ private:
 
     QString pdfFolder_;
     QtPdfCollector* collector_;
+    QtPageRecorder* recorder_ = nullptr;
+    std::unique_ptr<QtPageRecorder> ownRecorder_;
     QPageLayout layout_;
     int resolution_ = 600;
 

@@ -13,6 +13,7 @@
 
 #include "foundation/codepage.h"
 #include "foundation/mymsg.h"
+#include "qtprint/previewport.h"
 #include "qtprint/qtprinterdevice.h"
 
 namespace {
@@ -33,9 +34,23 @@ bool IsPdf(const QString& name) {
     return name == QLatin1String(QtPrinterPort::PdfPrinterName);
 }
 
+QString PreviewName() {
+    return QString::fromUtf8(QtPrinterPort::PreviewPrinterName);
+}
+
+// The preview printer is one only while a window can show its pages.
+bool IsPreview(const QString& name) {
+    return name == PreviewName();
+}
+
+// The virtual printers lay out pages the same way: a 600 dpi sheet.
+bool IsVirtual(const QString& name) {
+    return IsPdf(name) || IsPreview(name);
+}
+
 // A printer object of the toolkit for reading a printer's defaults.
 std::unique_ptr<QPrinter> ProbePrinter(const QString& qtName) {
-    if (IsPdf(qtName)) {
+    if (IsVirtual(qtName)) {
         auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
         p->setOutputFormat(QPrinter::PdfFormat);
         p->setResolution(QtPrinterPort::PdfResolution);
@@ -55,8 +70,9 @@ QtPrinterPort::QtPrinterPort(DocumentsFolderSource documents) : documents_(docum
 std::vector<std::string> QtPrinterPort::InstalledPrinters() {
     std::vector<std::string> names;
     for (const QString& n : QPrinterInfo::availablePrinterNames())
-        if (!IsPdf(n)) names.push_back(ToProgram(n));
+        if (!IsVirtual(n)) names.push_back(ToProgram(n));
     names.push_back(PdfPrinterName);
+    if (InstalledPreviewPort()) names.push_back(ToProgram(PreviewName()));
     return names;
 }
 
@@ -64,6 +80,8 @@ QString QtPrinterPort::FindPrinter(std::string_view device) const {
     QString wanted = FromProgram(device);
     if (wanted.compare(QLatin1String(PdfPrinterName), Qt::CaseInsensitive) == 0)
         return QString::fromLatin1(PdfPrinterName);
+    if (InstalledPreviewPort() && wanted.compare(PreviewName(), Qt::CaseInsensitive) == 0)
+        return PreviewName();
     // Compared as program texts, so that a name with letters 1252 lacks is
     // found under the name the list gave for it.
     QStringList all = QPrinterInfo::availablePrinterNames();
@@ -80,7 +98,7 @@ QString QtPrinterPort::DefaultQtName() const {
 }
 
 std::string QtPrinterPort::DriverOf(const QString& qtName) const {
-    if (IsPdf(qtName)) return std::string();
+    if (IsVirtual(qtName)) return std::string();
     return ToProgram(QPrinterInfo::printerInfo(qtName).makeAndModel());
 }
 
@@ -90,11 +108,15 @@ DeviceMode QtPrinterPort::DefaultMode(const QString& qtName) const {
     m.Fixed.SetDeviceName(ToProgram(qtName));
     m.Fixed.SetOrientation(p->pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1);
     m.Fixed.SetPaperSize(int16_t(p->pageLayout().pageSize().windowsId()));
-    int dpi = IsPdf(qtName) ? PdfResolution : p->resolution();
+    int dpi = IsVirtual(qtName) ? PdfResolution : p->resolution();
     m.Fixed.SetPrintQuality(int16_t(dpi));
     m.Fixed.SetYResolution(int16_t(dpi));
     m.Fixed.SetDriverExtra(0);
     return m;
+}
+
+bool QtPrinterPort::CurrentIsPreview() const {
+    return IsPreview(currentQt_);
 }
 
 bool QtPrinterPort::CurrentPrinter(CurrentPrinterInfo& out) {
@@ -147,7 +169,7 @@ bool QtPrinterPort::DefaultPageSetup(DefaultPrinterInfo& out, uint32_t& error) {
 }
 
 void QtPrinterPort::ConfigurePrinter(QPrinter& printer) const {
-    if (CurrentIsPdf()) {
+    if (IsVirtual(currentQt_)) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setResolution(PdfResolution);
     } else {
@@ -169,7 +191,7 @@ bool QtPrinterPort::TakeFromPrinter(const QPrinter& printer) {
     DeviceMode m = DefaultMode(currentQt_);
     m.Fixed.SetOrientation(printer.pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1);
     m.Fixed.SetPaperSize(int16_t(printer.pageLayout().pageSize().windowsId()));
-    if (!CurrentIsPdf()) {
+    if (!IsVirtual(currentQt_)) {
         m.Fixed.SetPrintQuality(int16_t(printer.resolution()));
         m.Fixed.SetYResolution(int16_t(printer.resolution()));
     }
@@ -191,22 +213,39 @@ QString QtPrinterPort::PdfFolder() const {
 std::unique_ptr<PrinterDevice> QtPrinterPort::OpenDevice() {
     if (currentQt_.isEmpty()) return nullptr;
     std::unique_ptr<QPrinter> printer;
-    if (!collector_ && !CurrentIsPdf()) {
+    if (!collector_ && !IsVirtual(currentQt_)) {
         printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         ConfigurePrinter(*printer);
     }
-    return std::make_unique<QtPrinterDevice>(std::move(printer), mode_, PdfFolder(),
-                                             collector_.get());
+    auto device =
+        std::make_unique<QtPrinterDevice>(std::move(printer), mode_, PdfFolder(), collector_.get());
+    // A collection for the command line takes every document, the preview's too.
+    if (!collector_ && CurrentIsPreview()) {
+        if (seriesRecorder_)
+            device->RecordInto(seriesRecorder_.get());
+        else
+            device->RecordOwn();
+    }
+    return device;
 }
 
 void QtPrinterPort::BeginJobSeries() {
     EndJobSeries();
+    if (!collector_ && CurrentIsPreview()) {
+        seriesRecorder_ = std::make_unique<QtPageRecorder>(false);
+        return;
+    }
     if (collector_ || !CurrentIsPdf()) return;
     collector_ = QtPdfCollector::InFolder(PdfFolder());
     seriesCollects_ = true;
 }
 
 bool QtPrinterPort::EndJobSeries() {
+    if (seriesRecorder_) {
+        const bool shown = seriesRecorder_->Show();
+        seriesRecorder_.reset();
+        return shown;
+    }
     if (!seriesCollects_) return true;
     seriesCollects_ = false;
     return FinishCollecting();

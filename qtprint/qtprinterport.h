@@ -1,7 +1,10 @@
 #pragma once
 // The printers of this machine for the program: the CUPS printers Qt lists,
 // and the virtual printer "PDF", always present, 600 dpi, writing PDF files.
-// "PDF" is the default printer when CUPS names none. The current printer and
+// "PDF" is the default printer when CUPS names none. Where the program has a
+// preview window (a preview port is installed) the virtual printer
+// "Förhandsgranskning" is there too: its pages are recorded at 600 dpi and
+// shown in that window. The current printer and
 // its device mode are a state of this port; the devices it opens print on it.
 // The documents of a job series on "PDF" go into one file.
 // For the command line the documents of every device can instead be gathered
@@ -10,6 +13,7 @@
 class QPrinter;
 class QGuiApplication;
 class QtPdfCollector;
+class QtPageRecorder;
 #include <memory>
 #include <string>
 
@@ -25,6 +29,8 @@ public:
     // The name of the virtual printer; a CUPS queue of the same name is hidden by it.
     static constexpr const char* PdfPrinterName = "PDF";
     static constexpr int PdfResolution = 600;
+    // The name as the toolkit spells it (UTF-8).
+    static constexpr const char* PreviewPrinterName = "Förhandsgranskning";
 
     // Starts with the default printer current, with its own defaults. The
     // "PDF" printer writes into banvimaw32/pdf of documents' folder; without
@@ -62,6 +68,7 @@ public:
     // The current printer as the toolkit names it, and its device mode.
     QString CurrentQtName() const { return currentQt_; }
     bool CurrentIsPdf() const { return currentQt_ == QLatin1String(PdfPrinterName); }
+    bool CurrentIsPreview() const;
     const DeviceMode& CurrentMode() const { return mode_; }
 
     // Sets up a toolkit printer as the current printer and device mode say:
@@ -88,7 +95,8 @@ private:
     DocumentsFolderSource documents_;
     QString pdfFolder_;
     std::unique_ptr<QtPdfCollector> collector_;
-    bool seriesCollects_ = false;  // collector_ gathers the series' documents
+    bool seriesCollects_ = false;                     // collector_ gathers the series' documents
+    std::unique_ptr<QtPageRecorder> seriesRecorder_;  // the preview's series
 };
 
 // The one port of the program, installed into the printing code. Needs the

@@ -21,6 +21,7 @@
 #include "ui/countform.h"
 #include "ui/mainform.h"
 #include "ui/printing/qtprinterdialog.h"
+#include "ui/printing/previewform.h"
 #include "ui/qtfoundationports.h"
 #include "ui/registers/epickform.h"
 #include "ui/splash.h"
@@ -88,6 +89,7 @@ int RunProgram(int argc, char** argv) {
     InstallQtFoundationPorts();
     InstallQtPrinterPort(DocumentsFolder);
     InstallQtPrinterDialog();
+    InstallQtPreviewPort();
     InstallQtCounterPort();
     InstallQtTrapportPort();
     InstallQtPictureReader();

@@ -24,6 +24,7 @@
 #include "registers/coursedata.h"
 #include "registers/epick.h"
 #include "registers/registerops.h"
+#include "ui/printing/previewform.h"
 #include "ui/qtfoundationports.h"
 #include "ui/registers/banform.h"
 #include "ui/registers/courseregforms.h"
@@ -146,6 +147,37 @@ private slots:
         ResetIsam();
     }
     void cleanupTestCase() { RemoveQtFoundationPorts(); }
+
+    void theControlListGoesToThePreviewPrinterOfTheSetting() {
+        QtPreviewPort windows;
+        PreviewPortScope preview(&windows);
+        const PrinterSetupBlock pdf = PrintSettings().Report.PrinterSetup;
+        PrinterSetupBlock& block = PrintSettings().Report.PrinterSetup;
+        const std::string name = Utf8ToCp1252(QtPrinterPort::PreviewPrinterName);
+        SetFieldText(block.DeviceName, name);
+        block.DevMode.SetDeviceName(name);
+        const QStringList before = QDir(tmp.path() + "/pdf").entryList({"*.pdf"});
+
+        TKontrRegForm w(nullptr);
+        w.show();
+        SelectOnly(w.ERegListBox, {"31.. ", "32.. ", "33.. "});
+        QTest::mouseClick(w.printbtn, Qt::LeftButton);
+        PrintSettings().Report.PrinterSetup = pdf;
+        TPreviewForm* form = nullptr;
+        QTRY_VERIFY((form = [] {
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (auto* f = qobject_cast<TPreviewForm*>(t); f && f->isVisible()) return f;
+            return static_cast<TPreviewForm*>(nullptr);
+        }()));
+        QCOMPARE(form->PageCount(), 1);
+        // Named as the document is (its title cut as for every printer).
+        QVERIFY2(
+            form->windowTitle().startsWith(QString::fromUtf8("Förhandsgranskning – banvimaw32:")),
+            qPrintable(form->windowTitle()));
+        QCOMPARE(QDir(tmp.path() + "/pdf").entryList({"*.pdf"}), before);  // no file
+        Shot(form, "preview");
+        delete form;
+    }
 
     void theControlRegisterAddsChangesRefusesDeletesAndPrints() {
         TKontrRegForm w(nullptr);

@@ -1,0 +1,13 @@
+#include "qtprint/previewport.h"
+
+namespace {
+PreviewPort* installed = nullptr;
+}
+
+void SetPreviewPort(PreviewPort* port) {
+    installed = port;
+}
+
+PreviewPort* InstalledPreviewPort() {
+    return installed;
+}
