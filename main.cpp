@@ -1,5 +1,5 @@
 // The program: everything it does starts in ui/.
-#include "ui/program.h"
+#include "ui/app/program.h"
 
 int main(int argc, char** argv) {
     return RunProgram(argc, argv);

@@ -5,7 +5,7 @@
 #include <QPixmap>
 #include <cstdio>
 
-#include "ui/pictures.h"
+#include "ui/app/pictures.h"
 
 namespace {
 

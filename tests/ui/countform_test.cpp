@@ -1,4 +1,4 @@
-#include "ui/countform.h"
+#include "ui/foundation/countform.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -7,8 +7,8 @@
 #include "app/programinit.h"
 #include "foundation/counter.h"
 #include "foundation/cursor.h"
-#include "ui/panelbar.h"
-#include "ui/qtfoundationports.h"
+#include "ui/foundation/panelbar.h"
+#include "ui/foundation/qtfoundationports.h"
 
 namespace {
 QList<TCountForm*> OpenForms() {

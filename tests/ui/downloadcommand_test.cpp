@@ -25,9 +25,9 @@
 #include "registers/coursedata.h"
 #include "registers/registerops.h"
 #include "tests/support/corereset.h"
-#include "ui/mainform.h"
-#include "ui/panelbar.h"
-#include "ui/qtfoundationports.h"
+#include "ui/app/mainform.h"
+#include "ui/foundation/panelbar.h"
+#include "ui/foundation/qtfoundationports.h"
 #include "ui_test_support.h"
 
 namespace fs = std::filesystem;

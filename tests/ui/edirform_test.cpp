@@ -1,4 +1,4 @@
-#include "ui/edirform.h"
+#include "ui/app/edirform.h"
 
 #include <unistd.h>
 
@@ -14,7 +14,7 @@
 #include "app/programinit.h"
 #include "foundation/codepage.h"
 #include "foundation/mymsg.h"
-#include "ui/panelbar.h"
+#include "ui/foundation/panelbar.h"
 
 class EdirFormTest : public QObject {
     Q_OBJECT

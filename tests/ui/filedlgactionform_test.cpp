@@ -1,6 +1,6 @@
 // The file choice window: its controls, the chosen list in the order of the
 // entries, the kinds allowed once, the directory rules and the action on OK.
-#include "ui/filedlgactionform.h"
+#include "ui/import/filedlgactionform.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,7 +23,7 @@
 #include "printing/setupblock.h"
 #include "registers/coursedata.h"
 #include "registers/registerops.h"
-#include "ui/importcommand.h"
+#include "ui/import/importcommand.h"
 
 namespace {
 

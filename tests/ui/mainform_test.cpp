@@ -1,4 +1,4 @@
-#include "ui/mainform.h"
+#include "ui/app/mainform.h"
 
 #include <sys/stat.h>
 
@@ -35,13 +35,13 @@
 #include "registers/epick.h"
 #include "registers/registerops.h"
 #include "tests/support/corereset.h"
-#include "ui/aboutbox.h"
-#include "ui/edirform.h"
-#include "ui/giromenu.h"
-#include "ui/panelbar.h"
-#include "ui/qtfoundationports.h"
-#include "ui/statistikform.h"
-#include "ui/updown.h"
+#include "ui/app/aboutbox.h"
+#include "ui/app/edirform.h"
+#include "ui/app/giromenu.h"
+#include "ui/app/statistikform.h"
+#include "ui/foundation/panelbar.h"
+#include "ui/foundation/qtfoundationports.h"
+#include "ui/foundation/updown.h"
 
 namespace {
 QString Q(const std::string& cp1252) {

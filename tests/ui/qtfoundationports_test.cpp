@@ -1,4 +1,4 @@
-#include "ui/qtfoundationports.h"
+#include "ui/foundation/qtfoundationports.h"
 
 #include <QApplication>
 #include <QLineEdit>

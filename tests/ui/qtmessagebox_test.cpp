@@ -1,4 +1,4 @@
-#include "ui/qtmessagebox.h"
+#include "ui/foundation/qtmessagebox.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -9,7 +9,7 @@
 #include "foundation/codepage.h"
 #include "foundation/msgbox.h"
 #include "foundation/mymsg.h"
-#include "ui/qtfoundationports.h"
+#include "ui/foundation/qtfoundationports.h"
 #include "ui_test_support.h"
 
 namespace {

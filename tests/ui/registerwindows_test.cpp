@@ -24,13 +24,13 @@
 #include "registers/coursedata.h"
 #include "registers/epick.h"
 #include "registers/registerops.h"
+#include "ui/foundation/qtfoundationports.h"
 #include "ui/printing/previewform.h"
-#include "ui/qtfoundationports.h"
+#include "ui/printing/trapportdlg.h"
 #include "ui/registers/banform.h"
 #include "ui/registers/courseregforms.h"
 #include "ui/registers/epickform.h"
 #include "ui/registers/kontrform.h"
-#include "ui/trapportdlg.h"
 #include "ui_test_support.h"
 
 namespace {

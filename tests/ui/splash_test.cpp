@@ -1,4 +1,4 @@
-#include "ui/splash.h"
+#include "ui/app/splash.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -2,7 +2,7 @@
 // job gives it, Cancel heard through the event pump, the owner disabled for
 // the job's length; and a job printed through the engine to the "PDF"
 // printer with its closing pictures.
-#include "ui/trapportdlg.h"
+#include "ui/printing/trapportdlg.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,8 +18,8 @@
 #include "printing/printengine.h"
 #include "qtprint/qtpicturereader.h"
 #include "qtprint/qtprinterport.h"
-#include "ui/panelbar.h"
-#include "ui/qteventpump.h"
+#include "ui/foundation/panelbar.h"
+#include "ui/foundation/qteventpump.h"
 
 namespace {
 

@@ -22,8 +22,8 @@
 #include "printing/picturefile.h"
 #include "qtprint/qtfont.h"
 #include "qtprint/qtprinterdevice.h"
+#include "ui/foundation/updown.h"
 #include "ui/registers/qttext.h"
-#include "ui/updown.h"
 
 namespace {
 

@@ -26,9 +26,9 @@
 #include "foundation/nativepath.h"
 #include "printing/currentsettings.h"
 #include "printing/printerchoice.h"
-#include "ui/panelbar.h"
-#include "ui/printing/ownertabbar.h"
 #include "qtprint/qtfont.h"
+#include "ui/foundation/panelbar.h"
+#include "ui/printing/ownertabbar.h"
 
 namespace {
 

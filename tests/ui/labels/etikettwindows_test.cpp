@@ -24,10 +24,10 @@
 #include "printing/currentsettings.h"
 #include "qtprint/qtpicturereader.h"
 #include "qtprint/qtprinterport.h"
+#include "ui/foundation/qtfoundationports.h"
 #include "ui/labels/etikettdlg.h"
 #include "ui/labels/etikettregform.h"
-#include "ui/qtfoundationports.h"
-#include "ui/trapportdlg.h"
+#include "ui/printing/trapportdlg.h"
 
 namespace {
 

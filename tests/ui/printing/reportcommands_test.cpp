@@ -21,11 +21,11 @@
 #include "registers/coursedata.h"
 #include "registers/registerops.h"
 #include "tests/ui/ui_test_support.h"
+#include "ui/foundation/qtfoundationports.h"
 #include "ui/printing/banimgform.h"
 #include "ui/printing/showcourseimage.h"
-#include "ui/qtfoundationports.h"
+#include "ui/printing/trapportdlg.h"
 #include "ui/registers/epickform.h"
-#include "ui/trapportdlg.h"
 
 namespace {
 

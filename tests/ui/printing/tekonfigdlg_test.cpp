@@ -27,10 +27,10 @@
 #include "printing/currentsettings.h"
 #include "qtprint/qtpicturereader.h"
 #include "qtprint/qtprinterport.h"
-#include "ui/panelbar.h"
+#include "ui/foundation/panelbar.h"
+#include "ui/foundation/qtfoundationports.h"
 #include "ui/printing/ownertabbar.h"
 #include "ui/printing/qtprinterdialog.h"
-#include "ui/qtfoundationports.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "ui/qtfoundationports.h"
+#include "ui/foundation/qtfoundationports.h"
 
-#include "ui/qtasknumber.h"
-#include "ui/qtbeep.h"
-#include "ui/qtcursor.h"
-#include "ui/qteventpump.h"
-#include "ui/qtmessagebox.h"
+#include "ui/foundation/qtasknumber.h"
+#include "ui/foundation/qtbeep.h"
+#include "ui/foundation/qtcursor.h"
+#include "ui/foundation/qteventpump.h"
+#include "ui/foundation/qtmessagebox.h"
 
 namespace {
 struct QtFoundationPorts {

@@ -1,4 +1,4 @@
-#include "ui/statistikform.h"
+#include "ui/app/statistikform.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>

@@ -1,4 +1,4 @@
-#include "ui/program.h"
+#include "ui/app/program.h"
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -17,15 +17,15 @@
 #include "app/programinit.h"
 #include "qtprint/qtpicturereader.h"
 #include "qtprint/qtprinterport.h"
-#include "ui/aboutbox.h"
-#include "ui/countform.h"
-#include "ui/mainform.h"
-#include "ui/printing/qtprinterdialog.h"
+#include "ui/app/aboutbox.h"
+#include "ui/app/mainform.h"
+#include "ui/app/splash.h"
+#include "ui/foundation/countform.h"
+#include "ui/foundation/qtfoundationports.h"
 #include "ui/printing/previewform.h"
-#include "ui/qtfoundationports.h"
+#include "ui/printing/qtprinterdialog.h"
+#include "ui/printing/trapportdlg.h"
 #include "ui/registers/epickform.h"
-#include "ui/splash.h"
-#include "ui/trapportdlg.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/aboutbox.h"
+#include "ui/app/aboutbox.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -12,7 +12,7 @@
 #include "app/windowscale.h"
 #include "foundation/codepage.h"
 #include "foundation/memory.h"
-#include "ui/pictures.h"
+#include "ui/app/pictures.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // menu bar and commands, and the start and end sequences of the program.
 #include <QMenu>
 
-#include "ui/vimamainform.h"
+#include "ui/app/vimamainform.h"
 
 class QAction;
 

@@ -1,4 +1,4 @@
-#include "ui/giromenu.h"
+#include "ui/app/giromenu.h"
 
 #include <QAction>
 #include <QImage>

@@ -1,8 +1,8 @@
-#include "ui/downloadcommand.h"
+#include "ui/app/downloadcommand.h"
 
 #include "app/download.h"
 #include "app/refdata.h"
-#include "ui/mainform.h"
+#include "ui/app/mainform.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/qteventpump.h"
+#include "ui/foundation/qteventpump.h"
 
 #include <QCoreApplication>
 

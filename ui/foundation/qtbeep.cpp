@@ -1,4 +1,4 @@
-#include "ui/qtbeep.h"
+#include "ui/foundation/qtbeep.h"
 
 #include <QApplication>
 

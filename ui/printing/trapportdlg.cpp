@@ -1,4 +1,4 @@
-#include "ui/trapportdlg.h"
+#include "ui/printing/trapportdlg.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -8,7 +8,7 @@
 #include "app/programinit.h"
 #include "app/windowscale.h"
 #include "foundation/codepage.h"
-#include "ui/panelbar.h"
+#include "ui/foundation/panelbar.h"
 
 namespace {
 

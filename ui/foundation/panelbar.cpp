@@ -1,4 +1,4 @@
-#include "ui/panelbar.h"
+#include "ui/foundation/panelbar.h"
 
 #include <QPainter>
 #include <algorithm>

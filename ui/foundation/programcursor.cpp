@@ -1,11 +1,11 @@
-#include "ui/programcursor.h"
+#include "ui/foundation/programcursor.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
 #include <QWidget>
 
-#include "ui/pictures.h"
+#include "ui/app/pictures.h"
 
 namespace {
 

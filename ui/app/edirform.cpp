@@ -1,4 +1,4 @@
-#include "ui/edirform.h"
+#include "ui/app/edirform.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -19,7 +19,7 @@
 #include "foundation/codepage.h"
 #include "foundation/messages.h"
 #include "foundation/mymsg.h"
-#include "ui/panelbar.h"
+#include "ui/foundation/panelbar.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/splash.h"
+#include "ui/app/splash.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "ui/pictures.h"
+#include "ui/app/pictures.h"
 
 namespace {
 constexpr int SplashWidth = 520, SplashHeight = 320;

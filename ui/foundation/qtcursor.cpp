@@ -1,4 +1,4 @@
-#include "ui/qtcursor.h"
+#include "ui/foundation/qtcursor.h"
 
 #include <QCursor>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "ui/mainform.h"
+#include "ui/app/mainform.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -21,15 +21,15 @@
 #include "printing/descriptionreport.h"
 #include "printing/setupblock.h"
 #include "registers/coursedata.h"
-#include "ui/downloadcommand.h"
-#include "ui/edirform.h"
+#include "ui/app/downloadcommand.h"
+#include "ui/app/edirform.h"
+#include "ui/app/statistikform.h"
+#include "ui/foundation/panelbar.h"
+#include "ui/foundation/updown.h"
 #include "ui/import/exportcommand.h"
-#include "ui/importcommand.h"
-#include "ui/panelbar.h"
+#include "ui/import/importcommand.h"
 #include "ui/printing/showcourseimage.h"
 #include "ui/registers/courseregforms.h"
-#include "ui/statistikform.h"
-#include "ui/updown.h"
 
 namespace {
 

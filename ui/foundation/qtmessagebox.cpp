@@ -1,4 +1,4 @@
-#include "ui/qtmessagebox.h"
+#include "ui/foundation/qtmessagebox.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "foundation/codepage.h"
-#include "ui/qtownerwidget.h"
+#include "ui/foundation/qtownerwidget.h"
 
 namespace {
 QString FromCp1252(std::string_view s) {

@@ -1,4 +1,4 @@
-#include "ui/filedlgactionform.h"
+#include "ui/import/filedlgactionform.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "ui/countform.h"
+#include "ui/foundation/countform.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -11,8 +11,8 @@
 #include "app/programinit.h"
 #include "app/windowscale.h"
 #include "foundation/codepage.h"
-#include "ui/panelbar.h"
-#include "ui/pictures.h"
+#include "ui/app/pictures.h"
+#include "ui/foundation/panelbar.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/vimamainform.h"
+#include "ui/app/vimamainform.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,14 +30,14 @@
 #include "foundation/mymsg.h"
 #include "labels/etikettregister.h"
 #include "registers/coursedata.h"
-#include "ui/aboutbox.h"
-#include "ui/giromenu.h"
+#include "ui/app/aboutbox.h"
+#include "ui/app/giromenu.h"
+#include "ui/app/pictures.h"
+#include "ui/foundation/panelbar.h"
+#include "ui/foundation/programcursor.h"
+#include "ui/foundation/updown.h"
 #include "ui/labels/etikettregform.h"
-#include "ui/panelbar.h"
-#include "ui/pictures.h"
 #include "ui/printing/tekonfigdlg.h"
-#include "ui/programcursor.h"
-#include "ui/updown.h"
 
 namespace {
 

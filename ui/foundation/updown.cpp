@@ -1,4 +1,4 @@
-#include "ui/updown.h"
+#include "ui/foundation/updown.h"
 
 #include <QToolButton>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "ui/qtasknumber.h"
+#include "ui/foundation/qtasknumber.h"
 
 #include <QDialog>
 #include <QFontMetrics>
@@ -8,7 +8,7 @@
 #include <QPointer>
 
 #include "foundation/codepage.h"
-#include "ui/qtownerwidget.h"
+#include "ui/foundation/qtownerwidget.h"
 
 namespace {
 constexpr int kWidthUnits = 190, kHeightUnits = 21;

@@ -1,4 +1,4 @@
-#include "ui/qtownerwidget.h"
+#include "ui/foundation/qtownerwidget.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "ui/pictures.h"
+#include "ui/app/pictures.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,10 +1,10 @@
-#include "ui/importcommand.h"
+#include "ui/import/importcommand.h"
 
 #include <QWidget>
 
 #include "app/importrun_glue.h"
 #include "import/filechoice.h"
-#include "ui/filedlgactionform.h"
+#include "ui/import/filedlgactionform.h"
 
 bool ImportCommand(QWidget* owner) {
     TFileDlgActionForm* form = nullptr;
