@@ -28,8 +28,8 @@
 
 #include "bench/flushcount.h"
 #include "bench/flushprobe.h"
-#include "foundation/mymsg.h"
 #include "foundation/codepage.h"
+#include "foundation/mymsg.h"
 #include "import/importfile.h"
 #include "isam/efiler.h"
 #include "isam/fileio.h"

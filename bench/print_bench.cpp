@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/benchprocess.h"
 #include "foundation/codepage.h"
 #include "printing/currentsettings.h"
 #include "printing/fontrecord.h"
@@ -44,20 +45,6 @@ constexpr int LinesPerPageGuess = 60;
 std::string LineText(int i) {
     return "Kontroll " + std::to_string(100 + i) + "   STEN  " + Cp("hörn, södra sidan") + "   " +
            std::to_string(i * 37 % 1000);
-}
-
-long PeakKilobytes() {
-    std::ifstream in("/proc/self/status");
-    std::string key;
-    long value = 0;
-    while (in >> key) {
-        if (key == "VmHWM:") {
-            in >> value;
-            return value;
-        }
-        in.ignore(1 << 12, '\n');
-    }
-    return 0;
 }
 
 const PrinterSetupBlock& DefaultSetup() {
@@ -168,24 +155,8 @@ int RunOne(const std::string& dir, const std::string& mode, int pages) {
 // One run in a process of its own.
 bool Spawn(const std::string& self, const std::string& dir, const std::string& mode, int pages,
            RunResult& r) {
-    int fds[2];
-    if (pipe(fds) != 0) return false;
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(fds[1], STDOUT_FILENO);
-        close(fds[0]);
-        const std::string n = std::to_string(pages);
-        execl(self.c_str(), self.c_str(), dir.c_str(), mode.c_str(), n.c_str(), nullptr);
-        _exit(127);
-    }
-    close(fds[1]);
     std::string out;
-    char buf[256];
-    for (ssize_t got; (got = read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, size_t(got));
-    close(fds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
+    return RunSelf(self, dir, mode, pages, out) &&
            std::sscanf(out.c_str(), "%lf %d %ld", &r.Seconds, &r.Pages, &r.PeakKb) == 3;
 }
 
@@ -194,10 +165,8 @@ bool Spawn(const std::string& self, const std::string& dir, const std::string& m
 int main(int argc, char** argv) {
     const std::string dir = argc > 1 ? argv[1] : "/tmp";
     if (argc > 3) return RunOne(dir, argv[2], std::atoi(argv[3]));
-    char self[4096];
-    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (n <= 0) return 1;
-    self[n] = 0;
+    const std::string self = SelfPath();
+    if (self.empty()) return 1;
     std::printf("pages  engine s/page  straight s/page  ratio  engine peak MB  straight peak MB\n");
     for (int pages : {10, 50, 100, 200}) {
         RunResult e, s;

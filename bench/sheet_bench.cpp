@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/benchprocess.h"
 #include "foundation/codepage.h"
 #include "printing/boxpicture.h"
 #include "printing/coursereport.h"
@@ -82,20 +83,6 @@ bool MakeDataSet(const std::string& dir, int courses) {
                             banvima + "' import --data '" + data + "' --log '" + dir +
                             "/log.pdf' '" + symbols + "' '" + text + "' >/dev/null 2>&1";
     return std::system(cmd.c_str()) == 0;
-}
-
-long PeakKilobytes() {
-    std::ifstream in("/proc/self/status");
-    std::string key;
-    while (in >> key) {
-        if (key == "VmHWM:") {
-            long v = 0;
-            in >> v;
-            return v;
-        }
-        in.ignore(1 << 12, '\n');
-    }
-    return 0;
 }
 
 int PdfPages(const std::string& pdf) {
@@ -218,24 +205,8 @@ struct RunResult {
 
 bool Spawn(const std::string& self, const std::string& dir, const std::string& mode, int n,
            RunResult& r) {
-    int fds[2];
-    if (pipe(fds) != 0) return false;
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(fds[1], STDOUT_FILENO);
-        close(fds[0]);
-        const std::string count = std::to_string(n);
-        execl(self.c_str(), self.c_str(), dir.c_str(), mode.c_str(), count.c_str(), nullptr);
-        _exit(127);
-    }
-    close(fds[1]);
     std::string out;
-    char buf[256];
-    for (ssize_t got; (got = read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, size_t(got));
-    close(fds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
+    return RunSelf(self, dir, mode, n, out) &&
            std::sscanf(out.c_str(), "%lf %d %ld %ld", &r.Seconds, &r.Pages, &r.PeakKb, &r.Bytes) ==
                4 &&
            r.Pages > 0;
@@ -246,10 +217,8 @@ bool Spawn(const std::string& self, const std::string& dir, const std::string& m
 int main(int argc, char** argv) {
     const std::string dir = argc > 1 ? argv[1] : "/tmp/bench_sheets";
     if (argc > 3) return RunOne(dir, argv[2], std::atoi(argv[3]));
-    char self[4096];
-    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (n <= 0) return 1;
-    self[n] = 0;
+    const std::string self = SelfPath();
+    if (self.empty()) return 1;
     std::printf(
         "courses pages  engine s/page  straight s/page  ratio  engine KB/page  "
         "straight KB/page  engine peak MB  straight peak MB\n");

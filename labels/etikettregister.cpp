@@ -107,46 +107,10 @@ void CloseEtikettRegister() {
 
 void EtikettFixtSelect(FixtRtnTypes rtn, std::string_view sStri, int32_t& Rc, bool& Exst,
                        bool& FileEnd) {
-    IsamFileBlockPtr fb = File();
-    IsamKeyStr key(sStri.substr(0, EtikettKeyLen));
-    const int32_t last = FileLen(fb) - 1;
-    FileEnd = false;
-    bool success = true;
-    switch (rtn) {
-        case FindRtn:
-            FindKey(fb, 1, Rc, key);
-            success = IsamSuccess();
-            break;
-        case NextRtn:
-            NextKey(fb, 1, Rc, key);
-            success = IsamSuccess();
-            FileEnd = !success;
-            break;
-        case SearchRtn:
-            SearchKey(fb, 1, Rc, key);
-            success = IsamSuccess();
-            break;
-        case ClearRtn:
-            ClearKey(fb, 1);
-            success = IsamSuccess();
-            Rc = 0;
-            break;
-        case FindRcRtn:
-        case RcRtn:
-        case PrevRtn:
-            break;
-    }
-    FileEnd = FileEnd || Rc > last;
-    Exst = !FileEnd && success && Rc > 0;
-    FileEnd = !Exst;
-    if (!Exst) return;
     TEtikettRec read;
-    GetRec(fb, Rc, &read);
-    if (!IsamSuccess()) {
-        Exst = false;
-        FileEnd = true;
-        return;
-    }
+    Exst = KeySelectRecord(File(), rtn, IsamKeyStr(sStri.substr(0, EtikettKeyLen)), Rc, FileEnd,
+                           &read);
+    if (!Exst) return;
     Exst = read.DataStatus == 0;
     if (Exst) Working() = read;
 }

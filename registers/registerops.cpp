@@ -56,44 +56,8 @@ auto WithRegister(Register reg, Fn fn) {
 template <class Rec>
 void Select(IsamFileBlockPtr fb, Rec& rec, FixtRtnTypes rtn, std::string_view sStri, int32_t& Rc,
             bool& Exst, bool& FileEnd) {
-    IsamKeyStr key(sStri);
-    const int32_t last = FileLen(fb) - 1;
-    FileEnd = false;
-    bool success = true;
-    switch (rtn) {
-        case FindRtn:
-            FindKey(fb, 1, Rc, key);
-            success = IsamSuccess();
-            break;
-        case NextRtn:
-            NextKey(fb, 1, Rc, key);
-            success = IsamSuccess();
-            FileEnd = !success;
-            break;
-        case SearchRtn:
-            SearchKey(fb, 1, Rc, key);
-            success = IsamSuccess();
-            break;
-        case ClearRtn:
-            ClearKey(fb, 1);
-            success = IsamSuccess();
-            Rc = 0;
-            break;
-        case FindRcRtn:
-        case RcRtn:
-        case PrevRtn:
-            break;
-    }
-    FileEnd = FileEnd || Rc > last;
-    Exst = !FileEnd && success && Rc > 0;
-    FileEnd = !Exst;
+    Exst = KeySelectRecord(fb, rtn, IsamKeyStr(sStri), Rc, FileEnd, &rec);
     if (!Exst) return;
-    GetRec(fb, Rc, &rec);
-    if (!IsamSuccess()) {
-        Exst = false;
-        FileEnd = true;
-        return;
-    }
     RepairLegacyText(rec);
     Exst = rec.DataStatus == 0;
 }
@@ -163,6 +127,46 @@ bool RefusedByUsage(const KontrRec& stored) {
 }
 
 }  // namespace
+
+bool KeySelectRecord(IsamFileBlockPtr fb, FixtRtnTypes rtn, const IsamKeyStr& key, int32_t& Rc,
+                     bool& FileEnd, void* record) {
+    IsamKeyStr k = key;
+    const int32_t last = FileLen(fb) - 1;
+    FileEnd = false;
+    bool success = true;
+    switch (rtn) {
+        case FindRtn:
+            FindKey(fb, 1, Rc, k);
+            success = IsamSuccess();
+            break;
+        case NextRtn:
+            NextKey(fb, 1, Rc, k);
+            success = IsamSuccess();
+            FileEnd = !success;
+            break;
+        case SearchRtn:
+            SearchKey(fb, 1, Rc, k);
+            success = IsamSuccess();
+            break;
+        case ClearRtn:
+            ClearKey(fb, 1);
+            success = IsamSuccess();
+            Rc = 0;
+            break;
+        case FindRcRtn:
+        case RcRtn:
+        case PrevRtn:
+            break;
+    }
+    FileEnd = FileEnd || Rc > last;
+    const bool there = !FileEnd && success && Rc > 0;
+    FileEnd = !there;
+    if (!there) return false;
+    GetRec(fb, Rc, record);
+    if (IsamSuccess()) return true;
+    FileEnd = true;
+    return false;
+}
 
 void FixtSelect(Register reg, FixtRtnTypes FixtRtn, std::string_view sStri, int32_t& Rc, bool& Exst,
                 bool& FileEnd) {

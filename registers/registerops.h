@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "isam/efiler.h"
+
 // What FixtSelect does before it reads.
 enum FixtRtnTypes : int {
     FindRtn = 0,    // the record whose key equals the given one
@@ -42,6 +44,13 @@ void FixtSelect(Register reg, FixtRtnTypes FixtRtn, std::string_view sStri, int3
 // before the operation or as after it, and a step the engine refuses (a
 // duplicate key, a failed write) undoes the whole operation.
 //
+// The walk of a register's key 1 that FixtSelect makes, for any fileblock:
+// moves as rtn says and reads the record it lands on into record (RecLen
+// bytes). True when one was read (live or deleted: the caller looks at its
+// status word); FileEnd when none could be.
+bool KeySelectRecord(IsamFileBlockPtr fb, FixtRtnTypes rtn, const IsamKeyStr& key, int32_t& Rc,
+                     bool& FileEnd, void* record);
+
 // recs: adds the working record as a new record, its number in dRec (and in
 // RecNr of a description). Otherwise re-writes live record dRec as
 // PutRecSelect does. Either way an empty key field becomes "XXX" and the key
