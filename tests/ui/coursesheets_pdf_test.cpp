@@ -20,26 +20,9 @@
 #include "qtprint/qtprinterport.h"
 #include "registers/coursedata.h"
 #include "registers/registerops.h"
+#include "tests/support/pdfsetup.h"
 
 namespace {
-
-PrinterSetupBlock PdfBlock() {
-    PrinterSetupBlock b = EmptySetupBlock();
-    SetFieldText(b.DeviceName, "PDF");
-    b.DevModeValid = 1;
-    b.DevMode.SetDeviceName("PDF");
-    b.DevMode.SetOrientation(1);
-    b.DevMode.SetPaperSize(9);  // A4
-    b.DevMode.SetPrintQuality(600);
-    b.DevMode.SetYResolution(600);
-    b.LargeFont = MakeFontRecord("Arial", 14, 14, FontBold);
-    b.MediumFont = MakeFontRecord("Arial", 11, 11, FontBold);
-    b.SmallFont = MakeFontRecord("Arial", 8, 8, FontBold);
-    b.PageSetup.SetFlags(0x8);
-    b.PageSetup.SetMargins(500, 500, 100, 0);
-    b.Columns = 1;
-    return b;
-}
 
 QString Run(const QString& program, const QStringList& args) {
     QProcess p;
@@ -95,7 +78,7 @@ private slots:
         const std::vector<TrackRec> courses = AllCourses();
         QCOMPARE(courses.size(), size_t(5));
         std::vector<KlassRec> classes(courses.size(), CourseData().Klass);
-        QVERIFY(printerinit("Banor", PdfBlock(), nullptr));
+        QVERIFY(printerinit("Banor", PdfSetupBlock(), nullptr));
         SheetInit();
         // A4 at 600 dpi less the margins: a column of 4600, 3 sheets at 12.
         const int n = SheetsPerRow();

@@ -24,6 +24,7 @@
 #include "registers/coursedata.h"
 #include "registers/epick.h"
 #include "registers/registerops.h"
+#include "tests/support/pdfsetup.h"
 #include "ui/foundation/qtfoundationports.h"
 #include "ui/printing/previewform.h"
 #include "ui/printing/trapportdlg.h"
@@ -42,24 +43,6 @@ QString Q(const std::string& cp1252) {
 void Shot(QWidget* w, const char* name) {
     QDir().mkpath("shots-registerwindows");
     w->grab().save(QString("shots-registerwindows/%1.png").arg(name));
-}
-
-PrinterSetupBlock PdfBlock() {
-    PrinterSetupBlock b = EmptySetupBlock();
-    SetFieldText(b.DeviceName, "PDF");
-    b.DevModeValid = 1;
-    b.DevMode.SetDeviceName("PDF");
-    b.DevMode.SetOrientation(1);
-    b.DevMode.SetPaperSize(9);
-    b.DevMode.SetPrintQuality(600);
-    b.DevMode.SetYResolution(600);
-    b.LargeFont = MakeFontRecord("Arial", 14, 14, FontBold);
-    b.MediumFont = MakeFontRecord("Arial", 11, 11, FontBold);
-    b.SmallFont = MakeFontRecord("Arial", 8, 8, FontBold);
-    b.PageSetup.SetFlags(0x8);
-    b.PageSetup.SetMargins(500, 500, 100, 0);
-    b.Columns = 1;
-    return b;
 }
 
 std::string Bytes(const std::string& path) {
@@ -116,7 +99,7 @@ private slots:
         QDir().mkpath(tmp.path() + "/pdf");
         InstallQtTrapportPort();
         InstallQtPickWindow();
-        PrintSettings().Report.PrinterSetup = PdfBlock();
+        PrintSettings().Report.PrinterSetup = PdfSetupBlock();
     }
     void init() {
         ResetIsam();

@@ -18,28 +18,11 @@
 #include "printing/printengine.h"
 #include "qtprint/qtpicturereader.h"
 #include "qtprint/qtprinterport.h"
+#include "tests/support/pdfsetup.h"
 #include "ui/foundation/panelbar.h"
 #include "ui/foundation/qteventpump.h"
 
 namespace {
-
-PrinterSetupBlock PdfBlock() {
-    PrinterSetupBlock b = EmptySetupBlock();
-    SetFieldText(b.DeviceName, "PDF");
-    b.DevModeValid = 1;
-    b.DevMode.SetDeviceName("PDF");
-    b.DevMode.SetOrientation(1);
-    b.DevMode.SetPaperSize(9);  // A4
-    b.DevMode.SetPrintQuality(600);
-    b.DevMode.SetYResolution(600);
-    b.LargeFont = MakeFontRecord("Arial", 14, 14, FontBold);
-    b.MediumFont = MakeFontRecord("Arial", 11, 11, FontBold);
-    b.SmallFont = MakeFontRecord("Arial", 8, 8, FontBold);
-    b.PageSetup.SetFlags(0x8);
-    b.PageSetup.SetMargins(500, 500, 100, 0);
-    b.Columns = 1;
-    return b;
-}
 
 QString Run(const QString& program, const QStringList& args) {
     QProcess p;
@@ -127,7 +110,7 @@ private slots:
         InstalledQtPrinterPort()->SetPdfFolder(tmp.path());
         QWidget owner;
         owner.show();
-        QVERIFY(printerinit("Avbryt", PdfBlock(), &owner));
+        QVERIFY(printerinit("Avbryt", PdfSetupBlock(), &owner));
         QVERIFY(!owner.isEnabled());
         auto* d = QApplication::topLevelWidgets().isEmpty() ? nullptr : [] {
             for (QWidget* w : QApplication::topLevelWidgets())
@@ -159,7 +142,7 @@ private slots:
             s.Pictures[i].Divisor = i == 0 ? 6 : 5;
         }
         const int entries = 300;
-        QVERIFY(printerinit("Banvima: Kontroller", PdfBlock(), nullptr));
+        QVERIFY(printerinit("Banvima: Kontroller", PdfSetupBlock(), nullptr));
         int predicted = PredictedPages(entries);
         PrShowStatus(1, "Kontroller");
         PrHeading("Kontroller");

@@ -24,6 +24,7 @@
 #include "printing/currentsettings.h"
 #include "qtprint/qtpicturereader.h"
 #include "qtprint/qtprinterport.h"
+#include "tests/support/pdfsetup.h"
 #include "ui/foundation/qtfoundationports.h"
 #include "ui/labels/etikettdlg.h"
 #include "ui/labels/etikettregform.h"
@@ -42,20 +43,11 @@ void Shot(QWidget* w, const char* name) {
 
 // The "PDF" printer with the fonts of a new label setting and no margins.
 PrinterSetupBlock PdfLabelBlock() {
-    PrinterSetupBlock b = EmptySetupBlock();
-    SetFieldText(b.DeviceName, "PDF");
-    b.DevModeValid = 1;
-    b.DevMode.SetDeviceName("PDF");
-    b.DevMode.SetOrientation(1);
-    b.DevMode.SetPaperSize(9);
-    b.DevMode.SetPrintQuality(600);
-    b.DevMode.SetYResolution(600);
+    PrinterSetupBlock b = PdfSetupBlock();
     b.LargeFont = MakeFontRecord("Courier New", 16, 16, FontBold);
     b.MediumFont = MakeFontRecord("Courier New", 12, 12, FontBold);
     b.SmallFont = MakeFontRecord("Courier New", 10, 10, FontBold);
-    b.PageSetup.SetFlags(0x8);
     b.PageSetup.SetMargins(0, 0, 0, 0);
-    b.Columns = 1;
     return b;
 }
 

@@ -20,6 +20,7 @@
 #include "qtprint/qtprinterport.h"
 #include "registers/coursedata.h"
 #include "registers/registerops.h"
+#include "tests/support/pdfsetup.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/foundation/qtfoundationports.h"
 #include "ui/printing/banimgform.h"
@@ -28,24 +29,6 @@
 #include "ui/registers/epickform.h"
 
 namespace {
-
-PrinterSetupBlock PdfBlock() {
-    PrinterSetupBlock b = EmptySetupBlock();
-    SetFieldText(b.DeviceName, "PDF");
-    b.DevModeValid = 1;
-    b.DevMode.SetDeviceName("PDF");
-    b.DevMode.SetOrientation(1);
-    b.DevMode.SetPaperSize(9);
-    b.DevMode.SetPrintQuality(600);
-    b.DevMode.SetYResolution(600);
-    b.LargeFont = MakeFontRecord("Arial", 14, 14, FontBold);
-    b.MediumFont = MakeFontRecord("Arial", 11, 11, FontBold);
-    b.SmallFont = MakeFontRecord("Arial", 8, 8, FontBold);
-    b.PageSetup.SetFlags(0x8);
-    b.PageSetup.SetMargins(500, 500, 100, 0);
-    b.Columns = 1;
-    return b;
-}
 
 // Chooses the lines texts in the pick window and confirms, or cancels.
 void PickLines(const QStringList& texts, bool ok = true) {
@@ -86,7 +69,7 @@ private slots:
         InstalledQtPrinterPort()->SetPdfFolder(pdfDir);
         InstallQtTrapportPort();
         InstallQtPickWindow();
-        PrintSettings().Report.PrinterSetup = PdfBlock();
+        PrintSettings().Report.PrinterSetup = PdfSetupBlock();
         ResetIsam();
         ResetCourseData();
         CourseDataInit({});
