@@ -118,14 +118,23 @@ TEST_F(ExchangeCli, IofExportValidatesAndImportsBackToTheSameCourses) {
     EXPECT_NE(text.find("iofVersion=\"3.0\""), std::string::npos);
     EXPECT_NE(text.find("<Control type=\"Start\">"), std::string::npos) << "S1 is a start";
     EXPECT_NE(text.find("<CourseControl type=\"Finish\">"), std::string::npos) << "M1 a finish";
-    const std::string schema = std::string(BV_SOURCE_DIR) + "/../shared/ext/iof/IOF.xsd";
-    if (fs::exists(schema)) {
-        const std::string cmd = "xmllint --noout --schema '" + schema + "' '" + xml + "' 2>&1";
-        EXPECT_EQ(std::system(cmd.c_str()), 0) << "the file validates against the IOF schema";
-    }
     const BanvimaOutcome back =
         Run("import --data '" + other + "' --log '" + other + "/l.pdf' '" + xml + "'");
     EXPECT_EQ(back.status, 0) << back.out;
     EXPECT_EQ(List("courses", other), List("courses", dir));
     EXPECT_FALSE(List("courses", other).empty());
+}
+
+// The IOF schema is public data kept beside the repository (not part of it);
+// where it is not at hand the validation says so and is skipped.
+TEST_F(ExchangeCli, IofExportValidatesAgainstTheIofSchema) {
+    const std::string schema = std::string(BV_SOURCE_DIR) + "/../shared/ext/iof/IOF.xsd";
+    if (!fs::exists(schema)) GTEST_SKIP() << "no IOF schema at " << schema;
+    const std::string sample = std::string(BV_SOURCE_DIR) + "/data/sample/sample-event.txt";
+    ASSERT_EQ(Run("import --data '" + dir + "' --log '" + dir + "/l.pdf' '" + sample + "'").status,
+              0);
+    const std::string xml = other + "/banor.xml";
+    ASSERT_EQ(Run("export iof --data '" + dir + "' --out '" + xml + "'").status, 0);
+    const std::string cmd = "xmllint --noout --schema '" + schema + "' '" + xml + "' 2>&1";
+    EXPECT_EQ(std::system(cmd.c_str()), 0) << "the file validates against the IOF schema";
 }

@@ -15,11 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string SamplePath() {
-    // The shared samples lie beside the worktrees; a checkout elsewhere names
-    // them by BV_IOF_SAMPLES.
-    const char* env = std::getenv("BV_IOF_SAMPLES");
-    if (env) return std::string(env) + "/marymoor_expected_v3.xml";
-    return std::string(BV_SOURCE_DIR) + "/../shared/ext/samples/marymoor_expected_v3.xml";
+    return std::string(BV_TEST_DATA) + "/iof/marymoor_expected_v3.xml";
 }
 
 std::string ReadAll(const std::string& path) {
