@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "foundation/msgbox.h"
+#include "fuzz/fresh_dataset.h"
 #include "import/iofimport.h"
 #include "isam/efiler.h"
 #include "isam/verify.h"
@@ -16,43 +17,18 @@
 #include "tests/support/corereset.h"
 #include "tests/support/memfile.h"
 
-namespace {
-
-class QuietBox : public MessageBoxPort {
-public:
-    int Ask(BoxKind kind, const allStrng&, const MyMsgStrng&, void*) override {
-        return kind == BoxKind::Question ? MsgNo : MsgOk;
-    }
-};
-
-void CheckSound(RegisterFile f) {
-    const VerifyResult v = VerifyFileBlock(RegisterName("", f));
-    if (v.Sound()) return;
-    for (const std::string& p : v.Problems) std::fprintf(stderr, "%s\n", p.c_str());
-    std::abort();
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static QuietBox box;
-    MessageBoxPortScope quiet(&box);
-    MemFileSystem fs;
-    IsamFilesScope files(&fs);
-    ResetCore();
-    CourseDataInit({});
-    if (CourseData().EngineStarted && NewDataSet()) {
-        const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-        // The last byte chooses the race, so that later races are reached.
-        const int race = size > 0 ? 1 + data[size - 1] % 3 : 0;
-        ImportContext ctx;
-        ImportFileResult result;
-        ImportIofBytes(bytes, race, "fuzz.xml", ctx, result);
-        if (result.Outcome != ImportOutcome::Completed && result.Counts.Added != 0) std::abort();
-        for (RegisterFile f : {RegisterFile::Track, RegisterFile::Kontr}) CheckSound(f);
-    }
-    CloseDataSet();
-    CourseDataDone();
-    ResetCore();
+    ImportIntoFreshDataSet(
+        [&] {
+            const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+            // The last byte chooses the race, so that later races are reached.
+            const int race = size > 0 ? 1 + data[size - 1] % 3 : 0;
+            ImportContext ctx;
+            ImportFileResult result;
+            ImportIofBytes(bytes, race, "fuzz.xml", ctx, result);
+            if (result.Outcome != ImportOutcome::Completed && result.Counts.Added != 0)
+                std::abort();
+        },
+        {RegisterFile::Track, RegisterFile::Kontr});
     return 0;
 }
