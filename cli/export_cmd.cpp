@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "cli/datasession.h"
 #include "cli/options.h"
 #include "cli/terminaltext.h"
 #include "foundation/mymsg.h"
@@ -56,29 +57,13 @@ ExportKind KindOf(const std::string& kind) {
     return ExportKind::Descriptions;
 }
 
-// The engine and the data set, read only, for the length of the command.
-class Session {
-public:
-    explicit Session(const Options& o) {
-        ResetMyMsg();
-        CourseDataInit({});
-        CourseData().Place.DataDir = o.DataDirText;
-        CourseData().Place.ReadOnly = true;
-        CourseData().Place.DescSet = o.DescSet;
-    }
-    ~Session() {
-        CloseDataSet();
-        CourseDataDone();
-    }
-};
-
 }  // namespace
 
 int ExportCommand(const std::vector<std::string>& args) {
     Options o;
     if (auto status = Parse(args, o)) return *status;
     const ExportKind kind = KindOf(o.Kind);
-    Session session(o);
+    DataSession session(o, true);  // reads only: a read-only medium serves too
     if (!CourseData().EngineStarted) return 1;
     if (!OpenDataSet() || (kind != ExportKind::Descriptions && !CourseRegistersOpen())) {
         const CourseDataState& s = CourseData();

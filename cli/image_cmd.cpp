@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "cli/datasession.h"
 #include "cli/options.h"
 #include "cli/terminaltext.h"
 #include "foundation/codepage.h"
@@ -61,22 +62,6 @@ std::optional<int> Parse(const std::vector<std::string>& args, Options& o) {
     return DataDirUsable("image", o.DataDir, o.DataDirText);
 }
 
-// The engine and the data set for the length of the command, read only.
-class Session {
-public:
-    explicit Session(const Options& o) {
-        ResetMyMsg();
-        CourseDataInit({});
-        CourseData().Place.DataDir = o.DataDirText;
-        CourseData().Place.DescSet = o.DescSet;
-        CourseData().Place.ReadOnly = true;
-    }
-    ~Session() {
-        CloseDataSet();
-        CourseDataDone();
-    }
-};
-
 // The course of that designation (as written, else upper-cased as keys are
 // stored) into the course working record.
 bool FindCourse(const std::string& name) {
@@ -94,7 +79,7 @@ bool FindCourse(const std::string& name) {
 int ImageCommand(const std::vector<std::string>& args) {
     Options o;
     if (auto status = Parse(args, o)) return *status;
-    Session session(o);
+    DataSession session(o, true);  // reads only: a read-only medium serves too
     if (!CourseData().EngineStarted) return 1;
     if (!OpenDataSet() || !CourseRegistersOpen()) {
         std::fprintf(stderr, "banvima image: %s\n", TerminalField(MyMsg().View()).c_str());

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "app/folders.h"
+#include "cli/datasession.h"
 #include "cli/options.h"
 #include "cli/terminaltext.h"
 #include "foundation/codepage.h"
@@ -151,21 +152,6 @@ private:
     std::unique_ptr<OffscreenPrinting> print_;
 };
 
-// The engine and the data set for the length of the command.
-class Session {
-public:
-    explicit Session(const Options& o) {
-        ResetMyMsg();
-        CourseDataInit({});
-        CourseData().Place.DataDir = o.DataDirText;
-        CourseData().Place.DescSet = o.DescSet;
-    }
-    ~Session() {
-        CloseDataSet();
-        CourseDataDone();
-    }
-};
-
 }  // namespace
 
 int ImportCommand(const std::vector<std::string>& args) {
@@ -195,7 +181,7 @@ int ImportCommand(const std::vector<std::string>& args) {
         InsertEntry(entries, std::move(entry));
     }
 
-    Session session(o);
+    DataSession session(o, false);
     if (!CourseData().EngineStarted) return 1;
     if (!OpenDataSet()) {
         std::fprintf(stderr, "banvima import: %s: %s\n", o.DataDir.c_str(),

@@ -10,6 +10,7 @@
 #include "app/folders.h"
 #include "app/maincaption.h"
 #include "app/programinit.h"
+#include "cli/datasession.h"
 #include "cli/options.h"
 #include "cli/terminaltext.h"
 #include "foundation/codepage.h"
@@ -165,22 +166,6 @@ void LoadReportSetting(int n) {
         FillReportSettingDefaults(n, ps.DefaultPrinter, ps.Report);
 }
 
-class Session {
-public:
-    explicit Session(const Options& o) {
-        ResetMyMsg();
-        CourseDataInit({});
-        CourseData().Place.DataDir = o.DataDirText;
-        CourseData().Place.DescSet = o.DescSet;
-        // Printing reads only: a data set on a read-only medium prints too.
-        CourseData().Place.ReadOnly = true;
-    }
-    ~Session() {
-        CloseDataSet();
-        CourseDataDone();
-    }
-};
-
 int PrintList(const Options& o, Printing& printing) {
     KontrRegModel controls;
     BanRegModel courses;
@@ -255,7 +240,7 @@ int PrintReport(const Options& o, Printing& printing) {
 int PrintCommand(const std::vector<std::string>& args) {
     Options o;
     if (auto status = Parse(args, o)) return *status;
-    Session session(o);
+    DataSession session(o, true);  // reads only: a read-only medium serves too
     if (!CourseData().EngineStarted) return 1;
     OpenDataSet();
     if (!CourseRegistersOpen()) {

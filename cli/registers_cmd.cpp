@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "cli/datasession.h"
 #include "cli/options.h"
 #include "cli/terminaltext.h"
 #include "foundation/codepage.h"
@@ -71,23 +72,6 @@ void ReportFailure(const char* command, bool statusFirst = false) {
     std::fprintf(stderr, "\n");
 }
 
-// The engine and the working records for the length of one command.
-class Session {
-public:
-    Session(const Options& o, bool readOnly) {
-        ResetMyMsg();
-        CourseDataInit({});
-        CourseData().Place.DataDir = o.DataDirText;
-        CourseData().Place.ReadOnly = readOnly;
-        CourseData().Place.DescSet = o.DescSet;
-    }
-    ~Session() {
-        CloseDataSet();
-        CourseDataDone();
-    }
-    bool Started() const { return CourseData().EngineStarted; }
-};
-
 std::string ControlLine(const KontrRec& k) {
     std::string line = TerminalField(k.KodNr.View());
     for (const auto& r : k.R) (line += '\t') += TerminalField(r.View());
@@ -129,7 +113,7 @@ std::string CurrentLine(Register reg) {
 int NewCommand(const std::vector<std::string>& args) {
     Options o;
     if (auto status = Parse("new", NewUsage, false, args, o)) return *status;
-    Session session(o, false);
+    DataSession session(o, false);
     if (!session.Started()) return 1;
     if (!NewDataSet()) {
         // A refusal before anything was removed says so in the status message.
@@ -154,7 +138,7 @@ int RepairCommand(const std::vector<std::string>& args) {
             }
     Options o;
     if (auto status = Parse("repair", RepairUsage, false, named, o)) return *status;
-    Session session(o, false);
+    DataSession session(o, false);
     if (!session.Started()) return 1;
     if (!OpenDataSet()) {
         ReportFailure("repair");
@@ -176,7 +160,7 @@ int ListCommand(const std::vector<std::string>& args) {
     const Register reg = o.Kind == "controls"  ? Register::Kontr
                          : o.Kind == "courses" ? Register::Track
                                                : Register::Desc;
-    Session session(o, true);
+    DataSession session(o, true);
     if (!session.Started()) return 1;
     if (!OpenDataSet() || (reg != Register::Desc && !CourseRegistersOpen())) {
         ReportFailure("list");
