@@ -4,6 +4,8 @@
 #include "foundation/msgbox.h"
 #include "foundation/msgcodes.h"
 #include "isam/change.h"
+#include "registers/fileblockopen.h"
+#include "registers/storagefailure.h"
 
 namespace {
 
@@ -84,18 +86,27 @@ std::string EtikettFileName(std::string_view dataDir) {
 
 bool OpenEtikettRegister(std::string_view dataDir) {
     EtikettRegisterState& s = EtikettRegister();
-    const allStrng name(EtikettFileName(dataDir));
-    s.File = nullptr;
-    OpenFileBlock(s.File, name);
-    if (!IsamSuccess()) {
-        s.File = nullptr;
-        CreateFileBlock(name, EtikettRecLen, 1, EtikettKeyTable());
-        if (IsamSuccess()) OpenFileBlock(s.File, name);
-    }
-    s.Open = IsamSuccess();
-    if (!s.Open) s.File = nullptr;
+    s.Open = OpenOrCreateFileBlock(s.File, EtikettFileName(dataDir), EtikettRecLen, 1,
+                                   EtikettKeyTable(), s.Failure);
     ClearRec(s.Etikett);
     return s.Open;
+}
+
+bool OpenEtikettRegisterForReading(std::string_view dataDir, std::string& failure) {
+    EtikettRegisterState& s = EtikettRegister();
+    const std::string name = EtikettFileName(dataDir);
+    s.File = nullptr;
+    s.Open = false;
+    ClearRec(s.Etikett);
+    if (!FileBlockRecLenFits(name, EtikettRecLen, failure)) return false;
+    s.Failure.clear();
+    if (OpenFileBlockForReading(s.File, name, failure)) {
+        s.Open = true;
+        return true;
+    }
+    s.File = nullptr;
+    if (failure.empty()) failure = StorageFailureText(name);
+    return false;
 }
 
 void CloseEtikettRegister() {

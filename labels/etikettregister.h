@@ -4,6 +4,7 @@
 // the one working label record through which every read and write passes.
 // The register is open only while its register window is shown.
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "isam/efiler.h"
@@ -15,6 +16,7 @@ struct EtikettRegisterState {
     TEtikettRec Etikett{};  // the working label record
     IsamFileBlockPtr File = nullptr;
     bool Open = false;
+    std::string Failure;  // why the last open failed, the file named (1252)
 };
 
 EtikettRegisterState& EtikettRegister();
@@ -23,9 +25,13 @@ void ResetEtikettRegister();
 
 // dataDir + "/Etikett".
 std::string EtikettFileName(std::string_view dataDir);
-// Opens the register of dataDir, creating it when it does not open. True when
-// it is open; the working record is cleared either way.
+// Opens the register of dataDir, creating it when its data file is not there.
+// True when it is open; otherwise Failure tells why and an existing register
+// is left as it was. The working record is cleared either way.
 bool OpenEtikettRegister(std::string_view dataDir);
+// Opens the register of dataDir for reading only (shared locks), never
+// creating it. False with failure telling why (the file named).
+bool OpenEtikettRegisterForReading(std::string_view dataDir, std::string& failure);
 void CloseEtikettRegister();
 
 // The register operations of the label register, on the working label record.

@@ -9,6 +9,7 @@
 #include "foundation/mymsg.h"
 #include "foundation/numtext.h"
 #include "isam/fileio.h"
+#include "registers/fileblockopen.h"
 #include "registers/storagefailure.h"
 
 namespace {
@@ -27,21 +28,8 @@ bool NameFits(const std::string& name) {
     return false;
 }
 
-// A data file whose record length is not the register's would make the engine
-// read and write past the working record. Files that cannot be read here are
-// left to the engine, which reports them.
 bool RecLenFits(RegisterFile f, const std::string& name) {
-    std::unique_ptr<IsamFile> file;
-    if (IsamFiles().Open(FileBlockFileNames(name).Dat, false, false, file) != 0) return true;
-    DataFileHeader h{};
-    int32_t got = 0;
-    int32_t err = file->ReadAt(0, &h, sizeof h, got);
-    file->Close();
-    if (err != 0 || got != int32_t(sizeof h)) return true;
-    if (h.RecLen == LayoutOf(f).RecLen) return true;
-    CourseData().Fault = name + ": record length " + std::to_string(h.RecLen) + ", expected " +
-                         std::to_string(LayoutOf(f).RecLen);
-    return false;
+    return FileBlockRecLenFits(name, LayoutOf(f).RecLen, CourseData().Fault);
 }
 
 bool OpenRegister(RegisterFile f, IsamFileBlockPtr& fb) {
@@ -54,20 +42,16 @@ bool OpenRegister(RegisterFile f, IsamFileBlockPtr& fb) {
         s.Failure = s.Fault;
         return false;
     }
-    OpenFileBlock(fb, allStrng(name), s.Place.ReadOnly, false, true, false);
-    if (IsamSuccess() && IsamRecoveryLeft(fb)) {
-        // A change some run did not finish is undone before anything is read,
-        // by one open for writing; where nothing can be written (a read-only
-        // medium) the half change is not read.
-        CloseFileBlock(fb);
-        OpenFileBlock(fb, allStrng(name));
-        if (IsamSuccess()) CloseFileBlock(fb);
-        if (IsamSuccess()) OpenFileBlock(fb, allStrng(name), true, false, true, false);
-        if (IsamSuccess() && IsamRecoveryLeft(fb)) {
-            CloseFileBlock(fb);
-            s.Failure = name + Cp(": en avbruten ändring kan inte göras ogjord här (skrivskydd)");
+    if (s.Place.ReadOnly) {
+        std::string failure;
+        if (OpenFileBlockForReading(fb, name, failure)) return true;
+        if (!failure.empty()) {
+            s.Failure = failure;
+            fb = nullptr;
             return false;
         }
+    } else {
+        OpenFileBlock(fb, allStrng(name), false, false, true, false);
     }
     if (IsamSuccess()) return true;
     s.Failure = StorageFailureText(name);

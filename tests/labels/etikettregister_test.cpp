@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "foundation/mymsg.h"
 #include "foundation/numtext.h"
@@ -144,3 +146,48 @@ TEST_F(EtikettRegisterTest, The300thLabelIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+}
+
+}  // namespace
+
+// A register that is there but will not open is never replaced by an empty
+// one: the labels in it stay for the user to mend.
+TEST_F(EtikettRegisterTest, ARegisterThatDoesNotOpenIsLeftAsItWas) {
+    ASSERT_TRUE(Add("Kalle\r\nVägen 2"));
+    CloseEtikettRegister();
+    const std::string dat = dir + "/Etikett.DAT", ix = dir + "/Etikett.IX";
+    struct {
+        const char* what;
+        std::function<void()> spoil;
+        const char* says;
+    } cases[] = {
+        {"index gone", [&] { std::filesystem::remove(ix); }, "Etikett.IX"},
+        {"other record length",
+         [&] {
+             std::fstream f(dat, std::ios::in | std::ios::out | std::ios::binary);
+             f.seekp(12);
+             const int32_t len = 200;
+             f.write(reinterpret_cast<const char*>(&len), sizeof len);
+         },
+         "record length 200, expected 248"},
+    };
+    for (auto& c : cases) {
+        const std::string datBefore = FileBytes(dat), ixBefore = FileBytes(ix);
+        c.spoil();
+        const std::string spoiled = FileBytes(dat);
+        EXPECT_FALSE(OpenEtikettRegister(dir)) << c.what;
+        EXPECT_NE(EtikettRegister().Failure.find(c.says), std::string::npos)
+            << c.what << ": " << EtikettRegister().Failure;
+        EXPECT_EQ(FileBytes(dat), spoiled) << c.what;
+        CloseEtikettRegister();
+        // Put back for the next case.
+        std::ofstream(dat, std::ios::binary) << datBefore;
+        std::ofstream(ix, std::ios::binary) << ixBefore;
+    }
+}

@@ -488,7 +488,8 @@ void TVimaMainForm::etikettMenuClick() {
         TEEtikettRegForm form(this);
         form.exec();
     } else {
-        ShowMsg(MsgToStatus, Cp("fel med Etikettfilerna"));
+        const std::string& why = EtikettRegister().Failure;
+        ShowMsg(MsgToStatus, Cp("fel med Etikettfilerna") + (why.empty() ? "" : ": " + why));
     }
     CloseEtikettRegister();
     xMyMsgUpdate();
