@@ -6,12 +6,11 @@
 #include <memory>
 #include <optional>
 
-#include "app/envfile.h"
-#include "app/folders.h"
 #include "app/maincaption.h"
-#include "app/programinit.h"
 #include "cli/datasession.h"
 #include "cli/options.h"
+#include "cli/printlabels_cmd.h"
+#include "cli/printsetup.h"
 #include "cli/terminaltext.h"
 #include "foundation/codepage.h"
 #include "foundation/mymsg.h"
@@ -19,11 +18,8 @@
 #include "printing/coursereport.h"
 #include "printing/currentsettings.h"
 #include "printing/descriptionreport.h"
-#include "printing/printercapture.h"
 #include "printing/reglistprint.h"
 #include "printing/reportframe.h"
-#include "printing/settingdefaults.h"
-#include "qtprint/qtprinterport.h"
 #include "registers/coursedata.h"
 #include "registers/courseregs.h"
 #include "registers/pickbyname.h"
@@ -125,48 +121,7 @@ std::optional<int> Parse(const std::vector<std::string>& args, Options& o) {
     return DataDirUsable("print", o.DataDir, o.DataDirText);
 }
 
-// The toolkit's printers for the length of the command: every document into
-// one PDF file, or the installed printers.
-class Printing {
-public:
-    explicit Printing(const std::string& pdf) {
-        if (pdf.empty())
-            print_ = std::make_unique<OffscreenPrinting>(DocumentsFolder);
-        else
-            collect_ = std::make_unique<OffscreenPdfPrinting>(pdf);
-    }
-    // Writes the PDF file of --pdf; true when there is none to write.
-    bool Finish() { return !collect_ || collect_->Finish(); }
-
-private:
-    std::unique_ptr<OffscreenPdfPrinting> collect_;
-    std::unique_ptr<OffscreenPrinting> print_;
-};
-
-// Report setting n (0: the current one) of the user's environment file, or
-// the defaults of that setting when the file is not there or is of another
-// version. Nothing is written.
-void LoadReportSetting(int n) {
-    PrintSettingsState& ps = PrintSettings();
-    CaptureDefaultPrinter(ps.DefaultPrinter);
-    ProgramState& p = Program();
-    const NativePath appData = AppDataFolder();
-    const std::string name = p.PgmName.Str();
-    const NativePath folder = appData.empty() ? NativePath::FromSystem(name) : appData.Child(name);
-    EnvFile().SetPath(folder.Child(name + ".P32"));
-    EnvFileCloser closer;
-    const bool usable = EnvFile().OpenForUpdate() && EnvFile().Size() == EnvFileSize;
-    if (usable) EnvFile().ReadKonfig(p.Konfig);
-    if (n == 0)
-        n = p.Konfig.ReportSetNo >= 1 && p.Konfig.ReportSetNo <= SettingCount ? p.Konfig.ReportSetNo
-                                                                              : 1;
-    if (usable)
-        EnvFile().ReadReportSetting(n, ps.Report);
-    else
-        FillReportSettingDefaults(n, ps.DefaultPrinter, ps.Report);
-}
-
-int PrintList(const Options& o, Printing& printing) {
+int PrintList(const Options& o, CommandPrinting& printing) {
     KontrRegModel controls;
     BanRegModel courses;
     ERegModel& model = o.Courses ? static_cast<ERegModel&>(courses) : controls;
@@ -221,7 +176,7 @@ bool RunChosenReport(const Options& o, TEPick& pick, void* owner) {
     return PrintDescriptionReport(pick, owner, o.Kind);
 }
 
-int PrintReport(const Options& o, Printing& printing) {
+int PrintReport(const Options& o, CommandPrinting& printing) {
     if (o.Scale) CourseData().Base.SheetScale = uint8_t(o.Scale);
     std::unique_ptr<TEPick> pick = MakePick(o.What);
     if (!ChooseEntries(o, *pick)) return 1;
@@ -238,6 +193,8 @@ int PrintReport(const Options& o, Printing& printing) {
 }  // namespace
 
 int PrintCommand(const std::vector<std::string>& args) {
+    if (!args.empty() && args[0] == "labels")
+        return PrintLabelsCommand(std::vector<std::string>(args.begin() + 1, args.end()));
     Options o;
     if (auto status = Parse(args, o)) return *status;
     DataSession session(o, true);  // reads only: a read-only medium serves too
@@ -249,7 +206,7 @@ int PrintCommand(const std::vector<std::string>& args) {
                      TerminalField(why).c_str());
         return 2;
     }
-    Printing printing(o.Pdf);
+    CommandPrinting printing(o.Pdf);
     LoadReportSetting(o.Setting);
 
     if (o.What != Report::List) return PrintReport(o, printing);

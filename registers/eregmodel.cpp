@@ -87,10 +87,14 @@ int ERegModel::EraseEntry() {
 }
 
 void ERegModel::Print(RegListPrinter& printer, std::string_view title) {
-    const std::vector<int> sel = List.Selected();
-    if (sel.empty()) return;
+    PrintEntries(printer, title, List.Selected());
+}
+
+void ERegModel::PrintEntries(RegListPrinter& printer, std::string_view title,
+                             const std::vector<int>& entries) {
+    if (entries.empty()) return;
     if (!printer.Start(title)) return;
-    for (int ix : sel) {
+    for (int ix : entries) {
         int32_t rc = List.At(ix).Rec;
         bool exst = false, fileEnd = false;
         FixtSelect(RcRtn, std::string_view(List.At(ix).Text).substr(0, PrintKeyLength), rc, exst,

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "registers/registerops.h"
 #include "registers/reglist.h"
@@ -56,6 +57,9 @@ public:
     int EraseEntry();
     // Prints the selected entries, in list order, under title.
     void Print(RegListPrinter& printer, std::string_view title);
+    // Prints the list entries given, in the order given.
+    void PrintEntries(RegListPrinter& printer, std::string_view title,
+                      const std::vector<int>& entries);
     // The status message when it differs from the one last shown (then
     // remembered); false when there is nothing new to show.
     bool TakeStatus(std::string& text);

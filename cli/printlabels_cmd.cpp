@@ -1,0 +1,149 @@
+#include "cli/printlabels_cmd.h"
+
+#include <cstdio>
+#include <optional>
+
+#include "app/programinit.h"
+#include "cli/datasession.h"
+#include "cli/options.h"
+#include "cli/printsetup.h"
+#include "cli/terminaltext.h"
+#include "foundation/codepage.h"
+#include "foundation/mymsg.h"
+#include "labels/etikettedit.h"
+#include "labels/etikettregister.h"
+#include "labels/labelprint.h"
+#include "printing/currentsettings.h"
+
+namespace {
+
+// The most copies of one label the copies field of the label dialog holds.
+constexpr long MaxCopies = 999;
+
+struct Options : DataOptions {
+    int Setting = 0;  // 0: the current one
+    int Copies = 0;   // 0: the setting's
+    std::string Pdf;
+    std::vector<std::string> Keys;
+    bool All = false;
+};
+
+int UsageError(const std::string& text) {
+    std::fprintf(stderr, "banvima print: %s\nusage: banvima print %s\n", text.c_str(),
+                 PrintLabelsUsageText);
+    return 2;
+}
+
+std::optional<int> TakeValue(const std::vector<std::string>& args, size_t& i, Options& o) {
+    const std::string& a = args[i];
+    if (i + 1 >= args.size()) return UsageError(a + " needs a value");
+    const std::string& v = args[++i];
+    if (a == "--pdf") {
+        if (v.empty()) return UsageError("--pdf needs a file name");
+        o.Pdf = v;
+    } else if (a == "--setting") {
+        std::optional<long> n = WholeNumber(v, 1, SettingCount);
+        if (!n) return UsageError("--setting takes 1 to " + std::to_string(SettingCount));
+        o.Setting = int(*n);
+    } else {
+        std::optional<long> n = WholeNumber(v, 1, MaxCopies);
+        if (!n) return UsageError("--copies takes 1 to " + std::to_string(MaxCopies));
+        o.Copies = int(*n);
+    }
+    return std::nullopt;
+}
+
+std::optional<int> Parse(const std::vector<std::string>& args, Options& o) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        std::string refused;
+        if (TakeDataOption(args, i, o, refused)) {
+            if (!refused.empty()) return UsageError(refused);
+        } else if (a == "--setting" || a == "--pdf" || a == "--copies") {
+            if (auto status = TakeValue(args, i, o)) return status;
+        } else if (a == "--all") {
+            o.All = true;
+        } else if (a.rfind("-", 0) == 0) {
+            return UsageError("unknown argument " + a);
+        } else {
+            o.Keys.push_back(a);
+        }
+    }
+    if (o.All == !o.Keys.empty()) return UsageError("name the labels or give --all");
+    if (o.DataDir.empty()) return UsageError("no --data DIR");
+    return DataDirUsable("print", o.DataDir, o.DataDirText);
+}
+
+// The list entries of the keys named, in the order named; false (each
+// unknown key reported) when a key matches no label.
+bool ChooseLabels(const Options& o, const EtikettRegModel& model, std::vector<int>& entries) {
+    const RegList& list = model.List;
+    if (o.All) {
+        for (int ix = 0; ix < list.Count(); ++ix) entries.push_back(ix);
+        if (!entries.empty()) return true;
+        std::fprintf(stderr, "banvima print: the label register is empty\n");
+        return false;
+    }
+    bool found = true;
+    for (const std::string& key : o.Keys) {
+        const std::string wanted = LabelKey(Utf8ToCp1252(key));
+        int hit = -1;
+        for (int ix = 0; ix < list.Count() && hit < 0; ++ix)
+            if (list.At(ix).Text == wanted) hit = ix;
+        if (hit >= 0) {
+            entries.push_back(hit);
+        } else {
+            std::fprintf(stderr, "banvima print: no label %s\n", TerminalField(wanted).c_str());
+            found = false;
+        }
+    }
+    return found;
+}
+
+// Closes the label register when the command ends.
+struct RegisterCloser {
+    ~RegisterCloser() { CloseEtikettRegister(); }
+};
+
+int PrintLabels(const Options& o, CommandPrinting& printing) {
+    EtikettRegModel model;
+    model.Fill();
+    std::vector<int> entries;
+    if (!ChooseLabels(o, model, entries)) return 1;
+    int owner = 0;  // the job's owner: the terminal
+    ResetMyMsg();
+    EtikettListPrinter printer(&owner);
+    model.PrintEntries(printer, EtikettPrintTitle, entries);
+    const bool placed = LabelPrint().Drawn > 0;
+    const bool ok = placed && printing.Finish();
+    if (!MyMsg().Empty())
+        std::fprintf(ok ? stdout : stderr, "%s\n", TerminalField(MyMsg().View()).c_str());
+    if (!placed) std::fprintf(stderr, "banvima print: no label was printed\n");
+    return ok ? 0 : 1;
+}
+
+}  // namespace
+
+int PrintLabelsCommand(const std::vector<std::string>& args) {
+    Options o;
+    if (auto status = Parse(args, o)) return *status;
+    DataSession session(o, true);
+    if (!session.Started()) return 1;
+    std::string failure;
+    RegisterCloser closer;
+    if (!OpenEtikettRegisterForReading(o.DataDirText, failure)) {
+        std::fprintf(stderr, "banvima print: %s\n", TerminalField(failure).c_str());
+        return 2;
+    }
+    CommandPrinting printing(o.Pdf);
+    LoadLabelSetting(o.Setting);
+    if (o.Copies) PrintSettings().Label.Etcopies = o.Copies;
+    if (PrintSettings().Label.Etcopies <= 0) {
+        std::fprintf(stderr,
+                     "banvima print: label setting %d asks for the number of copies: give "
+                     "--copies K\n",
+                     o.Setting ? o.Setting : int(Program().Konfig.LabelSetNo));
+        return 2;
+    }
+    return PrintLabels(o, printing);
+}

@@ -1,0 +1,18 @@
+#pragma once
+// banvima print labels KEY...|--all --data DIR [--setting N] [--copies K]
+//       [--pdf FILE.pdf]
+//   prints the labels of the label register of DIR named by their keys (their
+//   first lines, at most 30 characters), in the order named, or all in key
+//   order, on the sheets of label setting N of the user's environment file
+//   (default: the current one), to that setting's printer or into FILE.pdf.
+//   K copies of each label (default: the setting's copies). The register and
+//   the environment file are only read.
+// Exit status: 0 when the labels were printed, 1 when printing failed or a
+// key is unknown, 2 on bad usage or a register that cannot be read.
+#include <string>
+#include <vector>
+
+int PrintLabelsCommand(const std::vector<std::string>& args);
+
+inline constexpr const char* PrintLabelsUsageText =
+    "labels KEY...|--all --data DIR [--setting N] [--copies K] [--pdf FILE.pdf]";

@@ -1,0 +1,145 @@
+// banvima print labels, run as a user runs it, into PDF files read back with
+// pdfinfo and pdftotext.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+#include "foundation/codepage.h"
+#include "labels/etikettregister.h"
+#include "tests/support/corereset.h"
+#include "tests/support/run_banvima.h"
+
+namespace {
+
+std::string Output(const std::string& cmd) {
+    std::string out;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return out;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    pclose(p);
+    return out;
+}
+
+int Pages(const std::string& pdf) {
+    std::smatch m;
+    const std::string info = Output("pdfinfo '" + pdf + "' 2>/dev/null");
+    return std::regex_search(info, m, std::regex("Pages:\\s+(\\d+)")) ? std::stoi(m[1]) : 0;
+}
+
+std::string Bytes(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+}
+
+class PrintLabelsCommandTest : public ::testing::Test {
+protected:
+    std::string dir;
+    void SetUp() override {
+        ResetCore();
+        std::string tmpl = (std::filesystem::temp_directory_path() / "bvplbXXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+        dir = tmpl + "/etiketter å";
+        std::filesystem::create_directory(dir);
+    }
+    void TearDown() override {
+        ResetCore();
+        std::filesystem::remove_all(std::filesystem::path(dir).parent_path());
+    }
+    // Labels "Namn 1".."Namn n" and then the texts given, each with an address line.
+    void MakeLabels(int n, std::vector<std::string> texts = {}) {
+        ASSERT_TRUE(InitBtree({}));
+        ASSERT_TRUE(OpenEtikettRegister(Utf8ToCp1252(dir)));
+        for (int i = 1; i <= n; ++i)
+            texts.push_back("Namn " + std::string(i < 10 ? "0" : "") + std::to_string(i) +
+                            "\r\nGatan 1");
+        for (const std::string& t : texts) {
+            ClearRec(EtikettRegister().Etikett);
+            EtikettRegister().Etikett.Etk = Utf8ToCp1252(t);
+            int32_t rec = 0;
+            ASSERT_TRUE(EtikettAddRecSelect(true, rec)) << t;
+        }
+        CloseEtikettRegister();
+        ExitIsam();
+    }
+    // Settings of the test's own: no environment file, so label setting 1
+    // ("Laser 3x8", copies 1) is its defaults.
+    BanvimaOutcome Banvima(const std::string& args) {
+        return RunBanvima("print labels " + args + " --data '" + dir + "'", true,
+                          "HOME='" + dir + "' XDG_CONFIG_HOME='" + dir + "/cfg'");
+    }
+    std::string Pdf(const char* name) const { return dir + "/" + name; }
+};
+
+TEST_F(PrintLabelsCommandTest, SheetsFillByTheLabelSettingAndCopies) {
+    MakeLabels(25);
+    struct {
+        std::string args;
+        int pages;
+    } cases[] = {
+        {"--all", 2},             // 24 positions a sheet: the 25th starts sheet 2
+        {"--all --copies 2", 3},  // 50 positions
+        {"'Namn 01' --copies 24", 1},
+        {"'Namn 01' --copies 25", 2},
+        {"--all --setting 2", 1},  // 6 x 8
+    };
+    int i = 0;
+    for (auto& c : cases) {
+        const std::string pdf = Pdf(("l" + std::to_string(i++) + ".pdf").c_str());
+        BanvimaOutcome r = Banvima(c.args + " --pdf '" + pdf + "'");
+        ASSERT_EQ(r.status, 0) << c.args << "\n" << r.out;
+        EXPECT_EQ(Pages(pdf), c.pages) << c.args;
+    }
+}
+
+TEST_F(PrintLabelsCommandTest, NamedLabelsPrintInTheOrderNamedAndReadAsWritten) {
+    MakeLabels(0, {"Åsa Öberg\r\nÄngsvägen 3", "Bo Ek\r\nBy 2", "Cilla\r\nTorg 9"});
+    const std::string pdf = Pdf("named.pdf");
+    BanvimaOutcome r = Banvima("Cilla 'Åsa Öberg' --pdf '" + pdf + "'");
+    ASSERT_EQ(r.status, 0) << r.out;
+    const std::string text = Output("pdftotext -layout '" + pdf + "' -");
+    const size_t cilla = text.find("Cilla"), asa = text.find("Åsa Öberg");
+    ASSERT_NE(cilla, std::string::npos) << text;
+    ASSERT_NE(asa, std::string::npos) << text;
+    EXPECT_LT(cilla, asa) << text;
+    EXPECT_NE(text.find("Ängsvägen 3"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Bo Ek"), std::string::npos) << text;
+}
+
+TEST_F(PrintLabelsCommandTest, RefusalsSayWhyAndWriteNothing) {
+    MakeLabels(2);
+    const std::string dat = dir + "/Etikett.DAT";
+    const std::string before = Bytes(dat);
+    struct {
+        std::string args;
+        int status;
+        const char* says;
+    } cases[] = {
+        {"'Namn 01' Okänd --pdf '" + Pdf("a.pdf") + "'", 1, "no label Okänd"},
+        {"", 2, "name the labels or give --all"},
+        {"--all --copies 0", 2, "--copies takes 1 to 999"},
+        {"--all --setting 11", 2, "--setting takes 1 to 10"},
+        {"--all --bogus", 2, "unknown argument --bogus"},
+    };
+    for (auto& c : cases) {
+        BanvimaOutcome r = Banvima(c.args);
+        EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.out;
+        EXPECT_NE(r.out.find(c.says), std::string::npos) << c.args << "\n" << r.out;
+    }
+    EXPECT_FALSE(std::filesystem::exists(Pdf("a.pdf")));
+    EXPECT_EQ(Bytes(dat), before);
+}
+
+TEST_F(PrintLabelsCommandTest, AFolderWithoutLabelsIsReportedAndNotGivenARegister) {
+    BanvimaOutcome r = Banvima("--all --pdf '" + Pdf("x.pdf") + "'");
+    EXPECT_EQ(r.status, 2) << r.out;
+    EXPECT_NE(r.out.find("Etikett"), std::string::npos) << r.out;
+    EXPECT_FALSE(std::filesystem::exists(dir + "/Etikett.DAT"));
+}
+
+}  // namespace
