@@ -21,7 +21,8 @@ struct ImportRunResult {
 // "importlogg"; a file that was cancelled ends it with "IMPORT KLAR!", and a
 // later file that prints starts a "logglista" of its own. A file that stopped
 // early prints no "IMPORT KLAR!"; the log still ends after the last file.
-// race: the race of IOF XML files (from 1; 0 the first).
+// race: the race of IOF XML files (from 1; 0: asked of a file of several
+// where a number prompt is installed, else the first).
 ImportRunResult RunImport(void* owner, std::string_view dir,
                           const std::vector<std::string>& entries, ImportWatcher* watcher = nullptr,
                           int race = 0);

@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 
+#include "foundation/asknumber.h"
 #include "foundation/codepage.h"
 #include "foundation/counter.h"
 #include "foundation/filltext.h"
@@ -293,6 +294,35 @@ bool IsXmlFile(const std::string& path) {
     return LooksLikeXml(std::string_view(buf, n));
 }
 
+namespace {
+
+// When the user has not chosen a race and the file holds several, asks which
+// one (the first proposed) where a window can ask; without one the first is
+// taken. False when the user declined the question. A file that does not
+// read is left to the import, which reports why.
+bool ChooseRace(void* owner, std::string_view bytes, int& race) {
+    AskNumberPort* ask = GetAskNumberPort();
+    if (race > 0 || !ask) return true;
+    IofCourseData data;
+    IofReadProblem problem;
+    if (!ReadIofCourseData(bytes, 1, data, problem) || data.Races < 2) return true;
+    // Asked again until the answer names a race of the file.
+    allStrng text("1");
+    int32_t n = 0;
+    do {
+        if (!ask->Ask(owner, allStrng(IofRaceQuestion(data.Races)), text, 3)) return false;
+    } while (!ParseAskedNumber(text.View(), n) || n < 1 || n > data.Races);
+    race = int(n);
+    return true;
+}
+
+}  // namespace
+
+std::string IofRaceQuestion(int races) {
+    const std::string n = std::to_string(races);
+    return "Filen har " + n + " lopp. Vilket ska importeras (1-" + n + ")?";
+}
+
 ImportFileResult ImportIofFile(void* owner, const std::string& path, int race,
                                ImportWatcher* watcher) {
     ImportFileResult result;
@@ -307,6 +337,12 @@ ImportFileResult ImportIofFile(void* owner, const std::string& path, int race,
         result.Problem = "\"" + path + "\" " + ImportProblemText(p, err);
         ctx.Status(Cp("Kan ej öppna IxportFile: ") + result.Problem);
         ctx.Print("     " + Cp("kan ej öppnas: ") + ImportProblemText(p, err));
+        ctx.Print("");
+        return result;
+    }
+    if (!ChooseRace(owner, bytes, race)) {
+        result.Outcome = ImportOutcome::Cancelled;
+        ctx.Print("<< avbrutet >>");
         ctx.Print("");
         return result;
     }

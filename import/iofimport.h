@@ -31,7 +31,13 @@ bool IsXmlFile(const std::string& path);
 void ImportIofBytes(std::string_view bytes, int race, const std::string& name, ImportContext& ctx,
                     ImportFileResult& result);
 
+// The question of the race to import, for a file of races races (1252).
+std::string IofRaceQuestion(int races);
+
 // Imports race (from 1) of the file at path (1252) and prints its part of
-// the log, as ImportOneFile does for a text file.
+// the log, as ImportOneFile does for a text file. With race 0 and a file of
+// several races the user is asked which one where a number prompt is
+// installed (the window); declining it imports nothing (Cancelled).
+// Without a prompt the first race is imported.
 ImportFileResult ImportIofFile(void* owner, const std::string& path, int race,
                                ImportWatcher* watcher);

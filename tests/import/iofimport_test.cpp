@@ -6,6 +6,7 @@
 #include <iterator>
 #include <map>
 
+#include "foundation/asknumber.h"
 #include "import/filechoice.h"
 #include "import/importrecords.h"
 #include "import_fixture.h"
@@ -134,6 +135,65 @@ TEST_F(IofImportTest, RaceChosenOfSeveral) {
     EXPECT_TRUE(Find(Register::Track, "TVÅ"));
     EXPECT_FALSE(Find(Register::Track, "ETT"));
     EXPECT_TRUE(Logged("IOF XML 3.0 CourseData, lopp 2 av 2"));
+}
+
+// The window's number prompt: answers in turn, Escape when they run out.
+class RaceAnswers : public AskNumberPort {
+public:
+    std::vector<std::string> Answers;
+    std::vector<std::string> Prompts;
+    bool Ask(void*, const allStrng& prompt, allStrng& text, int) override {
+        Prompts.push_back(prompt.Str());
+        if (Prompts.size() > Answers.size()) return false;
+        text = Answers[Prompts.size() - 1];
+        return true;
+    }
+};
+
+// Without a chosen race the window asks which race of several to import,
+// until the answer names one; Escape imports nothing.
+TEST_F(IofImportTest, TheWindowAsksForTheRaceOfAFileOfSeveral) {
+    std::string xml = Iof(XmlControl("S", "Start") + XmlControl("41") + XmlControl("F", "Finish") +
+                          XmlCourse("ett", 1, {"S", "41", "F"}));
+    xml.insert(xml.find("</CourseData>"), "<RaceCourseData>" + XmlControl("S", "Start") +
+                                              XmlControl("42") + XmlControl("F", "Finish") +
+                                              XmlCourse("två", 2, {"S", "42", "F"}) +
+                                              "</RaceCourseData>\n");
+    const std::string single =
+        Iof(XmlControl("S", "Start") + XmlControl("43") + XmlControl("F", "Finish") +
+            XmlCourse("tre", 3, {"S", "43", "F"}));
+    struct {
+        const char* what;
+        const std::string& xml;
+        int race;
+        std::vector<std::string> answers;
+        size_t asked;
+        ImportOutcome outcome;
+        const char* course;  // imported, or null
+    } cases[] = {
+        {"second race typed", xml, 0, {"2"}, 1, ImportOutcome::Completed, "TVÅ"},
+        {"asked again", xml, 0, {"x", "0", "3", "1"}, 4, ImportOutcome::Completed, "ETT"},
+        {"escape", xml, 0, {}, 1, ImportOutcome::Cancelled, nullptr},
+        {"race given", xml, 2, {}, 0, ImportOutcome::Completed, "TVÅ"},
+        {"one race", single, 0, {}, 0, ImportOutcome::Completed, "TRE"},
+    };
+    for (auto& c : cases) {
+        const auto before = Registers();
+        RaceAnswers answers;
+        answers.Answers = c.answers;
+        AskNumberPortScope scope(&answers);
+        const ImportFileResult r = ImportXml(c.xml, c.race);
+        EXPECT_EQ(r.Outcome, c.outcome) << c.what << ": " << r.Problem;
+        ASSERT_EQ(answers.Prompts.size(), c.asked) << c.what;
+        if (c.asked) {
+            EXPECT_EQ(answers.Prompts[0], "Filen har 2 lopp. Vilket ska importeras (1-2)?");
+        }
+        if (c.course) {
+            EXPECT_TRUE(Find(Register::Track, c.course)) << c.what;
+        } else {
+            EXPECT_EQ(Registers(), before) << c.what;
+        }
+    }
 }
 
 // Files that are imported, with a course left out or cut, and what is said.
