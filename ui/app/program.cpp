@@ -22,6 +22,7 @@
 #include "ui/app/splash.h"
 #include "ui/foundation/countform.h"
 #include "ui/foundation/qtfoundationports.h"
+#include "ui/foundation/qtswedish.h"
 #include "ui/printing/previewform.h"
 #include "ui/printing/qtprinterdialog.h"
 #include "ui/printing/trapportdlg.h"
@@ -77,6 +78,7 @@ void CatchStopSignals(QObject* context) {
 int RunProgram(int argc, char** argv) {
     const bool otherCopy = AnotherCopyHoldsLock();
     QApplication app(argc, argv);
+    InstallSwedishToolkitTexts(app);
     if (otherCopy) {
         QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8("info"),
                         QString::fromUtf8("banvima körs redan"), QMessageBox::Ok);
