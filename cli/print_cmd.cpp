@@ -11,6 +11,7 @@
 #include "app/maincaption.h"
 #include "app/programinit.h"
 #include "cli/datasession.h"
+#include "cli/giro_cmd.h"
 #include "cli/options.h"
 #include "cli/terminaltext.h"
 #include "foundation/codepage.h"
@@ -238,6 +239,7 @@ int PrintReport(const Options& o, Printing& printing) {
 }  // namespace
 
 int PrintCommand(const std::vector<std::string>& args) {
+    if (!args.empty() && args[0] == "giro") return PrintGiroCommand(args);
     Options o;
     if (auto status = Parse(args, o)) return *status;
     DataSession session(o, true);  // reads only: a read-only medium serves too

@@ -58,9 +58,10 @@ std::string GiroCheckText(const GiroFields& f, int32_t ownRec) {
     return {};
 }
 
-void PrintGiro(Tgirotyp kind, int32_t n, void* owner) {
-    if (n <= 0) return;
-    if (LabelPrintStart(GiroPrintTitle, owner)) {
+bool PrintGiro(Tgirotyp kind, int32_t n, void* owner) {
+    if (n <= 0) return false;
+    const bool started = LabelPrintStart(GiroPrintTitle, owner);
+    if (started) {
         PrShowStatus(1, Cp(GiroPrintingText));
         const LabelDrawOp draw = GiroDrawOp(kind);
         for (int32_t i = 1; i <= n && !PrAborted(); ++i) {
@@ -68,5 +69,7 @@ void PrintGiro(Tgirotyp kind, int32_t n, void* owner) {
             LabelPrintNext(draw, {});
         }
     }
+    const bool printed = started && !PrAborted();
     LabelPrintEnd();
+    return printed;
 }

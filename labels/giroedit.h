@@ -44,5 +44,6 @@ void StoreGiroFields(const GiroFields& f, Tgirotyp kind, TGiroRec& r);
 // 0 when adding; an account number failing the check-digit test).
 std::string GiroCheckText(const GiroFields& f, int32_t ownRec);
 // Prints the working giro record in the layout of kind n times (each time
-// the label setting's copies); nothing for n <= 0.
-void PrintGiro(Tgirotyp kind, int32_t n, void* owner);
+// the label setting's copies); nothing for n <= 0. True when the job ran to
+// its end: it began and was not cancelled.
+bool PrintGiro(Tgirotyp kind, int32_t n, void* owner);

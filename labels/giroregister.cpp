@@ -55,6 +55,16 @@ bool OpenGiroRegister(std::string_view dataDir, Tgirotyp kind) {
     return s.Open;
 }
 
+bool OpenGiroRegisterToRead(std::string_view dataDir, Tgirotyp kind) {
+    GiroRegisterState& s = GiroRegister();
+    s.File = nullptr;
+    OpenFileBlock(s.File, allStrng(GiroFileName(dataDir, kind)), true, false, true, false);
+    s.Open = IsamSuccess();
+    if (!s.Open) s.File = nullptr;
+    ClearRec(s.Giro);
+    return s.Open;
+}
+
 void CloseGiroRegister() {
     GiroRegisterState& s = GiroRegister();
     CloseKeyedRegister(s.File, s.Open);

@@ -29,6 +29,9 @@ std::string GiroFileName(std::string_view dataDir, Tgirotyp kind);
 // Opens the register of kind in dataDir, creating it when it does not open.
 // True when it is open; the working record is cleared either way.
 bool OpenGiroRegister(std::string_view dataDir, Tgirotyp kind);
+// Opens the register of kind in dataDir for reading only; it is not made
+// when it is not there.
+bool OpenGiroRegisterToRead(std::string_view dataDir, Tgirotyp kind);
 void CloseGiroRegister();
 
 // The register operations of the open giro register, on the working record.
