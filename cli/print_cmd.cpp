@@ -8,6 +8,7 @@
 
 #include "app/maincaption.h"
 #include "cli/datasession.h"
+#include "cli/giro_cmd.h"
 #include "cli/options.h"
 #include "cli/printlabels_cmd.h"
 #include "cli/printsetup.h"
@@ -195,6 +196,7 @@ int PrintReport(const Options& o, CommandPrinting& printing) {
 int PrintCommand(const std::vector<std::string>& args) {
     if (!args.empty() && args[0] == "labels")
         return PrintLabelsCommand(std::vector<std::string>(args.begin() + 1, args.end()));
+    if (!args.empty() && args[0] == "giro") return PrintGiroCommand(args);
     Options o;
     if (auto status = Parse(args, o)) return *status;
     DataSession session(o, true);  // reads only: a read-only medium serves too

@@ -13,7 +13,8 @@
 //   by code, courses by designation, descriptions by search word), in the
 //   order named, or over all in key order; S is the sheet scale in tenths
 //   (default 12). A name that matches no entry prints nothing.
-// banvima print labels ...: see cli/printlabels_cmd.h.
+// banvima print labels ...: see cli/printlabels_cmd.h;
+// banvima print giro ...: see cli/giro_cmd.h.
 // Exit status: 0 when the job was printed, 1 when it failed or a name is
 // unknown, 2 on bad usage
 // or a data directory without course registers.
@@ -28,6 +29,8 @@ inline constexpr const char* PrintUsageText =
     "[--pdf FILE.pdf]\n"
     "       banvima print descriptions --kind 112|100|98 WORD...|--all --data DIR [...]\n"
     "       banvima print labels KEY...|--all --data DIR [--setting N] [--copies K] "
-    "[--pdf FILE.pdf]";
+    "[--pdf FILE.pdf]\n"
+    "       banvima print giro plusgiro|postgiro|bankgiro KEY --data DIR [--setting N] "
+    "[--copies K] [--pdf FILE.pdf]";
 inline constexpr const char* PrintSummary =
     "print a register's list, a report of controls, courses or descriptions, or labels";

@@ -12,6 +12,7 @@
 #include "foundation/timestamp.h"
 #include "isam/efiler.h"
 #include "labels/etikettregister.h"
+#include "labels/giroregister.h"
 #include "labels/labelprint.h"
 #include "printing/currentsettings.h"
 #include "printing/jobstate.h"
@@ -28,6 +29,7 @@ void ResetCore() {
     ResetIsam();
     ResetCourseData();
     ResetEtikettRegister();
+    ResetGiroRegister();
     ResetProgram();
     ResetEnvFile();
     ResetLastShownMsg();

@@ -37,6 +37,7 @@
 #include "ui/foundation/programcursor.h"
 #include "ui/foundation/updown.h"
 #include "ui/labels/etikettregform.h"
+#include "ui/labels/giroregform.h"
 #include "ui/printing/tekonfigdlg.h"
 
 namespace {
@@ -472,15 +473,15 @@ void TVimaMainForm::ShowAboutBox(bool family) {
 }
 
 void TVimaMainForm::plusgiroMenuClick() {
-    NotYetBuilt();
+    ShowGiroRegister(plusgiro, this);
     xMyMsgUpdate();
 }
 void TVimaMainForm::postgiroMenuClick() {
-    NotYetBuilt();
+    ShowGiroRegister(postgiro, this);
     xMyMsgUpdate();
 }
 void TVimaMainForm::bankgiroMenuClick() {
-    NotYetBuilt();
+    ShowGiroRegister(bankgiro, this);
     xMyMsgUpdate();
 }
 void TVimaMainForm::etikettMenuClick() {

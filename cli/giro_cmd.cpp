@@ -1,0 +1,131 @@
+// print giro: one form of a giro register printed as its dialog prints it.
+#include "cli/giro_cmd.h"
+
+#include <cstdio>
+#include <optional>
+
+#include "cli/datasession.h"
+#include "cli/options.h"
+#include "cli/printsetup.h"
+#include "cli/terminaltext.h"
+#include "foundation/codepage.h"
+#include "foundation/mymsg.h"
+#include "labels/giroedit.h"
+#include "labels/giroregister.h"
+#include "printing/reportsetting.h"
+
+namespace {
+
+struct Options : DataOptions {
+    Tgirotyp Kind = plusgiro;
+    std::string Key;  // 1252
+    bool HaveKey = false;
+    int Copies = 1;
+    int Setting = 0;  // 0: the current one
+    std::string Pdf;
+};
+
+int UsageError(const std::string& text) {
+    std::fprintf(stderr, "banvima print: %s\nusage: banvima print %s\n", text.c_str(),
+                 PrintGiroUsageText);
+    return 2;
+}
+
+std::optional<Tgirotyp> KindOf(const std::string& word) {
+    if (word == "plusgiro") return plusgiro;
+    if (word == "postgiro") return postgiro;
+    if (word == "bankgiro") return bankgiro;
+    return std::nullopt;
+}
+
+const char* KindWord(Tgirotyp kind) {
+    return kind == plusgiro ? "plusgiro" : kind == postgiro ? "postgiro" : "bankgiro";
+}
+
+std::optional<int> TakeValue(const std::vector<std::string>& args, size_t& i, Options& o) {
+    const std::string& a = args[i];
+    if (i + 1 >= args.size()) return UsageError(a + " needs a value");
+    const std::string& v = args[++i];
+    if (a == "--pdf") {
+        if (v.empty()) return UsageError("--pdf needs a file name");
+        o.Pdf = v;
+        return std::nullopt;
+    }
+    if (a == "--setting") {
+        const std::optional<long> n = WholeNumber(v, 1, SettingCount);
+        if (!n) return UsageError("--setting takes 1 to " + std::to_string(SettingCount));
+        o.Setting = int(*n);
+        return std::nullopt;
+    }
+    const std::optional<long> n = WholeNumber(v, 1, GiroCopiesMax);
+    if (!n) return UsageError("--copies takes 1 to " + std::to_string(GiroCopiesMax));
+    o.Copies = int(*n);
+    return std::nullopt;
+}
+
+std::optional<int> Parse(const std::vector<std::string>& args, Options& o) {
+    const std::optional<Tgirotyp> kind = args.size() < 2 ? std::nullopt : KindOf(args[1]);
+    if (!kind) return UsageError("expected: giro plusgiro, postgiro or bankgiro");
+    o.Kind = *kind;
+    for (size_t i = 2; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        std::string refused;
+        if (TakeDataOption(args, i, o, refused)) {
+            if (!refused.empty()) return UsageError(refused);
+        } else if (a == "--copies" || a == "--setting" || a == "--pdf") {
+            if (auto status = TakeValue(args, i, o)) return status;
+        } else if (a.rfind("-", 0) == 0 || o.HaveKey) {
+            return UsageError("unknown argument " + a);
+        } else {
+            o.Key = Utf8ToCp1252(a);
+            o.HaveKey = true;
+        }
+    }
+    if (!o.HaveKey) return UsageError("no KEY: name the form by its recipient and littera");
+    if (o.DataDir.empty()) return UsageError("no --data DIR");
+    return DataDirUsable("print", o.DataDir, o.DataDirText);
+}
+
+// The form of key in the working giro record; false when there is none.
+bool ReadForm(const std::string& key) {
+    int32_t rc = 0;
+    bool exst = false, fileEnd = false;
+    GiroFixtSelect(FindRtn, key, rc, exst, fileEnd);
+    return exst;
+}
+
+int PrintForm(const Options& o) {
+    CommandPrinting printing(o.Pdf);
+    LoadLabelSetting(o.Setting);
+    int owner = 0;  // the job's owner: the terminal
+    ResetMyMsg();
+    const bool printed = PrintGiro(o.Kind, o.Copies, &owner);
+    const bool ok = printed && printing.Finish();
+    if (!MyMsg().Empty())
+        std::fprintf(ok ? stdout : stderr, "%s\n", TerminalField(MyMsg().View()).c_str());
+    if (!printed) std::fprintf(stderr, "banvima print: nothing was printed\n");
+    return ok ? 0 : 1;
+}
+
+}  // namespace
+
+int PrintGiroCommand(const std::vector<std::string>& args) {
+    Options o;
+    if (auto status = Parse(args, o)) return *status;
+    DataSession session(o, true);
+    if (!session.Started()) return 1;
+    struct Closer {
+        ~Closer() { CloseGiroRegister(); }
+    } closer;
+    if (!OpenGiroRegisterToRead(o.DataDirText, o.Kind)) {
+        std::fprintf(stderr, "banvima print: no %s register: %s\n", KindWord(o.Kind),
+                     TerminalField(GiroRegister().Failure).c_str());
+        return 2;
+    }
+    if (!ReadForm(o.Key)) {
+        std::fprintf(stderr, "banvima print: no %s form %s\n", KindWord(o.Kind),
+                     TerminalField(o.Key).c_str());
+        return 1;
+    }
+    return PrintForm(o);
+}
