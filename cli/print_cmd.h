@@ -33,4 +33,4 @@ inline constexpr const char* PrintUsageText =
     "       banvima print giro plusgiro|postgiro|bankgiro KEY --data DIR [--setting N] "
     "[--copies K] [--pdf FILE.pdf]";
 inline constexpr const char* PrintSummary =
-    "print a register's list, a report of controls, courses or descriptions, or labels";
+    "print a register's list, a report, labels or a giro payment form";
