@@ -7,7 +7,22 @@ namespace {
 constexpr int BoxA = 0, BoxB = 1;
 constexpr std::string_view ControlSuffix = "CONTROL";
 
+// Whether text reads as a symbol's number ("1.5", "2.10").
+bool LooksLikeSymbolNumber(std::string_view text) {
+    const size_t dot = text.find('.');
+    auto digits = [](std::string_view s) {
+        return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    return dot != std::string_view::npos && digits(text.substr(0, dot)) &&
+           digits(text.substr(dot + 1));
+}
+
 }  // namespace
+
+std::string DescriptionText(std::string_view text) {
+    if (LooksLikeSymbolNumber(text)) return " " + std::string(text);
+    return std::string(text);
+}
 
 std::string SymbolSearchWord(std::string_view ref) {
     return UpperText(ref);
@@ -41,7 +56,7 @@ PpenRow ControlRow(const PpenControl& c) {
     for (const PpenDescription& d : c.Descriptions) {
         if (&d == line) continue;
         const bool column = d.Box.size() == 1 && d.Box[0] >= 'C' && d.Box[0] <= 'H';
-        const std::string text = d.Ref.empty() ? d.Text : SymbolSearchWord(d.Ref);
+        const std::string text = d.Ref.empty() ? DescriptionText(d.Text) : SymbolSearchWord(d.Ref);
         // A symbol under an instruction line, or outside the columns, has no
         // box of its own.
         if (line || !column || text.empty()) {

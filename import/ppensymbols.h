@@ -23,6 +23,12 @@ std::string LinePieceSearchWord(std::string_view ref, int box);
 // Whether a search word names a piece of an instruction line.
 bool IsLinePieceSearchWord(std::string_view word);
 
+// A description given as text (a dimension such as a height of "1.5") as a
+// box holds it: the sheet draws the symbol of a box text that is a search
+// word, so a text that reads as a symbol's number gets a leading blank and is
+// printed as the text it is (" 1.5", not the symbol 1.5). Other texts stay.
+std::string DescriptionText(std::string_view text);
+
 // What a control's row holds: the eight box texts (UTF-8, before the import
 // upper-cases and cuts them), and the descriptions no box takes.
 struct PpenRow {

@@ -116,7 +116,8 @@ TEST_F(PpenImportTest, SampleEventBringsControlsWithTheirBoxesAndCourses) {
     EXPECT_EQ(Boxes(Control("S1")), (Row{"START", "", "", "1.12", "", "", "", ""}));
     EXPECT_EQ(Boxes(Control(" 31")), (Row{"", "31", "", "2.6", "", "", "11.1NW", ""}));
     EXPECT_EQ(Boxes(Control(" 34")), (Row{"", "34", "", "5.8", "8.11", "", "11.8S", "12.2"}));
-    EXPECT_EQ(Boxes(Control(" 33")), (Row{"", "33", "", "2.4", "", "1.5", "", ""}));  // a text
+    // A height, which the sheet prints as text, not as the symbol 1.5.
+    EXPECT_EQ(Boxes(Control(" 33")), (Row{"", "33", "", "2.4", "", " 1.5", "", ""}));
     EXPECT_EQ(Boxes(Control("M1")), (Row{"14.3-A", "14.3-B", "14.3-C", "14.3-D", "14.3-E", "14.3-F",
                                          "14.3-G", "14.3-H"}));
     // Metres on the ground at 1:15000, y up as on the map.

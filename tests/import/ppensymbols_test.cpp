@@ -16,6 +16,16 @@ TEST(PpenSymbols, SymbolsAndLinePiecesAreNamedAsTheSetNamesThem) {
     EXPECT_FALSE(IsLinePieceSearchWord("-A"));
 }
 
+// A height of 1.5 m must not print as the symbol 1.5 (a quarry).
+TEST(PpenSymbols, TextsThatReadAsSymbolNumbersStayTexts) {
+    struct {
+        const char* Text;
+        const char* Boxed;
+    } cases[] = {{"1.5", " 1.5"},  {"2.10", " 2.10"}, {"2", "2"},  {"8x4", "8x4"},
+                 {"1.5m", "1.5m"}, {".5", ".5"},      {"3.", "3."}};
+    for (const auto& c : cases) EXPECT_EQ(DescriptionText(c.Text), c.Boxed) << c.Text;
+}
+
 TEST(PpenSymbols, ARowTakesEachDescriptionIntoItsBox) {
     using D = std::vector<PpenDescription>;
     struct Case {
@@ -26,7 +36,7 @@ TEST(PpenSymbols, ARowTakesEachDescriptionIntoItsBox) {
     } cases[] = {
         {"normal",
          D{{"C", "0.2sw", "", 1}, {"D", "5.2", "", 2}, {"F", "", "2.5", 3}, {"H", "12.2", "", 4}},
-         {"", "31", "0.2SW", "5.2", "", "2.5", "", "12.2"},
+         {"", "31", "0.2SW", "5.2", "", " 2.5", "", "12.2"},
          0},
         {"start", D{{"D", "1.12", "", 1}}, {"START", "", "", "1.12", "", "", "", ""}, 0},
         {"finish",
