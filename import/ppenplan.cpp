@@ -25,7 +25,7 @@ std::string IdText(int id) {
 char NumberedPrefix(const std::string& kind) {
     if (kind == "start") return 'S';
     if (kind == "finish") return 'M';
-    if (kind == "crossing-point" || kind == "map-issue") return 'T';
+    if (kind == "crossing-point" || kind == "map-issue" || kind == "map-exchange") return 'T';
     return 0;
 }
 

@@ -5,9 +5,9 @@
 // of the sample event (tools/symbolgen) writes it as an import text.
 //
 // Codes: starts become S1, S2, ..., finishes M1, M2, ..., and the rows of
-// instructions (crossing points, map issues) T1, T2, ..., each numbered in
-// the order of the file's controls; a normal control's code is formed as the
-// text import forms codes. A code that does not fit the code field, or a
+// instructions (crossing points, map issues and exchanges) T1, T2, ..., each
+// numbered in the order of the file's controls; a normal control's code is
+// formed as the text import forms codes. A code that does not fit the code field, or a
 // control of another kind, is reported and not imported, nor is any course
 // that names it. A course keeps at most 35 codes; its length is the straight
 // legs between its controls and through the bends of its legs, to 10 m (none

@@ -240,9 +240,8 @@ TEST_F(PpenImportTest, WhatCannotBeTakenIsReported) {
          "     Bana \"RING\": banans kontroller går runt i en ring vid id=\"7\", banan importeras "
          "ej",
          -1},
-        {SmallEvent() + PpenControl(4, "map-exchange", "") + PpenCourse(1, "byte", {1, 4, 3}),
-         "BYTE",
-         "     Kontroll id=\"4\" (rad 18) är av slaget \"map-exchange\", som registret saknar; "
+        {SmallEvent() + PpenControl(4, "teleport", "") + PpenCourse(1, "byte", {1, 4, 3}), "BYTE",
+         "     Kontroll id=\"4\" (rad 18) är av slaget \"teleport\", som registret saknar; "
          "kontrollen importeras ej",
          -1},
     };
