@@ -7,6 +7,7 @@
 #include "import/importfile.h"
 #include "import/importreader.h"
 #include "import/iofimport.h"
+#include "import/ppenimport.h"
 
 std::string ChoiceFilters(std::string_view filter) {
     return std::string(filter) + "|" + AllFilesFilter;
@@ -21,7 +22,7 @@ ImportFileLook LookAtImportFile(const std::string& path) {
     ImportFileReader reader;
     std::string line;
     if (IsXmlFile(path)) {
-        look.Keyword = IofXmlKeyword;
+        look.Keyword = IsPpenFile(path) ? PpenKeyword : IofXmlKeyword;
         return look;
     }
     if (reader.Open(path)) {

@@ -19,12 +19,12 @@
 // The values of the import command.
 inline constexpr const char* ImportChoiceCaption = "Import";
 inline constexpr const char* ImportChoiceFilter =
-    "import/export|*.txt;*.exp;*.ixp;*.imp;*.vpx;*.txx;*.exx;*.ol;*.xml";
+    "import/export|*.txt;*.exp;*.ixp;*.imp;*.vpx;*.txx;*.exx;*.ol;*.xml;*.ppen";
 // Each keyword preceded by its two-digit sort number.
 inline constexpr const char* ImportSortTable =
     "05*Bas01*Klubbar03*Rutbeskr08*Banor07*Kontroller17*Resultat16*Etapp=06*Klasser09*Namn"
     "11*KlubbLottad12*MotionsLottad*JaktLottad04*RutB2415*Maxdag10*ModifieraNamn02*Distrikt"
-    "13*GruppLottad14*SkidLottad18*Emitresultat19*IOF-XML";
+    "13*GruppLottad14*SkidLottad18*Emitresultat19*IOF-XML20*PPEN";
 inline constexpr const char* ImportOnceOnly = "05*17*16*15*";
 
 // The window's own values.
@@ -42,10 +42,13 @@ std::string ChoiceFilters(std::string_view filter);
 std::string OnceOnlyKinds(std::string_view notallowed);
 
 // The keyword field of an XML file, which the import reads as IOF XML; its
-// controls and courses come after those of text files.
+// controls and courses come after those of text files. An event file
+// (import/ppenimport.h) has a field of its own, sorted after it.
 inline constexpr const char* IofXmlKeyword = "*IOF-XML";
+inline constexpr const char* PpenKeyword = "*PPEN";
 
-// A file as the list sees it: IofXmlKeyword when its content is XML, else its first keyword line
+// A file as the list sees it: PpenKeyword when its content is an event file,
+// IofXmlKeyword when it is other XML, else its first keyword line
 // (the line up to its first blank, else up to its first "=", else whole; the file read from its
 // start until a line that begins with "*"), or why it has none.
 struct ImportFileLook {

@@ -16,6 +16,7 @@
 #include "import/importrecords.h"
 #include "import/iofimport.h"
 #include "import/keywords.h"
+#include "import/ppenimport.h"
 #include "isam/efiler.h"
 #include "registers/coursedata.h"
 
@@ -191,6 +192,7 @@ ImportFileResult ImportOneFile(void* owner, std::string_view dir, std::string_vi
     (void)index;
     (void)count;
     const std::string path = ImportPath(dir, name);
+    if (IsPpenFile(path)) return ImportPpenFile(owner, path, watcher);
     if (IsXmlFile(path)) return ImportIofFile(owner, path, race, watcher);
     ImportFileResult result;
     ImportContext ctx;

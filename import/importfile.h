@@ -33,8 +33,9 @@ std::string ImportPath(std::string_view dir, std::string_view name);
 
 // Imports file name of directory dir, file index (from 1) of count in the run.
 // owner: the window the progress window belongs to (none shown when null).
-// A file whose content is XML is read as an IOF XML 3.0 CourseData file,
-// race (from 1; 0 as ImportIofFile chooses) of it.
+// A file whose content is an event file (.ppen) is read as one; another file
+// whose content is XML as an IOF XML 3.0 CourseData file, race (from 1; 0 as
+// ImportIofFile chooses) of it.
 ImportFileResult ImportOneFile(void* owner, std::string_view dir, std::string_view name, int index,
                                int count, ImportWatcher* watcher = nullptr, int race = 0);
 

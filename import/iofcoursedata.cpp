@@ -1,61 +1,23 @@
 #include "import/iofcoursedata.h"
 
-#include <libxml/parser.h>
-#include <libxml/tree.h>
-#include <libxml/xmlerror.h>
-
 #include <cmath>
 #include <cstdlib>
 #include <memory>
 
+#include "import/xmldoc.h"
+
 namespace {
 
 constexpr const char* IofNamespace = "http://www.orienteering.org/datastandard/3.0";
-
-std::string_view NameOf(const xmlNode* n) {
-    return reinterpret_cast<const char*>(n->name);
-}
-
-bool IsElement(const xmlNode* n, std::string_view name) {
-    return n->type == XML_ELEMENT_NODE && NameOf(n) == name;
-}
 
 bool InIofNamespace(const xmlNode* n) {
     return n->ns && n->ns->href &&
            std::string_view(reinterpret_cast<const char*>(n->ns->href)) == IofNamespace;
 }
 
-int LineOf(const xmlNode* n) {
-    return int(xmlGetLineNo(n));
-}
-
-std::string Trimmed(std::string s) {
-    const char* blanks = " \t\r\n";
-    const size_t a = s.find_first_not_of(blanks);
-    if (a == std::string::npos) return {};
-    return s.substr(a, s.find_last_not_of(blanks) - a + 1);
-}
-
-std::string TextOf(const xmlNode* n) {
-    std::unique_ptr<xmlChar, void (*)(void*)> t(xmlNodeGetContent(n), xmlFree);
-    return t ? Trimmed(reinterpret_cast<const char*>(t.get())) : std::string();
-}
-
-std::string Attribute(const xmlNode* n, const char* name) {
-    std::unique_ptr<xmlChar, void (*)(void*)> v(
-        xmlGetProp(n, reinterpret_cast<const xmlChar*>(name)), xmlFree);
-    return v ? Trimmed(reinterpret_cast<const char*>(v.get())) : std::string();
-}
-
 std::string TypeOf(const xmlNode* n) {
-    std::string t = Attribute(n, "type");
+    std::string t = XmlAttribute(n, "type");
     return t.empty() ? "Control" : t;
-}
-
-template <class F>
-void EachElement(const xmlNode* parent, F f) {
-    for (const xmlNode* c = parent->children; c; c = c->next)
-        if (c->type == XML_ELEMENT_NODE) f(c);
 }
 
 // A number of metres; false when the text is none.
@@ -67,25 +29,19 @@ bool Metres(const std::string& text, int32_t& value) {
     return true;
 }
 
-bool Fail(IofReadProblem& p, int line, std::string text) {
-    p.Line = line;
-    p.Text = std::move(text);
-    return false;
-}
-
 bool ReadControl(const xmlNode* n, IofCourseData& d, IofReadProblem& p) {
     IofControl c;
     c.Type = TypeOf(n);
-    c.Line = LineOf(n);
-    EachElement(n, [&](const xmlNode* e) {
-        if (IsElement(e, "Id"))
-            c.Id = TextOf(e);
-        else if (IsElement(e, "Position") || IsElement(e, "MapPosition"))
+    c.Line = XmlLine(n);
+    EachXmlElement(n, [&](const xmlNode* e) {
+        if (IsXmlElement(e, "Id"))
+            c.Id = XmlText(e);
+        else if (IsXmlElement(e, "Position") || IsXmlElement(e, "MapPosition"))
             ++d.LeftOut.Positions;
-        else if (!IsElement(e, "Extensions"))
+        else if (!IsXmlElement(e, "Extensions"))
             ++d.LeftOut.Other;
     });
-    if (c.Id.empty()) return Fail(p, c.Line, "kontroll utan Id");
+    if (c.Id.empty()) return FailXml(p, c.Line, "kontroll utan Id");
     d.Controls.push_back(std::move(c));
     return true;
 }
@@ -93,103 +49,88 @@ bool ReadControl(const xmlNode* n, IofCourseData& d, IofReadProblem& p) {
 bool ReadCourseControl(const xmlNode* n, IofCourse& course, IofCourseData& d, IofReadProblem& p) {
     IofCourseControl cc;
     cc.Type = TypeOf(n);
-    cc.Line = LineOf(n);
-    EachElement(n, [&](const xmlNode* e) {
-        if (IsElement(e, "Control")) {
+    cc.Line = XmlLine(n);
+    EachXmlElement(n, [&](const xmlNode* e) {
+        if (IsXmlElement(e, "Control")) {
             if (cc.Id.empty())
-                cc.Id = TextOf(e);
+                cc.Id = XmlText(e);
             else
                 ++d.LeftOut.Alternatives;
-        } else if (IsElement(e, "LegLength")) {
+        } else if (IsXmlElement(e, "LegLength")) {
             ++d.LeftOut.LegLengths;
-        } else if (!IsElement(e, "Extensions")) {
+        } else if (!IsXmlElement(e, "Extensions")) {
             ++d.LeftOut.Other;
         }
     });
-    if (cc.Id.empty()) return Fail(p, cc.Line, "banans kontroll namnger ingen kontroll");
+    if (cc.Id.empty()) return FailXml(p, cc.Line, "banans kontroll namnger ingen kontroll");
     course.Controls.push_back(std::move(cc));
     return true;
 }
 
 bool ReadCourse(const xmlNode* n, IofCourseData& d, IofReadProblem& p) {
     IofCourse c;
-    c.Line = LineOf(n);
+    c.Line = XmlLine(n);
     bool ok = true;
-    EachElement(n, [&](const xmlNode* e) {
+    EachXmlElement(n, [&](const xmlNode* e) {
         if (!ok) return;
-        if (IsElement(e, "Name")) {
-            c.Name = TextOf(e);
-        } else if (IsElement(e, "Length")) {
-            c.HasLength = Metres(TextOf(e), c.Length);
-            if (!c.HasLength) ok = Fail(p, LineOf(e), "banans längd är inget tal");
-        } else if (IsElement(e, "Climb")) {
-            c.HasClimb = Metres(TextOf(e), c.Climb);
-            if (!c.HasClimb) ok = Fail(p, LineOf(e), "banans stigning är inget tal");
-        } else if (IsElement(e, "CourseControl")) {
+        if (IsXmlElement(e, "Name")) {
+            c.Name = XmlText(e);
+        } else if (IsXmlElement(e, "Length")) {
+            c.HasLength = Metres(XmlText(e), c.Length);
+            if (!c.HasLength) ok = FailXml(p, XmlLine(e), "banans längd är inget tal");
+        } else if (IsXmlElement(e, "Climb")) {
+            c.HasClimb = Metres(XmlText(e), c.Climb);
+            if (!c.HasClimb) ok = FailXml(p, XmlLine(e), "banans stigning är inget tal");
+        } else if (IsXmlElement(e, "CourseControl")) {
             ok = ReadCourseControl(e, c, d, p);
-        } else if (!IsElement(e, "Extensions")) {
+        } else if (!IsXmlElement(e, "Extensions")) {
             ++d.LeftOut.Other;
         }
     });
     if (!ok) return false;
-    if (c.Name.empty()) return Fail(p, c.Line, "bana utan namn");
+    if (c.Name.empty()) return FailXml(p, c.Line, "bana utan namn");
     d.Courses.push_back(std::move(c));
     return true;
 }
 
 bool ReadRace(const xmlNode* race, IofCourseData& d, IofReadProblem& p) {
     bool ok = true;
-    EachElement(race, [&](const xmlNode* e) {
+    EachXmlElement(race, [&](const xmlNode* e) {
         if (!ok) return;
-        if (IsElement(e, "Control"))
+        if (IsXmlElement(e, "Control"))
             ok = ReadControl(e, d, p);
-        else if (IsElement(e, "Course"))
+        else if (IsXmlElement(e, "Course"))
             ok = ReadCourse(e, d, p);
-        else if (IsElement(e, "ClassCourseAssignment") || IsElement(e, "TeamCourseAssignment"))
+        else if (IsXmlElement(e, "ClassCourseAssignment") ||
+                 IsXmlElement(e, "TeamCourseAssignment"))
             ++d.LeftOut.ClassAssignments;
-        else if (!IsElement(e, "Extensions") && !IsElement(e, "Map"))
+        else if (!IsXmlElement(e, "Extensions") && !IsXmlElement(e, "Map"))
             ++d.LeftOut.Other;
     });
     return ok;
 }
 
 bool CheckRoot(const xmlNode* root, IofReadProblem& p) {
-    if (!root) return Fail(p, 0, "dokumentet har inget element");
-    const int line = LineOf(root);
-    const bool isCourseData = NameOf(root) == "CourseData";
+    if (!root) return FailXml(p, 0, "dokumentet har inget element");
+    const int line = XmlLine(root);
+    const bool isCourseData = XmlName(root) == "CourseData";
     if (!isCourseData && InIofNamespace(root))
-        return Fail(p, line,
-                    "IOF-dokumentet är av typen " + std::string(NameOf(root)) +
-                        ", inte CourseData (banor)");
+        return FailXml(p, line,
+                       "IOF-dokumentet är av typen " + std::string(XmlName(root)) +
+                           ", inte CourseData (banor)");
     if (!isCourseData)
-        return Fail(p, line, "ingen IOF XML-fil: rotelementet är " + std::string(NameOf(root)));
-    const std::string version = Attribute(root, "iofVersion");
+        return FailXml(p, line, "ingen IOF XML-fil: rotelementet är " + std::string(XmlName(root)));
+    const std::string version = XmlAttribute(root, "iofVersion");
     if (!InIofNamespace(root) || version != "3.0") {
         // IOF 2.0.3 names its version in an element of its own.
         std::string older;
-        EachElement(root, [&](const xmlNode* e) {
-            if (IsElement(e, "IOFVersion")) older = Attribute(e, "version");
+        EachXmlElement(root, [&](const xmlNode* e) {
+            if (IsXmlElement(e, "IOFVersion")) older = XmlAttribute(e, "version");
         });
         const std::string named = !older.empty() ? older : !version.empty() ? version : "okänd";
-        return Fail(p, line, "IOF XML version " + named + " kan ej läsas, endast version 3.0");
+        return FailXml(p, line, "IOF XML version " + named + " kan ej läsas, endast version 3.0");
     }
     return true;
-}
-
-struct DocFree {
-    void operator()(xmlDoc* d) const { xmlFreeDoc(d); }
-};
-struct ContextFree {
-    void operator()(xmlParserCtxt* c) const { xmlFreeParserCtxt(c); }
-};
-
-// libxml2 reports through a handler of its own; the first error is kept, and
-// nothing is written to the terminal.
-void KeepFirstError(void* user, xmlErrorPtr error) {
-    auto* p = static_cast<IofReadProblem*>(user);
-    if (!p->Text.empty() || !error) return;
-    p->Line = error->line;
-    p->Text = Trimmed(error->message ? error->message : "XML-fel");
 }
 
 }  // namespace
@@ -207,37 +148,24 @@ bool ReadIofCourseData(std::string_view bytes, int race, IofCourseData& data,
                        IofReadProblem& problem) {
     data = {};
     problem = {};
-    std::unique_ptr<xmlParserCtxt, ContextFree> ctx(xmlNewParserCtxt());
-    if (!ctx) return Fail(problem, 0, "minnet räcker inte");
-    IofReadProblem parseError;
-    xmlSetStructuredErrorFunc(&parseError, KeepFirstError);
-    std::unique_ptr<xmlDoc, DocFree> doc(
-        xmlCtxtReadMemory(ctx.get(), bytes.data(), int(bytes.size()), nullptr, nullptr,
-                          XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
-    xmlSetStructuredErrorFunc(nullptr, nullptr);
-    if (!doc || !ctx->wellFormed) {
-        problem = parseError;
-        if (problem.Text.empty()) problem.Text = "ingen korrekt XML";
-        problem.Text = "ingen korrekt XML: " + problem.Text;
-        return false;
-    }
+    XmlDocPtr doc;
+    if (!ParseXml(bytes, doc, problem)) return false;
     const xmlNode* root = xmlDocGetRootElement(doc.get());
     if (!CheckRoot(root, problem)) return false;
-    // Entities are not part of IOF XML; their expansion is left to no one, so
-    // that a small file cannot grow into a huge text.
-    const xmlDtd* dtd = doc->intSubset;
-    if (dtd && dtd->entities)
-        return Fail(problem, LineOf(root), "filen deklarerar entiteter, som IOF XML inte använder");
+    // Entities are not part of IOF XML.
+    if (DeclaresEntities(doc.get()))
+        return FailXml(problem, XmlLine(root),
+                       "filen deklarerar entiteter, som IOF XML inte använder");
     const xmlNode* chosen = nullptr;
-    EachElement(root, [&](const xmlNode* e) {
-        if (!IsElement(e, "RaceCourseData")) return;
+    EachXmlElement(root, [&](const xmlNode* e) {
+        if (!IsXmlElement(e, "RaceCourseData")) return;
         if (++data.Races == race) chosen = e;
     });
     if (data.Races == 0)
-        return Fail(problem, LineOf(root), "filen har inga banor (RaceCourseData)");
+        return FailXml(problem, XmlLine(root), "filen har inga banor (RaceCourseData)");
     if (!chosen)
-        return Fail(problem, LineOf(root),
-                    "lopp " + std::to_string(race) + " finns inte, filen har " +
-                        std::to_string(data.Races));
+        return FailXml(problem, XmlLine(root),
+                       "lopp " + std::to_string(race) + " finns inte, filen har " +
+                           std::to_string(data.Races));
     return ReadRace(chosen, data, problem);
 }

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "import/xmlproblem.h"
+
 struct IofControl {
     std::string Id;    // UTF-8, as written, blanks around it removed
     std::string Type;  // "Control" when the file gives none
@@ -46,10 +48,7 @@ struct IofCourseData {
     IofLeftOut LeftOut;
 };
 
-struct IofReadProblem {
-    int Line = 0;      // 0 when it concerns the file as a whole
-    std::string Text;  // UTF-8, in Swedish
-};
+using IofReadProblem = XmlProblem;
 
 // Reads race (from 1) of the document in bytes. False with the problem when
 // the bytes are no well-formed XML, not an IOF 3.0 CourseData document, or

@@ -22,39 +22,14 @@
 #include "import/importproblem.h"
 #include "import/importrecords.h"
 #include "import/iofcoursedata.h"
+#include "import/plannedcourse.h"
 #include "import/registerlookup.h"
+#include "import/xmldoc.h"
+#include "import/xmlimport.h"
 #include "isam/efiler.h"
 #include "registers/coursedata.h"
 
 namespace {
-
-// The progress window's last line, as for text files.
-constexpr int CounterLastLine = 4;
-// A course-data file of this size is far beyond any real event; a larger
-// file is refused rather than read into memory.
-constexpr size_t XmlFileLimit = size_t(64) << 20;
-constexpr size_t CodeCapacity = 3;
-
-// The bytes of the file; false with the system error number.
-bool ReadWhole(const std::string& path, std::string& bytes, int& err) {
-    std::FILE* f = std::fopen(NativePathOf(path).c_str(), "rb");
-    if (!f) {
-        err = errno;
-        return false;
-    }
-    char buf[65536];
-    size_t n = 0;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0 && bytes.size() <= XmlFileLimit)
-        bytes.append(buf, n);
-    err = std::ferror(f) ? EIO : bytes.size() > XmlFileLimit ? EFBIG : 0;
-    std::fclose(f);
-    return err == 0;
-}
-
-int32_t LinesOf(std::string_view bytes) {
-    return int32_t(std::count(bytes.begin(), bytes.end(), '\n')) +
-           (bytes.empty() || bytes.back() == '\n' ? 0 : 1);
-}
 
 std::string Quoted(std::string_view utf8) {
     return "\"" + Utf8ToCp1252(utf8) + "\"";
@@ -63,13 +38,6 @@ std::string Quoted(std::string_view utf8) {
 std::string AtLine(int line) {
     return " (rad " + std::to_string(line) + ")";
 }
-
-struct PlannedCourse {
-    std::string Bana;  // 1252, upper case, cut to the field
-    int32_t Length = 0;
-    int16_t Rise = 0;
-    std::vector<std::string> Codes;
-};
 
 // Everything the file will change, decided before the first change.
 struct Plan {
@@ -120,10 +88,9 @@ void PlanCodes(const IofCourseData& d, Plan& plan) {
 // The course's codes, or why it is not imported.
 bool PlanCourse(const IofCourse& c, Plan& plan) {
     PlannedCourse p;
-    ShortStr<12> bana(UpperText(Utf8ToCp1252(c.Name)));
-    p.Bana = bana.Str();
+    p.Bana = CourseDesignation(c.Name);
     p.Length = c.HasLength ? c.Length : 0;
-    p.Rise = int16_t(std::min<int32_t>(c.HasClimb ? c.Climb : 0, INT16_MAX));
+    p.Rise = CourseRise(c.HasClimb ? c.Climb : 0);
     for (const IofCourseControl& cc : c.Controls) {
         const auto code = plan.CodeOf.find(cc.Id);
         if (code == plan.CodeOf.end()) {
@@ -133,12 +100,7 @@ bool PlanCourse(const IofCourse& c, Plan& plan) {
                                    AtLine(cc.Line) + Cp(why) + Cp(", banan importeras ej"));
             return false;
         }
-        if (int(p.Codes.size()) == MaxCourseControls) {
-            plan.Reports.push_back(
-                Cp("Max antal kontroller per bana uppnått kan ej addera! Bana \"") + p.Bana + "\"");
-            break;
-        }
-        p.Codes.push_back(code->second);
+        if (!AddPlannedCode(p, code->second, plan.Reports)) break;
     }
     plan.Courses.push_back(std::move(p));
     return true;
@@ -185,37 +147,6 @@ bool AddControl(ImportContext& ctx, const std::string& code) {
     return true;
 }
 
-bool StoreCourse(ImportContext& ctx, const PlannedCourse& p) {
-    TrackRec& t = CourseData().Track;
-    const Found f = Lookup(Register::Track, StoredKey(p.Bana, t.Bana.Capacity));
-    if (f.Fault) {
-        ctx.EngineFault();
-        return false;
-    }
-    // An existing course keeps what the file does not give (its further sizes).
-    if (!f.Exst) {
-        ClearRec(t);
-        t.Bana = p.Bana;
-    }
-    t.BanSize[0] = p.Length;
-    t.Rise = p.Rise;
-    t.Antal = int16_t(p.Codes.size());
-    for (int i = 0; i < MaxCourseControls; ++i)
-        t.KodNr[i] = i < t.Antal ? p.Codes[size_t(i)] : std::string();
-    int32_t rc = f.Rc;
-    const bool ok =
-        f.Exst ? PutRecSelect(Register::Track, rc) : AddRecSelect(Register::Track, true, rc);
-    if (!ok) {
-        ctx.EngineFault();
-        return false;
-    }
-    ctx.ShowRecord("Bana: " + p.Bana + " Record:" + NumText(rc, 4));
-    ctx.Print(Cp(f.Exst ? "     ändrad bana \"" : "     adderad bana \"") + p.Bana + "\" " +
-              std::to_string(p.Codes.size()) + " kontroller, " + std::to_string(p.Length) + " m");
-    ctx.CountRecord(!f.Exst);
-    return true;
-}
-
 // Makes the plan's changes; false when the file ended early.
 ImportOutcome Apply(ImportContext& ctx, const Plan& plan) {
     for (const std::string& code : plan.NewControls) {
@@ -223,26 +154,16 @@ ImportOutcome Apply(ImportContext& ctx, const Plan& plan) {
         if (CounterCancelled()) return ImportOutcome::Cancelled;
     }
     for (const PlannedCourse& p : plan.Courses) {
-        if (!StoreCourse(ctx, p)) return ImportOutcome::Stopped;
+        if (!StorePlannedCourse(ctx, p)) return ImportOutcome::Stopped;
         if (CounterCancelled()) return ImportOutcome::Cancelled;
     }
     return ImportOutcome::Completed;
 }
 
-// The refusal of the whole file: on the status line, in the log and in the result.
-void Refuse(ImportContext& ctx, ImportFileResult& result, const std::string& path,
-            const std::string& text) {
-    result.Outcome = ImportOutcome::Stopped;
-    result.Problem = "\"" + path + "\" " + text;
-    ctx.Report(Cp("Ingen import: ") + result.Problem);
-}
-
 ImportOutcome PlanAndApply(ImportContext& ctx, ImportFileResult& result, const std::string& path,
                            const IofCourseData& data) {
     if (!CourseRegistersOpen()) {
-        ShowMyMsg(MsgNoDataSet);
-        ctx.StatusFromMyMsg();
-        Refuse(ctx, result, path, MyMsg().Str());
+        ReadyForControls(ctx, result, path, 0);
         return ImportOutcome::Stopped;
     }
     Plan plan;
@@ -252,14 +173,8 @@ ImportOutcome PlanAndApply(ImportContext& ctx, ImportFileResult& result, const s
         ctx.EngineFault();
         return ImportOutcome::Stopped;
     }
-    const int32_t used = UsedRecs(CourseData().KontrFile);
-    if (used + int32_t(plan.NewControls.size()) > ImportControlLimit) {
-        Refuse(ctx, result, path,
-               Cp("har ") + std::to_string(plan.NewControls.size()) +
-                   Cp(" nya kontroller, registret rymmer bara ") +
-                   std::to_string(ImportControlLimit - used) + Cp(" till"));
+    if (!ReadyForControls(ctx, result, path, plan.NewControls.size()))
         return ImportOutcome::Stopped;
-    }
     for (const std::string& r : plan.Reports) ctx.Report(r);
     PrintLeftOut(ctx, data.LeftOut);
     return Apply(ctx, plan);
@@ -269,14 +184,12 @@ ImportOutcome PlanAndApply(ImportContext& ctx, ImportFileResult& result, const s
 
 void ImportIofBytes(std::string_view bytes, int race, const std::string& name, ImportContext& ctx,
                     ImportFileResult& result) {
-    ctx.Counts.Rows = LinesOf(bytes);
+    ctx.Counts.Rows = XmlLinesOf(bytes);
     IofCourseData data;
     IofReadProblem problem;
     const int chosen = race > 0 ? race : 1;
     if (!ReadIofCourseData(bytes, chosen, data, problem)) {
-        Refuse(ctx, result, name,
-               (problem.Line > 0 ? "rad " + std::to_string(problem.Line) + ": " : std::string()) +
-                   Utf8ToCp1252(problem.Text));
+        RefuseXmlFile(ctx, result, name, XmlProblemText(problem));
         return;
     }
     ctx.Print("IOF XML 3.0 CourseData, lopp " + std::to_string(chosen) + " av " +
@@ -325,36 +238,14 @@ std::string IofRaceQuestion(int races) {
 
 ImportFileResult ImportIofFile(void* owner, const std::string& path, int race,
                                ImportWatcher* watcher) {
-    ImportFileResult result;
-    ImportContext ctx;
-    ctx.Watcher = watcher;
-    ctx.Print(FillText('=', 28));
-    ctx.Print("importerar \"" + path + "\"");
-    std::string bytes;
-    int err = 0;
-    if (!ReadWhole(path, bytes, err)) {
-        const ImportProblem p = ProblemOfErrno(err);
-        result.Problem = "\"" + path + "\" " + ImportProblemText(p, err);
-        ctx.Status(Cp("Kan ej öppna IxportFile: ") + result.Problem);
-        ctx.Print("     " + Cp("kan ej öppnas: ") + ImportProblemText(p, err));
-        ctx.Print("");
-        return result;
-    }
-    if (!ChooseRace(owner, bytes, race)) {
-        result.Outcome = ImportOutcome::Cancelled;
-        ctx.Print("<< avbrutet >>");
-        ctx.Print("");
-        return result;
-    }
-    StartClock();
-    OpenCancelCounter(owner, CounterLastLine, path);
-    ImportIofBytes(bytes, race, path, ctx, result);
-    if (result.Outcome == ImportOutcome::Cancelled) ctx.Print("<< avbrutet >>");
-    CloseCounter();
-    ctx.Status("Import/export av " + NumText(ctx.Counts.Rows, 4) + " rader " + StopClock(4));
-    ctx.Print("Adderade: " + NumText(ctx.Counts.Added, 3) + " Modifierade: " +
-              NumText(ctx.Counts.Modified, 3) + " Rader: " + NumText(ctx.Counts.Rows, 3));
-    ctx.Print("");
-    result.Counts = ctx.Counts;
-    return result;
+    return ImportXmlFile(owner, path, watcher,
+                         [owner, race](std::string_view bytes, const std::string& name,
+                                       ImportContext& ctx, ImportFileResult& result) {
+                             int chosen = race;
+                             if (!ChooseRace(owner, bytes, chosen)) {
+                                 result.Outcome = ImportOutcome::Cancelled;
+                                 return;
+                             }
+                             ImportIofBytes(bytes, chosen, name, ctx, result);
+                         });
 }

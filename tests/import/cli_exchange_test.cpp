@@ -138,3 +138,37 @@ TEST_F(ExchangeCli, IofExportValidatesAgainstTheIofSchema) {
     const std::string cmd = "xmllint --noout --schema '" + schema + "' '" + xml + "' 2>&1";
     EXPECT_EQ(std::system(cmd.c_str()), 0) << "the file validates against the IOF schema";
 }
+
+// An event file is imported by its content, whatever its name, and what it
+// brought exports to files that import into another data set unchanged; a
+// file cut short is refused with its name and line and changes nothing.
+TEST_F(ExchangeCli, EventFilesImportByTheirContentAndExportBack) {
+    const std::string ppen = std::string(BV_TEST_DATA) + "/ppen/marymoor.ppen";
+    std::ifstream in(ppen, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    Write("lopp.txt", bytes);
+    const BanvimaOutcome r =
+        Run("import --data '" + dir + "' --log '" + dir + "/l.pdf' '" + dir + "/lopp.txt'");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(List("courses", dir).find("COURSE 1"), std::string::npos);
+    EXPECT_NE(List("controls", dir).find("13.3-A"), std::string::npos);
+    for (const char* kind : {"controls", "courses"})
+        ASSERT_EQ(Run(std::string("export ") + kind + " --data '" + dir + "' --out '" + other +
+                      "/" + kind + ".txt'")
+                      .status,
+                  0);
+    ASSERT_EQ(Run("import --data '" + other + "' --log '" + other + "/l.pdf' '" + other +
+                  "/controls.txt' '" + other + "/courses.txt'")
+                  .status,
+              0);
+    for (const char* kind : {"controls", "courses"}) EXPECT_EQ(List(kind, other), List(kind, dir));
+
+    Write("cut.ppen", bytes.substr(0, bytes.size() / 2));
+    const std::string before = List("controls", dir) + List("courses", dir);
+    const BanvimaOutcome cut =
+        Run("import --data '" + dir + "' --log '" + dir + "/l.pdf' '" + dir + "/cut.ppen'");
+    EXPECT_EQ(cut.status, 1);
+    EXPECT_NE(cut.out.find("cut.ppen\" rad "), std::string::npos) << cut.out;
+    EXPECT_NE(cut.out.find("ingen korrekt XML"), std::string::npos) << cut.out;
+    EXPECT_EQ(List("controls", dir) + List("courses", dir), before);
+}

@@ -110,6 +110,23 @@ private slots:
         QVERIFY(Texts(form->FileListBox1).contains("other.dat"));
     }
 
+    void eventAndXmlFilesAreListedAndKnownByTheirContent() {
+        QDir d(tmp->path());
+        Write(d.filePath("lopp.ppen"), "<?xml version=\"1.0\"?>\n<course-scribe-event/>\n");
+        Write(d.filePath("banor.xml"), "<?xml version=\"1.0\"?>\n<CourseData/>\n");
+        // An event file named as a text file is one all the same.
+        Write(d.filePath("lopp2.txt"), "<course-scribe-event>\n</course-scribe-event>\n");
+        form->FilterComboBox1->setCurrentIndex(1);
+        form->FilterComboBox1->setCurrentIndex(0);
+        const QStringList files = Texts(form->FileListBox1);
+        QVERIFY(files.contains("lopp.ppen"));
+        QVERIFY(files.contains("banor.xml"));
+        Add({"lopp.ppen", "banor.xml", "lopp2.txt", "banor.txt"});
+        QCOMPARE(Texts(form->ActionFilesList),
+                 QStringList({"08 *Banor...... banor.txt", "19 *IOF-XML.... banor.xml",
+                              "20 *PPEN....... lopp.ppen", "20 *PPEN....... lopp2.txt"}));
+    }
+
     void filesChosenInTheWrongOrderRunInTheOrderOfTheirKinds() {
         for (const char* f : {"banor.txt", "kontroller.txt", "rutbeskr.txt"}) Add({f});
         QCOMPARE(Texts(form->ActionFilesList),

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "foundation/codepage.h"
+#include "import/ppensymbols.h"
 
 namespace {
 
@@ -49,8 +50,8 @@ QImage ContactSheet(const std::vector<DescriptionEntry>& entries, int k, int per
     std::vector<Item> items;
     int col = 0, row = 0;
     for (size_t i = 0; i < entries.size();) {
-        const bool line = IsLinePieceSokord(entries[i].sokord) && entries[i].sokord.back() == 'A' &&
-                          i + 8 <= entries.size();
+        const bool line = IsLinePieceSearchWord(entries[i].sokord) &&
+                          entries[i].sokord.back() == 'A' && i + 8 <= entries.size();
         if (line || col == perRow) {
             if (col) ++row;
             col = 0;

@@ -10,6 +10,7 @@
 
 #include "foundation/codepage.h"
 #include "foundation/oem.h"
+#include "import/ppensymbols.h"
 #include "tools/symbolgen/names.h"
 #include "tools/symbolgen/raster.h"
 #include "tools/symbolgen/shapes.h"
@@ -81,16 +82,6 @@ bool NumberLess(const QString& a, const QString& b) {
 }
 
 }  // namespace
-
-std::string LinePieceSokord(const QString& id, int box) {
-    QString base = id.toUpper();
-    if (base.endsWith("CONTROL")) base.chop(QString("CONTROL").size() - 1);  // keeps the C
-    return base.toStdString() + "-" + char('A' + box);
-}
-
-bool IsLinePieceSokord(const std::string& s) {
-    return s.size() > 2 && s[s.size() - 2] == '-' && s.back() >= 'A' && s.back() <= 'H';
-}
 
 bool BuildDescriptionSet(const QString& extDir, std::vector<DescriptionEntry>& entries,
                          QStringList& notes, QString& error) {
@@ -171,7 +162,8 @@ bool BuildDescriptionSet(const QString& extDir, std::vector<DescriptionEntry>& e
         Picture pic = RasterBox(s.shapes, -100);
         pic.SetLeftEdge();
         pic.SetTopEdge();
-        if (!addEntry(s.id.toUpper().toStdString(), name, RutaOf(s.kind), pic)) return false;
+        if (!addEntry(SymbolSearchWord(s.id.toStdString()), name, RutaOf(s.kind), pic))
+            return false;
     }
 
     for (const SymbolDef& s : symbols) {
@@ -187,7 +179,8 @@ bool BuildDescriptionSet(const QString& extDir, std::vector<DescriptionEntry>& e
             pic.SetTopEdge();
             if (box == 0) pic.SetLeftEdge();
             const QString text = QString("%1 (ruta %2)").arg(name, QChar('A' + box));
-            if (!addEntry(LinePieceSokord(s.id, box), text, box + 1, pic)) return false;
+            if (!addEntry(LinePieceSearchWord(s.id.toStdString(), box), text, box + 1, pic))
+                return false;
         }
     }
 
@@ -227,7 +220,7 @@ QStringList CheckDescriptionSet(const std::vector<DescriptionEntry>& entries) {
         if (HasOemLetter(e.sokord) || HasOemLetter(e.text))
             problems << who + ": holds a byte the import takes for a DOS letter";
         if (e.ruta != NoRuta && (e.ruta < 1 || e.ruta > 8)) problems << who + ": box out of range";
-        if (e.ruta != NoRuta && !IsLinePieceSokord(e.sokord)) {
+        if (e.ruta != NoRuta && !IsLinePieceSearchWord(e.sokord)) {
             bool edges = true;
             for (int r = 0; r < PicRows; ++r) edges = edges && e.picture.At(0, r);
             for (int c = 0; c < PicCols; ++c) edges = edges && e.picture.At(c, 0);

@@ -20,17 +20,15 @@ inline constexpr int NoRuta = 999;
 inline constexpr size_t SokordMax = 10;
 inline constexpr size_t TextMax = 48;
 
+// The entries are named by the mapping the import of event files uses
+// (import/ppensymbols.h): symbols by their IOF numbers, instruction lines by
+// number and box letter.
+//
 // Builds the set from the public data folder (purplepen/symbols.xml and
 // svg-control-descriptions/symbols/). Notes name the choices made on the way
 // (duplicates resolved, symbols left out). False with a message on failure.
 bool BuildDescriptionSet(const QString& extDir, std::vector<DescriptionEntry>& entries,
                          QStringList& notes, QString& error);
-
-// The search word of box k (0..7) of an instruction line with the source id
-// given, e.g. "14.1" -> "14.1-A"; "13.5control" shortens to "13.5C-A".
-std::string LinePieceSokord(const QString& id, int box);
-// True for the search word of an instruction-line piece.
-bool IsLinePieceSokord(const std::string& sokord);
 
 // Problems of a set as the import and the sheet would meet them: search
 // words missing, too long, not upper case or not unique; texts too long or

@@ -22,6 +22,7 @@
 #include <set>
 
 #include "foundation/codepage.h"
+#include "import/ppensymbols.h"
 #include "tools/symbolgen/contactsheet.h"
 #include "tools/symbolgen/descriptionset.h"
 #include "tools/symbolgen/importtext.h"
@@ -137,7 +138,7 @@ int Check(const QString& path) {
     std::set<std::string> lines;
     int frames = 0;
     for (const DescriptionEntry& e : entries) {
-        if (IsLinePieceSokord(e.sokord))
+        if (IsLinePieceSearchWord(e.sokord))
             lines.insert(e.sokord.substr(0, e.sokord.size() - 2));
         else if (e.ruta == NoRuta)
             ++frames;

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
-// The two sections' lines (1252). Every symbol the event names must be one of
-// the search words given; the start is S1, the finish M1, normal controls
-// keep their codes. False with a message on failure.
+// The two sections' lines (1252), as the program's import of event files
+// reads and maps the event (import/ppenplan.h), with the courses given the
+// Swedish names of their colours. Every symbol the event names must be one of
+// the search words given, and the import must have nothing to report. False
+// with a message on failure.
 bool SampleEventSections(const QString& ppenPath, const std::set<std::string>& sokords,
                          std::vector<std::string>& lines, QString& error);

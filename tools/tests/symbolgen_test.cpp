@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "import/ppensymbols.h"
 #include "tools/symbolgen/descriptionset.h"
 #include "tools/symbolgen/importtext.h"
 #include "tools/symbolgen/picture.h"
@@ -177,8 +178,8 @@ TEST(ImportText, DescriptionFileReadsBackAsWrittenAfterItsNotice) {
 }
 
 TEST(DescriptionSet, LinePiecesAreNamedByBoxLetter) {
-    EXPECT_EQ(LinePieceSokord("14.1", 0), "14.1-A");
-    EXPECT_EQ(LinePieceSokord("13.5control", 7), "13.5C-H");
-    EXPECT_TRUE(IsLinePieceSokord("13.5C-H"));
-    EXPECT_FALSE(IsLinePieceSokord("11.1E"));
+    EXPECT_EQ(LinePieceSearchWord("14.1", 0), "14.1-A");
+    EXPECT_EQ(LinePieceSearchWord("13.5control", 7), "13.5C-H");
+    EXPECT_TRUE(IsLinePieceSearchWord("13.5C-H"));
+    EXPECT_FALSE(IsLinePieceSearchWord("11.1E"));
 }

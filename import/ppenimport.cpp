@@ -1,0 +1,143 @@
+#include "import/ppenimport.h"
+
+#include "foundation/codepage.h"
+#include "foundation/counter.h"
+#include "foundation/nativepath.h"
+#include "foundation/numtext.h"
+#include "import/importfields.h"
+#include "import/iofimport.h"
+#include "import/ppenevent.h"
+#include "import/ppenplan.h"
+#include "import/registerlookup.h"
+#include "import/xmldoc.h"
+#include "import/xmlimport.h"
+#include "registers/coursedata.h"
+
+namespace {
+
+const char BoxLetters[] = "ABCDEFGH";
+
+// The controls the register lacks; false on a fault of the register.
+bool CountNewControls(const PpenPlan& plan, size_t& added) {
+    for (const PpenPlannedControl& c : plan.Controls) {
+        const Found f = Lookup(Register::Kontr, c.Code);
+        if (f.Fault) return false;
+        if (!f.Exst) ++added;
+    }
+    return true;
+}
+
+// Reports each box text that names no description of the register in force,
+// as the text import does; false on a fault of the register.
+bool ReportUnknownBoxes(ImportContext& ctx, const PpenPlan& plan, int32_t& unknown) {
+    for (const PpenPlannedControl& c : plan.Controls)
+        for (int b = 0; b < KontrBoxes; ++b) {
+            const std::string& box = c.Box[b];
+            if (box.empty() || (b == 1 && c.CodeInBoxB)) continue;
+            const Found d = Lookup(Register::Desc, box);
+            if (d.Fault) return false;
+            if (d.Exst || !BoxTextWarned(box)) continue;
+            ++unknown;
+            ctx.Report("KodNr: \"" + c.Code + "\",\"" + box + "\" Ruta:" + BoxLetters[b] +
+                       " ... ej funnen");
+        }
+    return true;
+}
+
+void PrintCounts(ImportContext& ctx, const PpenLeftOut& l, const PpenPlan& plan, int32_t unknown) {
+    const std::pair<const char*, int32_t> counts[] = {
+        {"ej importerade stämpelmönster", l.PunchPatterns},
+        {"ej importerade poäng", l.Points},
+        {"ej importerade undertitlar (klasser)", l.ClassTitles},
+        {"ej importerade specialobjekt", l.SpecialObjects},
+        {"ej importerade symboler utan ruta", plan.UnboxedDescriptions},
+        {"ej importerade andra uppgifter", l.Other},
+        {"rutor utan rutbeskrivning", unknown},
+    };
+    for (const auto& [what, n] : counts)
+        if (n > 0) ctx.Print("     " + Cp(what) + ": " + std::to_string(n));
+}
+
+bool StoreControl(ImportContext& ctx, const PpenPlannedControl& p) {
+    KontrRec& k = CourseData().Kontr;
+    const Found f = Lookup(Register::Kontr, p.Code);
+    if (f.Fault) {
+        ctx.EngineFault();
+        return false;
+    }
+    if (!f.Exst) {
+        ClearRec(k);
+        k.KodNr = p.Code;
+    }
+    for (int b = 0; b < KontrBoxes; ++b) k.R[b] = p.Box[b];
+    k.posX = p.PosX;
+    k.posY = p.PosY;
+    int32_t rc = f.Rc;
+    const bool ok =
+        f.Exst ? PutRecSelect(Register::Kontr, rc) : AddRecSelect(Register::Kontr, true, rc);
+    if (!ok) {
+        ctx.EngineFault();
+        return false;
+    }
+    ctx.ShowRecord("Kontr: " + p.Code + " Record:" + NumText(rc, 4));
+    ctx.Print(Cp(f.Exst ? "     ändrad kontroll \"" : "     adderad kontroll \"") + p.Code + "\"");
+    ctx.CountRecord(!f.Exst);
+    return true;
+}
+
+ImportOutcome Apply(ImportContext& ctx, const PpenPlan& plan) {
+    for (const PpenPlannedControl& c : plan.Controls) {
+        if (!StoreControl(ctx, c)) return ImportOutcome::Stopped;
+        if (CounterCancelled()) return ImportOutcome::Cancelled;
+    }
+    for (const PpenPlannedCourse& c : plan.Courses) {
+        if (!StorePlannedCourse(ctx, c.Course)) return ImportOutcome::Stopped;
+        if (CounterCancelled()) return ImportOutcome::Cancelled;
+    }
+    return ImportOutcome::Completed;
+}
+
+ImportOutcome PlanAndApply(ImportContext& ctx, ImportFileResult& result, const std::string& name,
+                           const PpenEvent& event) {
+    if (!ReadyForControls(ctx, result, name, 0)) return ImportOutcome::Stopped;
+    const PpenPlan plan = PlanPpenEvent(event);
+    size_t added = 0;
+    if (!CountNewControls(plan, added)) {
+        ctx.EngineFault();
+        return ImportOutcome::Stopped;
+    }
+    if (!ReadyForControls(ctx, result, name, added)) return ImportOutcome::Stopped;
+    for (const std::string& r : plan.Reports) ctx.Report(r);
+    int32_t unknown = 0;
+    if (!ReportUnknownBoxes(ctx, plan, unknown)) {
+        ctx.EngineFault();
+        return ImportOutcome::Stopped;
+    }
+    PrintCounts(ctx, event.LeftOut, plan, unknown);
+    return Apply(ctx, plan);
+}
+
+}  // namespace
+
+bool IsPpenFile(const std::string& path) {
+    return IsXmlFile(path) && XmlRootNameOfFile(NativePathOf(path).c_str()) == PpenRootElement;
+}
+
+void ImportPpenBytes(std::string_view bytes, const std::string& name, ImportContext& ctx,
+                     ImportFileResult& result) {
+    ctx.Counts.Rows = XmlLinesOf(bytes);
+    PpenEvent event;
+    XmlProblem problem;
+    if (!ReadPpenEvent(bytes, event, problem)) {
+        RefuseXmlFile(ctx, result, name, XmlProblemText(problem));
+        return;
+    }
+    ctx.Print(Cp("Händelsefil (.ppen): ") + std::to_string(event.Controls.size()) +
+              " kontroller, " + std::to_string(event.Courses.size()) + " banor");
+    ctx.Print("");
+    result.Outcome = PlanAndApply(ctx, result, name, event);
+}
+
+ImportFileResult ImportPpenFile(void* owner, const std::string& path, ImportWatcher* watcher) {
+    return ImportXmlFile(owner, path, watcher, ImportPpenBytes);
+}

@@ -1,0 +1,105 @@
+#include "import/xmlimport.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+
+#include "foundation/codepage.h"
+#include "foundation/counter.h"
+#include "foundation/filltext.h"
+#include "foundation/msgbox.h"
+#include "foundation/msgcodes.h"
+#include "foundation/mymsg.h"
+#include "foundation/nativepath.h"
+#include "foundation/numtext.h"
+#include "foundation/stopwatch.h"
+#include "import/importproblem.h"
+#include "import/importrecords.h"
+#include "isam/efiler.h"
+#include "registers/coursedata.h"
+
+namespace {
+
+// The progress window's last line, as for text files.
+constexpr int CounterLastLine = 4;
+// A file of this size is far beyond any real event; a larger file is refused
+// rather than read into memory.
+constexpr size_t XmlFileLimit = size_t(64) << 20;
+
+// The bytes of the file; false with the system error number.
+bool ReadWhole(const std::string& path, std::string& bytes, int& err) {
+    std::FILE* f = std::fopen(NativePathOf(path).c_str(), "rb");
+    if (!f) {
+        err = errno;
+        return false;
+    }
+    char buf[65536];
+    size_t n = 0;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0 && bytes.size() <= XmlFileLimit)
+        bytes.append(buf, n);
+    err = std::ferror(f) ? EIO : bytes.size() > XmlFileLimit ? EFBIG : 0;
+    std::fclose(f);
+    return err == 0;
+}
+
+}  // namespace
+
+int32_t XmlLinesOf(std::string_view bytes) {
+    return int32_t(std::count(bytes.begin(), bytes.end(), '\n')) +
+           (bytes.empty() || bytes.back() == '\n' ? 0 : 1);
+}
+
+void RefuseXmlFile(ImportContext& ctx, ImportFileResult& result, const std::string& name,
+                   const std::string& text) {
+    result.Outcome = ImportOutcome::Stopped;
+    result.Problem = "\"" + name + "\" " + text;
+    ctx.Report(Cp("Ingen import: ") + result.Problem);
+}
+
+bool ReadyForControls(ImportContext& ctx, ImportFileResult& result, const std::string& name,
+                      size_t added) {
+    if (!CourseRegistersOpen()) {
+        ShowMyMsg(MsgNoDataSet);
+        ctx.StatusFromMyMsg();
+        RefuseXmlFile(ctx, result, name, MyMsg().Str());
+        return false;
+    }
+    const int32_t used = UsedRecs(CourseData().KontrFile);
+    if (used + int32_t(added) <= ImportControlLimit) return true;
+    RefuseXmlFile(ctx, result, name,
+                  Cp("har ") + std::to_string(added) +
+                      Cp(" nya kontroller, registret rymmer bara ") +
+                      std::to_string(std::max(0, ImportControlLimit - used)) + Cp(" till"));
+    return false;
+}
+
+ImportFileResult ImportXmlFile(void* owner, const std::string& path, ImportWatcher* watcher,
+                               const XmlImportBody& body) {
+    ImportFileResult result;
+    ImportContext ctx;
+    ctx.Watcher = watcher;
+    ctx.Print(FillText('=', 28));
+    ctx.Print("importerar \"" + path + "\"");
+    std::string bytes;
+    int err = 0;
+    if (!ReadWhole(path, bytes, err)) {
+        const ImportProblem p = ProblemOfErrno(err);
+        result.Problem = "\"" + path + "\" " + ImportProblemText(p, err);
+        ctx.Status(Cp("Kan ej öppna IxportFile: ") + result.Problem);
+        ctx.Print("     " + Cp("kan ej öppnas: ") + ImportProblemText(p, err));
+        ctx.Print("");
+        return result;
+    }
+    StartClock();
+    OpenCancelCounter(owner, CounterLastLine, path);
+    ctx.Counts.Rows = XmlLinesOf(bytes);
+    body(bytes, path, ctx, result);
+    if (result.Outcome == ImportOutcome::Cancelled) ctx.Print("<< avbrutet >>");
+    CloseCounter();
+    ctx.Status("Import/export av " + NumText(ctx.Counts.Rows, 4) + " rader " + StopClock(4));
+    ctx.Print("Adderade: " + NumText(ctx.Counts.Added, 3) + " Modifierade: " +
+              NumText(ctx.Counts.Modified, 3) + " Rader: " + NumText(ctx.Counts.Rows, 3));
+    ctx.Print("");
+    result.Counts = ctx.Counts;
+    return result;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// What the imports of XML files share: the file read whole (they are checked
+// whole before the first change), its part of the log around what the format's
+// import prints, and the refusal of a file that changes nothing.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "import/importcontext.h"
+#include "import/importfile.h"
+
+// The import of a file's bytes, named name (1252) in what it reports.
+using XmlImportBody = std::function<void(std::string_view bytes, const std::string& name,
+                                         ImportContext& ctx, ImportFileResult& result)>;
+
+// Reads the file at path (1252) whole and imports it through body, with the
+// separator, the file's line, the progress window and the counts, as the
+// import of a text file prints them.
+ImportFileResult ImportXmlFile(void* owner, const std::string& path, ImportWatcher* watcher,
+                               const XmlImportBody& body);
+
+// The lines of bytes, the last one counted without its line end.
+int32_t XmlLinesOf(std::string_view bytes);
+
+// The refusal of the whole file: on the status line, in the log and in the result.
+void RefuseXmlFile(ImportContext& ctx, ImportFileResult& result, const std::string& name,
+                   const std::string& text);
+// Whether the course registers are open and the control register has room for
+// added more controls; refuses the file when not.
+bool ReadyForControls(ImportContext& ctx, ImportFileResult& result, const std::string& name,
+                      size_t added);

@@ -1,0 +1,8 @@
+#pragma once
+// Why an XML file was refused, at which line.
+#include <string>
+
+struct XmlProblem {
+    int Line = 0;      // 0 when it concerns the file as a whole
+    std::string Text;  // UTF-8, in Swedish
+};
