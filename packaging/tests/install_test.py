@@ -27,7 +27,9 @@ TREE = ["bin/banvimaw32", "bin/banvima",
         "share/man/man1/banvima.1.gz",
         f"share/icons/hicolor/scalable/apps/{APP_ID}.svg",
         "share/banvimaw32/refdata/dizizo/data/TRACK99.DAT",
-        "share/banvimaw32/refdata/dizizo/text/rutb24.txt"] + [
+        "share/banvimaw32/refdata/dizizo/text/rutb24.txt",
+        "share/banvimaw32/guide/index.html",
+        "share/banvimaw32/guide/borja-sahar.html"] + [
         f"share/icons/hicolor/{n}x{n}/apps/{APP_ID}.png" for n in (48, 128, 256)]
 
 build_dir, e2e_dir, case = (sys.argv[1:4] + [None, None, None])[:3]

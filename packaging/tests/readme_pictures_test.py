@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""The README's pictures can be made again: scripts/readme-pictures makes all
-three from this build into a fresh folder, each is a PNG of the size of the
-committed one (the look may move, the windows and the page keep their size),
-and the README shows every committed picture.
+"""The README's and the user guide's pictures can be made again:
+scripts/readme-pictures makes all of them from this build into a fresh
+folder, each is a PNG of the size of the committed one (the look may move,
+the windows and the pages keep their size), the README shows every committed
+README picture, and the script makes exactly the pictures committed for the
+guide (whose pages the guide's link test holds to them).
 
 usage: readme_pictures_test.py SOURCE_DIR BUILD_DIR
 """
@@ -28,6 +30,26 @@ def png_size(path):
     return struct.unpack(">II", head[16:24])
 
 
+def guide_pictures(source, made_dir):
+    """What differs between the guide's pictures made now and the committed ones."""
+    committed_dir = os.path.join(source, "docs", "guide", "pictures")
+    names = lambda d: sorted(f for f in os.listdir(d) if f.endswith(".png")) if os.path.isdir(d) else []
+    made, committed = names(made_dir), names(committed_dir)
+    failures = []
+    if made != committed:
+        failures.append(f"the script makes the guide pictures {made}, the committed ones are "
+                        f"{committed}: run scripts/readme-pictures and commit the pictures")
+    for name in sorted(set(made) & set(committed)):
+        a, b = png_size(os.path.join(made_dir, name)), png_size(os.path.join(committed_dir, name))
+        print(f"guide/{name}: made {a}, committed {b}")
+        if a is None or min(a) < 100:
+            failures.append(f"guide/{name} was not made")
+        elif a != b:
+            failures.append(f"guide/{name} is {a}, the committed one {b}: "
+                            "run scripts/readme-pictures and commit the pictures")
+    return failures
+
+
 def main():
     source, build = sys.argv[1:3]
     failures = []
@@ -50,6 +72,7 @@ def main():
                                 "run scripts/readme-pictures and commit the pictures")
             if f"(docs/pictures/{name})" not in readme:
                 failures.append(f"the README does not show {name}")
+        failures += guide_pictures(source, os.path.join(out, "guide"))
     finally:
         shutil.rmtree(out, ignore_errors=True)
     for f in failures:
