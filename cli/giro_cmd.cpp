@@ -100,11 +100,7 @@ int PrintForm(const Options& o) {
     int owner = 0;  // the job's owner: the terminal
     ResetMyMsg();
     const bool printed = PrintGiro(o.Kind, o.Copies, &owner);
-    const bool ok = printed && printing.Finish();
-    if (!MyMsg().Empty())
-        std::fprintf(ok ? stdout : stderr, "%s\n", TerminalField(MyMsg().View()).c_str());
-    if (!printed) std::fprintf(stderr, "banvima print: nothing was printed\n");
-    return ok ? 0 : 1;
+    return PrintExitStatus(printing, printed, "nothing was printed");
 }
 
 }  // namespace

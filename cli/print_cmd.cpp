@@ -133,12 +133,8 @@ int PrintList(const Options& o, CommandPrinting& printing) {
     ResetMyMsg();
     EngineListPrinter printer(PrintSettings().Report.PrinterSetup, caption, &owner);
     model.Print(printer, RegListTitle(MainCaption(), caption));
-    const bool written = printing.Finish();
-    const bool ok = printer.Printed() && written;
-    if (!MyMsg().Empty())
-        std::fprintf(ok ? stdout : stderr, "%s\n", TerminalField(MyMsg().View()).c_str());
-    if (model.List.Count() == 0) std::fprintf(stderr, "banvima print: the register is empty\n");
-    return ok ? 0 : 1;
+    return PrintExitStatus(printing, printer.Printed(),
+                           model.List.Count() == 0 ? "the register is empty" : nullptr);
 }
 
 const char* RegisterWord(Report r) {
@@ -184,11 +180,7 @@ int PrintReport(const Options& o, CommandPrinting& printing) {
     int owner = 0;  // the job's owner: the terminal
     ResetMyMsg();
     const bool printed = RunChosenReport(o, *pick, &owner);
-    const bool ok = printed && printing.Finish();
-    if (!MyMsg().Empty())
-        std::fprintf(ok ? stdout : stderr, "%s\n", TerminalField(MyMsg().View()).c_str());
-    if (!printed) std::fprintf(stderr, "banvima print: nothing was printed\n");
-    return ok ? 0 : 1;
+    return PrintExitStatus(printing, printed, "nothing was printed");
 }
 
 }  // namespace

@@ -114,12 +114,7 @@ int PrintLabels(const Options& o, CommandPrinting& printing) {
     ResetMyMsg();
     EtikettListPrinter printer(&owner);
     model.PrintEntries(printer, EtikettPrintTitle, entries);
-    const bool placed = LabelPrint().Drawn > 0;
-    const bool ok = placed && printing.Finish();
-    if (!MyMsg().Empty())
-        std::fprintf(ok ? stdout : stderr, "%s\n", TerminalField(MyMsg().View()).c_str());
-    if (!placed) std::fprintf(stderr, "banvima print: no label was printed\n");
-    return ok ? 0 : 1;
+    return PrintExitStatus(printing, LabelPrint().Drawn > 0, "no label was printed");
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include "cli/printsetup.h"
 
+#include <cstdio>
+
 #include "app/envfile.h"
 #include "app/folders.h"
 #include "app/programinit.h"
+#include "cli/terminaltext.h"
+#include "foundation/mymsg.h"
 #include "printing/currentsettings.h"
 #include "printing/printercapture.h"
 #include "printing/settingdefaults.h"
@@ -31,6 +35,14 @@ CommandPrinting::CommandPrinting(const std::string& pdf) {
         print_ = std::make_unique<OffscreenPrinting>(DocumentsFolder);
     else
         collect_ = std::make_unique<OffscreenPdfPrinting>(pdf);
+}
+
+int PrintExitStatus(CommandPrinting& printing, bool printed, const char* whenNothing) {
+    const bool ok = printed && printing.Finish();
+    if (!MyMsg().Empty())
+        std::fprintf(ok ? stdout : stderr, "%s\n", TerminalField(MyMsg().View()).c_str());
+    if (!printed && whenNothing) std::fprintf(stderr, "banvima print: %s\n", whenNothing);
+    return ok ? 0 : 1;
 }
 
 void LoadReportSetting(int n) {

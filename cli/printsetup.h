@@ -20,6 +20,12 @@ private:
     std::unique_ptr<OffscreenPrinting> print_;
 };
 
+// The exit status of a print command: 0 when printed is true and the PDF
+// file (if any) was written, else 1. The status message goes to standard
+// output on success, to standard error otherwise; whenNothing (when given)
+// follows on standard error when nothing was printed.
+int PrintExitStatus(CommandPrinting& printing, bool printed, const char* whenNothing);
+
 // Report setting n (0: the current one) of the user's environment file
 // becomes the current report setting; the defaults of that setting when the
 // file is not there or is of another version.
