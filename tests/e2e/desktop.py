@@ -266,6 +266,12 @@ def keys(*names):
         subprocess.run(["xdotool", "key", k], capture_output=True)
 
 
+def keys_to(window, *names):
+    """Key presses to window, focused first."""
+    focus(window)
+    keys(*names)
+
+
 def key_to_popup(proc, known, name):
     """A key that makes another menu or box of proc appear; returns it once
     drawn, None when none came."""

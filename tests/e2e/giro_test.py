@@ -19,12 +19,6 @@ from desktop import check
 XREGISTER_MENU = 5
 
 
-def keys(window, *names):
-    subprocess.run(["xdotool", "windowfocus", "--sync", window], capture_output=True, timeout=10)
-    for k in names:
-        subprocess.run(["xdotool", "key", k], capture_output=True)
-
-
 def giro_register(m, shots):
     mw.shots_dir = shots
     data = os.path.join(m.documents, "data")
@@ -37,7 +31,7 @@ def giro_register(m, shots):
         dt.stop(proc)
         return
     # Down from no item is the first one: plusgiro.
-    keys(menu, "Down", "Return")
+    dt.keys_to(menu, "Down", "Return")
     win = dt.wait_for_window(proc, "^giroregister$")
     check(win is not None, "plusgiro opens the giro register window")
     if win is None:
@@ -46,7 +40,7 @@ def giro_register(m, shots):
     dt.wait_still(win)
     mw.shot("01-giroregister")
 
-    keys(win, "alt+n")
+    dt.keys_to(win, "alt+n")
     dlg = dt.wait_for_window(proc, "^plusgiroblankett$")
     check(dlg is not None, "Ny opens the plusgiro dialog")
     if dlg is None:
@@ -62,11 +56,11 @@ def giro_register(m, shots):
     mw.type_keys(dlg, "", "ctrl+a")
     mw.type_keys(dlg, "150")
     mw.shot("02-plusgiro-ny")
-    keys(dlg, "Return")
+    dt.keys_to(dlg, "Return")
     check(dt.wait_gone(proc, "^plusgiroblankett$"), "Return stores the form and closes the dialog")
     dt.wait_still(win)
     mw.shot("03-plusgiro-tillagd")
-    keys(win, "alt+s")
+    dt.keys_to(win, "alt+s")
     check(dt.wait_gone(proc, "^giroregister$"), "Stäng closes the giro register window")
     dt.stop(proc)
 

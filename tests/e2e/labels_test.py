@@ -19,12 +19,6 @@ from desktop import check
 XREGISTER_MENU = 5
 
 
-def keys(window, *names):
-    subprocess.run(["xdotool", "windowfocus", "--sync", window], capture_output=True, timeout=10)
-    for k in names:
-        subprocess.run(["xdotool", "key", k], capture_output=True)
-
-
 def label_register(m, shots):
     mw.shots_dir = shots
     data = os.path.join(m.documents, "data")
@@ -37,7 +31,7 @@ def label_register(m, shots):
         dt.stop(proc)
         return
     # Up from no item is the last one: etikettregister.
-    keys(menu, "Up", "Return")
+    dt.keys_to(menu, "Up", "Return")
     win = dt.wait_for_window(proc, "^etikettegister$")
     check(win is not None, "etikettregister opens the label register window")
     if win is None:
@@ -46,7 +40,7 @@ def label_register(m, shots):
     dt.wait_still(win)
     mw.shot("01-etikettregister")
 
-    keys(win, "alt+n")
+    dt.keys_to(win, "alt+n")
     dlg = dt.wait_for_window(proc, "^etikett$")
     check(dlg is not None, "Ny opens the label dialog")
     if dlg is None:
@@ -56,18 +50,18 @@ def label_register(m, shots):
     mw.type_keys(dlg, "Storgatan 1", "Return")
     mw.type_keys(dlg, "123 45 Skogen", "Tab")
     mw.shot("02-etikett-ny")
-    keys(dlg, "Return")
+    dt.keys_to(dlg, "Return")
     check(dt.wait_gone(proc, "^etikett$"), "OK closes the label dialog")
     dt.wait_still(win)
     mw.shot("03-etikett-tillagd")
 
-    keys(win, "alt+k")
+    dt.keys_to(win, "alt+k")
     pattern = os.path.join(m.documents, "pdf", "*.pdf")
     pdfs = dt.wait_until(lambda: glob.glob(pattern)) or []
     check(len(pdfs) == 1, f"the label goes to one PDF file (got {pdfs})")
     dt.wait_still(win)
     mw.shot("04-utskrivet")
-    keys(win, "alt+s")
+    dt.keys_to(win, "alt+s")
     check(dt.wait_gone(proc, "^etikettegister$"), "Stäng closes the label register window")
     dt.stop(proc)
     check(os.path.exists(os.path.join(data, "Etikett.DAT")), "the label register file is made")

@@ -8,21 +8,11 @@
 #include <sstream>
 
 #include "labels/giroregister.h"
+#include "support/pdfoutput.h"
 #include "support/run_banvima.h"
 #include "tests/support/corereset.h"
 
 namespace {
-
-std::string Output(const std::string& cmd) {
-    std::string out;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return out;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    pclose(p);
-    return out;
-}
 
 std::string Bytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -112,7 +102,7 @@ TEST_F(GiroCommandTest, TheFormIsPrintedInTheLayoutOfItsKindCopiesTimes) {
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_NE(r.out.find("post.pdf"), std::string::npos) << r.out;
     // "Giro/Startkort": one column of three forms.
-    const std::string text = Output("pdftotext -raw '" + pdf + "' -");
+    const std::string text = CommandOutput("pdftotext -raw '" + pdf + "' -");
     EXPECT_EQ(Count(text, "Kompassen"), 2) << text;
     EXPECT_EQ(Count(text, "Medlemsavgift"), 2) << text;
     // The postgiro layout writes the account one character to a box.
@@ -120,7 +110,7 @@ TEST_F(GiroCommandTest, TheFormIsPrintedInTheLayoutOfItsKindCopiesTimes) {
     const std::string plus = dir + "/plus.pdf";
     ASSERT_EQ(Banvima("print giro plusgiro Kompassen_A" + Data() + " --pdf '" + plus + "'").status,
               0);
-    EXPECT_EQ(Count(Output("pdftotext -raw '" + plus + "' -"), "1234-5674"), 1);
+    EXPECT_EQ(Count(CommandOutput("pdftotext -raw '" + plus + "' -"), "1234-5674"), 1);
 }
 
 }  // namespace

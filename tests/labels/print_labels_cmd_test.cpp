@@ -11,26 +11,10 @@
 #include "foundation/codepage.h"
 #include "labels/etikettregister.h"
 #include "tests/support/corereset.h"
+#include "tests/support/pdfoutput.h"
 #include "tests/support/run_banvima.h"
 
 namespace {
-
-std::string Output(const std::string& cmd) {
-    std::string out;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return out;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    pclose(p);
-    return out;
-}
-
-int Pages(const std::string& pdf) {
-    std::smatch m;
-    const std::string info = Output("pdfinfo '" + pdf + "' 2>/dev/null");
-    return std::regex_search(info, m, std::regex("Pages:\\s+(\\d+)")) ? std::stoi(m[1]) : 0;
-}
 
 std::string Bytes(const std::string& path) {
     std::ifstream f(path, std::ios::binary);
@@ -93,7 +77,7 @@ TEST_F(PrintLabelsCommandTest, SheetsFillByTheLabelSettingAndCopies) {
         const std::string pdf = Pdf(("l" + std::to_string(i++) + ".pdf").c_str());
         BanvimaOutcome r = Banvima(c.args + " --pdf '" + pdf + "'");
         ASSERT_EQ(r.status, 0) << c.args << "\n" << r.out;
-        EXPECT_EQ(Pages(pdf), c.pages) << c.args;
+        EXPECT_EQ(PdfPageCount(pdf), c.pages) << c.args;
     }
 }
 
@@ -102,7 +86,7 @@ TEST_F(PrintLabelsCommandTest, NamedLabelsPrintInTheOrderNamedAndReadAsWritten) 
     const std::string pdf = Pdf("named.pdf");
     BanvimaOutcome r = Banvima("Cilla 'Åsa Öberg' --pdf '" + pdf + "'");
     ASSERT_EQ(r.status, 0) << r.out;
-    const std::string text = Output("pdftotext -layout '" + pdf + "' -");
+    const std::string text = PdfText(pdf);
     const size_t cilla = text.find("Cilla"), asa = text.find("Åsa Öberg");
     ASSERT_NE(cilla, std::string::npos) << text;
     ASSERT_NE(asa, std::string::npos) << text;

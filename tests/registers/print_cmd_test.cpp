@@ -8,20 +8,10 @@
 
 #include "coursedata_fixture.h"
 #include "foundation/numtext.h"
+#include "support/pdfoutput.h"
 #include "support/run_banvima.h"
 
 namespace {
-
-std::string Output(const std::string& cmd) {
-    std::string out;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return out;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    pclose(p);
-    return out;
-}
 
 class PrintCommandTest : public CourseDataTest {
 protected:
@@ -68,15 +58,12 @@ TEST_F(PrintCommandTest, ThreeHundredControlsFillPagesWithHeadersAndFooters) {
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_NE(r.out.find("list.pdf"), std::string::npos) << r.out;
 
-    std::smatch m;
-    const std::string info = Output("pdfinfo '" + pdf + "'");
-    ASSERT_TRUE(std::regex_search(info, m, std::regex("Pages:\\s+(\\d+)")));
-    const int pages = std::stoi(m[1]);
+    const int pages = PdfPageCount(pdf);
     EXPECT_GE(pages, 2);
 
     // Every page after the first opens with its continuation header; every
     // page but the last says in its footer that the list goes on.
-    const std::string text = Output("pdftotext -layout '" + pdf + "' -");
+    const std::string text = PdfText(pdf);
     EXPECT_NE(text.find("banvimaw32 250117 2024 linux: kontroller"), std::string::npos);
     int headers = 0, more = 0;
     const std::regex header("forts\\.\\. \"kontroller\" sida:\\s+(\\d+)");

@@ -10,30 +10,14 @@
 #include <sstream>
 
 #include "coursedata_fixture.h"
+#include "support/pdfoutput.h"
 #include "support/run_banvima.h"
 
 namespace {
 
-std::string Output(const std::string& cmd) {
-    std::string out;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return out;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    pclose(p);
-    return out;
-}
-
 // The text reader gives runs of blanks as one or several.
 bool Has(const std::string& text, const std::string& pattern) {
     return std::regex_search(text, std::regex(pattern));
-}
-
-int Pages(const std::string& pdf) {
-    std::smatch m;
-    const std::string info = Output("pdfinfo '" + pdf + "'");
-    return std::regex_search(info, m, std::regex("Pages:\\s+(\\d+)")) ? std::stoi(m[1]) : -1;
 }
 
 class PrintReportsCommand : public CourseDataTest {
@@ -51,7 +35,7 @@ protected:
         AddCourse("BETA", {"33"}, 3400);
         CloseDataSet();
     }
-    std::string Text(const std::string& pdf) { return Output("pdftotext -layout '" + pdf + "' -"); }
+    std::string Text(const std::string& pdf) { return PdfText(pdf); }
 };
 
 }  // namespace
@@ -115,7 +99,7 @@ TEST_F(PrintReportsCommand, TheSampleEventsFiveCoursesPrintWithEveryDesignation)
     const std::string pdf = Pdf("sample.pdf");
     BanvimaOutcome r = Banvima("print courses --all --data '" + data + "' --pdf '" + pdf + "'");
     ASSERT_EQ(r.status, 0) << r.out;
-    EXPECT_EQ(Pages(pdf), 1);
+    EXPECT_EQ(PdfPageCount(pdf), 1);
     const std::string text = Text(pdf);
     for (const char* bana : {"GRÖN", "GUL", "ORANGE", "RÖD", "VIT"})
         EXPECT_TRUE(std::regex_search(text, std::regex(std::string(bana) + " Antal\\[ +0\\]")))
@@ -124,7 +108,7 @@ TEST_F(PrintReportsCommand, TheSampleEventsFiveCoursesPrintWithEveryDesignation)
     EXPECT_TRUE(Has(text, "Antal banor utskrivna: +5 \\[ +5\\]")) << text;
     // Each distinct symbol is one image object however many boxes show it,
     // stored without loss: the file stays small.
-    const std::string images = Output("pdfimages -list '" + pdf + "' | tail -n +3");
+    const std::string images = CommandOutput("pdfimages -list '" + pdf + "' | tail -n +3");
     std::set<std::string> objects;
     int shown = 0;
     std::istringstream rows(images);
@@ -146,6 +130,6 @@ TEST_F(PrintReportsCommand, TheSampleEventsFiveCoursesPrintWithEveryDesignation)
         r = Banvima(std::string("print descriptions --kind ") + kind + " --all --data '" + data +
                     "' --pdf '" + out + "'");
         EXPECT_EQ(r.status, 0) << kind << r.out;
-        EXPECT_GE(Pages(out), 1) << kind;
+        EXPECT_GE(PdfPageCount(out), 1) << kind;
     }
 }
