@@ -16,13 +16,12 @@
 
 namespace {
 
-struct Options : DataOptions {
+// Copies: of the print button's copies field, 1 when not given.
+struct Options : DataOptions, SheetPrintOptions {
+    Options() { Copies = 1; }
     Tgirotyp Kind = plusgiro;
     std::string Key;  // 1252
     bool HaveKey = false;
-    int Copies = 1;
-    int Setting = 0;  // 0: the current one
-    std::string Pdf;
 };
 
 int UsageError(const std::string& text) {
@@ -42,27 +41,6 @@ const char* KindWord(Tgirotyp kind) {
     return kind == plusgiro ? "plusgiro" : kind == postgiro ? "postgiro" : "bankgiro";
 }
 
-std::optional<int> TakeValue(const std::vector<std::string>& args, size_t& i, Options& o) {
-    const std::string& a = args[i];
-    if (i + 1 >= args.size()) return UsageError(a + " needs a value");
-    const std::string& v = args[++i];
-    if (a == "--pdf") {
-        if (v.empty()) return UsageError("--pdf needs a file name");
-        o.Pdf = v;
-        return std::nullopt;
-    }
-    if (a == "--setting") {
-        const std::optional<long> n = WholeNumber(v, 1, SettingCount);
-        if (!n) return UsageError("--setting takes 1 to " + std::to_string(SettingCount));
-        o.Setting = int(*n);
-        return std::nullopt;
-    }
-    const std::optional<long> n = WholeNumber(v, 1, GiroCopiesMax);
-    if (!n) return UsageError("--copies takes 1 to " + std::to_string(GiroCopiesMax));
-    o.Copies = int(*n);
-    return std::nullopt;
-}
-
 std::optional<int> Parse(const std::vector<std::string>& args, Options& o) {
     const std::optional<Tgirotyp> kind = args.size() < 2 ? std::nullopt : KindOf(args[1]);
     if (!kind) return UsageError("expected: giro plusgiro, postgiro or bankgiro");
@@ -70,10 +48,9 @@ std::optional<int> Parse(const std::vector<std::string>& args, Options& o) {
     for (size_t i = 2; i < args.size(); ++i) {
         const std::string& a = args[i];
         std::string refused;
-        if (TakeDataOption(args, i, o, refused)) {
+        if (TakeDataOption(args, i, o, refused) ||
+            TakeSheetPrintOption(args, i, o, GiroCopiesMax, refused)) {
             if (!refused.empty()) return UsageError(refused);
-        } else if (a == "--copies" || a == "--setting" || a == "--pdf") {
-            if (auto status = TakeValue(args, i, o)) return status;
         } else if (a.rfind("-", 0) == 0 || o.HaveKey) {
             return UsageError("unknown argument " + a);
         } else {

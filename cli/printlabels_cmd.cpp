@@ -20,10 +20,8 @@ namespace {
 // The most copies of one label the copies field of the label dialog holds.
 constexpr long MaxCopies = 999;
 
-struct Options : DataOptions {
-    int Setting = 0;  // 0: the current one
-    int Copies = 0;   // 0: the setting's
-    std::string Pdf;
+// Copies 0: the setting's.
+struct Options : DataOptions, SheetPrintOptions {
     std::vector<std::string> Keys;
     bool All = false;
 };
@@ -34,33 +32,13 @@ int UsageError(const std::string& text) {
     return 2;
 }
 
-std::optional<int> TakeValue(const std::vector<std::string>& args, size_t& i, Options& o) {
-    const std::string& a = args[i];
-    if (i + 1 >= args.size()) return UsageError(a + " needs a value");
-    const std::string& v = args[++i];
-    if (a == "--pdf") {
-        if (v.empty()) return UsageError("--pdf needs a file name");
-        o.Pdf = v;
-    } else if (a == "--setting") {
-        std::optional<long> n = WholeNumber(v, 1, SettingCount);
-        if (!n) return UsageError("--setting takes 1 to " + std::to_string(SettingCount));
-        o.Setting = int(*n);
-    } else {
-        std::optional<long> n = WholeNumber(v, 1, MaxCopies);
-        if (!n) return UsageError("--copies takes 1 to " + std::to_string(MaxCopies));
-        o.Copies = int(*n);
-    }
-    return std::nullopt;
-}
-
 std::optional<int> Parse(const std::vector<std::string>& args, Options& o) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         std::string refused;
-        if (TakeDataOption(args, i, o, refused)) {
+        if (TakeDataOption(args, i, o, refused) ||
+            TakeSheetPrintOption(args, i, o, MaxCopies, refused)) {
             if (!refused.empty()) return UsageError(refused);
-        } else if (a == "--setting" || a == "--pdf" || a == "--copies") {
-            if (auto status = TakeValue(args, i, o)) return status;
         } else if (a == "--all") {
             o.All = true;
         } else if (a.rfind("-", 0) == 0) {

@@ -1,10 +1,12 @@
 #include "cli/printsetup.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "app/envfile.h"
 #include "app/folders.h"
 #include "app/programinit.h"
+#include "cli/options.h"
 #include "cli/terminaltext.h"
 #include "foundation/mymsg.h"
 #include "printing/currentsettings.h"
@@ -35,6 +37,30 @@ CommandPrinting::CommandPrinting(const std::string& pdf) {
         print_ = std::make_unique<OffscreenPrinting>(DocumentsFolder);
     else
         collect_ = std::make_unique<OffscreenPdfPrinting>(pdf);
+}
+
+bool TakeSheetPrintOption(const std::vector<std::string>& args, size_t& i, SheetPrintOptions& o,
+                          long maxCopies, std::string& error) {
+    const std::string& a = args[i];
+    if (a != "--setting" && a != "--copies" && a != "--pdf") return false;
+    if (i + 1 >= args.size()) {
+        error = a + " needs a value";
+        return true;
+    }
+    const std::string& v = args[++i];
+    if (a == "--pdf") {
+        if (v.empty()) error = "--pdf needs a file name";
+        o.Pdf = v;
+    } else if (a == "--setting") {
+        const std::optional<long> n = WholeNumber(v, 1, SettingCount);
+        if (!n) error = "--setting takes 1 to " + std::to_string(SettingCount);
+        o.Setting = n ? int(*n) : 0;
+    } else {
+        const std::optional<long> n = WholeNumber(v, 1, maxCopies);
+        if (!n) error = "--copies takes 1 to " + std::to_string(maxCopies);
+        o.Copies = n ? int(*n) : 0;
+    }
+    return true;
 }
 
 int PrintExitStatus(CommandPrinting& printing, bool printed, const char* whenNothing) {

@@ -2,8 +2,10 @@
 // What the printing commands set up alike: the toolkit's printers for the
 // length of the command, and a report or label setting read from the user's
 // environment file (which is only read).
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "qtprint/qtprinterport.h"
 
@@ -19,6 +21,19 @@ private:
     std::unique_ptr<OffscreenPdfPrinting> collect_;
     std::unique_ptr<OffscreenPrinting> print_;
 };
+
+// The options of the prints on the sheets of a label setting.
+struct SheetPrintOptions {
+    int Setting = 0;  // 0: the current one
+    int Copies = 0;   // 0: the command's default
+    std::string Pdf;
+};
+
+// When args[i] is --setting N, --copies K (1 to maxCopies) or --pdf FILE:
+// takes its value into o, leaves i on the value and returns true; a missing
+// or refused value leaves the text for the command's usage error in error.
+bool TakeSheetPrintOption(const std::vector<std::string>& args, size_t& i, SheetPrintOptions& o,
+                          long maxCopies, std::string& error);
 
 // The exit status of a print command: 0 when printed is true and the PDF
 // file (if any) was written, else 1. The status message goes to standard
