@@ -16,28 +16,15 @@ import desktop as dt
 import mainwindow_test as mw
 from desktop import check
 
-XREGISTER_MENU = 5
-
 
 def label_register(m, shots):
-    mw.shots_dir = shots
-    data = os.path.join(m.documents, "data")
-    mw.make_registers(m, data)
-    proc, main = dt.start_main(m)
+    data, proc, main = mw.start_on_registers(m, shots)
     if main is None:
         return
-    menu = mw.open_menu(proc, main, XREGISTER_MENU)
-    if menu is None:
-        dt.stop(proc)
-        return
     # Up from no item is the last one: etikettregister.
-    dt.keys_to(menu, "Up", "Return")
-    win = dt.wait_for_window(proc, "^etikettegister$")
-    check(win is not None, "etikettregister opens the label register window")
+    win = mw.xregister_window(proc, main, "Up", "^etikettegister$", "etikettregister")
     if win is None:
-        dt.stop(proc)
         return
-    dt.wait_still(win)
     mw.shot("01-etikettregister")
 
     dt.keys_to(win, "alt+n")

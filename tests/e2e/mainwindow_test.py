@@ -189,6 +189,34 @@ def make_registers(m, data):
     check(r.returncode == 0, f"banvima new makes the registers ({r.stdout!r})")
 
 
+def start_on_registers(m, shots):
+    """The program on a data folder of new registers; (data folder, process,
+    main window), the window None when it did not appear."""
+    global shots_dir
+    shots_dir = shots
+    data = os.path.join(m.documents, "data")
+    make_registers(m, data)
+    proc, main = dt.start_main(m)
+    return data, proc, main
+
+
+def xregister_window(proc, main, key, title, what):
+    """The entry of xregister that key (Down: the first, Up: the last) and
+    Return choose; its window once drawn. None, with the program stopped,
+    when it does not open."""
+    menu = open_menu(proc, main, MENUS.index("xregister"))
+    win = None
+    if menu is not None:
+        dt.keys_to(menu, key, "Return")
+        win = dt.wait_for_window(proc, title)
+        check(win is not None, f"{what} opens its window")
+    if win is None:
+        dt.stop(proc)
+        return None
+    dt.wait_still(win)
+    return win
+
+
 def datadir_there_and_back(m, shots):
     global shots_dir
     shots_dir = shots
