@@ -37,8 +37,6 @@ QString U(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
 
-const char* const GettingStartedAddress = "https://banvima.example.org/doc/banvimaw.htm";
-
 void NotYetBuilt() {
     ShowMsgPlain(200, "inte implementerat"_cp);
 }
@@ -243,7 +241,7 @@ void TMainForm::MakeMenu() {
     connect(AddItem(help, "statistik", "statistik mm"), &QAction::triggered, this,
             &TMainForm::StatisticsClick);
     connect(AddItem(help, "borjasahar", "börja såhär"), &QAction::triggered, this,
-            [this] { doTheClick(U(GettingStartedAddress)); });
+            [this] { OpenGuidePage(GuidePage::GettingStarted); });
     connect(AddItem(help, "hamtadata", "hämta och installera data"), &QAction::triggered, this,
             [this] {
                 DownloadCommand(this);

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -16,7 +15,6 @@
 #include <QScreen>
 #include <QStatusTipEvent>
 #include <QTimer>
-#include <QUrl>
 #include <algorithm>
 
 #include "app/editorlaunch.h"
@@ -31,6 +29,7 @@
 #include "labels/etikettregister.h"
 #include "registers/coursedata.h"
 #include "ui/app/aboutbox.h"
+#include "ui/app/byhandbox.h"
 #include "ui/app/giromenu.h"
 #include "ui/app/pictures.h"
 #include "ui/foundation/panelbar.h"
@@ -56,7 +55,6 @@ const QColor LinkHotColour(128, 0, 0);  // maroon
 const char* const MakerWebAddress = "banvima.example.org";
 const char* const MakerMailAddress = "info@banvima.example.org";
 const char* const MakerSecondMailAddress = "support@banvima.example.org";
-const char* const ManualAddress = "https://banvima.example.org/doc/olvima.pdf";
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, const char* hint) {
     auto* b = new QPushButton(U(caption), parent);
@@ -431,7 +429,7 @@ bool TVimaMainForm::eventFilter(QObject* watched, QEvent* e) {
                 doTheClick("mailto:" + label->text() + "," + U(MakerSecondMailAddress) +
                            "?subject=program: " + Q(Program().PgmName.View()));
             else
-                doTheClick(U(ManualAddress));
+                OpenGuidePage(GuidePage::Contents);
             return true;
         }
     }
@@ -439,7 +437,31 @@ bool TVimaMainForm::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void TVimaMainForm::doTheClick(const QString& target) {
-    if (!QDesktopServices::openUrl(QUrl(target))) ShortBeep();
+    doTheClick(AddressTarget(target.toStdString()));
+}
+
+void TVimaMainForm::doTheClick(const OpenTarget& target) {
+    if (OpenOnDesktop(target)) return;
+    ShortBeep();
+    ShowByHandBox(this, Q(UnopenedTitle()), Q(UnopenedLead(target)),
+                  {QString::fromStdString(target.ByHand)});
+}
+
+GuideLookup TVimaMainForm::Guide() const {
+    return InstalledGuide();
+}
+
+void TVimaMainForm::OpenGuidePage(GuidePage page) {
+    const GuideLookup guide = Guide();
+    OpenTarget target;
+    if (GuidePageTarget(guide, page, target)) {
+        doTheClick(target);
+        return;
+    }
+    QStringList places;
+    for (const std::string& p : GuideMissingPlaces(guide, page))
+        places << QString::fromStdString(p);
+    ShowByHandBox(this, Q(GuideMissingTitle()), Q(GuideMissingLead(guide)), places);
 }
 
 void TVimaMainForm::closeExecute() {
