@@ -35,6 +35,7 @@
 #include "registers/epick.h"
 #include "registers/registerops.h"
 #include "tests/support/corereset.h"
+#include "tests/ui/ui_test_support.h"
 #include "ui/app/aboutbox.h"
 #include "ui/app/edirform.h"
 #include "ui/app/giromenu.h"
@@ -216,7 +217,7 @@ private slots:
         for (auto& b : buttons) {
             auto* button = w.findChild<QPushButton*>(b.name);
             QVERIFY2(button, b.name);
-            QCOMPARE(button->text(), QString::fromUtf8(b.caption));
+            QCOMPARE(CaptionText(button->text()), QString::fromUtf8(b.caption));
             QCOMPARE(button->statusTip(), QString::fromUtf8(b.hint));
         }
         QCOMPARE(w.datastatusbar->hint(), QString("aktuell datainformation"));
@@ -249,7 +250,7 @@ private slots:
         for (auto& i : items) {
             QAction* a = Item(w, i.name);
             QVERIFY2(a, i.name);
-            QCOMPARE(a->text(), QString::fromUtf8(i.caption));
+            QCOMPARE(CaptionText(a->text()), QString::fromUtf8(i.caption));
         }
         QCOMPARE(Item(w, "plusgiro")->statusTip(), QString("blankett 2021.02"));
         QCOMPARE(Item(w, "etikettregister")->statusTip(), QString("adress- och bildregister"));

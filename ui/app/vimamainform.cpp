@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -13,6 +14,7 @@
 #include <QRegularExpressionValidator>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusTipEvent>
 #include <QTimer>
 #include <algorithm>
@@ -100,6 +102,22 @@ TVimaMainForm::TVimaMainForm(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(Client);
     Client->installEventFilter(this);
     MakeControls();
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    f10->setObjectName("F10");
+    connect(f10, &QShortcut::activated, this, &TVimaMainForm::OpenMenuBar);
+}
+
+void TVimaMainForm::OpenMenuBar() {
+    QMenuBar* bar = menuBar();
+    for (QAction* title : bar->actions()) {
+        if (!title->isVisible() || !title->isEnabled() || !title->menu()) continue;
+        bar->setActiveAction(title);
+        // The first usable item is marked as the Down key marks it: a
+        // sub-menu stays closed until Right or Return opens it.
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(title->menu(), &down);
+        return;
+    }
 }
 
 TVimaMainForm::~TVimaMainForm() {
@@ -121,14 +139,14 @@ void TVimaMainForm::MakeControls() {
                 "aktuella inställningar för utskrifter av etiketter och giroblanketter");
     datastatusbar = MakeBar(Client, "datastatusbar", 2, "aktuella data", "aktuell datainformation");
 
-    buttonDataLib = MakeButton(Client, "buttonDataLib", "datadir",
+    buttonDataLib = MakeButton(Client, "buttonDataLib", "&datadir",
                                "byt till mappen där datafilerna ska skapas eller finns");
     buttonKonfig =
-        MakeButton(Client, "buttonKonfig", "konfig", "konfigurera skrivare, fonter, etiketter mm");
-    editbutton = MakeButton(Client, "editbutton", "editor",
+        MakeButton(Client, "buttonKonfig", "&konfig", "konfigurera skrivare, fonter, etiketter mm");
+    editbutton = MakeButton(Client, "editbutton", "&editor",
                             "starta en enkel texteditor för export och importfiler");
-    infobutton = MakeButton(Client, "infobutton", "info", "lite information ");
-    quitbutton = MakeButton(Client, "quitbutton", "avsluta", "avluta programmet");
+    infobutton = MakeButton(Client, "infobutton", "&info", "lite information ");
+    quitbutton = MakeButton(Client, "quitbutton", "av&sluta", "avluta programmet");
     connect(buttonDataLib, &QPushButton::clicked, this, &TVimaMainForm::buttonDataLibClick);
     connect(buttonKonfig, &QPushButton::clicked, this, &TVimaMainForm::buttonKonfigClick);
     connect(editbutton, &QPushButton::clicked, this, &TVimaMainForm::editbuttonClick);
@@ -168,7 +186,7 @@ void TVimaMainForm::MakeControls() {
         bg_mainframe[i] = b;
     }
 
-    emainformmenu = new QMenu(U("xregister"), this);
+    emainformmenu = new QMenu(U("&xregister"), this);
     emainformmenu->setObjectName("emainformmenu");
     emainformmenu->setToolTipsVisible(true);
     emainformmenu->menuAction()->setStatusTip(U("register för etikett- och giro- utskrifter"));
@@ -177,10 +195,10 @@ void TVimaMainForm::MakeControls() {
         const char *name, *caption, *hint;
         void (TVimaMainForm::*slot)();
     } items[] = {
-        {"plusgiro", "plusgiro", "blankett 2021.02", &TVimaMainForm::plusgiroMenuClick},
-        {"postgiro", "postgiro", "blankett 2021.01", &TVimaMainForm::postgiroMenuClick},
-        {"bankgiro", "bankgiro", "", &TVimaMainForm::bankgiroMenuClick},
-        {"etikettregister", "etikettregister", "adress- och bildregister",
+        {"plusgiro", "&plusgiro", "blankett 2021.02", &TVimaMainForm::plusgiroMenuClick},
+        {"postgiro", "p&ostgiro", "blankett 2021.01", &TVimaMainForm::postgiroMenuClick},
+        {"bankgiro", "&bankgiro", "", &TVimaMainForm::bankgiroMenuClick},
+        {"etikettregister", "&etikettregister", "adress- och bildregister",
          &TVimaMainForm::etikettMenuClick},
     };
     for (auto& it : items) {

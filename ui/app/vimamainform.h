@@ -41,6 +41,9 @@ public:
     bool ProgramInit(Tappname ApgmI);
     void ProgramExit(int scale, int left, int top, int width, int height);
     void closeExecute();
+    // F10: the first menu of the menu bar that can be used opens, its first
+    // usable item marked, for the arrow keys to go on from.
+    void OpenMenuBar();
     // Opens a web address, mail address or document with the desktop's
     // handler; when that fails, beeps and names in a box what to open by hand.
     void doTheClick(const QString& target);
