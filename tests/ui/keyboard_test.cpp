@@ -374,10 +374,11 @@ private slots:
         QApplication::setActiveWindow(&form);
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QCOMPARE(form.FileListBox1->count(), 2);
-        // Return in the file list adds the chosen file and keeps the window.
+        // Return in the file list adds the file under the focus frame (none
+        // is chosen) and keeps the window.
         form.FileListBox1->setFocus();
-        form.FileListBox1->setCurrentRow(0);
-        form.FileListBox1->item(0)->setSelected(true);
+        form.FileListBox1->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+        QVERIFY(form.FileListBox1->selectedItems().isEmpty());
         QTest::keyClick(form.FileListBox1, Qt::Key_Return);
         QCOMPARE(form.ActionFilesList->count(), 1);
         QVERIFY(form.isVisible());

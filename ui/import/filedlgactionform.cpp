@@ -383,10 +383,14 @@ void TFileDlgActionForm::keyPressEvent(QKeyEvent* e) {
     // Return acts on the list or field it is pressed in and closes the window
     // (OK) only elsewhere: in the directory field or list it moves to the
     // folder (see returnPressed, itemActivated), in the file list it adds the
-    // chosen files. Delete takes the chosen entries out of the list.
+    // chosen files (or the one under the focus frame). Delete takes the chosen entries out of the
+    // list.
     const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
     if (enter && (editDir->hasFocus() || DirectoryListBox1->hasFocus())) return;
     if (enter && FileListBox1->hasFocus()) {
+        // With nothing chosen, the file under the focus frame is meant.
+        if (FileListBox1->selectedItems().isEmpty() && FileListBox1->currentItem())
+            FileListBox1->currentItem()->setSelected(true);
         IncludeBtnClick();
         return;
     }
