@@ -99,6 +99,16 @@ private slots:
         QVERIFY(opener.opened[0].startsWith("file:///"));
     }
 
+    void theManualLinkOpensFromTheKeyboardToo() {
+        RecordingOpener opener;
+        GuideForm w(installed());
+        QVERIFY(w.Label5->focusPolicy() & Qt::TabFocus);
+        QTest::keyClick(w.Label5, Qt::Key_Return);
+        QTest::keyClick(w.Label5, Qt::Key_Space);
+        QCOMPARE(opener.opened.size(), 2);
+        QCOMPARE(QUrl(opener.opened[1]), QUrl::fromLocalFile(guideDir() + "/index.html"));
+    }
+
     void withoutABrowserABoxGivesThePathToOpenByHand() {
         RecordingOpener opener;
         opener.answer = false;

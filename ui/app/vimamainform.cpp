@@ -89,6 +89,12 @@ QLabel* MakeLink(QWidget* parent, const char* name, const QString& text, const c
     return l;
 }
 
+bool IsActivationKey(QEvent* e) {
+    if (e->type() != QEvent::KeyPress) return false;
+    const int k = static_cast<QKeyEvent*>(e)->key();
+    return k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space;
+}
+
 }  // namespace
 
 TVimaMainForm::TVimaMainForm(QWidget* parent) : QMainWindow(parent) {
@@ -175,6 +181,9 @@ void TVimaMainForm::MakeControls() {
     for (QLabel* l : {Label1, Label2, Label5}) {
         l->installEventFilter(this);
         l->setAttribute(Qt::WA_Hover);
+        // Reached by Tab and opened by Return or Space, so that the manual is
+        // in reach of the keyboard too.
+        l->setFocusPolicy(Qt::TabFocus);
     }
 
     for (size_t i = 0; i < bg_mainframe.size(); ++i) {
@@ -440,18 +449,28 @@ bool TVimaMainForm::eventFilter(QObject* watched, QEvent* e) {
             QPalette p = label->palette();
             p.setColor(QPalette::WindowText, saveColor);
             label->setPalette(p);
-        } else if (e->type() == QEvent::MouseButtonRelease) {
-            if (label == Label1)
-                doTheClick("https://" + label->text() + "/index.html");
-            else if (label == Label2)
-                doTheClick("mailto:" + label->text() + "," + U(MakerSecondMailAddress) +
-                           "?subject=program: " + Q(Program().PgmName.View()));
-            else
-                OpenGuidePage(GuidePage::Contents);
+        } else if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
+            // The link that has the keyboard's focus shows it as the one under the mouse does.
+            QPalette p = label->palette();
+            p.setColor(QPalette::WindowText,
+                       e->type() == QEvent::FocusIn ? LinkHotColour : LinkColour);
+            label->setPalette(p);
+        } else if (e->type() == QEvent::MouseButtonRelease || IsActivationKey(e)) {
+            LinkClick(label);
             return true;
         }
     }
     return QMainWindow::eventFilter(watched, e);
+}
+
+void TVimaMainForm::LinkClick(QLabel* label) {
+    if (label == Label1)
+        doTheClick("https://" + label->text() + "/index.html");
+    else if (label == Label2)
+        doTheClick("mailto:" + label->text() + "," + U(MakerSecondMailAddress) +
+                   "?subject=program: " + Q(Program().PgmName.View()));
+    else
+        OpenGuidePage(GuidePage::Contents);
 }
 
 void TVimaMainForm::doTheClick(const QString& target) {

@@ -124,6 +124,8 @@ private:
     QSize FrameExtra() const;
     void FollowClientSize();
     void ShowHistory();
+    // What a click on a link label opens.
+    void LinkClick(QLabel* label);
     struct Placed {
         QWidget* Control;
         Box Place;
