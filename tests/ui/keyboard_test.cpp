@@ -10,6 +10,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -48,6 +50,7 @@
 #include "ui/foundation/countform.h"
 #include "ui/foundation/qtfoundationports.h"
 #include "ui/foundation/qtmessagebox.h"
+#include "ui/foundation/updown.h"
 #include "ui/import/filedlgactionform.h"
 #include "ui/labels/etikettdlg.h"
 #include "ui/labels/etikettregform.h"
@@ -149,9 +152,13 @@ QList<QWidget*> TabChain(QWidget* window) {
 }
 
 // Tab goes down a column, then to the next column to the right or further
-// down; it never jumps back up to the left. Empty when it does not.
-QString TabProblem(QWidget* window) {
-    const QList<QWidget*> chain = TabChain(window);
+// down; it never jumps back up to the left. Empty when it does not. The
+// chain is a ring: it is read from the given first control on (by default
+// the window's first).
+QString TabProblem(QWidget* window, QWidget* first = nullptr) {
+    QList<QWidget*> chain = TabChain(window);
+    if (first && chain.contains(first))
+        while (chain.first() != first) chain.append(chain.takeFirst());
     const int slack = 4;
     for (qsizetype i = 1; i < chain.size(); ++i) {
         const QRect a(chain[i - 1]->mapTo(window, QPoint(0, 0)), chain[i - 1]->size());
@@ -246,6 +253,27 @@ private slots:
         QCOMPARE(QKeySequence::mnemonic(w.findChild<QMenu*>("register")->title()),
                  QKeySequence(Qt::ALT | Qt::Key_R));
         QCOMPARE(w.findChild<QAction*>("avsluta")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QList<QWidget*> chain = TabChain(&w);
+        QCOMPARE(chain.size(), 9);  // three links, five buttons and the scale field
+        const qsizetype at = chain.indexOf(w.Label5);
+        QVERIFY(at >= 0);
+        QCOMPARE(chain[(at + 8) % 9], static_cast<QWidget*>(w.quitbutton));
+        const QString tab = TabProblem(&w, w.Label5);
+        QVERIFY2(tab.isEmpty(), qPrintable(tab));
+    }
+
+    void theScaleFieldStepsWithTheArrowKeys() {
+        TMainForm w;
+        QVERIFY(w.FormCreate());
+        const int was = w.UpDown1->position();
+        QTest::keyClick(w.EditFormScale, Qt::Key_Up);
+        QCOMPARE(w.UpDown1->position(), was + 10);
+        QCOMPARE(w.EditFormScale->text(), QString::number(was + 10));
+        QTest::keyClick(w.EditFormScale, Qt::Key_Down);
+        QCOMPARE(w.UpDown1->position(), was);
     }
 
     void theChecksSeeAMissingKeyAClashAndATabBackUp() {
@@ -417,6 +445,15 @@ private slots:
         QTest::keyClick(bar, to > was ? Qt::Key_Right : Qt::Key_Left);
         QCOMPARE(bar->currentIndex(), to);
         QVERIFY(bar->hasFocus());
+        // The tab with the focus is marked; without the focus it is not. (The
+        // mark is drawn once the focus has moved by keys, as Tab and the
+        // arrows do.)
+        d.setAttribute(Qt::WA_KeyboardFocusChange);
+        bar->update();
+        const QImage focused = bar->grab().toImage();
+        d.OKButton->setFocus();
+        QVERIFY(!bar->hasFocus());
+        QVERIFY(bar->grab().toImage() != focused);
         QTest::keyClick(&d, Qt::Key_Escape);
     }
 

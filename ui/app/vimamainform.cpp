@@ -218,6 +218,11 @@ void TVimaMainForm::MakeControls() {
         connect(a, &QAction::triggered, this, it.slot);
     }
     OwnerDrawItems(emainformmenu);
+    // Tab goes as the eye reads the window: the links at the top, then the
+    // button row from the left.
+    QWidget* const order[] = {Label5,     Label1,     Label2,        buttonDataLib, buttonKonfig,
+                              editbutton, infobutton, EditFormScale, quitbutton};
+    for (size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
     // Until the registers are opened nothing in it may be used.
     emainformmenu->setEnabled(false);
 }
