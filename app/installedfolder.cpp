@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "app/folders.h"
 
@@ -20,7 +21,11 @@ std::vector<std::string> InstalledFolderPlaces(const std::string& exeDir, const 
     if (exeDir.empty()) return {};
     const std::string dir = WithoutTrailingSlash(exeDir);
     const std::string prefix = dir == "/" ? "" : dir;
-    return {prefix + "/" + name, prefix + "/../share/banvimaw32/" + name};
+    // The executable's folder has its links resolved already, so ".." can be
+    // taken away by the letters alone; the user reads the names shown.
+    const std::string share =
+        std::filesystem::path(prefix + "/../share/banvimaw32/" + name).lexically_normal().string();
+    return {prefix + "/" + name, share};
 }
 
 std::string InstalledFolderOf(const std::string& exeDir, const std::string& name) {

@@ -9,7 +9,8 @@
 
 // The folder the running executable lies in; "" when it cannot be read.
 std::string ExecutableFolder();
-// The places looked at for the installed folder name, in the order looked.
+// The places looked at for the installed folder name, in the order looked,
+// without "..".
 std::vector<std::string> InstalledFolderPlaces(const std::string& exeDir, const std::string& name);
 // The first of those places that exists, its symbolic links resolved; "" when none does.
 std::string InstalledFolderOf(const std::string& exeDir, const std::string& name);

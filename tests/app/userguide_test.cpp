@@ -34,7 +34,7 @@ TEST(UserGuide, IsLookedForBesideTheProgramThenBelowShare) {
     EXPECT_FALSE(g.Found());
     ASSERT_EQ(g.LookedIn.size(), 2u);
     EXPECT_EQ(g.LookedIn[0], t.Bin() + "/guide");
-    EXPECT_EQ(g.LookedIn[1], t.Bin() + "/../share/banvimaw32/guide");
+    EXPECT_EQ(g.LookedIn[1], (t.root / "share/banvimaw32/guide").string());
 
     t.Page(t.root / "share/banvimaw32/guide", "index.html");
     EXPECT_EQ(GuideLookupOf(t.Bin()).Folder, (t.root / "share/banvimaw32/guide").string());

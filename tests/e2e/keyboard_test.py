@@ -7,9 +7,15 @@ Alt+R opens the register menu and Escape closes it; Ctrl+Q ends the
 program, which saves its environment (the file is written again and keeps
 the import folder).
 
-usage: keyboard_test.py PROGRAM keys_only [SHOTS_DIR]
+A second case opens the user guide by keys on a desktop without a browser
+(no program to open files on PATH): a copy of the program installed in a
+folder of its own says first that the guide is not installed, then, with
+the guide's pages in share/banvimaw32/guide, names the page to open by hand.
+
+usage: keyboard_test.py PROGRAM keys_only|no_browser [SHOTS_DIR]
 """
 import os
+import shutil
 import sys
 
 import desktop as dt
@@ -114,5 +120,48 @@ def keys_only(m, shots):
           f"the import added the file's two controls (got {got})")
 
 
+def getting_started_box(proc, main, what):
+    """hjälp -> börja såhär by keys; the box that comes instead of a browser,
+    answered with Return."""
+    if key_popup(proc, main, "alt+h", "the hjälp menu") is None:
+        return
+    dt.keys("b")
+    box = dt.wait_for_window(proc, "^info$")
+    check(box is not None, f"börja såhär shows a box: {what}")
+    if box is None:
+        return
+    mw.shot(what)
+    dt.press_return(box)
+    check(dt.wait_gone(proc, "^info$"), "Return closes the box")
+
+
+def no_browser(m, shots):
+    mw.shots_dir = shots
+    # An installed copy: bin/ beside share/, found from the executable's place.
+    inst = os.path.join(m.root, "inst")
+    os.makedirs(os.path.join(inst, "bin"))
+    m.program = shutil.copy2(m.program, os.path.join(inst, "bin", "banvimaw32"))
+    nothing = os.path.join(m.root, "nobin")
+    os.makedirs(nothing)
+    m.env["PATH"] = nothing
+    for name in ("BROWSER", "DEFAULT_BROWSER"):
+        m.env.pop(name, None)
+    proc, main = dt.start_main(m)
+    if main is None:
+        return
+    getting_started_box(proc, main, "06-guide-not-installed")
+    guide = os.path.join(inst, "share", "banvimaw32", "guide")
+    os.makedirs(guide)
+    for page in ("index.html", "borja-sahar.html"):
+        with open(os.path.join(guide, page), "w") as f:
+            f.write("<html><body>banvimaw32</body></html>\n")
+    getting_started_box(proc, main, "07-no-browser-page-by-hand")
+    dt.focus(main)
+    dt.keys("ctrl+q")
+    rc = dt.wait_exit(proc)
+    check(rc == 0, f"Ctrl+Q ends the program with exit status 0 (got {rc})")
+    dt.show_output(proc)
+
+
 if __name__ == "__main__":
-    sys.exit(dt.run({"keys_only": keys_only}))
+    sys.exit(dt.run({"keys_only": keys_only, "no_browser": no_browser}))

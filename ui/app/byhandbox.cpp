@@ -1,5 +1,6 @@
 #include "ui/app/byhandbox.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
 
 void ShowByHandBox(QWidget* parent, const QString& title, const QString& lead,
@@ -12,6 +13,7 @@ void ShowByHandBox(QWidget* parent, const QString& title, const QString& lead,
     box.setText(lead + "\n\n" + lines.join('\n'));
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box.setStandardButtons(QMessageBox::Ok);
+    box.button(QMessageBox::Ok)->setText("&OK");
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     box.exec();
