@@ -1,13 +1,10 @@
 #include "app/refdata.h"
 
-#include <limits.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <fstream>
-#include <vector>
 
 #include "app/folders.h"
+#include "app/installedfolder.h"
 
 namespace {
 
@@ -20,31 +17,10 @@ std::string TrimmedBase(std::string s) {
     return s;
 }
 
-std::string ExecutableFolder() {
-    std::vector<char> buf(4096);
-    ssize_t n = readlink("/proc/self/exe", buf.data(), buf.size() - 1);
-    if (n <= 0) return {};
-    std::string exe(buf.data(), size_t(n));
-    size_t slash = exe.rfind('/');
-    return slash == std::string::npos ? std::string() : exe.substr(0, slash == 0 ? 1 : slash);
-}
-
 }  // namespace
 
 std::string RefDataFolderOf(const std::string& exeDir) {
-    if (exeDir.empty()) return {};
-    const std::string dir = WithoutTrailingSlash(exeDir);
-    const std::string prefix = dir == "/" ? "" : dir;
-    for (const char* below : {"/refdata", "/../share/banvimaw32/refdata"}) {
-        const std::string folder = prefix + below;
-        if (!FolderExists(NativePath::FromSystem(folder))) continue;
-        char* real = realpath(folder.c_str(), nullptr);
-        if (!real) return folder;
-        std::string resolved = real;
-        std::free(real);
-        return resolved;
-    }
-    return {};
+    return InstalledFolderOf(exeDir, "refdata");
 }
 
 std::string InstalledRefDataFolder() {

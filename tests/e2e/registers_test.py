@@ -138,7 +138,8 @@ def courses(proc, main):
         return
     mw.type_keys(dlg, "h21", "Tab")
     mw.type_keys(dlg, "", "ctrl+a")
-    mw.type_keys(dlg, "5300", "Tab", "Tab", "Tab")
+    # The length's arrows are for the mouse: one Tab reaches the controls.
+    mw.type_keys(dlg, "5300", "Tab")
     mw.type_keys(dlg, "134", "Return", "Down")
     mw.type_keys(dlg, "77", "Return", "Return")
     dt.wait_still(dlg)

@@ -7,6 +7,7 @@
 #include "app/programinit.h"
 #include "foundation/counter.h"
 #include "foundation/cursor.h"
+#include "tests/ui/ui_test_support.h"
 #include "ui/foundation/panelbar.h"
 #include "ui/foundation/qtfoundationports.h"
 
@@ -96,7 +97,7 @@ private slots:
         OpenCancelCounter(owner, 4, "importerar");
         TCountForm* f = Innermost();
         QVERIFY(f->cancelButton()->isVisible());
-        QCOMPARE(f->cancelButton()->text(), QString("avbryt"));
+        QCOMPARE(CaptionText(f->cancelButton()->text()), QString("avbryt"));
         QCOMPARE(CurrentCursor(), CursorShape::Default);  // no hourglass with a cancel button
         SetCounterLine(2, "rad 1");
         QTest::keyClick(f, Qt::Key_Escape);

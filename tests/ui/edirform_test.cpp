@@ -14,6 +14,7 @@
 #include "app/programinit.h"
 #include "foundation/codepage.h"
 #include "foundation/mymsg.h"
+#include "tests/ui/ui_test_support.h"
 #include "ui/foundation/panelbar.h"
 
 class EdirFormTest : public QObject {
@@ -52,7 +53,7 @@ private slots:
         // the drive that holds the directory most closely is the one shown
         QCOMPARE(d.DriveComboBox1->currentIndex(), 1);
         QCOMPARE(d.StatusBar1->panelCount(), 1);
-        QCOMPARE(d.OKBtn->text(), QString("OK"));
+        QCOMPARE(CaptionText(d.OKBtn->text()), QString("OK"));
     }
 
     void aStartDirectoryThatIsGoneStartsWithoutADirectory() {

@@ -23,6 +23,7 @@
 #include "printing/setupblock.h"
 #include "registers/coursedata.h"
 #include "registers/registerops.h"
+#include "tests/ui/ui_test_support.h"
 #include "ui/import/importcommand.h"
 
 namespace {
@@ -85,8 +86,8 @@ private slots:
         QCOMPARE(form->IncludeBtn->text(), QStringLiteral(">"));
         QCOMPARE(form->excludeBtn->text(), QStringLiteral("<"));
         QCOMPARE(form->excludeAllBtn->text(), QStringLiteral("<<"));
-        QCOMPARE(form->btnOK->text(), QStringLiteral("OK"));
-        QCOMPARE(form->btnCancel->text(), QStringLiteral("Avbryt"));
+        QCOMPARE(CaptionText(form->btnOK->text()), QStringLiteral("OK"));
+        QCOMPARE(CaptionText(form->btnCancel->text()), QStringLiteral("Avbryt"));
         QVERIFY(form->DirectoryListBox1->toolTip().startsWith("mappar med systemattribut"));
         QVERIFY(form->FileListBox1->toolTip().startsWith(QString::fromUtf8("dubbelklicka för")));
         QCOMPARE(form->FilterComboBox1->count(), 2);

@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -21,6 +20,7 @@
 #include "app/coursedata_glue.h"
 #include "app/datadirchoice.h"
 #include "app/folders.h"
+#include "app/opener.h"
 #include "app/programinit.h"
 #include "app/statushistory.h"
 #include "app/windowscale.h"
@@ -35,6 +35,7 @@
 #include "registers/epick.h"
 #include "registers/registerops.h"
 #include "tests/support/corereset.h"
+#include "tests/ui/ui_test_support.h"
 #include "ui/app/aboutbox.h"
 #include "ui/app/edirform.h"
 #include "ui/app/giromenu.h"
@@ -90,12 +91,24 @@ QAction* Item(QWidget& w, const char* name) {
 }
 
 // Receives the addresses the link labels hand to the desktop.
-class UrlCatcher : public QObject {
-    Q_OBJECT
+class UrlCatcher : public OpenerPort {
 public:
     QList<QUrl> urls;
-public slots:
-    void open(const QUrl& u) { urls << u; }
+    OpenerPortScope installed{this};
+    bool Open(const std::string& address) override {
+        urls << QUrl(QString::fromStdString(address));
+        return true;
+    }
+};
+
+// A main window whose user guide lies in a folder of the test's.
+class GuideForm : public TMainForm {
+public:
+    explicit GuideForm(const QString& folder) : folder(folder.toStdString()) {}
+    std::string folder;
+
+protected:
+    GuideLookup Guide() const override { return {folder, {folder}}; }
 };
 
 }  // namespace
@@ -204,7 +217,7 @@ private slots:
         for (auto& b : buttons) {
             auto* button = w.findChild<QPushButton*>(b.name);
             QVERIFY2(button, b.name);
-            QCOMPARE(button->text(), QString::fromUtf8(b.caption));
+            QCOMPARE(CaptionText(button->text()), QString::fromUtf8(b.caption));
             QCOMPARE(button->statusTip(), QString::fromUtf8(b.hint));
         }
         QCOMPARE(w.datastatusbar->hint(), QString("aktuell datainformation"));
@@ -237,7 +250,7 @@ private slots:
         for (auto& i : items) {
             QAction* a = Item(w, i.name);
             QVERIFY2(a, i.name);
-            QCOMPARE(a->text(), QString::fromUtf8(i.caption));
+            QCOMPARE(CaptionText(a->text()), QString::fromUtf8(i.caption));
         }
         QCOMPARE(Item(w, "plusgiro")->statusTip(), QString("blankett 2021.02"));
         QCOMPARE(Item(w, "etikettregister")->statusTip(), QString("adress- och bildregister"));
@@ -684,9 +697,11 @@ private slots:
 
     void linkLabelsTurnMaroonWithAHandAndOpenTheirTargets() {
         UrlCatcher catcher;
-        for (const char* scheme : {"https", "mailto"})
-            QDesktopServices::setUrlHandler(scheme, &catcher, "open");
-        TMainForm w;
+        QTemporaryDir guide;
+        QFile page(guide.path() + "/index.html");
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.close();
+        GuideForm w(guide.path());
         QVERIFY(w.FormCreate());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -704,12 +719,11 @@ private slots:
         QTest::mouseClick(w.Label1, Qt::LeftButton);
         QTest::mouseClick(w.Label2, Qt::LeftButton);
         QTest::mouseClick(w.Label5, Qt::LeftButton);
-        for (const char* scheme : {"https", "mailto"}) QDesktopServices::unsetUrlHandler(scheme);
         QCOMPARE(catcher.urls.size(), 3);
         QCOMPARE(catcher.urls[0].toString(), "https://" + w.Label1->text() + "/index.html");
         QCOMPARE(catcher.urls[1].scheme(), QString("mailto"));
         QVERIFY(catcher.urls[1].toString().contains("?subject=program: banvimaw32"));
-        QVERIFY(catcher.urls[2].toString().endsWith("olvima.pdf"));
+        QCOMPARE(catcher.urls[2], QUrl::fromLocalFile(guide.path() + "/index.html"));
     }
 
     void editorStartsTheFamilysEditorOrTheFallbackOrSaysWhy() {

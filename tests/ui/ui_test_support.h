@@ -20,3 +20,12 @@ inline void WhenModal(std::function<void(QWidget*)> act) {
     });
     timer->start();
 }
+
+// A caption as the user reads it: the marks of the underlined letters left
+// out ("&&" stands for one "&").
+inline QString CaptionText(QString caption) {
+    caption.replace("&&", QString(QChar(0x1)));
+    caption.remove('&');
+    caption.replace(QChar(0x1), '&');
+    return caption;
+}

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -76,7 +77,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     Comments->setFrameShape(QFrame::StyledPanel);
     Comments->setMargin(S(6));
     Comments->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    OKButton = new QPushButton(U("OK"), this);
+    OKButton = new QPushButton(U("&OK"), this);
     OKButton->setObjectName("OKButton");
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
@@ -157,4 +158,14 @@ void TAboutBoxX::paintEvent(QPaintEvent*) {
 void TAboutBoxX::mousePressEvent(QMouseEvent* e) {
     e->accept();
     accept();
+}
+
+void TAboutBoxX::keyPressEvent(QKeyEvent* e) {
+    const int k = e->key();
+    if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space) {
+        e->accept();
+        accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }

@@ -27,6 +27,8 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
+    // Return, Enter and Space close it as a click does (Escape closes any dialog).
+    void keyPressEvent(QKeyEvent*) override;
 };
 
 // The program's icon: the control flag.

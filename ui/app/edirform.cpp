@@ -67,11 +67,11 @@ Tedatadir::Tedatadir(QWidget* parent, const std::string& title, const std::strin
     DirectoryListBox1->header()->hide();
     DirectoryListBox1->setStatusTip(U("mappar på den valda enheten"));
     DirectoryListBox1->installEventFilter(this);
-    OKBtn = new QPushButton(U("OK"), this);
+    OKBtn = new QPushButton(U("&OK"), this);
     OKBtn->setObjectName("OKBtn");
     OKBtn->setDefault(true);
     OKBtn->setStatusTip(U("öppna den valda mappen"));
-    CancelBtn = new QPushButton(U("Avbryt"), this);
+    CancelBtn = new QPushButton(U("&Avbryt"), this);
     CancelBtn->setObjectName("CancelBtn");
     CancelBtn->setStatusTip(U("behåll mappen som var öppen"));
     StatusBar1 = new TPanelBar(1, this);

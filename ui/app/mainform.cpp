@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QMenuBar>
 
 #include "app/coursedata_glue.h"
@@ -36,8 +37,6 @@ namespace {
 QString U(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
-
-const char* const GettingStartedAddress = "https://banvima.example.org/doc/banvimaw.htm";
 
 void NotYetBuilt() {
     ShowMsgPlain(200, "inte implementerat"_cp);
@@ -135,21 +134,21 @@ void TMainForm::MakeMenu() {
     QMenuBar* bar = menuBar();
     bar->setObjectName("mainwmenu");
 
-    auto* arkiv = new QMenu(U("arkiv"), bar);
+    auto* arkiv = new QMenu(U("&arkiv"), bar);
     arkiv->setObjectName("arkiv");
     arkiv->menuAction()->setStatusTip(U("databiblioteket för programmets filer och inställningar"));
     bar->addMenu(arkiv);
-    actImport = AddItem(arkiv, "importera", "importera");
+    actImport = AddItem(arkiv, "importera", "&importera");
     connect(actImport, &QAction::triggered, this, [this] {
         ImportCommand(this);
         SetMenuStates();
         Refresh();
     });
-    menuExport = AddMenu(arkiv, "exportera", "exportera");
-    actExportDesc = AddItem(menuExport, "exportRutb", "rutbeskrivningarna");
-    actExportControls = AddItem(menuExport, "exportKontroller", "kontrollerna");
-    actExportCourses = AddItem(menuExport, "exportBanor", "banorna");
-    actExportIof = AddItem(menuExport, "exportIof", "IOF XML 3.0 (kontroller och banor)");
+    menuExport = AddMenu(arkiv, "exportera", "&exportera");
+    actExportDesc = AddItem(menuExport, "exportRutb", "&rutbeskrivningarna");
+    actExportControls = AddItem(menuExport, "exportKontroller", "&kontrollerna");
+    actExportCourses = AddItem(menuExport, "exportBanor", "&banorna");
+    actExportIof = AddItem(menuExport, "exportIof", "&IOF XML 3.0 (kontroller och banor)");
     for (auto [action, kind] : {std::pair{actExportDesc, ExportKind::Descriptions},
                                 std::pair{actExportControls, ExportKind::Controls},
                                 std::pair{actExportCourses, ExportKind::Courses},
@@ -158,22 +157,24 @@ void TMainForm::MakeMenu() {
             ExportCommand(this, kind);
             Refresh();
         });
-    QMenu* care = AddMenu(arkiv, "filvard", "filvård");
-    connect(AddItem(care, "skapanya", "skapa nya"), &QAction::triggered, this,
+    QMenu* care = AddMenu(arkiv, "filvard", "&filvård");
+    connect(AddItem(care, "skapanya", "&skapa nya"), &QAction::triggered, this,
             &TMainForm::NewFileSetClick);
-    connect(AddItem(care, "reparera", "reparera"), &QAction::triggered, this,
+    connect(AddItem(care, "reparera", "&reparera"), &QAction::triggered, this,
             &TMainForm::RepairClick);
     arkiv->addSeparator();
-    // Ends the program as the avsluta button does.
-    connect(AddItem(arkiv, "avsluta", "avsluta"), &QAction::triggered, this,
-            &TVimaMainForm::closeExecute);
+    // Ends the program as the avsluta button does; Ctrl+Q answers for both
+    // (one shortcut: two of the same key would cancel each other out).
+    QAction* quit = AddItem(arkiv, "avsluta", "&avsluta");
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(quit, &QAction::triggered, this, &TVimaMainForm::closeExecute);
 
-    menuRegister = new QMenu(U("register"), bar);
+    menuRegister = new QMenu(U("&register"), bar);
     menuRegister->setObjectName("register");
     bar->addMenu(menuRegister);
-    actRegDesc = AddItem(menuRegister, "regRutb", "rutbeskrivningar");
-    actRegControls = AddItem(menuRegister, "regKontroller", "kontroller");
-    actRegCourses = AddItem(menuRegister, "regBanor", "banor");
+    actRegDesc = AddItem(menuRegister, "regRutb", "&rutbeskrivningar");
+    actRegControls = AddItem(menuRegister, "regKontroller", "&kontroller");
+    actRegCourses = AddItem(menuRegister, "regBanor", "&banor");
     connect(actRegDesc, &QAction::triggered, this, [this] {
         NotYetBuilt();
         Refresh();
@@ -193,41 +194,41 @@ void TMainForm::MakeMenu() {
         Refresh();
     });
 
-    menuViews = new QMenu(U("visningar"), bar);
+    menuViews = new QMenu(U("&visningar"), bar);
     menuViews->setObjectName("visningar");
     bar->addMenu(menuViews);
-    QMenu* viewDefs = menuViewDefs = AddMenu(menuViews, "visningarDef", "definitioner");
-    menuViewDesc = AddMenu(viewDefs, "visningarRutb", "rutbeskrivningar");
-    for (const char* c : {"sammanställning", "data och sökord", "blankett"})
+    QMenu* viewDefs = menuViewDefs = AddMenu(menuViews, "visningarDef", "&definitioner");
+    menuViewDesc = AddMenu(viewDefs, "visningarRutb", "&rutbeskrivningar");
+    for (const char* c : {"&sammanställning", "&data och sökord", "&blankett"})
         connect(menuViewDesc->addAction(U(c)), &QAction::triggered, this, [] { NotYetBuilt(); });
-    actViewControls = AddItem(viewDefs, "visningarKontroller", "kontroller");
+    actViewControls = AddItem(viewDefs, "visningarKontroller", "&kontroller");
     connect(actViewControls, &QAction::triggered, this, [] { NotYetBuilt(); });
-    actViewCourses = AddItem(viewDefs, "visningarBanor", "banor");
+    actViewCourses = AddItem(viewDefs, "visningarBanor", "&banor");
     connect(actViewCourses, &QAction::triggered, this, [this] {
         ShowCourseImage(this);
         Refresh();
     });
 
-    menuReports = new QMenu(U("rapporter"), bar);
+    menuReports = new QMenu(U("ra&pporter"), bar);
     menuReports->setObjectName("rapporter");
     bar->addMenu(menuReports);
-    QMenu* repDefs = menuReportDefs = AddMenu(menuReports, "rapporterDef", "definitioner");
-    menuReportDesc = AddMenu(repDefs, "rapporterRutb", "rutbeskrivningar");
+    QMenu* repDefs = menuReportDefs = AddMenu(menuReports, "rapporterDef", "&definitioner");
+    menuReportDesc = AddMenu(repDefs, "rapporterRutb", "&rutbeskrivningar");
     struct {
         const char* name;
         const char* caption;
         int kind;
-    } descReports[] = {{"def_rut_sammanst", "sammanställning", DescriptionSummary},
-                       {"def_rut_data", "data och sökord", DescriptionData},
-                       {"def_rut_blankett", "blankett", DescriptionBlank}};
+    } descReports[] = {{"def_rut_sammanst", "&sammanställning", DescriptionSummary},
+                       {"def_rut_data", "&data och sökord", DescriptionData},
+                       {"def_rut_blankett", "&blankett", DescriptionBlank}};
     for (auto& d : descReports)
         connect(AddItem(menuReportDesc, d.name, d.caption), &QAction::triggered, this,
                 [this, kind = d.kind] {
                     DescriptionReport(this, kind);
                     Refresh();
                 });
-    actReportControls = AddItem(repDefs, "rapporterKontroller", "kontroller");
-    actReportCourses = AddItem(repDefs, "rapporterBanor", "banor ");
+    actReportControls = AddItem(repDefs, "rapporterKontroller", "&kontroller");
+    actReportCourses = AddItem(repDefs, "rapporterBanor", "&banor ");
     connect(actReportControls, &QAction::triggered, this, [this] {
         ControlReport(this);
         Refresh();
@@ -237,14 +238,14 @@ void TMainForm::MakeMenu() {
         Refresh();
     });
 
-    auto* help = new QMenu(U("hjälp"), bar);
+    auto* help = new QMenu(U("&hjälp"), bar);
     help->setObjectName("hjalp");
     bar->addMenu(help);
-    connect(AddItem(help, "statistik", "statistik mm"), &QAction::triggered, this,
+    connect(AddItem(help, "statistik", "&statistik mm"), &QAction::triggered, this,
             &TMainForm::StatisticsClick);
-    connect(AddItem(help, "borjasahar", "börja såhär"), &QAction::triggered, this,
-            [this] { doTheClick(U(GettingStartedAddress)); });
-    connect(AddItem(help, "hamtadata", "hämta och installera data"), &QAction::triggered, this,
+    connect(AddItem(help, "borjasahar", "&börja såhär"), &QAction::triggered, this,
+            [this] { OpenGuidePage(GuidePage::GettingStarted); });
+    connect(AddItem(help, "hamtadata", "&hämta och installera data"), &QAction::triggered, this,
             [this] {
                 DownloadCommand(this);
                 SetMenuStates();

@@ -19,6 +19,7 @@
 #include "qtprint/qtprinterport.h"
 #include "ui/app/aboutbox.h"
 #include "ui/app/mainform.h"
+#include "ui/app/qtopener.h"
 #include "ui/app/splash.h"
 #include "ui/foundation/countform.h"
 #include "ui/foundation/qtfoundationports.h"
@@ -96,6 +97,7 @@ int RunProgram(int argc, char** argv) {
     InstallQtTrapportPort();
     InstallQtPictureReader();
     InstallQtPickWindow();
+    InstallQtOpener();
 
     auto splash = std::make_unique<TSplashForm>();
     splash->ShowNow();

@@ -26,7 +26,7 @@ TOlStatistikDlg::TOlStatistikDlg(QWidget* parent) : QDialog(parent) {
     Memo1->setFont(mono);
     for (const std::string& line : StatisticsLines(CurrentRegisterCounts()))
         Memo1->appendPlainText(QString::fromStdString(Cp1252ToUtf8(line)));
-    OKBtn = new QPushButton(QString::fromUtf8("OK"), this);
+    OKBtn = new QPushButton(QString::fromUtf8("&OK"), this);
     OKBtn->setObjectName("OKBtn");
     OKBtn->setDefault(true);
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);

@@ -2,9 +2,9 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -14,9 +14,9 @@
 #include <QRegularExpressionValidator>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusTipEvent>
 #include <QTimer>
-#include <QUrl>
 #include <algorithm>
 
 #include "app/editorlaunch.h"
@@ -31,6 +31,7 @@
 #include "labels/etikettregister.h"
 #include "registers/coursedata.h"
 #include "ui/app/aboutbox.h"
+#include "ui/app/byhandbox.h"
 #include "ui/app/giromenu.h"
 #include "ui/app/pictures.h"
 #include "ui/foundation/panelbar.h"
@@ -57,7 +58,6 @@ const QColor LinkHotColour(128, 0, 0);  // maroon
 const char* const MakerWebAddress = "banvima.example.org";
 const char* const MakerMailAddress = "info@banvima.example.org";
 const char* const MakerSecondMailAddress = "support@banvima.example.org";
-const char* const ManualAddress = "https://banvima.example.org/doc/olvima.pdf";
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, const char* hint) {
     auto* b = new QPushButton(U(caption), parent);
@@ -90,6 +90,12 @@ QLabel* MakeLink(QWidget* parent, const char* name, const QString& text, const c
     return l;
 }
 
+bool IsActivationKey(QEvent* e) {
+    if (e->type() != QEvent::KeyPress) return false;
+    const int k = static_cast<QKeyEvent*>(e)->key();
+    return k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space;
+}
+
 }  // namespace
 
 TVimaMainForm::TVimaMainForm(QWidget* parent) : QMainWindow(parent) {
@@ -103,6 +109,22 @@ TVimaMainForm::TVimaMainForm(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(Client);
     Client->installEventFilter(this);
     MakeControls();
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    f10->setObjectName("F10");
+    connect(f10, &QShortcut::activated, this, &TVimaMainForm::OpenMenuBar);
+}
+
+void TVimaMainForm::OpenMenuBar() {
+    QMenuBar* bar = menuBar();
+    for (QAction* title : bar->actions()) {
+        if (!title->isVisible() || !title->isEnabled() || !title->menu()) continue;
+        bar->setActiveAction(title);
+        // The first usable item is marked as the Down key marks it: a
+        // sub-menu stays closed until Right or Return opens it.
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(title->menu(), &down);
+        return;
+    }
 }
 
 TVimaMainForm::~TVimaMainForm() {
@@ -124,14 +146,14 @@ void TVimaMainForm::MakeControls() {
                 "aktuella inställningar för utskrifter av etiketter och giroblanketter");
     datastatusbar = MakeBar(Client, "datastatusbar", 2, "aktuella data", "aktuell datainformation");
 
-    buttonDataLib = MakeButton(Client, "buttonDataLib", "datadir",
+    buttonDataLib = MakeButton(Client, "buttonDataLib", "&datadir",
                                "byt till mappen där datafilerna ska skapas eller finns");
     buttonKonfig =
-        MakeButton(Client, "buttonKonfig", "konfig", "konfigurera skrivare, fonter, etiketter mm");
-    editbutton = MakeButton(Client, "editbutton", "editor",
+        MakeButton(Client, "buttonKonfig", "&konfig", "konfigurera skrivare, fonter, etiketter mm");
+    editbutton = MakeButton(Client, "editbutton", "&editor",
                             "starta en enkel texteditor för export och importfiler");
-    infobutton = MakeButton(Client, "infobutton", "info", "lite information ");
-    quitbutton = MakeButton(Client, "quitbutton", "avsluta", "avluta programmet");
+    infobutton = MakeButton(Client, "infobutton", "&info", "lite information ");
+    quitbutton = MakeButton(Client, "quitbutton", "av&sluta", "avluta programmet");
     connect(buttonDataLib, &QPushButton::clicked, this, &TVimaMainForm::buttonDataLibClick);
     connect(buttonKonfig, &QPushButton::clicked, this, &TVimaMainForm::buttonKonfigClick);
     connect(editbutton, &QPushButton::clicked, this, &TVimaMainForm::editbuttonClick);
@@ -160,6 +182,9 @@ void TVimaMainForm::MakeControls() {
     for (QLabel* l : {Label1, Label2, Label5}) {
         l->installEventFilter(this);
         l->setAttribute(Qt::WA_Hover);
+        // Reached by Tab and opened by Return or Space, so that the manual is
+        // in reach of the keyboard too.
+        l->setFocusPolicy(Qt::TabFocus);
     }
 
     for (size_t i = 0; i < bg_mainframe.size(); ++i) {
@@ -171,7 +196,7 @@ void TVimaMainForm::MakeControls() {
         bg_mainframe[i] = b;
     }
 
-    emainformmenu = new QMenu(U("xregister"), this);
+    emainformmenu = new QMenu(U("&xregister"), this);
     emainformmenu->setObjectName("emainformmenu");
     emainformmenu->setToolTipsVisible(true);
     emainformmenu->menuAction()->setStatusTip(U("register för etikett- och giro- utskrifter"));
@@ -180,10 +205,10 @@ void TVimaMainForm::MakeControls() {
         const char *name, *caption, *hint;
         void (TVimaMainForm::*slot)();
     } items[] = {
-        {"plusgiro", "plusgiro", "blankett 2021.02", &TVimaMainForm::plusgiroMenuClick},
-        {"postgiro", "postgiro", "blankett 2021.01", &TVimaMainForm::postgiroMenuClick},
-        {"bankgiro", "bankgiro", "", &TVimaMainForm::bankgiroMenuClick},
-        {"etikettregister", "etikettregister", "adress- och bildregister",
+        {"plusgiro", "&plusgiro", "blankett 2021.02", &TVimaMainForm::plusgiroMenuClick},
+        {"postgiro", "p&ostgiro", "blankett 2021.01", &TVimaMainForm::postgiroMenuClick},
+        {"bankgiro", "&bankgiro", "", &TVimaMainForm::bankgiroMenuClick},
+        {"etikettregister", "&etikettregister", "adress- och bildregister",
          &TVimaMainForm::etikettMenuClick},
     };
     for (auto& it : items) {
@@ -194,6 +219,11 @@ void TVimaMainForm::MakeControls() {
         connect(a, &QAction::triggered, this, it.slot);
     }
     OwnerDrawItems(emainformmenu);
+    // Tab goes as the eye reads the window: the links at the top, then the
+    // button row from the left.
+    QWidget* const order[] = {Label5,     Label1,     Label2,        buttonDataLib, buttonKonfig,
+                              editbutton, infobutton, EditFormScale, quitbutton};
+    for (size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
     // Until the registers are opened nothing in it may be used.
     emainformmenu->setEnabled(false);
 }
@@ -425,22 +455,56 @@ bool TVimaMainForm::eventFilter(QObject* watched, QEvent* e) {
             QPalette p = label->palette();
             p.setColor(QPalette::WindowText, saveColor);
             label->setPalette(p);
-        } else if (e->type() == QEvent::MouseButtonRelease) {
-            if (label == Label1)
-                doTheClick("https://" + label->text() + "/index.html");
-            else if (label == Label2)
-                doTheClick("mailto:" + label->text() + "," + U(MakerSecondMailAddress) +
-                           "?subject=program: " + Q(Program().PgmName.View()));
-            else
-                doTheClick(U(ManualAddress));
+        } else if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
+            // The link that has the keyboard's focus shows it as the one under the mouse does.
+            QPalette p = label->palette();
+            p.setColor(QPalette::WindowText,
+                       e->type() == QEvent::FocusIn ? LinkHotColour : LinkColour);
+            label->setPalette(p);
+        } else if (e->type() == QEvent::MouseButtonRelease || IsActivationKey(e)) {
+            LinkClick(label);
             return true;
         }
     }
     return QMainWindow::eventFilter(watched, e);
 }
 
+void TVimaMainForm::LinkClick(QLabel* label) {
+    if (label == Label1)
+        doTheClick("https://" + label->text() + "/index.html");
+    else if (label == Label2)
+        doTheClick("mailto:" + label->text() + "," + U(MakerSecondMailAddress) +
+                   "?subject=program: " + Q(Program().PgmName.View()));
+    else
+        OpenGuidePage(GuidePage::Contents);
+}
+
 void TVimaMainForm::doTheClick(const QString& target) {
-    if (!QDesktopServices::openUrl(QUrl(target))) ShortBeep();
+    doTheClick(AddressTarget(target.toStdString()));
+}
+
+void TVimaMainForm::doTheClick(const OpenTarget& target) {
+    if (OpenOnDesktop(target)) return;
+    ShortBeep();
+    ShowByHandBox(this, Q(UnopenedTitle()), Q(UnopenedLead(target)),
+                  {QString::fromStdString(target.ByHand)});
+}
+
+GuideLookup TVimaMainForm::Guide() const {
+    return InstalledGuide();
+}
+
+void TVimaMainForm::OpenGuidePage(GuidePage page) {
+    const GuideLookup guide = Guide();
+    OpenTarget target;
+    if (GuidePageTarget(guide, page, target)) {
+        doTheClick(target);
+        return;
+    }
+    QStringList places;
+    for (const std::string& p : GuideMissingPlaces(guide, page))
+        places << QString::fromStdString(p);
+    ShowByHandBox(this, Q(GuideMissingTitle()), Q(GuideMissingLead(guide)), places);
 }
 
 void TVimaMainForm::closeExecute() {

@@ -12,6 +12,7 @@
 
 #include "app/konfigrec.h"
 #include "app/statushistory.h"
+#include "app/userguide.h"
 #include "app/windowscale.h"
 #include "foundation/shortstr.h"
 
@@ -40,9 +41,16 @@ public:
     bool ProgramInit(Tappname ApgmI);
     void ProgramExit(int scale, int left, int top, int width, int height);
     void closeExecute();
+    // F10: the first menu of the menu bar that can be used opens, its first
+    // usable item marked, for the arrow keys to go on from.
+    void OpenMenuBar();
     // Opens a web address, mail address or document with the desktop's
-    // handler; beeps when that fails.
+    // handler; when that fails, beeps and names in a box what to open by hand.
     void doTheClick(const QString& target);
+    void doTheClick(const OpenTarget& target);
+    // Opens a page of the installed user guide; a box says where the guide
+    // was looked for when it is not there.
+    void OpenGuidePage(GuidePage page);
     // Shows txt as the newest message; the two before it move right.
     void doStatusBar(const MyMsgStrng& txt);
     // Shows MyMsg when it is not the message last shown; merges the framework menu.
@@ -96,6 +104,8 @@ protected:
     // The part of the screen under the window that windows may take (the
     // desktop's panels left out); the window is kept inside it.
     virtual QRect AvailableArea() const;
+    // Where the user guide lies; the installed one unless a test says otherwise.
+    virtual GuideLookup Guide() const;
 
     // The window's menu bar: the program's menu with the framework menu at its end.
     virtual void MergeFrameworkMenu();
@@ -114,6 +124,8 @@ private:
     QSize FrameExtra() const;
     void FollowClientSize();
     void ShowHistory();
+    // What a click on a link label opens.
+    void LinkClick(QLabel* label);
     struct Placed {
         QWidget* Control;
         Box Place;

@@ -41,7 +41,7 @@ TCountForm::TCountForm(QWidget* Aowner, bool Acanc, int Ahg, int Acount, const a
     QFont f("Segoe UI");
     f.setPixelSize(S(12));
     setFont(f);
-    cancelbtn = new QPushButton(Q("avbryt"), this);
+    cancelbtn = new QPushButton(Q("&avbryt"), this);
     cancelbtn->setObjectName("cancelbtn");
     cancelbtn->setGeometry(S(64), S(8), S(89), S(25));
     cancelbtn->hide();

@@ -41,12 +41,9 @@ void SwedishButtonTexts(QMessageBox* box) {
         QMessageBox::StandardButton Button;
         const char* Text;
     } kTexts[] = {
-        {QMessageBox::Ok, "OK"},
-        {QMessageBox::Cancel, "Avbryt"},
-        {QMessageBox::Yes, "&Ja"},
-        {QMessageBox::No, "&Nej"},
-        {QMessageBox::Abort, "&Avbryt"},
-        {QMessageBox::Retry, "&Försök igen"},
+        {QMessageBox::Ok, "&OK"},           {QMessageBox::Cancel, "&Avbryt"},
+        {QMessageBox::Yes, "&Ja"},          {QMessageBox::No, "&Nej"},
+        {QMessageBox::Abort, "&Avbryt"},    {QMessageBox::Retry, "&Försök igen"},
         {QMessageBox::Ignore, "&Ignorera"},
     };
     for (const auto& t : kTexts)

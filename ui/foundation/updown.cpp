@@ -1,5 +1,6 @@
 #include "ui/foundation/updown.h"
 
+#include <QKeyEvent>
 #include <QToolButton>
 #include <algorithm>
 
@@ -10,6 +11,8 @@ TUpDown::TUpDown(QWidget* parent) : QWidget(parent) {
     Down = new QToolButton(this);
     Down->setArrowType(Qt::DownArrow);
     Down->setAutoRepeat(true);
+    Up->setFocusPolicy(Qt::NoFocus);
+    Down->setFocusPolicy(Qt::NoFocus);
     connect(Up, &QToolButton::clicked, this, &TUpDown::stepUp);
     connect(Down, &QToolButton::clicked, this, &TUpDown::stepDown);
 }
@@ -34,6 +37,22 @@ void TUpDown::setAssociate(QLineEdit* edit) {
     if (!edit) return;
     edit->setText(QString::number(Position));
     connect(edit, &QLineEdit::editingFinished, this, &TUpDown::takeEditText);
+    edit->installEventFilter(this);
+}
+
+bool TUpDown::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == Associate && e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k == Qt::Key_Up || k == Qt::Key_Down) {
+            takeEditText();
+            if (k == Qt::Key_Up)
+                stepUp();
+            else
+                stepDown();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, e);
 }
 
 void TUpDown::takeEditText() {

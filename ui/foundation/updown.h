@@ -19,8 +19,9 @@ public:
     int position() const { return Position; }
     // Sets the position, kept within the range, and shows it in the bound edit.
     void setPosition(int v);
-    // Binds the edit field: its text shows the position, and a number typed
-    // into it becomes the position.
+    // Binds the edit field: its text shows the position, a number typed into
+    // it becomes the position, and the Up and Down keys in it step it (the
+    // arrow buttons are for the mouse and take no focus).
     void setAssociate(QLineEdit* edit);
 
 signals:
@@ -32,6 +33,7 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent*) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void takeEditText();

@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -131,8 +132,16 @@ void TFileDlgActionForm::BuildControls() {
     IncludeBtn = button("IncludeBtn", ">");
     excludeBtn = button("excludeBtn", "<");
     excludeAllBtn = button("excludeAllBtn", "<<");
-    btnOK = button("btnOK", "OK");
-    btnCancel = button("btnCancel", "Avbryt");
+    // The arrows have no letter to underline: Alt and an arrow key move files.
+    IncludeBtn->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
+    excludeBtn->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
+    excludeAllBtn->setShortcut(QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_Left));
+    IncludeBtn->setToolTip(QString::fromUtf8("lägg till de valda filerna (Alt+höger)"));
+    excludeBtn->setToolTip(QString::fromUtf8("ta bort de valda ur listan (Alt+vänster)"));
+    excludeAllBtn->setToolTip(QString::fromUtf8("töm listan (Alt+Skift+vänster)"));
+    btnOK = button("btnOK", "&OK");
+    btnOK->setDefault(true);
+    btnCancel = button("btnCancel", "&Avbryt");
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName("StatusBar1");
     StatusBar1->setSizeGripEnabled(false);
@@ -371,9 +380,24 @@ void TFileDlgActionForm::DirectoryActivated(QListWidgetItem* item) {
 }
 
 void TFileDlgActionForm::keyPressEvent(QKeyEvent* e) {
-    // Enter in the directory field moves there (see returnPressed) and does
-    // not close the window.
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && editDir->hasFocus()) return;
+    // Return acts on the list or field it is pressed in and closes the window
+    // (OK) only elsewhere: in the directory field or list it moves to the
+    // folder (see returnPressed, itemActivated), in the file list it adds the
+    // chosen files (or the one under the focus frame). Delete takes the chosen entries out of the
+    // list.
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (enter && (editDir->hasFocus() || DirectoryListBox1->hasFocus())) return;
+    if (enter && FileListBox1->hasFocus()) {
+        // With nothing chosen, the file under the focus frame is meant.
+        if (FileListBox1->selectedItems().isEmpty() && FileListBox1->currentItem())
+            FileListBox1->currentItem()->setSelected(true);
+        IncludeBtnClick();
+        return;
+    }
+    if (e->key() == Qt::Key_Delete && ActionFilesList->hasFocus()) {
+        excludeBtnClick();
+        return;
+    }
     QDialog::keyPressEvent(e);
 }
 

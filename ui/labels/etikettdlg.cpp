@@ -115,11 +115,11 @@ TEtikettDlg::TEtikettDlg(bool, int32_t ownRec, QWidget* parent)
     printbtn->setObjectName("printbtn");
     printbtn->setToolTip(U("skriv ut valda etiketter"));
     printbtn->setAutoDefault(false);
-    okButton = new QPushButton("OK", this);
+    okButton = new QPushButton("&OK", this);
     okButton->setObjectName("okButton");
     // Return in the text field is a new line; in the copies field it is OK.
     okButton->setDefault(true);
-    cancelButton = new QPushButton("Avbryt", this);
+    cancelButton = new QPushButton("&Avbryt", this);
     cancelButton->setObjectName("cancelButton");
     cancelButton->setAutoDefault(false);
     StatusBar1 = new QStatusBar(this);

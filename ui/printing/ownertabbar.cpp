@@ -8,6 +8,8 @@ TOwnerTabBar::TOwnerTabBar(QWidget* parent) : QTabBar(parent) {
     setExpanding(false);
     setElideMode(Qt::ElideNone);
     setUsesScrollButtons(true);
+    // Reached by Tab (and a click) like any other control, then moved by the arrow keys.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 QColor TOwnerTabBar::TextColour(int i) const {
@@ -25,6 +27,14 @@ void TOwnerTabBar::paintEvent(QPaintEvent*) {
         QRect text = style()->subElementRect(QStyle::SE_TabBarTabText, &opt, this);
         p.setPen(TextColour(i));
         p.drawText(text, Qt::AlignCenter | Qt::TextShowMnemonic, tabText(i));
+        // The arrow keys move between the tabs once the bar has the focus; the
+        // current tab shows it.
+        if (hasFocus() && i == currentIndex()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = text.adjusted(-2, -1, 2, 1);
+            p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+        }
     };
     for (int i = 0; i < count(); ++i)
         if (i != currentIndex()) drawTab(i);

@@ -52,13 +52,13 @@ TPreviewForm::TPreviewForm(RecordedPages pages, QWidget* parent)
     connect(view_, &QPrintPreviewWidget::previewChanged, this, &TPreviewForm::UpdateCount);
 
     auto* bar = new QHBoxLayout;
-    auto* prev = Tool(this, "PrevPage", "◀ Föregående");
-    auto* next = Tool(this, "NextPage", "Nästa ▶");
-    auto* zoomIn = Tool(this, "ZoomIn", "Förstora");
-    auto* zoomOut = Tool(this, "ZoomOut", "Förminska");
-    auto* fit = Tool(this, "FitPage", "Hel sida");
-    auto* single = Tool(this, "SinglePage", "En sida");
-    auto* facing = Tool(this, "SideBySide", "Sida vid sida");
+    auto* prev = Tool(this, "PrevPage", "◀ &Föregående");
+    auto* next = Tool(this, "NextPage", "&Nästa ▶");
+    auto* zoomIn = Tool(this, "ZoomIn", "Fö&rstora");
+    auto* zoomOut = Tool(this, "ZoomOut", "För&minska");
+    auto* fit = Tool(this, "FitPage", "&Hel sida");
+    auto* single = Tool(this, "SinglePage", "&En sida");
+    auto* facing = Tool(this, "SideBySide", "Sida &vid sida");
     count_ = new QLabel(this);
     count_->setObjectName("PageCount");
     connect(prev, &QToolButton::clicked, this, [this] {
@@ -84,9 +84,9 @@ TPreviewForm::TPreviewForm(RecordedPages pages, QWidget* parent)
     for (const std::string& name : GetPrinterPort().InstalledPrinters())
         if (FromProgram(name) != QString::fromUtf8(QtPrinterPort::PreviewPrinterName))
             printers_->addItem(FromProgram(name));
-    auto* print = new QPushButton(QString::fromUtf8("Skriv ut"), this);
+    auto* print = new QPushButton(QString::fromUtf8("&Skriv ut"), this);
     print->setObjectName("btnPrint");
-    auto* save = new QPushButton(QString::fromUtf8("Spara som PDF..."), this);
+    auto* save = new QPushButton(QString::fromUtf8("S&para som PDF..."), this);
     save->setObjectName("btnSavePdf");
     connect(print, &QPushButton::clicked, this, &TPreviewForm::PrintChosen);
     connect(save, &QPushButton::clicked, this, &TPreviewForm::SaveChosen);

@@ -27,7 +27,7 @@ QCheckBox* AddPreviewTab(QPrintDialog& dialog, bool current) {
     tab->setObjectName("PreviewTab");
     tab->setWindowTitle(QString::fromUtf8(QtPrinterPort::PreviewPrinterName));
     auto* box =
-        new QCheckBox(QString::fromUtf8("Visa utskrifterna i förhandsgranskning i stället"), tab);
+        new QCheckBox(QString::fromUtf8("&Visa utskrifterna i förhandsgranskning i stället"), tab);
     box->setObjectName("cbPreview");
     box->setChecked(current);
     auto* layout = new QVBoxLayout(tab);

@@ -34,7 +34,7 @@ namespace {
 
 constexpr int DesignWidth = 760, DesignHeight = 514;
 constexpr int FontRowStep = 28;
-const char* const FontCaptions[FontCount] = {"stor", "mellan", "liten"};
+const char* const FontCaptions[FontCount] = {"s&tor", "&mellan", "&liten"};
 const char* const FontNames[FontCount] = {"Stor", "Mellan", "Liten"};
 
 QString Q(std::string_view cp1252) {
@@ -148,7 +148,7 @@ TEKonfigDlg::TEKonfigDlg(QWidget* parent) : QDialog(parent) {
     Caption(this, "datornnamn", R(8, 458, 80, 20));
     datornamn = Edit(this, "datornamn", ComputerNameMax, R(90, 456, 260, 22));
     datornamn->setText(Q(Program().Konfig.ComputerName.View()));
-    OKButton = Button(this, "OKButton", "OK", R(672, 454, 80, 26));
+    OKButton = Button(this, "OKButton", "&OK", R(672, 454, 80, 26));
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
     StatusBarEKonfig = new TPanelBar(1, this);
@@ -201,8 +201,8 @@ void TEKonfigDlg::MakeReportPage(QWidget* page) {
     rapportnamn = Edit(page, "rapportnamn", SettingNameMax, R(70, 40, 280, 22));
     Caption(page, "fottext", R(8, 70, 60, 20));
     fottext = Edit(page, "fottext", FooterTextMax, R(70, 68, 650, 22));
-    RapportDlgButton1 = Button(page, "RapportDlgButton1", "utskriftsformat", R(8, 98, 120, 26));
-    RapportDlgButton2 = Button(page, "RapportDlgButton2", "skrivare", R(134, 98, 90, 26));
+    RapportDlgButton1 = Button(page, "RapportDlgButton1", "&utskriftsformat", R(8, 98, 120, 26));
+    RapportDlgButton2 = Button(page, "RapportDlgButton2", "&skrivare", R(134, 98, 90, 26));
     Caption(page, "skrivarval", R(236, 102, 70, 20));
     RaSkrivarval = Edit(page, "RaSkrivarval", PrinterShownMax, R(310, 100, 410, 22));
     RaSkrivarval->setReadOnly(true);
@@ -231,7 +231,7 @@ void TEKonfigDlg::MakeReportPage(QWidget* page) {
         PrBild[slot]->setToolTip(U("klicka för att välja bildfil"));
         PrBild[slot]->setCursor(Qt::PointingHandCursor);
         PrBild[slot]->installEventFilter(this);
-        cbAktiv[slot] = new QCheckBox(U("aktiv"), p);
+        cbAktiv[slot] = new QCheckBox(U("a&ktiv"), p);
         cbAktiv[slot]->setObjectName(QString("cbAktiv%1").arg(slot));
         cbAktiv[slot]->setGeometry(R(170, 10, 80, 22));
         auto* size = new QGroupBox(U("storlek"), p);
@@ -249,8 +249,8 @@ void TEKonfigDlg::MakeLabelPage(QWidget* page) {
 
     Caption(page, "namn", R(8, 42, 60, 20));
     etikettnamn = Edit(page, "etikettnamn", SettingNameMax, R(70, 40, 280, 22));
-    etikettDlgBtn1 = Button(page, "etikettDlgBtn1", "utskriftformat", R(8, 70, 120, 26));
-    etikettDlgBtn2 = Button(page, "etikettDlgBtn2", "skrivare", R(134, 70, 90, 26));
+    etikettDlgBtn1 = Button(page, "etikettDlgBtn1", "&utskriftformat", R(8, 70, 120, 26));
+    etikettDlgBtn2 = Button(page, "etikettDlgBtn2", "&skrivare", R(134, 70, 90, 26));
     Caption(page, "skrivarval", R(236, 74, 70, 20));
     EtSkrivarval = Edit(page, "EtSkrivarval", PrinterShownMax, R(310, 72, 410, 22));
     EtSkrivarval->setReadOnly(true);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -40,7 +41,7 @@ TrapportDlg::TrapportDlg(QWidget* owner)
     auto S = [scale](int v) { return Scaled(v, scale); };
     const int width = DesignWidth - 2 * Left;
     int y = Left;
-    CancelButton = new QPushButton("Cancel", this);
+    CancelButton = new QPushButton("&Cancel", this);
     CancelButton->setObjectName("CancelButton");
     CancelButton->setGeometry(S(Left), S(y), S(89), S(25));
     connect(CancelButton, &QPushButton::clicked, this, &TrapportDlg::CancelClick);
@@ -89,6 +90,14 @@ void TrapportDlg::CancelClick() {
 
 void TrapportDlg::closeEvent(QCloseEvent* e) {
     e->ignore();
+}
+
+void TrapportDlg::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && CancelButton->isEnabled()) {
+        CancelClick();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 namespace {

@@ -34,6 +34,8 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    // Escape is Cancel.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     bool cancelled_ = false;

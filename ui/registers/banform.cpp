@@ -66,10 +66,10 @@ TBanForm::TBanForm(bool add, int32_t ownRec, QWidget* parent)
 
     // The first cell to type into is current, so that Tab lands there.
     banStringGrid->setCurrentCell(1, 1);
-    okButton = new QPushButton("OK", this);
+    okButton = new QPushButton("&OK", this);
     okButton->setObjectName("okButton");
     okButton->setDefault(true);
-    cancelButton = new QPushButton("Avbryt", this);
+    cancelButton = new QPushButton("&Avbryt", this);
     cancelButton->setObjectName("cancelButton");
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName("StatusBar1");

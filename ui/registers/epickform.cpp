@@ -31,7 +31,7 @@ TEPickForm::TEPickForm(QWidget* parent, const QString& name, bool multi, bool so
     EPickListBox->setSelectionMode(multi ? QAbstractItemView::ExtendedSelection
                                          : QAbstractItemView::SingleSelection);
     EPickListBox->setSortingEnabled(sorted);
-    okBtn = new QPushButton("OK", this);
+    okBtn = new QPushButton("&OK", this);
     okBtn->setObjectName("okBtn");
     okBtn->setDefault(true);
     allbtn = new QPushButton(QString::fromUtf8("&Alla"), this);
@@ -39,7 +39,7 @@ TEPickForm::TEPickForm(QWidget* parent, const QString& name, bool multi, bool so
     allbtn->setToolTip(QString::fromUtf8("väljer alla respektive ingen"));
     allbtn->setEnabled(multi);
     allbtn->setAutoDefault(false);
-    cancelBtn = new QPushButton("Avbryt", this);
+    cancelBtn = new QPushButton(QString::fromUtf8("Av&bryt"), this);
     cancelBtn->setObjectName("cancelBtn");
     cancelBtn->setToolTip(QString::fromUtf8("avbryt utan att fortsätta"));
     cancelBtn->setAutoDefault(false);

@@ -58,6 +58,8 @@ TERegFormDlg::TERegFormDlg(ERegModel& model, const char* caption, QWidget* paren
         b->setAutoDefault(false);
         buttons->addWidget(b);
     }
+    // Return changes the chosen entry, as a double click does.
+    changebtn->setDefault(true);
     buttons->addStretch();
     auto* row = new QHBoxLayout;
     row->addWidget(ERegListBox, 1);

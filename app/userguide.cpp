@@ -1,0 +1,48 @@
+#include "app/userguide.h"
+
+#include <sys/stat.h>
+
+#include "app/installedfolder.h"
+#include "foundation/codepage.h"
+
+const char* GuidePageFile(GuidePage page) {
+    return page == GuidePage::GettingStarted ? "borja-sahar.html" : "index.html";
+}
+
+GuideLookup GuideLookupOf(const std::string& exeDir) {
+    return {InstalledFolderOf(exeDir, GuideFolderName),
+            InstalledFolderPlaces(exeDir, GuideFolderName)};
+}
+
+GuideLookup InstalledGuide() {
+    return GuideLookupOf(ExecutableFolder());
+}
+
+namespace {
+std::string PagePath(const GuideLookup& guide, GuidePage page) {
+    return guide.Folder + "/" + GuidePageFile(page);
+}
+}  // namespace
+
+bool GuidePageTarget(const GuideLookup& guide, GuidePage page, OpenTarget& target) {
+    if (!guide.Found()) return false;
+    const std::string path = PagePath(guide, page);
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    target = FileTarget(path);
+    return true;
+}
+
+std::string GuideMissingTitle() {
+    return "info"_cp;
+}
+
+std::string GuideMissingLead(const GuideLookup& guide) {
+    return guide.Found() ? "Användarhandboken saknar sidan:"_cp
+                         : "Användarhandboken är inte installerad. Den söktes i:"_cp;
+}
+
+std::vector<std::string> GuideMissingPlaces(const GuideLookup& guide, GuidePage page) {
+    if (guide.Found()) return {PagePath(guide, page)};
+    return guide.LookedIn;
+}

@@ -1,0 +1,81 @@
+#include "app/userguide.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/refdata.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A fresh folder holding bin/ as an installed program's tree does.
+struct InstallTree {
+    fs::path root;
+    InstallTree() {
+        std::string tmpl = (fs::temp_directory_path() / "bv_guide_XXXXXX").string();
+        if (mkdtemp(tmpl.data())) root = tmpl;
+        fs::create_directories(root / "bin");
+    }
+    ~InstallTree() { fs::remove_all(root); }
+    std::string Bin() const { return (root / "bin").string(); }
+    void Page(const fs::path& folder, const char* name) {
+        fs::create_directories(folder);
+        std::ofstream(folder / name) << "<html></html>\n";
+    }
+};
+
+TEST(UserGuide, IsLookedForBesideTheProgramThenBelowShare) {
+    InstallTree t;
+    GuideLookup g = GuideLookupOf(t.Bin());
+    EXPECT_FALSE(g.Found());
+    ASSERT_EQ(g.LookedIn.size(), 2u);
+    EXPECT_EQ(g.LookedIn[0], t.Bin() + "/guide");
+    EXPECT_EQ(g.LookedIn[1], (t.root / "share/banvimaw32/guide").string());
+
+    t.Page(t.root / "share/banvimaw32/guide", "index.html");
+    EXPECT_EQ(GuideLookupOf(t.Bin()).Folder, (t.root / "share/banvimaw32/guide").string());
+    t.Page(t.root / "bin/guide", "index.html");
+    EXPECT_EQ(GuideLookupOf(t.Bin()).Folder, (t.root / "bin/guide").string());
+}
+
+TEST(UserGuide, TheHelpEntriesOpenTheirPagesAsFileAddresses) {
+    InstallTree t;
+    const fs::path guide = t.root / "share/banvimaw32/guide";
+    t.Page(guide, "index.html");
+    t.Page(guide, "borja-sahar.html");
+    const GuideLookup g = GuideLookupOf(t.Bin());
+    struct {
+        GuidePage page;
+        const char* file;
+    } cases[] = {{GuidePage::GettingStarted, "borja-sahar.html"},
+                 {GuidePage::Contents, "index.html"}};
+    for (auto& c : cases) {
+        OpenTarget target;
+        ASSERT_TRUE(GuidePageTarget(g, c.page, target)) << c.file;
+        EXPECT_EQ(target.ByHand, (guide / c.file).string());
+        EXPECT_EQ(target.Address, FileUrl((guide / c.file).string()));
+        EXPECT_EQ(target.Address.rfind("file:///", 0), 0u) << target.Address;
+    }
+}
+
+TEST(UserGuide, AMissingGuideNamesWhereItWasLookedForAMissingPageItsPath) {
+    InstallTree t;
+    OpenTarget target;
+    GuideLookup g = GuideLookupOf(t.Bin());
+    EXPECT_FALSE(GuidePageTarget(g, GuidePage::Contents, target));
+    EXPECT_EQ(GuideMissingPlaces(g, GuidePage::Contents), g.LookedIn);
+
+    t.Page(t.root / "bin/guide", "index.html");
+    g = GuideLookupOf(t.Bin());
+    EXPECT_TRUE(GuidePageTarget(g, GuidePage::Contents, target));
+    EXPECT_FALSE(GuidePageTarget(g, GuidePage::GettingStarted, target));
+    EXPECT_EQ(GuideMissingPlaces(g, GuidePage::GettingStarted),
+              std::vector<std::string>{(t.root / "bin/guide/borja-sahar.html").string()});
+    EXPECT_NE(GuideMissingLead(g), GuideMissingLead(GuideLookup{}));
+}
+
+}  // namespace

@@ -1,0 +1,20 @@
+#include "ui/app/byhandbox.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+
+void ShowByHandBox(QWidget* parent, const QString& title, const QString& lead,
+                   const QStringList& lines) {
+    QMessageBox box(parent);
+    box.setObjectName("ByHandBox");
+    box.setWindowTitle(title);
+    box.setIcon(QMessageBox::Warning);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(lead + "\n\n" + lines.join('\n'));
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.button(QMessageBox::Ok)->setText("&OK");
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    box.exec();
+}

@@ -1,0 +1,11 @@
+#pragma once
+// The box that tells what could not be opened and names the file or address
+// to open by hand; its text can be selected and copied with mouse or keys.
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// Modal; returns when the user closes it. lines are shown below lead, one a line.
+void ShowByHandBox(QWidget* parent, const QString& title, const QString& lead,
+                   const QStringList& lines);
