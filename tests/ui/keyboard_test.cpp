@@ -34,6 +34,7 @@
 #include "import/filechoice.h"
 #include "isam/efiler.h"
 #include "labels/etikettregister.h"
+#include "labels/giroregister.h"
 #include "printing/currentsettings.h"
 #include "qtprint/pagerecorder.h"
 #include "qtprint/qtprinterport.h"
@@ -54,6 +55,8 @@
 #include "ui/import/filedlgactionform.h"
 #include "ui/labels/etikettdlg.h"
 #include "ui/labels/etikettregform.h"
+#include "ui/labels/girodlg.h"
+#include "ui/labels/giroregform.h"
 #include "ui/printing/banimgform.h"
 #include "ui/printing/ownertabbar.h"
 #include "ui/printing/previewform.h"
@@ -337,6 +340,7 @@ private slots:
         QVERIFY(ProgramInit(olvimaApp));
         OpenRegisters();
         QVERIFY(OpenEtikettRegister(dir));
+        QVERIFY(OpenGiroRegister(dir, plusgiro));
         NoSave noSave;
         const TrackRec course = OneCourse();
         KlassRec klass;
@@ -368,6 +372,10 @@ private slots:
             {"etikettregister", [] { return new TEEtikettRegForm(nullptr); }, true},
             {"etikett", [] { return new TEtikettDlg(true, 0, nullptr); }, true},
             {"banimg", [&] { return new TbanImgForm(nullptr, course, klass, &noSave); }, false},
+            {"giroregister", [] { return new TEGiroRegForm(plusgiro, nullptr); }, true},
+            {"plusgiro", [] { return new TplusgiroDlg(0, nullptr); }, true},
+            {"postgiro", [] { return new TpostgiroDlg(0, nullptr); }, true},
+            {"bankgiro", [] { return new TbankgiroDlg(0, nullptr); }, true},
         };
         for (const auto& d : dialogs) {
             std::unique_ptr<QDialog> dlg(d.make());
@@ -383,6 +391,7 @@ private slots:
             QVERIFY2(!dlg->isVisible(), d.name);
             QCOMPARE(dlg->result(), int(QDialog::Rejected));
         }
+        CloseGiroRegister();
         CloseEtikettRegister();
         CloseDataSet();
         CourseDataDone();
