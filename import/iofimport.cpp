@@ -238,14 +238,11 @@ std::string IofRaceQuestion(int races) {
 
 ImportFileResult ImportIofFile(void* owner, const std::string& path, int race,
                                ImportWatcher* watcher) {
-    return ImportXmlFile(owner, path, watcher,
-                         [owner, race](std::string_view bytes, const std::string& name,
-                                       ImportContext& ctx, ImportFileResult& result) {
-                             int chosen = race;
-                             if (!ChooseRace(owner, bytes, chosen)) {
-                                 result.Outcome = ImportOutcome::Cancelled;
-                                 return;
-                             }
-                             ImportIofBytes(bytes, chosen, name, ctx, result);
-                         });
+    // The race the question chooses, read by the import that follows it.
+    int chosen = race;
+    return ImportXmlFile(
+        owner, path, watcher,
+        [&chosen](std::string_view bytes, const std::string& name, ImportContext& ctx,
+                  ImportFileResult& result) { ImportIofBytes(bytes, chosen, name, ctx, result); },
+        [owner, &chosen](std::string_view bytes) { return ChooseRace(owner, bytes, chosen); });
 }

@@ -74,7 +74,7 @@ bool ReadyForControls(ImportContext& ctx, ImportFileResult& result, const std::s
 }
 
 ImportFileResult ImportXmlFile(void* owner, const std::string& path, ImportWatcher* watcher,
-                               const XmlImportBody& body) {
+                               const XmlImportBody& body, const XmlImportQuestion& ask) {
     ImportFileResult result;
     ImportContext ctx;
     ctx.Watcher = watcher;
@@ -87,6 +87,12 @@ ImportFileResult ImportXmlFile(void* owner, const std::string& path, ImportWatch
         result.Problem = "\"" + path + "\" " + ImportProblemText(p, err);
         ctx.Status(Cp("Kan ej öppna IxportFile: ") + result.Problem);
         ctx.Print("     " + Cp("kan ej öppnas: ") + ImportProblemText(p, err));
+        ctx.Print("");
+        return result;
+    }
+    if (ask && !ask(bytes)) {
+        result.Outcome = ImportOutcome::Cancelled;
+        ctx.Print("<< avbrutet >>");
         ctx.Print("");
         return result;
     }

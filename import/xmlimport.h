@@ -15,11 +15,16 @@
 using XmlImportBody = std::function<void(std::string_view bytes, const std::string& name,
                                          ImportContext& ctx, ImportFileResult& result)>;
 
+// What the user is asked of the file's bytes before its import starts;
+// false when the user declined.
+using XmlImportQuestion = std::function<bool(std::string_view bytes)>;
+
 // Reads the file at path (1252) whole and imports it through body, with the
 // separator, the file's line, the progress window and the counts, as the
-// import of a text file prints them.
+// import of a text file prints them. A question, when given, is asked before
+// the progress window opens; declined, nothing is imported (Cancelled).
 ImportFileResult ImportXmlFile(void* owner, const std::string& path, ImportWatcher* watcher,
-                               const XmlImportBody& body);
+                               const XmlImportBody& body, const XmlImportQuestion& ask = {});
 
 // The lines of bytes, the last one counted without its line end.
 int32_t XmlLinesOf(std::string_view bytes);

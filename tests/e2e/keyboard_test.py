@@ -12,7 +12,10 @@ A second case opens the user guide by keys on a desktop without a browser
 folder of its own says first that the guide is not installed, then, with
 the guide's pages in share/banvimaw32/guide, names the page to open by hand.
 
-usage: keyboard_test.py PROGRAM keys_only|no_browser [SHOTS_DIR]
+A third case imports an IOF XML file of three races by keys: the window asks
+which race, 2 is typed, and only the second race's course arrives.
+
+usage: keyboard_test.py PROGRAM keys_only|no_browser|iof_race [SHOTS_DIR]
 """
 import os
 import shutil
@@ -120,6 +123,53 @@ def keys_only(m, shots):
           f"the import added the file's two controls (got {got})")
 
 
+def iof_file(races):
+    """An IOF XML 3.0 CourseData file of one course a race, named by the race."""
+    body = "".join(
+        f"<RaceCourseData><Control type=\"Start\"><Id>S</Id></Control>"
+        f"<Control><Id>{40 + n}</Id></Control><Control type=\"Finish\"><Id>F</Id></Control>"
+        f"<Course><Name>{name}</Name><Length>{1000 * n}</Length>"
+        f"<CourseControl type=\"Start\"><Control>S</Control></CourseControl>"
+        f"<CourseControl><Control>{40 + n}</Control></CourseControl>"
+        f"<CourseControl type=\"Finish\"><Control>F</Control></CourseControl></Course>"
+        f"</RaceCourseData>\n" for n, name in enumerate(races, 1))
+    return ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<CourseData "
+            "xmlns=\"http://www.orienteering.org/datastandard/3.0\" iofVersion=\"3.0\">\n"
+            "<Event><Name>E</Name></Event>\n" + body + "</CourseData>\n")
+
+
+def iof_race(m, shots):
+    """An IOF file of three races imported by keys: the window asks which race,
+    2 is typed, and the second race's course is the one imported."""
+    mw.shots_dir = shots
+    data = os.path.join(m.documents, "data")
+    mw.make_registers(m, data)
+    with open(os.path.join(data, "lopp.xml"), "w", encoding="utf-8") as f:
+        f.write(iof_file(["ETT", "TVÅ", "TRE"]))
+    proc, main = dt.start_main(m)
+    if main is None:
+        return
+    check(dt.wait_until(lambda: register_menu_enabled(main)), "the register menu is enabled")
+    import_by_keys(proc, main, m, data)
+    question = dt.wait_popup(proc, [main])
+    check(question is not None, "the import asks which race of the file to import")
+    if question is not None:
+        mw.shot("08-race-question")
+        dt.keys_to(question, "ctrl+a", "2", "Return")
+        check(dt.wait_until(lambda: question not in dt.popups(proc, [main])),
+              "Return answers the question")
+    check(dt.wait_until(lambda: len(dt.popups(proc, [main])) == 0),
+          "the import run ends with no window left open")
+    dt.focus(main)
+    dt.keys("ctrl+q")
+    rc = dt.wait_exit(proc)
+    check(rc == 0, f"Ctrl+Q ends the program with exit status 0 (got {rc})")
+    dt.show_output(proc)
+    r = m.banvima("list", "courses", "--data", data)
+    courses = [line.split("\t")[0] for line in r.stdout.decode("utf-8").splitlines() if line]
+    check(courses == ["TVÅ"], f"the second race's course is imported, no other (got {courses})")
+
+
 def getting_started_box(proc, main, what):
     """hjälp -> börja såhär by keys; the box that comes instead of a browser,
     answered with Return."""
@@ -164,4 +214,4 @@ def no_browser(m, shots):
 
 
 if __name__ == "__main__":
-    sys.exit(dt.run({"keys_only": keys_only, "no_browser": no_browser}))
+    sys.exit(dt.run({"keys_only": keys_only, "no_browser": no_browser, "iof_race": iof_race}))
