@@ -227,11 +227,7 @@ class KeyboardTest : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(home.isValid());
-        setenv("HOME", home.path().toUtf8().constData(), 1);
-        setenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8().constData(), 1);
-        unsetenv("XDG_DOCUMENTS_DIR");
-        InstallQtFoundationPorts();
-        InstallQtPrinterPort(DocumentsFolder);
+        StartTestUser(home.path());
         InstalledQtPrinterPort()->SetPdfFolder(home.path() + "/pdf");
         QDir().mkpath(home.path() + "/pdf");
     }

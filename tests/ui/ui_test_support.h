@@ -2,9 +2,15 @@
 #pragma once
 
 #include <QApplication>
+#include <QString>
 #include <QTimer>
 #include <QWidget>
+#include <cstdlib>
 #include <functional>
+
+#include "app/folders.h"
+#include "qtprint/qtprinterport.h"
+#include "ui/foundation/qtfoundationports.h"
 
 // Runs act on the modal window as soon as it is up (a modal dialog or box runs
 // its own loop, so the test cannot act on it after exec() returns).
@@ -28,4 +34,15 @@ inline QString CaptionText(QString caption) {
     caption.remove('&');
     caption.replace(QChar(0x1), '&');
     return caption;
+}
+
+// A fresh user for a window test: home (with its settings folder in it and
+// no documents folder of its own choosing) and the toolkit's forms of the
+// foundation's ports and of the printers installed.
+inline void StartTestUser(const QString& home) {
+    setenv("HOME", home.toUtf8().constData(), 1);
+    setenv("XDG_CONFIG_HOME", (home + "/config").toUtf8().constData(), 1);
+    unsetenv("XDG_DOCUMENTS_DIR");
+    InstallQtFoundationPorts();
+    InstallQtPrinterPort(DocumentsFolder);
 }

@@ -27,6 +27,7 @@
 #include "printing/currentsettings.h"
 #include "qtprint/qtpicturereader.h"
 #include "qtprint/qtprinterport.h"
+#include "tests/ui/ui_test_support.h"
 #include "ui/foundation/panelbar.h"
 #include "ui/foundation/qtfoundationports.h"
 #include "ui/printing/ownertabbar.h"
@@ -98,11 +99,7 @@ class TEKonfigDlgTest : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(home.isValid());
-        setenv("HOME", home.path().toUtf8().constData(), 1);
-        setenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8().constData(), 1);
-        unsetenv("XDG_DOCUMENTS_DIR");
-        InstallQtFoundationPorts();
-        InstallQtPrinterPort(DocumentsFolder);
+        StartTestUser(home.path());
         InstallQtPrinterDialog();
         InstallQtPictureReader();
         SetBeepPort(&beep);
