@@ -8,6 +8,15 @@ function(bv_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
   if(BV_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
+    # GCC 12 at -O3 reports copies inside the standard library's own string
+    # and vector code that cannot happen (overlaps in "x" + s, GCC bug 105651;
+    # bounds of inlined vector inserts); they stay warnings so that Release
+    # builds with BV_WERROR.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+      target_compile_options(${target} PRIVATE -Wno-error=restrict -Wno-error=array-bounds
+                                               -Wno-error=stringop-overflow
+                                               -Wno-error=stringop-overread)
+    endif()
   endif()
 endfunction()
 
