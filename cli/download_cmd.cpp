@@ -29,9 +29,7 @@ struct Options {
 };
 
 int UsageError(const std::string& text) {
-    std::fprintf(stderr, "banvima download: %s\nusage: banvima download %s\n", text.c_str(),
-                 DownloadUsage);
-    return 2;
+    return CommandUsageError("download", DownloadUsage, text);
 }
 
 std::optional<int> Parse(const std::vector<std::string>& args, Options& o) {

@@ -20,9 +20,7 @@ struct Options : DataOptions {
 };
 
 int UsageError(const std::string& text) {
-    std::fprintf(stderr, "banvima export: %s\nusage: banvima export %s\n", text.c_str(),
-                 ExportUsage);
-    return 2;
+    return CommandUsageError("export", ExportUsage, text);
 }
 
 std::optional<int> Parse(const std::vector<std::string>& args, Options& o) {

@@ -25,9 +25,7 @@ struct Options : DataOptions, SheetPrintOptions {
 };
 
 int UsageError(const std::string& text) {
-    std::fprintf(stderr, "banvima print: %s\nusage: banvima print %s\n", text.c_str(),
-                 PrintGiroUsageText);
-    return 2;
+    return CommandUsageError("print", PrintGiroUsageText, text);
 }
 
 std::optional<Tgirotyp> KindOf(const std::string& word) {

@@ -26,8 +26,7 @@ struct Options : DataOptions {
 };
 
 int UsageError(const std::string& text) {
-    std::fprintf(stderr, "banvima image: %s\nusage: banvima image %s\n", text.c_str(), ImageUsage);
-    return 2;
+    return CommandUsageError("image", ImageUsage, text);
 }
 
 std::optional<int> Parse(const std::vector<std::string>& args, Options& o) {

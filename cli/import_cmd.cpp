@@ -34,9 +34,7 @@ struct Options : DataOptions {
 };
 
 int UsageError(const std::string& text) {
-    std::fprintf(stderr, "banvima import: %s\nusage: banvima import %s\n", text.c_str(),
-                 ImportUsage);
-    return 2;
+    return CommandUsageError("import", ImportUsage, text);
 }
 
 std::optional<int> Parse(const std::vector<std::string>& args, Options& o) {

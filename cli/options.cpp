@@ -53,3 +53,9 @@ std::optional<int> DataDirUsable(const char* command, const std::string& dir, st
     while (text.size() > 1 && text.back() == '/') text.pop_back();
     return std::nullopt;
 }
+
+int CommandUsageError(const char* command, const char* usage, const std::string& text) {
+    std::fprintf(stderr, "banvima %s: %s\nusage: banvima %s %s\n", command, text.c_str(), command,
+                 usage);
+    return 2;
+}

@@ -33,3 +33,7 @@ bool IsFolder(const std::string& path);
 // text, and nothing returned. Otherwise the reason is printed after
 // "banvima ‹command›: " on standard error and the exit status 2 returned.
 std::optional<int> DataDirUsable(const char* command, const std::string& dir, std::string& text);
+
+// Says on standard error what was wrong with the command line of command and
+// how the command is used; the exit status of bad usage, 2.
+int CommandUsageError(const char* command, const char* usage, const std::string& text);

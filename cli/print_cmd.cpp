@@ -41,9 +41,7 @@ struct Options : DataOptions {
 };
 
 int UsageError(const std::string& text) {
-    std::fprintf(stderr, "banvima print: %s\nusage: banvima print %s\n", text.c_str(),
-                 PrintUsageText);
-    return 2;
+    return CommandUsageError("print", PrintUsageText, text);
 }
 
 std::optional<Report> ReportOf(const std::string& word) {

@@ -27,9 +27,7 @@ struct Options : DataOptions, SheetPrintOptions {
 };
 
 int UsageError(const std::string& text) {
-    std::fprintf(stderr, "banvima print: %s\nusage: banvima print %s\n", text.c_str(),
-                 PrintLabelsUsageText);
-    return 2;
+    return CommandUsageError("print", PrintLabelsUsageText, text);
 }
 
 std::optional<int> Parse(const std::vector<std::string>& args, Options& o) {

@@ -23,12 +23,6 @@ struct Options : DataOptions {
     std::string Kind;  // list only
 };
 
-int UsageError(const char* command, const char* usage, const std::string& text) {
-    std::fprintf(stderr, "banvima %s: %s\nusage: banvima %s %s\n", command, text.c_str(), command,
-                 usage);
-    return 2;
-}
-
 // Parses args; returns an exit status when they are not usable.
 std::optional<int> Parse(const char* command, const char* usage, bool wantKind,
                          const std::vector<std::string>& args, Options& o) {
@@ -36,19 +30,19 @@ std::optional<int> Parse(const char* command, const char* usage, bool wantKind,
         const std::string& a = args[i];
         std::string refused;
         if (TakeDataOption(args, i, o, refused)) {
-            if (!refused.empty()) return UsageError(command, usage, refused);
+            if (!refused.empty()) return CommandUsageError(command, usage, refused);
         } else if (a.size() > 1 && a[0] == '-') {
-            return UsageError(command, usage, "unknown option " + a);
+            return CommandUsageError(command, usage, "unknown option " + a);
         } else if (wantKind && o.Kind.empty()) {
             o.Kind = a;
         } else {
-            return UsageError(command, usage, "unexpected argument " + a);
+            return CommandUsageError(command, usage, "unexpected argument " + a);
         }
     }
     if (wantKind && o.Kind != "controls" && o.Kind != "courses" && o.Kind != "descriptions")
-        return UsageError(command, usage,
-                          o.Kind.empty() ? "no register named" : "unknown register " + o.Kind);
-    if (o.DataDir.empty()) return UsageError(command, usage, "no --data DIR");
+        return CommandUsageError(
+            command, usage, o.Kind.empty() ? "no register named" : "unknown register " + o.Kind);
+    if (o.DataDir.empty()) return CommandUsageError(command, usage, "no --data DIR");
     return DataDirUsable(command, o.DataDir, o.DataDirText);
 }
 
