@@ -23,14 +23,7 @@ std::string Cut(std::string_view s) {
 // answer is the one that changes nothing for good.
 int AnswerUnattended(BoxKind kind, const allStrng& title, const MyMsgStrng& text) {
     std::fprintf(stderr, "%s: %s\n", Cp1252ToUtf8(title).c_str(), Cp1252ToUtf8(text).c_str());
-    switch (kind) {
-        case BoxKind::Question:
-            return MsgNo;
-        case BoxKind::Error:
-            return MsgAbort;
-        default:
-            return MsgOk;
-    }
+    return UnansweredAnswer(kind);
 }
 
 int Show(int code, std::string text) {
@@ -45,6 +38,17 @@ int Show(int code, std::string text) {
     return Port()->Ask(kind, title, shown, TopMsgOwner());
 }
 }  // namespace
+
+int UnansweredAnswer(BoxKind kind) {
+    switch (kind) {
+        case BoxKind::Question:
+            return MsgNo;
+        case BoxKind::Error:
+            return MsgAbort;
+        default:
+            return MsgOk;
+    }
+}
 
 BoxKind BoxKindOf(int code) {
     if (code < 100) return BoxKind::None;

@@ -34,6 +34,9 @@ inline constexpr int MsgBoxLimit = 160;
 BoxKind BoxKindOf(int code);
 // "??", "info" or "error"; empty for None.
 allStrng BoxTitle(BoxKind kind);
+// The answer of a box nobody answered (closed without a button, or with no
+// window to show it): the one that changes nothing for good.
+int UnansweredAnswer(BoxKind kind);
 
 // The window that asks or tells the user something; the toolkit implements it.
 class MessageBoxPort {

@@ -50,18 +50,6 @@ void SwedishButtonTexts(QMessageBox* box) {
         if (QAbstractButton* b = box->button(t.Button)) b->setText(QString::fromUtf8(t.Text));
 }
 
-// A box closed without a button press means the answer that changes nothing.
-int UnansweredAnswer(BoxKind kind) {
-    switch (kind) {
-        case BoxKind::Question:
-            return MsgNo;
-        case BoxKind::Error:
-            return MsgAbort;
-        default:
-            return MsgOk;
-    }
-}
-
 // While the box is up, no other window of the application may stay above it:
 // the other stay-on-top windows lose the hint and get it back afterwards.
 class TopmostDemotion {
