@@ -14,16 +14,13 @@
 #include "foundation/codepage.h"
 #include "foundation/memory.h"
 #include "ui/app/pictures.h"
+#include "ui/foundation/qttext.h"
 
 namespace {
 
 QString U(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
-QString Q(std::string_view cp1252) {
-    return QString::fromStdString(Cp1252ToUtf8(cp1252));
-}
-
 int S(int v) {
     return Scaled(v, Program().FormScale);
 }
@@ -61,7 +58,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     ProgramIcon = new QLabel(this);
     ProgramIcon->setObjectName("ProgramIcon");
     ProgramIcon->setPixmap(ProgramIconPicture(S(64)));
-    ProductName = new QLabel(Q(Program().PgmName.View()), this);
+    ProductName = new QLabel(FromCp(Program().PgmName.View()), this);
     ProductName->setObjectName("ProductName");
     QFont big = f;
     big.setPixelSize(S(18));
@@ -72,7 +69,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     Copyright = new QLabel(U(MakerLine) + U(" 250117"), this);
     Copyright->setObjectName("Copyright");
     std::string report = MemoryReport(ReadMemoryStatus(), LowestPhysMargin(), LowestVirtMargin());
-    Comments = new QLabel(Q(report).replace("\r\n", "\n"), this);
+    Comments = new QLabel(FromCp(report).replace("\r\n", "\n"), this);
     Comments->setObjectName("Comments");
     Comments->setFrameShape(QFrame::StyledPanel);
     Comments->setMargin(S(6));

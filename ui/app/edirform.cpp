@@ -20,6 +20,7 @@
 #include "foundation/messages.h"
 #include "foundation/mymsg.h"
 #include "ui/foundation/panelbar.h"
+#include "ui/foundation/qttext.h"
 
 namespace {
 
@@ -32,10 +33,6 @@ QString Native(const std::string& name) {
 std::string FromNative(const QString& name) {
     return QFile::encodeName(name).toStdString();
 }
-QString Q(std::string_view cp1252) {
-    return QString::fromStdString(Cp1252ToUtf8(cp1252));
-}
-
 const char* const DialogHint = "väljer biblioteket som  är öppnat";
 
 }  // namespace
@@ -43,7 +40,7 @@ const char* const DialogHint = "väljer biblioteket som  är öppnat";
 Tedatadir::Tedatadir(QWidget* parent, const std::string& title, const std::string& startDir)
     : QDialog(parent) {
     setObjectName("edatadir");
-    setWindowTitle(Q(title));
+    setWindowTitle(FromCp(title));
     setToolTip(U(DialogHint));
     setStatusTip(U(DialogHint));
     setModal(true);
@@ -147,7 +144,7 @@ void Tedatadir::CheckDir() {
         if (int err = DirectoryListable(sdir)) {
             MyMsg() = MsgText(err);
             MyMsg().Append(" \"" + ShownPathText(NativePath::FromSystem(sdir)) + "\"");
-            Problem = Q(MyMsg().View());
+            Problem = FromCp(MyMsg().View());
         } else {
             SetTreeDirectory(sdir);
         }

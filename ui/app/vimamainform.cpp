@@ -40,12 +40,10 @@
 #include "ui/labels/etikettregform.h"
 #include "ui/labels/giroregform.h"
 #include "ui/printing/tekonfigdlg.h"
+#include "ui/foundation/qttext.h"
 
 namespace {
 
-QString Q(std::string_view cp1252) {
-    return QString::fromStdString(Cp1252ToUtf8(cp1252));
-}
 QString U(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
@@ -230,10 +228,10 @@ void TVimaMainForm::MakeControls() {
 
 void TVimaMainForm::ShowSettingStatusBars() {
     KonfigRec& k = Program().Konfig;
-    datadirstatusbar->setPanelText(1, Q(DataDirText()));
+    datadirstatusbar->setPanelText(1, FromCp(DataDirText()));
     int r = k.ReportSetNo, l = k.LabelSetNo;
-    PrEnvStatusbar->setPanelText(1, r >= 1 && r <= 10 ? Q(k.ReportSettingName(r).View()) : "");
-    etikettenvstatusbar->setPanelText(1, l >= 1 && l <= 10 ? Q(k.LabelSettingName(l).View()) : "");
+    PrEnvStatusbar->setPanelText(1, r >= 1 && r <= 10 ? FromCp(k.ReportSettingName(r).View()) : "");
+    etikettenvstatusbar->setPanelText(1, l >= 1 && l <= 10 ? FromCp(k.LabelSettingName(l).View()) : "");
 }
 
 bool TVimaMainForm::ProgramInit(Tappname ApgmI) {
@@ -252,13 +250,13 @@ void TVimaMainForm::doStatusBar(const MyMsgStrng& txt) {
 void TVimaMainForm::ShowHistory() {
     for (int i = 0; i < StatusHistoryPanels; ++i) {
         if (i == 0 && HintShown) continue;
-        emainstatusbar1->setPanelText(i, Q(Messages.Panel[size_t(i)].View()));
+        emainstatusbar1->setPanelText(i, FromCp(Messages.Panel[size_t(i)].View()));
     }
     if (Messages.Shown) {
         auto w = StatusHistoryWidths(emainstatusbar1->width());
         for (int i = 0; i < StatusHistoryPanels; ++i)
             emainstatusbar1->setPanelWidth(i, w[size_t(i)]);
-        emainstatusbar1->setToolTip(Q(Messages.Panel[0].View()));
+        emainstatusbar1->setToolTip(FromCp(Messages.Panel[0].View()));
     }
 }
 
@@ -430,7 +428,7 @@ bool TVimaMainForm::event(QEvent* e) {
         // the newest message again when the mouse leaves it.
         QString tip = static_cast<QStatusTipEvent*>(e)->tip();
         HintShown = !tip.isEmpty();
-        emainstatusbar1->setPanelText(0, HintShown ? tip : Q(Messages.Panel[0].View()));
+        emainstatusbar1->setPanelText(0, HintShown ? tip : FromCp(Messages.Panel[0].View()));
         return true;
     }
     return QMainWindow::event(e);
@@ -474,7 +472,7 @@ void TVimaMainForm::LinkClick(QLabel* label) {
         doTheClick("https://" + label->text() + "/index.html");
     else if (label == Label2)
         doTheClick("mailto:" + label->text() + "," + U(MakerSecondMailAddress) +
-                   "?subject=program: " + Q(Program().PgmName.View()));
+                   "?subject=program: " + FromCp(Program().PgmName.View()));
     else
         OpenGuidePage(GuidePage::Contents);
 }
@@ -486,7 +484,7 @@ void TVimaMainForm::doTheClick(const QString& target) {
 void TVimaMainForm::doTheClick(const OpenTarget& target) {
     if (OpenOnDesktop(target)) return;
     ShortBeep();
-    ShowByHandBox(this, Q(UnopenedTitle()), Q(UnopenedLead(target)),
+    ShowByHandBox(this, FromCp(UnopenedTitle()), FromCp(UnopenedLead(target)),
                   {QString::fromStdString(target.ByHand)});
 }
 
@@ -504,7 +502,7 @@ void TVimaMainForm::OpenGuidePage(GuidePage page) {
     QStringList places;
     for (const std::string& p : GuideMissingPlaces(guide, page))
         places << QString::fromStdString(p);
-    ShowByHandBox(this, Q(GuideMissingTitle()), Q(GuideMissingLead(guide)), places);
+    ShowByHandBox(this, FromCp(GuideMissingTitle()), FromCp(GuideMissingLead(guide)), places);
 }
 
 void TVimaMainForm::closeExecute() {

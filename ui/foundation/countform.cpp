@@ -13,16 +13,13 @@
 #include "foundation/codepage.h"
 #include "ui/app/pictures.h"
 #include "ui/foundation/panelbar.h"
+#include "ui/foundation/qttext.h"
 
 namespace {
 
 constexpr int DesignWidth = 509, DesignHeight = 300;
 constexpr int LineStep = 32;  // between two status bars
 const QColor CounterColour(240, 250, 255);
-
-QString Q(std::string_view cp1252) {
-    return QString::fromStdString(Cp1252ToUtf8(cp1252));
-}
 
 }  // namespace
 
@@ -41,7 +38,7 @@ TCountForm::TCountForm(QWidget* Aowner, bool Acanc, int Ahg, int Acount, const a
     QFont f("Segoe UI");
     f.setPixelSize(S(12));
     setFont(f);
-    cancelbtn = new QPushButton(Q("&avbryt"), this);
+    cancelbtn = new QPushButton(FromCp("&avbryt"), this);
     cancelbtn->setObjectName("cancelbtn");
     cancelbtn->setGeometry(S(64), S(8), S(89), S(25));
     cancelbtn->hide();
@@ -82,7 +79,7 @@ void TCountForm::FormCreate() {
         cancelbtn->show();
         cancelbtn->setEnabled(true);
     }
-    setWindowTitle(Q(name.View()));
+    setWindowTitle(FromCp(name.View()));
     show();
     if (pOwner && windowHandle() && pOwner->window()->windowHandle())
         windowHandle()->setTransientParent(pOwner->window()->windowHandle());
@@ -136,7 +133,7 @@ public:
     explicit QtCounterWindow(TCountForm* f) : Form(f) {}
     ~QtCounterWindow() override { delete Form; }
     void SetBarText(int bar, std::string_view text) override {
-        if (Form && bar >= 0 && bar < MaxCounterLines) Form->bar(bar)->setPanelText(0, Q(text));
+        if (Form && bar >= 0 && bar < MaxCounterLines) Form->bar(bar)->setPanelText(0, FromCp(text));
     }
     bool AbortedCounter() const override { return Form ? Form->AbortedCounter() : true; }
 

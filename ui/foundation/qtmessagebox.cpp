@@ -9,12 +9,9 @@
 
 #include "foundation/codepage.h"
 #include "ui/foundation/qtownerwidget.h"
+#include "ui/foundation/qttext.h"
 
 namespace {
-QString FromCp1252(std::string_view s) {
-    return QString::fromStdString(Cp1252ToUtf8(s));
-}
-
 struct KindLook {
     QMessageBox::StandardButtons Buttons;
     QMessageBox::StandardButton Default;
@@ -81,9 +78,9 @@ QMessageBox* MakeMessageBox(BoxKind kind, const allStrng& title, const MyMsgStrn
     KindLook look = LookOf(kind);
     auto* box = new QMessageBox(OwnerWidget(owner));
     box->setObjectName("MessageBox");
-    box->setWindowTitle(FromCp1252(title));
+    box->setWindowTitle(FromCp(title));
     box->setTextFormat(Qt::PlainText);
-    box->setText(FromCp1252(text));
+    box->setText(FromCp(text));
     box->setIcon(look.Icon);
     box->setStandardButtons(look.Buttons);
     box->setDefaultButton(look.Default);

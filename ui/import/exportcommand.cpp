@@ -11,6 +11,7 @@
 #include "foundation/mymsg.h"
 #include "foundation/nativepath.h"
 #include "printing/setupblock.h"
+#include "ui/foundation/qttext.h"
 
 namespace {
 
@@ -26,10 +27,6 @@ const char* FileNameOf(ExportKind kind) {
             return "banor-iof.xml";
     }
     return "export.txt";
-}
-
-QString Native(const NativePath& p) {
-    return QFile::decodeName(QByteArray::fromStdString(p.Bytes()));
 }
 
 QString DialogChoice(QWidget* owner, const QString& proposed) {
@@ -49,7 +46,7 @@ QString DialogChoice(QWidget* owner, const QString& proposed) {
 QString ProposedPath(ExportKind kind) {
     const NativePath folder = NativePathOf(FieldText(Program().Konfig.ImportDir));
     const QString dir =
-        !folder.empty() && QDir(Native(folder)).exists() ? Native(folder) : QDir::currentPath();
+        !folder.empty() && QDir(QtPathOf(folder)).exists() ? QtPathOf(folder) : QDir::currentPath();
     return QDir(dir).filePath(QString::fromUtf8(FileNameOf(kind)));
 }
 
@@ -58,7 +55,7 @@ QString ProposedPath(ExportKind kind) {
 bool ExportCommand(QWidget* owner, ExportKind kind, const ExportFileChooser& choose) {
     const QString chosen = (choose ? choose : DialogChoice)(owner, ProposedPath(kind));
     if (chosen.isEmpty()) return false;
-    const NativePath path = NativePath::FromSystem(QFile::encodeName(chosen).toStdString());
+    const NativePath path = NativePathOfQt(chosen);
     const ExportResult r = ExportToFile(kind, path);
     if (!r.Written) {
         MyMsg() = r.Problem;

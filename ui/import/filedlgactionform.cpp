@@ -24,24 +24,9 @@
 #include "foundation/beep.h"
 #include "foundation/codepage.h"
 #include "import/filechoice.h"
+#include "ui/foundation/qttext.h"
 
 namespace {
-
-QString U(std::string_view cp1252) {
-    return QString::fromStdString(Cp1252ToUtf8(cp1252));
-}
-
-QString Native(const std::string& name) {
-    return QFile::decodeName(QByteArray::fromStdString(name));
-}
-
-QString Native(const NativePath& name) {
-    return Native(name.Bytes());
-}
-
-NativePath FromNative(const QString& name) {
-    return NativePath::FromSystem(QFile::encodeName(name).toStdString());
-}
 
 // The directories above dir, from the root down to dir itself.
 QStringList PathFromRoot(const QString& dir) {
@@ -74,10 +59,10 @@ TFileDlgActionForm::TFileDlgActionForm(QWidget* parent, std::string_view caption
     sorter = sorterText;
     notallowed = OnceOnlyKinds(notallowedText);
     BuildControls();
-    setWindowTitle(caption.empty() ? QString::fromUtf8(DefaultChoiceCaption) : U(caption));
+    setWindowTitle(caption.empty() ? QString::fromUtf8(DefaultChoiceCaption) : FromCp(caption));
 
     // "description|masks|description|masks...", all files last.
-    QStringList parts = U(ChoiceFilters(filter)).split('|');
+    QStringList parts = FromCp(ChoiceFilters(filter)).split('|');
     for (int i = 0; i + 1 < parts.size(); i += 2) {
         FilterComboBox1->addItem(parts[i]);
         QStringList m = parts[i + 1].split(';', Qt::SkipEmptyParts);
@@ -92,7 +77,7 @@ TFileDlgActionForm::TFileDlgActionForm(QWidget* parent, std::string_view caption
     });
 
     FillDriveList();
-    if (dir.empty() || !ChangeDirectory(dir)) ChangeDirectory(FromNative(QDir::currentPath()));
+    if (dir.empty() || !ChangeDirectory(dir)) ChangeDirectory(NativePathOfQt(QDir::currentPath()));
 }
 
 void TFileDlgActionForm::BuildControls() {
@@ -200,8 +185,9 @@ void TFileDlgActionForm::BuildControls() {
     connect(DirectoryListBox1, &QListWidget::itemDoubleClicked, this,
             &TFileDlgActionForm::DirectoryActivated);
     connect(editDir, &QLineEdit::returnPressed, this, &TFileDlgActionForm::editDirEnter);
-    connect(DriveComboBox1, &QComboBox::activated, this,
-            [this](int i) { ChangeDirectory(FromNative(DriveComboBox1->itemData(i).toString())); });
+    connect(DriveComboBox1, &QComboBox::activated, this, [this](int i) {
+        ChangeDirectory(NativePathOfQt(DriveComboBox1->itemData(i).toString()));
+    });
 }
 
 std::vector<std::pair<QString, QString>> TFileDlgActionForm::Drives() {
@@ -214,7 +200,7 @@ std::vector<std::pair<QString, QString>> TFileDlgActionForm::Drives() {
         roots.push_back({label + QStringLiteral("  ") + clean, clean});
     };
     add(QString::fromUtf8("hem"), QDir::homePath());
-    add(QString::fromUtf8("dokument"), Native(DocumentsFolder()));
+    add(QString::fromUtf8("dokument"), QtPathOf(DocumentsFolder()));
     add(QString::fromUtf8("filsystem"), QStringLiteral("/"));
     for (const QStorageInfo& v : QStorageInfo::mountedVolumes())
         if (IsUserVolume(v))
@@ -230,22 +216,22 @@ void TFileDlgActionForm::FillDriveList() {
 }
 
 bool TFileDlgActionForm::ChangeDirectory(const NativePath& dir) {
-    QFileInfo fi(Native(dir));
+    QFileInfo fi(QtPathOf(dir));
     if (dir.empty() || !fi.isDir()) return false;
-    const NativePath target = FromNative(QDir::cleanPath(fi.absoluteFilePath()));
+    const NativePath target = NativePathOfQt(QDir::cleanPath(fi.absoluteFilePath()));
     std::string text;
     if (!ProgramPathText(target, text)) {
-        StatusBar1->showMessage(U(UnholdableNameText(NameKind::Folder, target)));
+        StatusBar1->showMessage(FromCp(UnholdableNameText(NameKind::Folder, target)));
         return false;
     }
     dir_ = target;
     dirText_ = text;
     entries_.clear();
     names_.clear();
-    editDir->setText(Native(dir_));
+    editDir->setText(QtPathOf(dir_));
     // The drive is the root that holds the directory most closely.
     int best = -1, bestLen = -1;
-    QString d = Native(dir_);
+    QString d = QtPathOf(dir_);
     for (int i = 0; i < DriveComboBox1->count(); ++i) {
         QString root = DriveComboBox1->itemData(i).toString();
         bool holds = d == root || d.startsWith(root.endsWith('/') ? root : root + '/');
@@ -264,7 +250,7 @@ bool TFileDlgActionForm::ChangeDirectory(const NativePath& dir) {
 
 void TFileDlgActionForm::FillDirectoryList() {
     DirectoryListBox1->clear();
-    QString d = Native(dir_);
+    QString d = QtPathOf(dir_);
     QStringList chain = PathFromRoot(d);
     int depth = 0;
     for (const QString& p : chain) {
@@ -290,7 +276,7 @@ void TFileDlgActionForm::FillFileList() {
     FileListBox1->clear();
     int f = FilterComboBox1->currentIndex();
     QStringList masks = f >= 0 && size_t(f) < masks_.size() ? masks_[size_t(f)] : QStringList{};
-    QDir here(Native(dir_));
+    QDir here(QtPathOf(dir_));
     for (const QFileInfo& file :
          here.entryInfoList(masks, QDir::Files, QDir::Name | QDir::IgnoreCase))
         FileListBox1->addItem(file.fileName());
@@ -299,7 +285,7 @@ void TFileDlgActionForm::FillFileList() {
 void TFileDlgActionForm::ShowEntries() {
     ActionFilesList->clear();
     for (size_t i = 0; i < entries_.size(); ++i) {
-        ActionFilesList->addItem(U(entries_[i]));
+        ActionFilesList->addItem(FromCp(entries_[i]));
     }
 }
 
@@ -315,11 +301,11 @@ void TFileDlgActionForm::IncludeBtnClick() {
         if (FileListBox1->item(i)->isSelected()) chosen.push_back(i);
     const int first = chosen.empty() ? 0 : chosen.front();
     for (auto it = chosen.rbegin(); it != chosen.rend(); ++it) {
-        const NativePath native = FromNative(FileListBox1->item(*it)->text());
+        const NativePath native = NativePathOfQt(FileListBox1->item(*it)->text());
         std::string name;
         if (!ProgramPathText(native, name)) {
             ShortBeep();
-            StatusBar1->showMessage(U(UnholdableNameText(NameKind::File, native)));
+            StatusBar1->showMessage(FromCp(UnholdableNameText(NameKind::File, native)));
             continue;
         }
         std::string entry = FormFileEntry(sorter.View(), dirText_, name);
@@ -363,19 +349,19 @@ void TFileDlgActionForm::excludeBtnClick() {
 void TFileDlgActionForm::excludeAllBtnClick() {
     entries_.clear();
     names_.clear();
-    editDir->setText(Native(dir_));
+    editDir->setText(QtPathOf(dir_));
     ShowEntries();
     SetButtonStates();
 }
 
 void TFileDlgActionForm::editDirEnter() {
-    const NativePath typed = FromNative(editDir->text().trimmed());
-    if (!ChangeDirectory(typed)) editDir->setText(Native(dir_));
+    const NativePath typed = NativePathOfQt(editDir->text().trimmed());
+    if (!ChangeDirectory(typed)) editDir->setText(QtPathOf(dir_));
 }
 
 void TFileDlgActionForm::DirectoryActivated(QListWidgetItem* item) {
     if (!item) return;
-    const NativePath target = FromNative(item->data(Qt::UserRole).toString());
+    const NativePath target = NativePathOfQt(item->data(Qt::UserRole).toString());
     if (target != dir_) ChangeDirectory(target);
 }
 

@@ -4,7 +4,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -22,8 +21,9 @@
 #include "printing/picturefile.h"
 #include "qtprint/qtfont.h"
 #include "qtprint/qtprinterdevice.h"
+#include "ui/foundation/picturedialog.h"
+#include "ui/foundation/qttext.h"
 #include "ui/foundation/updown.h"
-#include "ui/registers/qttext.h"
 
 namespace {
 
@@ -31,32 +31,11 @@ QString U(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
 
-// The name patterns of every picture format the program reads: JPEG itself,
-// the rest through the toolkit's image reader.
-QStringList PicturePatterns() {
-    QStringList patterns{"*.jpg", "*.jpeg"};
-    for (const QByteArray& f : QImageReader::supportedImageFormats()) {
-        QString p = "*." + QString::fromLatin1(f).toLower();
-        if (!patterns.contains(p)) patterns << p;
-    }
-    return patterns;
-}
-
 QString OpenPictureDialog(QWidget* parent, const QString& current) {
-    QFileDialog dialog(parent, U("öppna bild"));
-    dialog.setObjectName("OpenPictureDialog");
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setOption(QFileDialog::ReadOnly);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters(
-        {U("alla bilder (") + PicturePatterns().join(' ') + ")", U("alla filer (*)")});
-    if (!current.isEmpty()) dialog.selectFile(current);
+    QFileDialog dialog(parent);
+    PreparePictureDialog(dialog, current);
     if (dialog.exec() != QDialog::Accepted) return {};
     return dialog.selectedFiles().value(0);
-}
-
-QString SystemName(const std::string& programText) {
-    return QFile::decodeName(QByteArray::fromStdString(NativePathOf(programText).Bytes()));
 }
 
 TEtikettRec& Working() {
@@ -198,10 +177,11 @@ void TEtikettDlg::ShowPicture() {
 
 void TEtikettDlg::PictureClick() {
     const std::string current = EtikettPicturePath();
-    const QString file = ChoosePictureFile(current.empty() ? QString() : SystemName(current));
+    const QString file =
+        ChoosePictureFile(current.empty() ? QString() : QtPathOf(NativePathOf(current)));
     if (file.isEmpty()) return;
     std::string text;
-    const NativePath native = NativePath::FromSystem(QFile::encodeName(file).toStdString());
+    const NativePath native = NativePathOfQt(file);
     if (!ProgramPathText(native, text)) {
         StatusBar1->showMessage(FromCp(UnholdableNameText(NameKind::File, native)));
         return;

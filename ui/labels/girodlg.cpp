@@ -20,7 +20,7 @@
 #include "printing/currentsettings.h"
 #include "qtprint/qtfont.h"
 #include "ui/app/pictures.h"
-#include "ui/registers/qttext.h"
+#include "ui/foundation/qttext.h"
 
 namespace {
 

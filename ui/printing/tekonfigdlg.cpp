@@ -9,7 +9,6 @@
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QImage>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -28,6 +27,8 @@
 #include "printing/printerchoice.h"
 #include "qtprint/qtfont.h"
 #include "ui/foundation/panelbar.h"
+#include "ui/foundation/picturedialog.h"
+#include "ui/foundation/qttext.h"
 #include "ui/printing/ownertabbar.h"
 
 namespace {
@@ -37,9 +38,6 @@ constexpr int FontRowStep = 28;
 const char* const FontCaptions[FontCount] = {"s&tor", "&mellan", "&liten"};
 const char* const FontNames[FontCount] = {"Stor", "Mellan", "Liten"};
 
-QString Q(std::string_view cp1252) {
-    return QString::fromStdString(Cp1252ToUtf8(cp1252));
-}
 QString U(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
@@ -106,23 +104,8 @@ void ShowFont(QLineEdit* edit, const FontRecord& rec, const std::string& text) {
     QPalette pal = edit->palette();
     pal.setColor(QPalette::Text, ToQColor(d.Color));
     edit->setPalette(pal);
-    edit->setText(Q(text));
+    edit->setText(FromCp(text));
     edit->setCursorPosition(0);
-}
-
-// The name patterns of every picture format the program reads: JPEG itself,
-// the rest through the toolkit's image reader.
-QStringList PicturePatterns() {
-    QStringList patterns{"*.jpg", "*.jpeg"};
-    for (const QByteArray& f : QImageReader::supportedImageFormats()) {
-        QString p = "*." + QString::fromLatin1(f).toLower();
-        if (!patterns.contains(p)) patterns << p;
-    }
-    return patterns;
-}
-
-bool IsPictureName(const QString& file) {
-    return PicturePatterns().contains("*." + QFileInfo(file).suffix().toLower());
 }
 
 }  // namespace
@@ -147,7 +130,7 @@ TEKonfigDlg::TEKonfigDlg(QWidget* parent) : QDialog(parent) {
 
     Caption(this, "datornnamn", R(8, 458, 80, 20));
     datornamn = Edit(this, "datornamn", ComputerNameMax, R(90, 456, 260, 22));
-    datornamn->setText(Q(Program().Konfig.ComputerName.View()));
+    datornamn->setText(FromCp(Program().Konfig.ComputerName.View()));
     OKButton = Button(this, "OKButton", "&OK", R(672, 454, 80, 26));
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
@@ -301,14 +284,14 @@ LabelTabView TEKonfigDlg::ReadLabelView() const {
 
 void TEKonfigDlg::ShowReportView(const ReportTabView& v) {
     PrinterSetupBlock& block = PrintSettings().Report.PrinterSetup;
-    fottext->setText(Q(v.Footer));
-    rapportnamn->setText(Q(v.Name));
-    RaSkrivarval->setText(Q(v.Printer));
+    fottext->setText(FromCp(v.Footer));
+    rapportnamn->setText(FromCp(v.Name));
+    RaSkrivarval->setText(FromCp(v.Printer));
     for (int f = 0; f < FontCount; ++f) ShowFont(RaFontEdit[f], SetupFont(block, f), v.Fonts[f]);
-    RaKolumnEdit->setText(Q(v.Columns));
+    RaKolumnEdit->setText(FromCp(v.Columns));
     for (int slot = 1; slot < SlotCount; ++slot) {
         cbAktiv[slot]->setChecked(v.Active[slot]);
-        PrBildSize[slot]->setText(Q(v.Divisors[slot]));
+        PrBildSize[slot]->setText(FromCp(v.Divisors[slot]));
     }
     ShowPictures();
     ShowStatus();
@@ -316,10 +299,10 @@ void TEKonfigDlg::ShowReportView(const ReportTabView& v) {
 
 void TEKonfigDlg::ShowLabelView(const LabelTabView& v) {
     PrinterSetupBlock& block = PrintSettings().Label.PrinterSetup;
-    etikettnamn->setText(Q(v.Name));
-    EtSkrivarval->setText(Q(v.Printer));
+    etikettnamn->setText(FromCp(v.Name));
+    EtSkrivarval->setText(FromCp(v.Printer));
     for (int f = 0; f < FontCount; ++f) ShowFont(EtFontEdit[f], SetupFont(block, f), v.Fonts[f]);
-    for (int i = 0; i < LabelNumberCount; ++i) EtNumber[i]->setText(Q(v.Numbers[i]));
+    for (int i = 0; i < LabelNumberCount; ++i) EtNumber[i]->setText(FromCp(v.Numbers[i]));
     ShowStatus();
 }
 
@@ -340,14 +323,14 @@ void TEKonfigDlg::ShowPictures() {
 void TEKonfigDlg::ShowTabNames() {
     KonfigRec& k = Program().Konfig;
     for (int i = 0; i < SettingCount; ++i) {
-        RapportTabControl->setTabText(i, Q(k.ReportSettingName(i + 1).View()));
-        EtikettTabControl->setTabText(i, Q(k.LabelSettingName(i + 1).View()));
+        RapportTabControl->setTabText(i, FromCp(k.ReportSettingName(i + 1).View()));
+        EtikettTabControl->setTabText(i, FromCp(k.LabelSettingName(i + 1).View()));
     }
 }
 
 void TEKonfigDlg::ShowStatus() {
     if (!TakeNewMyMsg()) return;
-    StatusBarEKonfig->setPanelText(0, Q(LastShownMsg().View()));
+    StatusBarEKonfig->setPanelText(0, FromCp(LastShownMsg().View()));
     ShortBeep();
 }
 
@@ -489,20 +472,11 @@ void TEKonfigDlg::PictureClick(int slot) {
 }
 
 void TEKonfigDlg::ChoosePicture(int slot) {
-    const QStringList patterns = PicturePatterns();
-    QFileDialog dialog(this, U("öppna bild"));
-    dialog.setObjectName("OpenPictureDialog");
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setOption(QFileDialog::ReadOnly);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setDefaultSuffix("jpg");
-    dialog.setNameFilters({U("alla bilder (") + patterns.join(' ') + ")", "JPEG (*.jpg *.jpeg)",
-                           U("alla filer (*)")});
     const std::string current = FieldText(PrintSettings().Report.Pictures[slot].FileName);
-    if (!current.empty())
-        dialog.selectFile(
-            QFile::decodeName(QByteArray::fromStdString(NativePathOf(current).Bytes())));
+    QFileDialog dialog(this);
+    PreparePictureDialog(dialog, current.empty() ? QString() : QtPathOf(NativePathOf(current)),
+                         "JPEG (*.jpg *.jpeg)");
+    dialog.setDefaultSuffix("jpg");
     for (;;) {
         if (dialog.exec() != QDialog::Accepted) {
             // Cancelling is how a slot goes back to its built-in picture.
@@ -510,7 +484,7 @@ void TEKonfigDlg::ChoosePicture(int slot) {
             return;
         }
         const QString file = dialog.selectedFiles().value(0);
-        const NativePath native = NativePath::FromSystem(QFile::encodeName(file).toStdString());
+        const NativePath native = NativePathOfQt(file);
         std::string text;
         if (!IsPictureName(file))
             MyMsg() = "\"" + ShownPathText(native) + "\" är ingen bild som programmet kan läsa"_cp;

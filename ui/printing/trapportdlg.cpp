@@ -10,16 +10,13 @@
 #include "app/windowscale.h"
 #include "foundation/codepage.h"
 #include "ui/foundation/panelbar.h"
+#include "ui/foundation/qttext.h"
 
 namespace {
 
 constexpr int DesignWidth = 420;
 constexpr int RowStep = 26, RowHeight = 23, Left = 8;
 constexpr int PanelLabelWidth = 90, PanelCountWidth = 90;
-
-QString Q(std::string_view cp1252) {
-    return QString::fromStdString(Cp1252ToUtf8(cp1252));
-}
 
 // The widget of an owner pointer that the core keeps, when it is a live widget.
 QWidget* LiveWidget(void* owner) {
@@ -109,7 +106,7 @@ public:
 
     void SetText(TrapportText which, std::string_view text) override {
         if (!Dlg) return;
-        QString t = Q(text);
+        QString t = FromCp(text);
         switch (which) {
             case TrapportText::SkrivarDevice:
                 Dlg->sbSkrivarDevice->setPanelText(0, t);

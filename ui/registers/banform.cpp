@@ -16,7 +16,7 @@
 #include "registers/courseforms.h"
 #include "ui/foundation/updown.h"
 #include "ui/registers/gridcells.h"
-#include "ui/registers/qttext.h"
+#include "ui/foundation/qttext.h"
 
 namespace {
 constexpr int BansizeLength = 6;

@@ -9,7 +9,7 @@
 
 #include "app/programinit.h"
 #include "app/windowscale.h"
-#include "ui/registers/qttext.h"
+#include "ui/foundation/qttext.h"
 
 namespace {
 // The item's place in the caller's list, kept when the list sorts itself.

@@ -12,7 +12,7 @@
 #include "foundation/beep.h"
 #include "printing/currentsettings.h"
 #include "printing/reglistprint.h"
-#include "ui/registers/qttext.h"
+#include "ui/foundation/qttext.h"
 
 namespace {
 

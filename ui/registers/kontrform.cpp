@@ -16,7 +16,7 @@
 #include "registers/coursedata.h"
 #include "registers/courseforms.h"
 #include "ui/registers/gridcells.h"
-#include "ui/registers/qttext.h"
+#include "ui/foundation/qttext.h"
 
 namespace {
 constexpr int GridColumns = KontrBoxes + 1;

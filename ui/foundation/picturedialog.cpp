@@ -1,0 +1,32 @@
+#include "ui/foundation/picturedialog.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImageReader>
+
+QStringList PicturePatterns() {
+    QStringList patterns{"*.jpg", "*.jpeg"};
+    for (const QByteArray& f : QImageReader::supportedImageFormats()) {
+        QString p = "*." + QString::fromLatin1(f).toLower();
+        if (!patterns.contains(p)) patterns << p;
+    }
+    return patterns;
+}
+
+bool IsPictureName(const QString& file) {
+    return PicturePatterns().contains("*." + QFileInfo(file).suffix().toLower());
+}
+
+void PreparePictureDialog(QFileDialog& dialog, const QString& current, const QString& extraFilter) {
+    dialog.setWindowTitle(QString::fromUtf8("öppna bild"));
+    dialog.setObjectName("OpenPictureDialog");
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::ReadOnly);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    QStringList filters{QString::fromUtf8("alla bilder (") + PicturePatterns().join(' ') + ")"};
+    if (!extraFilter.isEmpty()) filters << extraFilter;
+    filters << QString::fromUtf8("alla filer (*)");
+    dialog.setNameFilters(filters);
+    if (!current.isEmpty()) dialog.selectFile(current);
+}
