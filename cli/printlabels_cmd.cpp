@@ -100,10 +100,10 @@ int PrintLabelsCommand(const std::vector<std::string>& args) {
     if (auto status = Parse(args, o)) return *status;
     DataSession session(o, true);
     if (!session.Started()) return 1;
-    std::string failure;
     RegisterCloser closer;
-    if (!OpenEtikettRegisterForReading(o.DataDirText, failure)) {
-        std::fprintf(stderr, "banvima print: %s\n", TerminalField(failure).c_str());
+    if (!OpenEtikettRegisterToRead(o.DataDirText)) {
+        std::fprintf(stderr, "banvima print: %s\n",
+                     TerminalField(EtikettRegister().Failure).c_str());
         return 2;
     }
     CommandPrinting printing(o.Pdf);

@@ -2,11 +2,23 @@
 
 #include "foundation/codepage.h"
 
-NativePath NativePath::Child(std::string_view name) const {
-    std::string p = bytes_;
+namespace {
+
+std::string Joined(std::string_view dir, std::string_view name) {
+    std::string p(dir);
     if (!p.empty() && p.back() != '/') p += '/';
     p += name;
-    return NativePath(std::move(p));
+    return p;
+}
+
+}  // namespace
+
+NativePath NativePath::Child(std::string_view name) const {
+    return NativePath(Joined(bytes_, name));
+}
+
+std::string ProgramPathIn(std::string_view dir, std::string_view name) {
+    return Joined(dir, name);
 }
 
 NativePath NativePath::Folder() const {

@@ -40,6 +40,9 @@ private:
 };
 
 NativePath NativePathOf(std::string_view programText);
+// The program text of file name in folder dir (also program text); name alone
+// when dir is empty.
+std::string ProgramPathIn(std::string_view dir, std::string_view name);
 // False, with text untouched, when the native name cannot be held in 1252.
 bool ProgramPathText(const NativePath& path, std::string& text);
 // What a refused name is told with (1252): "mappens namn har tecken som inte

@@ -9,6 +9,7 @@
 #include "foundation/msgbox.h"
 #include "foundation/msgcodes.h"
 #include "foundation/mymsg.h"
+#include "foundation/nativepath.h"
 #include "foundation/numtext.h"
 #include "foundation/oem.h"
 #include "foundation/stopwatch.h"
@@ -132,10 +133,7 @@ void UnknownKeyword(ImportContext& ctx, int32_t row) {
 }  // namespace
 
 std::string ImportPath(std::string_view dir, std::string_view name) {
-    if (dir.empty()) return std::string(name);
-    std::string path(dir);
-    if (path.back() != '/') path += '/';
-    return path + std::string(name);
+    return ProgramPathIn(dir, name);
 }
 
 ImportOutcome ImportLines(ImportFileReader& reader, ImportContext& ctx) {

@@ -3,6 +3,7 @@
 #include "foundation/codepage.h"
 #include "foundation/msgbox.h"
 #include "foundation/msgcodes.h"
+#include "foundation/nativepath.h"
 #include "labels/keyedregister.h"
 
 namespace {
@@ -43,9 +44,7 @@ void ResetEtikettRegister() {
 }
 
 std::string EtikettFileName(std::string_view dataDir) {
-    std::string name(dataDir);
-    if (!name.empty() && name.back() != '/') name += '/';
-    return name + "Etikett";
+    return ProgramPathIn(dataDir, "Etikett");
 }
 
 bool OpenEtikettRegister(std::string_view dataDir) {
@@ -56,9 +55,9 @@ bool OpenEtikettRegister(std::string_view dataDir) {
     return s.Open;
 }
 
-bool OpenEtikettRegisterForReading(std::string_view dataDir, std::string& failure) {
+bool OpenEtikettRegisterToRead(std::string_view dataDir) {
     EtikettRegisterState& s = EtikettRegister();
-    s.Open = OpenKeyedRegisterToRead(s.File, EtikettFileName(dataDir), EtikettRecLen, failure);
+    s.Open = OpenKeyedRegisterToRead(s.File, EtikettFileName(dataDir), EtikettRecLen, s.Failure);
     ClearRec(s.Etikett);
     return s.Open;
 }

@@ -30,8 +30,8 @@ std::string EtikettFileName(std::string_view dataDir);
 // is left as it was. The working record is cleared either way.
 bool OpenEtikettRegister(std::string_view dataDir);
 // Opens the register of dataDir for reading only (shared locks), never
-// creating it. False with failure telling why (the file named).
-bool OpenEtikettRegisterForReading(std::string_view dataDir, std::string& failure);
+// creating it. False with Failure telling why (the file named).
+bool OpenEtikettRegisterToRead(std::string_view dataDir);
 void CloseEtikettRegister();
 
 // The register operations of the label register, on the working label record.

@@ -3,6 +3,7 @@
 #include "foundation/codepage.h"
 #include "foundation/msgbox.h"
 #include "foundation/msgcodes.h"
+#include "foundation/nativepath.h"
 #include "labels/keyedregister.h"
 
 namespace {
@@ -43,9 +44,7 @@ void ResetGiroRegister() {
 }
 
 std::string GiroFileName(std::string_view dataDir, Tgirotyp kind) {
-    std::string name(dataDir);
-    if (!name.empty() && name.back() != '/') name += '/';
-    return name + (kind < bankgiro ? "giroP" : "giroB");
+    return ProgramPathIn(dataDir, kind < bankgiro ? "giroP" : "giroB");
 }
 
 bool OpenGiroRegister(std::string_view dataDir, Tgirotyp kind) {

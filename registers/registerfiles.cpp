@@ -1,5 +1,6 @@
 #include "registers/registerfiles.h"
 
+#include "foundation/nativepath.h"
 #include "foundation/numtext.h"
 
 namespace {
@@ -26,9 +27,7 @@ IsamKeyTable KeyTableOf(RegisterFile f) {
 
 std::string RegisterName(std::string_view dataDir, RegisterFile f, int32_t fileSetNo) {
     const RegisterLayout& l = LayoutOf(f);
-    std::string name(dataDir);
-    if (!name.empty() && name.back() != '/') name += '/';
-    name += l.BaseName;
+    std::string name = ProgramPathIn(dataDir, l.BaseName);
     if (l.NumberedBySet) name += ZeroNumText(fileSetNo, 2);
     return name;
 }
