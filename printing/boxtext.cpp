@@ -1,6 +1,8 @@
 #include "printing/boxtext.h"
 
 #include "foundation/filltext.h"
+#include "printing/boxpicture.h"
+#include "printing/sheetmessages.h"
 
 namespace {
 
@@ -51,4 +53,11 @@ bool RowTakesTopFrame(const KontrRec& slot) {
     if (slot.KodNr.Empty()) return false;
     char c = slot.KodNr[0];
     return c == 'M' || c == 'm' || c == 'T' || c == 't';
+}
+
+int BoxPictureBands(std::string_view& text) {
+    if (text == SheetMarkerNothing) return 0;
+    if (text != SheetMarkerClosing) return BoxBands;
+    text = {};
+    return 1;
 }

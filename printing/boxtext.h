@@ -17,6 +17,11 @@ struct ShownBoxText {
 };
 ShownBoxText BoxTextShown(int pass, int k, std::string_view text);
 
+// How many bands of the box's picture to draw for its text: none for the
+// marker "nul" (nothing at all is drawn), the first band only for the marker
+// "exi" of the closing line (whose text becomes empty), else every band.
+int BoxPictureBands(std::string_view& text);
+
 // Whether a box text of length n in box k takes the medium font (else the
 // fixed one): up to 3 characters, and 4 in box B.
 bool BoxTextIsMedium(int k, size_t n);

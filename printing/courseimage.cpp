@@ -71,12 +71,8 @@ void CourseImage::PopFont() {
 }
 
 void CourseImage::DrawBox(int pass, int r, int k, std::string_view text) {
-    if (text == SheetMarkerNothing) return;
-    int bands = BoxBands;
-    if (text == SheetMarkerClosing) {
-        bands = 1;
-        text = {};
-    }
+    const int bands = BoxPictureBands(text);
+    if (bands == 0) return;
     if (pass == 1) {
         Picture p = BoxBitmap(CourseData().Rutb24, k, bands);
         int x = ImgBoxX(k), y = ImgBoxY(r);

@@ -12,7 +12,6 @@
 #include "printing/prpictures.h"
 #include "printing/prstacks.h"
 #include "printing/sheetgeometry.h"
-#include "printing/sheetmessages.h"
 #include "printing/sheetstate.h"
 #include "registers/coursedata.h"
 
@@ -59,12 +58,8 @@ void Slash(int a, int k) {
 }  // namespace
 
 void DrawBox(int pass, int a, int k, std::string_view text) {
-    if (text == SheetMarkerNothing) return;
-    int bands = BoxBands;
-    if (text == SheetMarkerClosing) {
-        bands = 1;
-        text = {};
-    }
+    const int bands = BoxPictureBands(text);
+    if (bands == 0) return;
     if (pass == 1) {
         const double s = SheetScaleValue();
         PrStretchBitmap(BoxBitmap(CourseData().Rutb24, k, bands), 2 * s / 10, 3 * s / 10);
