@@ -1,6 +1,7 @@
 #include "registers/epick.h"
 
 #include <set>
+#include <utility>
 
 #include "foundation/cursor.h"
 #include "foundation/numtext.h"
@@ -37,17 +38,12 @@ void TEPick::Init() {
 void TEPick::InitTheListData() {
     PushCursor();
     SetCursor(CursorShape::Wait);
-    int32_t rc = 0;
-    bool exst = false, fileEnd = false;
-    FixtSelect(ClearRtn, "", rc, exst, fileEnd);
-    while (true) {
-        FixtSelect(NextRtn, "", rc, exst, fileEnd);
-        if (fileEnd) break;
-        if (exst && doTheFilter()) {
-            eitems.push_back(PickItem{FormPickStr(), rc});
-            ++nitems;
-        }
-    }
+    WalkRecords([this](auto&&... a) { FixtSelect(std::forward<decltype(a)>(a)...); },
+                [this](int32_t rc) {
+                    if (!doTheFilter()) return;
+                    eitems.push_back(PickItem{FormPickStr(), rc});
+                    ++nitems;
+                });
     PopCursor();
 }
 

@@ -1,5 +1,7 @@
 #include "registers/eregmodel.h"
 
+#include <utility>
+
 #include "foundation/codepage.h"
 #include "foundation/cursor.h"
 #include "foundation/mymsg.h"
@@ -13,14 +15,8 @@ void ERegModel::Fill() {
     PushCursor();
     SetCursor(CursorShape::Wait);
     List.Clear();
-    int32_t rc = 0;
-    bool exst = false, fileEnd = false;
-    FixtSelect(ClearRtn, "", rc, exst, fileEnd);
-    while (true) {
-        FixtSelect(NextRtn, "", rc, exst, fileEnd);
-        if (fileEnd) break;
-        if (exst) List.Add(FormRegStr(), rc);
-    }
+    WalkRecords([this](auto&&... a) { FixtSelect(std::forward<decltype(a)>(a)...); },
+                [this](int32_t rc) { List.Add(FormRegStr(), rc); });
     PopCursor();
 }
 

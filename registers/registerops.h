@@ -39,6 +39,21 @@ enum class Register { Kontr, Track, Desc };
 void FixtSelect(Register reg, FixtRtnTypes FixtRtn, std::string_view sStri, int32_t& Rc, bool& Exst,
                 bool& FileEnd);
 
+// Walks a register in key order through fixt (a FixtSelect of that register,
+// called as fixt(rtn, key, Rc, Exst, FileEnd)) and calls visit(Rc) for each
+// live record while it stands in the working record.
+template <class Fixt, class Visit>
+void WalkRecords(Fixt&& fixt, Visit&& visit) {
+    int32_t rc = 0;
+    bool exst = false, fileEnd = false;
+    fixt(ClearRtn, "", rc, exst, fileEnd);
+    while (true) {
+        fixt(NextRtn, "", rc, exst, fileEnd);
+        if (fileEnd) break;
+        if (exst) visit(rc);
+    }
+}
+
 // Each of the three writing operations below is one change of the register:
 // after a crash at any point the register holds the record and its key as
 // before the operation or as after it, and a step the engine refuses (a
