@@ -1,6 +1,6 @@
 #include "qtprint/qtimagecache.h"
 
-#include "qtprint/qtprinterdevice.h"
+#include "qtprint/qtpaintingdevice.h"
 
 namespace {
 

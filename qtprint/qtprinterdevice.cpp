@@ -3,19 +3,15 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QFontMetrics>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QPen>
 #include <QPrinter>
 #include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <filesystem>
 
 #include "foundation/codepage.h"
 #include "foundation/mymsg.h"
-#include "qtprint/qtfont.h"
 
 namespace {
 
@@ -193,45 +189,41 @@ QtPrinterDevice::QtPrinterDevice(std::unique_ptr<QPrinter> printer, const Device
         layout_ = PdfLayout(mode);
         resolution_ = PdfResolution;
     }
-    qfont_ = ToQFont(font_);
 }
 
 QtPrinterDevice::~QtPrinterDevice() {
-    if (painter_) EndDoc();
+    if (Printing()) EndDoc();
 }
 
 bool QtPrinterDevice::BeginDoc(std::string_view title) {
-    if (painter_) return false;
+    if (Printing()) return false;
     aborted_ = false;
     QString t = FromProgram(title);
     if (recorder_) {
         if (!recorder_->BeginDocument(layout_, resolution_, t)) return false;
-        painter_ = recorder_->Painter();
+        PaintWith(recorder_->Painter());
     } else if (printer_) {
         printer_->setDocName(t);
         if (!ownPainter_.begin(printer_.get())) return false;
-        painter_ = &ownPainter_;
+        PaintWith(&ownPainter_);
     } else {
         if (!collector_) ownPdf_ = QtPdfCollector::InFolder(pdfFolder_);
         if (!Pdf()->BeginDocument(layout_, t)) {
             ownPdf_.reset();
             return false;
         }
-        painter_ = Pdf()->Painter();
+        PaintWith(Pdf()->Painter());
         if (ownPdf_) pdfFile_ = ownPdf_->Path();
     }
-    ApplyFont();
-    SetPen(penColor_, penWidth_);
     return true;
 }
 
 bool QtPrinterDevice::NewPage() {
-    if (!painter_) return false;
+    if (!Printing()) return false;
     if (recorder_) {
+        // A recorded page is painted anew, its painter without font and pen.
         if (!recorder_->NewPage()) return false;
-        painter_ = recorder_->Painter();
-        ApplyFont();
-        SetPen(penColor_, penWidth_);
+        PaintWith(recorder_->Painter());
         return true;
     }
     if (printer_) return printer_->newPage();
@@ -239,8 +231,8 @@ bool QtPrinterDevice::NewPage() {
 }
 
 bool QtPrinterDevice::EndDoc() {
-    if (!painter_) return false;
-    painter_ = nullptr;
+    if (!Printing()) return false;
+    PaintWith(nullptr);
     if (recorder_) return recorder_->EndDocument();
     if (printer_) return ownPainter_.end();
     // A collected document ends with its pages; the file is written later.
@@ -251,9 +243,9 @@ bool QtPrinterDevice::EndDoc() {
 }
 
 void QtPrinterDevice::Abort() {
-    if (!painter_) return;
+    if (!Printing()) return;
     aborted_ = true;
-    painter_ = nullptr;
+    PaintWith(nullptr);
     if (recorder_) {
         recorder_->Discard();
         return;
@@ -286,115 +278,6 @@ int QtPrinterDevice::PageWidth() const {
 
 int QtPrinterDevice::PageHeight() const {
     return BodyPixels().height();
-}
-
-void QtPrinterDevice::SetFont(const FontDesc& font) {
-    font_ = font;
-    qfont_ = ToQFont(font);
-    ApplyFont();
-}
-
-void QtPrinterDevice::ApplyFont() {
-    if (painter_) painter_->setFont(qfont_);
-}
-
-QFontMetrics QtPrinterDevice::Measure() const {
-    return painter_ ? QFontMetrics(qfont_, painter_->device()) : QFontMetrics(qfont_);
-}
-
-bool QtPrinterDevice::Metrics(DeviceFontMetrics& out) const {
-    if (!painter_) return false;
-    QFontMetrics fm = Measure();
-    out.Height = fm.height();
-    out.Descent = fm.descent();
-    out.ExternalLeading = fm.leading() > 0 ? fm.leading() : 0;
-    out.AverageCharWidth = fm.averageCharWidth();
-    return true;
-}
-
-DeviceExtent QtPrinterDevice::TextExtent(std::string_view text) const {
-    if (!painter_) return {};
-    QFontMetrics fm = Measure();
-    return {fm.horizontalAdvance(FromProgram(text)), fm.height()};
-}
-
-void QtPrinterDevice::TextOut(int x, int y, std::string_view text) {
-    if (!painter_ || text.empty()) return;
-    QPen linePen = painter_->pen();
-    painter_->setPen(ToQColor(font_.Color));
-    painter_->drawText(x, y + Measure().ascent(), FromProgram(text));
-    painter_->setPen(linePen);
-}
-
-void QtPrinterDevice::WriteAtPen(std::string_view text) {
-    TextOut(penX_, penY_, text);
-    penX_ += TextExtent(text).Width;
-}
-
-void QtPrinterDevice::SetPen(uint32_t color, int width) {
-    penColor_ = color;
-    penWidth_ = width;
-    if (!painter_) return;
-    if (width <= 0) {
-        painter_->setPen(Qt::NoPen);
-        return;
-    }
-    QPen pen(ToQColor(color));
-    pen.setWidth(width);
-    pen.setStyle(Qt::SolidLine);
-    painter_->setPen(pen);
-}
-
-void QtPrinterDevice::MoveTo(int x, int y) {
-    penX_ = x;
-    penY_ = y;
-}
-
-void QtPrinterDevice::LineTo(int x, int y) {
-    if (painter_ && penWidth_ > 0) painter_->drawLine(penX_, penY_, x, y);
-    MoveTo(x, y);
-}
-
-void QtPrinterDevice::Rectangle(int x1, int y1, int x2, int y2) {
-    if (!painter_ || penWidth_ <= 0) return;
-    painter_->setBrush(Qt::NoBrush);
-    painter_->drawRect(QRect(QPoint(x1, y1), QPoint(x2, y2)));
-}
-
-QImage ToQImage(const Picture& picture) {
-    if (!picture.Valid()) return QImage();
-    const int w = picture.Width, h = picture.Height;
-    if (picture.Monochrome) {
-        QImage img(w, h, QImage::Format_Mono);
-        img.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
-        const int rowBytes = picture.RowBytes();
-        for (int y = 0; y < h; ++y)
-            std::memcpy(img.scanLine(y), picture.Bits.data() + size_t(y) * size_t(rowBytes),
-                        size_t(rowBytes));
-        return img;
-    }
-    QImage img(w, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < w; ++x)
-            line[x] = 0xFF000000u | picture.Pixels[size_t(y) * size_t(w) + size_t(x)];
-    }
-    return img;
-}
-
-void QtPrinterDevice::StretchPicture(int x1, int y1, int x2, int y2, const Picture& picture) {
-    if (!painter_ || x2 <= x1 || y2 <= y1) return;
-    // The same image object for the same picture: stored once in a PDF file.
-    const QImage img = images_.Of(picture);
-    if (img.isNull()) return;
-    painter_->save();
-    // Dots of a monochrome picture stay sharp; photographs are smoothed.
-    painter_->setRenderHint(QPainter::SmoothPixmapTransform, !picture.Monochrome);
-    // Without the hint the PDF writer stores a black-and-white picture as a
-    // JPEG, blurring the dots of every symbol.
-    painter_->setRenderHint(QPainter::LosslessImageRendering, picture.Monochrome);
-    painter_->drawImage(QRect(x1, y1, x2 - x1, y2 - y1), img);
-    painter_->restore();
 }
 
 void QtPrinterDevice::RecordInto(QtPageRecorder* series) {

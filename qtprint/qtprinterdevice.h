@@ -6,18 +6,17 @@
 // QtPdfCollector) instead gathers the documents of many devices into one file,
 // one after the other. A PDF file that could not be written fails the
 // document's end, and the status message says why.
-#include <QFont>
 #include <QImage>
 #include <QPageLayout>
 #include <QPainter>
 #include <QString>
 #include <memory>
 
-#include "printing/device.h"
 #include "printing/printerport.h"
 #include "qtprint/pagerecorder.h"
 #include "qtprint/pdfsink.h"
 #include "qtprint/qtimagecache.h"
+#include "qtprint/qtpaintingdevice.h"
 
 class QPagedPaintDevice;
 class QPdfWriter;
@@ -67,7 +66,7 @@ private:
     int pages_ = 0;
 };
 
-class QtPrinterDevice : public PrinterDevice {
+class QtPrinterDevice : public QtPaintingDevice {
 public:
     // A device on printer, set up for its job; without one, on the "PDF"
     // printer with the paper and orientation of mode, writing into pdfFolder.
@@ -81,29 +80,12 @@ public:
     bool NewPage() override;
     bool EndDoc() override;
     void Abort() override;
-    bool Printing() const override { return painter_ != nullptr; }
     bool Aborted() const override { return aborted_; }
 
     int PageWidth() const override;
     int PageHeight() const override;
     int ResolutionX() const override { return resolution_; }
     int ResolutionY() const override { return resolution_; }
-
-    void SetFont(const FontDesc& font) override;
-    FontDesc Font() const override { return font_; }
-    bool Metrics(DeviceFontMetrics& out) const override;
-    DeviceExtent TextExtent(std::string_view text) const override;
-    void TextOut(int x, int y, std::string_view text) override;
-    void WriteAtPen(std::string_view text) override;
-
-    void SetPen(uint32_t color, int width) override;
-    int PenWidth() const override { return penWidth_; }
-    void MoveTo(int x, int y) override;
-    void LineTo(int x, int y) override;
-    int PenX() const override { return penX_; }
-    int PenY() const override { return penY_; }
-    void Rectangle(int x1, int y1, int x2, int y2) override;
-    void StretchPicture(int x1, int y1, int x2, int y2, const Picture& picture) override;
 
     // From now on documents are recorded as pages of the preview instead:
     // into the recorder of a job series, which outlives the device, or into
@@ -116,12 +98,12 @@ public:
     const QString& LastPdfFile() const { return pdfFile_; }
 
 private:
+    // The same image object for the same picture: stored once in a PDF file.
+    QImage ImageOf(const Picture& picture) override { return images_.Of(picture); }
     // The file documents go to on the "PDF" printer: the given collector's,
     // else the device's own one for the document in progress.
     QtPdfCollector* Pdf() const { return collector_ ? collector_ : ownPdf_.get(); }
     QSize BodyPixels() const;
-    void ApplyFont();
-    QFontMetrics Measure() const;
 
     QString pdfFolder_;
     QtPdfCollector* collector_;
@@ -133,21 +115,10 @@ private:
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QtPdfCollector> ownPdf_;
     QPainter ownPainter_;
-    QPainter* painter_ = nullptr;  // the painter of the document in progress
     QString pdfFile_;
     bool aborted_ = false;
-
-    FontDesc font_;
-    QFont qfont_;
-    uint32_t penColor_ = 0;
-    int penWidth_ = 1;
-    int penX_ = 0, penY_ = 0;
     QtImageCache images_;
 };
-
-// The toolkit image of a picture: a monochrome one as a one-bit image, black
-// on white; a colour one as 32-bit RGB. A null image for an invalid picture.
-QImage ToQImage(const Picture& picture);
 
 // A file name for a document titled title (1252) printed at the time stamp:
 // the title made safe as one file-name part (no "/", no "..", no controls,
