@@ -64,6 +64,11 @@ bool FolderExists(const NativePath& folder) {
     return stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool FileExists(const NativePath& file) {
+    struct stat st;
+    return stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 bool MakeFolder(const NativePath& folder) {
     if (folder.empty()) return false;
     if (FolderExists(folder)) return true;

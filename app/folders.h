@@ -16,6 +16,8 @@ NativePath AppDataFolder();
 NativePath DocumentsFolder();
 
 bool FolderExists(const NativePath& folder);
+// Whether file names a regular file (a link to one counts).
+bool FileExists(const NativePath& file);
 // Creates the folder and any missing parents; true when it exists afterwards.
 // errno tells why when not.
 bool MakeFolder(const NativePath& folder);

@@ -34,10 +34,6 @@ bool OpenOnDesktop(const OpenTarget& target) {
     return Port() && !target.Address.empty() && Port()->Open(target.Address);
 }
 
-std::string UnopenedTitle() {
-    return "info"_cp;
-}
-
 std::string UnopenedLead(const OpenTarget& target) {
     if (StartsWith(target.Address, "mailto:"))
         return "Inget e-postprogram kunde startas. Skriv för hand till:"_cp;

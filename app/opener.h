@@ -34,8 +34,6 @@ OpenTarget AddressTarget(const std::string& address);
 // False when no port is installed or the port could not open the address.
 bool OpenOnDesktop(const OpenTarget& target);
 
-// The title (1252) of the box that tells of a failed opening.
-std::string UnopenedTitle();
-// Its first line (1252): what could not be started, and that the target
-// below is to be opened by hand.
+// The first line (1252) of the box (a notice) that tells of a failed opening: what could not be
+// started, and that the target below is to be opened by hand.
 std::string UnopenedLead(const OpenTarget& target);

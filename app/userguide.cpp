@@ -1,7 +1,6 @@
 #include "app/userguide.h"
 
-#include <sys/stat.h>
-
+#include "app/folders.h"
 #include "app/installedfolder.h"
 #include "foundation/codepage.h"
 
@@ -27,14 +26,9 @@ std::string PagePath(const GuideLookup& guide, GuidePage page) {
 bool GuidePageTarget(const GuideLookup& guide, GuidePage page, OpenTarget& target) {
     if (!guide.Found()) return false;
     const std::string path = PagePath(guide, page);
-    struct stat st {};
-    if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    if (!FileExists(NativePath::FromSystem(path))) return false;
     target = FileTarget(path);
     return true;
-}
-
-std::string GuideMissingTitle() {
-    return "info"_cp;
 }
 
 std::string GuideMissingLead(const GuideLookup& guide) {

@@ -29,9 +29,8 @@ GuideLookup InstalledGuide();
 // The page as a local file to open; false when the guide or the page is missing.
 bool GuidePageTarget(const GuideLookup& guide, GuidePage page, OpenTarget& target);
 
-// The box's title and lead line (1252) when the guide or the page is missing,
-// and the places to name below the lead: the folders looked at, or the
-// missing page's path when the folder is there.
-std::string GuideMissingTitle();
+// The lead line (1252) of the box (a notice) when the guide or the page is
+// missing, and the places to name below the lead: the folders looked at, or
+// the missing page's path when the folder is there.
 std::string GuideMissingLead(const GuideLookup& guide);
 std::vector<std::string> GuideMissingPlaces(const GuideLookup& guide, GuidePage page);

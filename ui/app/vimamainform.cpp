@@ -36,11 +36,11 @@
 #include "ui/app/pictures.h"
 #include "ui/foundation/panelbar.h"
 #include "ui/foundation/programcursor.h"
+#include "ui/foundation/qttext.h"
 #include "ui/foundation/updown.h"
 #include "ui/labels/etikettregform.h"
 #include "ui/labels/giroregform.h"
 #include "ui/printing/tekonfigdlg.h"
-#include "ui/foundation/qttext.h"
 
 namespace {
 
@@ -231,7 +231,8 @@ void TVimaMainForm::ShowSettingStatusBars() {
     datadirstatusbar->setPanelText(1, FromCp(DataDirText()));
     int r = k.ReportSetNo, l = k.LabelSetNo;
     PrEnvStatusbar->setPanelText(1, r >= 1 && r <= 10 ? FromCp(k.ReportSettingName(r).View()) : "");
-    etikettenvstatusbar->setPanelText(1, l >= 1 && l <= 10 ? FromCp(k.LabelSettingName(l).View()) : "");
+    etikettenvstatusbar->setPanelText(
+        1, l >= 1 && l <= 10 ? FromCp(k.LabelSettingName(l).View()) : "");
 }
 
 bool TVimaMainForm::ProgramInit(Tappname ApgmI) {
@@ -484,8 +485,8 @@ void TVimaMainForm::doTheClick(const QString& target) {
 void TVimaMainForm::doTheClick(const OpenTarget& target) {
     if (OpenOnDesktop(target)) return;
     ShortBeep();
-    ShowByHandBox(this, FromCp(UnopenedTitle()), FromCp(UnopenedLead(target)),
-                  {QString::fromStdString(target.ByHand)});
+    ShowByHandBox(this, FromCp(BoxTitle(BoxKind::Notice).View()), FromCp(UnopenedLead(target)),
+                  {QtPathOf(NativePath::FromSystem(target.ByHand))});
 }
 
 GuideLookup TVimaMainForm::Guide() const {
@@ -501,8 +502,9 @@ void TVimaMainForm::OpenGuidePage(GuidePage page) {
     }
     QStringList places;
     for (const std::string& p : GuideMissingPlaces(guide, page))
-        places << QString::fromStdString(p);
-    ShowByHandBox(this, FromCp(GuideMissingTitle()), FromCp(GuideMissingLead(guide)), places);
+        places << QtPathOf(NativePath::FromSystem(p));
+    ShowByHandBox(this, FromCp(BoxTitle(BoxKind::Notice).View()), FromCp(GuideMissingLead(guide)),
+                  places);
 }
 
 void TVimaMainForm::closeExecute() {
