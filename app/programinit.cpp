@@ -39,10 +39,10 @@ std::string BuildDate() {
 void WorkOutFolders(ProgramState& p) {
     std::string name = p.PgmName.Str();
     NativePath appData = AppDataFolder();
-    p.SettingsFolder = appData.empty() ? NativePath::FromSystem(name) : appData.Child(name);
+    p.SettingsFolder = SettingsFolderOf(name);
     if (!appData.empty() && !FolderExists(p.SettingsFolder) && !MakeFolder(p.SettingsFolder))
         ShowMsg(MsgNotice, "kan inte skapa path \"" + ShownPathText(appData) + "\" ");
-    p.EnvFilePath = p.SettingsFolder.Child(name + ".P32");
+    p.EnvFilePath = EnvFilePathOf(name);
 
     NativePath docs = DocumentsFolder();
     NativePath base = docs.empty() ? NativePath::FromSystem(name) : docs.Child(name);
@@ -143,6 +143,15 @@ std::string SignatureLine() {
 
 std::string DataDirText() {
     return FieldText(Program().Konfig.DataDir);
+}
+
+NativePath SettingsFolderOf(const std::string& name) {
+    const NativePath appData = AppDataFolder();
+    return appData.empty() ? NativePath::FromSystem(name) : appData.Child(name);
+}
+
+NativePath EnvFilePathOf(const std::string& name) {
+    return SettingsFolderOf(name).Child(name + ".P32");
 }
 
 bool ProgramInit(Tappname ApgmI) {

@@ -47,6 +47,12 @@ inline constexpr int64_t StartMemoryNeed = 97280;
 // The exit code of a start without enough memory.
 inline constexpr int OutOfMemoryExitCode = 8;
 
+// The settings folder of the program named name (in the user's settings
+// folder, or the current folder when there is none) and the environment file
+// in it.
+NativePath SettingsFolderOf(const std::string& name);
+NativePath EnvFilePathOf(const std::string& name);
+
 // The start: returns false only when the memory check failed; "Minnesbrist!!"
 // has then been shown and the caller ends the process with OutOfMemoryExitCode.
 bool ProgramInit(Tappname ApgmI);

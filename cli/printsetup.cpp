@@ -15,19 +15,18 @@
 
 namespace {
 
-// Opens the user's environment file; true when it is one of this version.
-bool OpenUserEnvFile() {
+// Opens the user's environment file (the caller closes it) and reads the
+// program's record from it when it is one of this version: true then. Setting
+// n 0 becomes the one the record's current field names (1 without one).
+bool OpenEnvFileFor(int& n, uint8_t KonfigRec::*current) {
+    CaptureDefaultPrinter(PrintSettings().DefaultPrinter);
     ProgramState& p = Program();
-    const NativePath appData = AppDataFolder();
-    const std::string name = p.PgmName.Str();
-    const NativePath folder = appData.empty() ? NativePath::FromSystem(name) : appData.Child(name);
-    EnvFile().SetPath(folder.Child(name + ".P32"));
-    return EnvFile().OpenForUpdate() && EnvFile().Size() == EnvFileSize;
-}
-
-int Chosen(int n, uint8_t current) {
-    if (n != 0) return n;
-    return current >= 1 && current <= SettingCount ? current : 1;
+    EnvFile().SetPath(EnvFilePathOf(p.PgmName.Str()));
+    const bool usable = EnvFile().OpenForUpdate() && EnvFile().Size() == EnvFileSize;
+    if (usable) EnvFile().ReadKonfig(p.Konfig);
+    const uint8_t now = p.Konfig.*current;
+    if (n == 0) n = now >= 1 && now <= SettingCount ? now : 1;
+    return usable;
 }
 
 }  // namespace
@@ -73,12 +72,8 @@ int PrintExitStatus(CommandPrinting& printing, bool printed, const char* whenNot
 
 void LoadReportSetting(int n) {
     PrintSettingsState& ps = PrintSettings();
-    CaptureDefaultPrinter(ps.DefaultPrinter);
     EnvFileCloser closer;
-    const bool usable = OpenUserEnvFile();
-    if (usable) EnvFile().ReadKonfig(Program().Konfig);
-    n = Chosen(n, Program().Konfig.ReportSetNo);
-    if (usable)
+    if (OpenEnvFileFor(n, &KonfigRec::ReportSetNo))
         EnvFile().ReadReportSetting(n, ps.Report);
     else
         FillReportSettingDefaults(n, ps.DefaultPrinter, ps.Report);
@@ -86,12 +81,8 @@ void LoadReportSetting(int n) {
 
 void LoadLabelSetting(int n) {
     PrintSettingsState& ps = PrintSettings();
-    CaptureDefaultPrinter(ps.DefaultPrinter);
     EnvFileCloser closer;
-    const bool usable = OpenUserEnvFile();
-    if (usable) EnvFile().ReadKonfig(Program().Konfig);
-    n = Chosen(n, Program().Konfig.LabelSetNo);
-    if (usable)
+    if (OpenEnvFileFor(n, &KonfigRec::LabelSetNo))
         EnvFile().ReadLabelSetting(n, ps.Label);
     else
         FillLabelSettingDefaults(n, ps.DefaultPrinter, ps.Label);
