@@ -8,6 +8,7 @@
 #include "foundation/asknumber.h"
 #include "foundation/codepage.h"
 #include "printing/print_engine_fixture.h"
+#include "printing/settingdefaults.h"
 
 namespace {
 
@@ -32,17 +33,10 @@ protected:
         PrinterSetupBlock b = TestSetupBlock();
         b.PageSetup.SetMargins(0, 0, 0, 0);
         LabelSetting& s = PrintSettings().Label;
+        // The default "Laser 3x8": 3 x 8 labels of 60 x 32 mm, 70.3 and 36 mm
+        // apart, from -5 mm and -2 mm; copies 1.
+        FillLabelSettingDefaults(1, b, s);
         s.PrinterSetup = b;
-        // The default "Laser 3x8".
-        s.EtXmarg = -50;
-        s.EtYmarg = -20;
-        s.EtYh = 320;
-        s.EtXw = 600;
-        s.EtYdeln = 360;
-        s.EtXdeln = 703;
-        s.EtXn = 3;
-        s.EtYn = 8;
-        s.Etcopies = 1;
     }
     LabelDrawOp Recorder() {
         return [this](std::string_view data, const LabelRect& r) {

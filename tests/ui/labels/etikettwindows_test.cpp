@@ -22,6 +22,7 @@
 #include "labels/etikettedit.h"
 #include "labels/etikettregister.h"
 #include "printing/currentsettings.h"
+#include "printing/settingdefaults.h"
 #include "qtprint/qtpicturereader.h"
 #include "qtprint/qtprinterport.h"
 #include "tests/support/pdfsetup.h"
@@ -53,16 +54,8 @@ PrinterSetupBlock PdfLabelBlock() {
 
 // "Laser 3x8".
 void SetLaser3x8(LabelSetting& s) {
+    FillLabelSettingDefaults(1, PdfLabelBlock(), s);
     s.PrinterSetup = PdfLabelBlock();
-    s.EtXmarg = -50;
-    s.EtYmarg = -20;
-    s.EtYh = 320;
-    s.EtXw = 600;
-    s.EtYdeln = 360;
-    s.EtXdeln = 703;
-    s.EtXn = 3;
-    s.EtYn = 8;
-    s.Etcopies = 1;
 }
 
 QStringList Lines(QListWidget* list) {
