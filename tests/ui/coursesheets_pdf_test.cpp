@@ -3,7 +3,6 @@
 // predicts, and every designation and length found in its text.
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -20,16 +19,10 @@
 #include "qtprint/qtprinterport.h"
 #include "registers/coursedata.h"
 #include "registers/registerops.h"
+#include "tests/support/pdfoutput.h"
 #include "tests/support/pdfsetup.h"
 
 namespace {
-
-QString Run(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 // The courses of the register in key order.
 std::vector<TrackRec> AllCourses() {
@@ -96,11 +89,8 @@ private slots:
         if (!keep.isEmpty()) QFile::copy(pdf, QString::fromLocal8Bit(keep));
         // Blocks of 12 and 15 rows of 174 with their count lines and header
         // rows take some 5400 of the page's 6518 above the footer: one page.
-        const QString info = Run("pdfinfo", {pdf});
-        QRegularExpressionMatch m = QRegularExpression("Pages:\\s+(\\d+)").match(info);
-        QVERIFY2(m.hasMatch(), qPrintable(info));
-        QCOMPARE(m.captured(1).toInt(), 1);
-        const QString text = Run("pdftotext", {"-layout", pdf, "-"});
+        QCOMPARE(PdfPageCount(pdf.toStdString()), 1);
+        const QString text = QString::fromStdString(PdfText(pdf.toStdString()));
         for (const TrackRec& c : courses) {
             const QString bana = QString::fromStdString(Cp1252ToUtf8(c.Bana.View()));
             // The text reader gives runs of blanks as one.

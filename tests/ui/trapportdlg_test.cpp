@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -18,18 +17,12 @@
 #include "printing/printengine.h"
 #include "qtprint/qtpicturereader.h"
 #include "qtprint/qtprinterport.h"
+#include "tests/support/pdfoutput.h"
 #include "tests/support/pdfsetup.h"
 #include "ui/foundation/panelbar.h"
 #include "ui/foundation/qteventpump.h"
 
 namespace {
-
-QString Run(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 // Pages of the list print as the engine's arithmetic has them: page 1 holds
 // the heading (a line of B and one of N) and the rule (descent of S), every
@@ -161,11 +154,8 @@ private slots:
         // Kept for a person to look at when asked for.
         QByteArray keep = qgetenv("BV_PRINT_OUT");
         if (!keep.isEmpty()) QFile::copy(pdf, QString::fromLocal8Bit(keep));
-        QString info = Run("pdfinfo", {pdf});
-        QRegularExpressionMatch m = QRegularExpression("Pages:\\s+(\\d+)").match(info);
-        QVERIFY2(m.hasMatch(), qPrintable(info));
-        QCOMPARE(m.captured(1).toInt(), predicted);
-        QString text = Run("pdftotext", {"-layout", pdf, "-"});
+        QCOMPARE(PdfPageCount(pdf.toStdString()), predicted);
+        QString text = QString::fromStdString(PdfText(pdf.toStdString()));
         QStringList pages = text.split(QChar('\f'));
         QVERIFY(pages.size() >= predicted);
         for (int p = 0; p < predicted; ++p) {

@@ -9,8 +9,6 @@
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -25,6 +23,7 @@
 #include "printing/settingdefaults.h"
 #include "qtprint/qtprinterport.h"
 #include "tests/qtprint/pdfink.h"
+#include "tests/support/pdfoutput.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/printing/qtprinterdialog.h"
 
@@ -59,12 +58,7 @@ bool PrintList(const ReportSetting& setting, int lines) {
 }
 
 int PdfPages(const QString& file) {
-    QProcess p;
-    p.start(QStringLiteral("pdfinfo"), {file});
-    p.waitForFinished(60000);
-    QRegularExpressionMatch m =
-        QRegularExpression("Pages:\\s+(\\d+)").match(QString::fromUtf8(p.readAllStandardOutput()));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
+    return PdfPageCount(file.toStdString());
 }
 
 TPreviewForm* OpenPreview() {

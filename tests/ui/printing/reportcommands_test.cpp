@@ -4,7 +4,6 @@
 // (The image window's own preparation leaves its status message last.)
 #include <QDir>
 #include <QListWidget>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -20,6 +19,7 @@
 #include "qtprint/qtprinterport.h"
 #include "registers/coursedata.h"
 #include "registers/registerops.h"
+#include "tests/support/pdfoutput.h"
 #include "tests/support/pdfsetup.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/foundation/qtfoundationports.h"
@@ -41,13 +41,6 @@ void PickLines(const QStringList& texts, bool ok = true) {
                 pick->EPickListBox->item(i)->setSelected(true);
         QTest::mouseClick(ok ? pick->okBtn : pick->cancelBtn, Qt::LeftButton);
     });
-}
-
-QString PdfText(const QString& file) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 }  // namespace
@@ -116,7 +109,8 @@ private slots:
         ControlReport(&owner);
         const QStringList files = Pdfs();
         QCOMPARE(files.size(), qsizetype(1));
-        const QString text = PdfText(QDir(pdfDir).filePath(files[0]));
+        const QString text =
+            QString::fromStdString(PdfText(QDir(pdfDir).filePath(files[0]).toStdString()));
         QVERIFY2(text.contains("Kontrollpunkter. (48x72). Skala 1.20"), qPrintable(text));
         QVERIFY2(text.contains(QRegularExpression("Antal utskrivna kontrollpunkter +2 \\[ +4\\]")),
                  qPrintable(text));
