@@ -23,6 +23,7 @@
 #include "printing/settingdefaults.h"
 #include "qtprint/qtprinterport.h"
 #include "tests/qtprint/pdfink.h"
+#include "tests/foundation/fixed_clock.h"
 #include "tests/support/pdfoutput.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/printing/qtprinterdialog.h"
@@ -74,6 +75,11 @@ class PreviewFormTest : public QObject {
 
     QTemporaryDir pdfDir_;
     QtPreviewPort previewWindows_;
+    // The pages' footers carry the time of their print: a fixed clock lets a
+    // job printed directly and one printed from the preview a moment later
+    // (the next second, on a busy machine) come out alike.
+    FixedClock clock_;
+    ClockPortScope clockScope_{&clock_};
 
     QStringList PdfFiles() const {
         return QDir(pdfDir_.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Time);
