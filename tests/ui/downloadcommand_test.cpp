@@ -28,15 +28,12 @@
 #include "ui/app/mainform.h"
 #include "ui/foundation/panelbar.h"
 #include "ui/foundation/qtfoundationports.h"
+#include "ui/foundation/qttext.h"
 #include "ui_test_support.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-QString Q(const std::string& cp1252) {
-    return QString::fromStdString(Cp1252ToUtf8(cp1252));
-}
 
 void FreshStart() {
     ResetCore();
@@ -112,7 +109,7 @@ private slots:
 
         QCOMPARE(w.datastatusbar->panelText(1), QString("Aktiva datafiler"));
         QVERIFY(reg->isEnabled());
-        QCOMPARE(w.emainstatusbar1->panelText(0), Q("Filerna öppna...."_cp));
+        QCOMPARE(w.emainstatusbar1->panelText(0), FromCp("Filerna öppna...."_cp));
         QCOMPARE(w.emainstatusbar1->panelText(1), QString("lyckad nedladdning av filer"));
         QVERIFY(fs::exists(TextFolder() / "ZIKbanor_2016.txt"));
     }

@@ -42,13 +42,10 @@
 #include "ui/app/statistikform.h"
 #include "ui/foundation/panelbar.h"
 #include "ui/foundation/qtfoundationports.h"
+#include "ui/foundation/qttext.h"
 #include "ui/foundation/updown.h"
 
 namespace {
-QString Q(const std::string& cp1252) {
-    return QString::fromStdString(Cp1252ToUtf8(cp1252));
-}
-
 // Answers every question with a chosen answer and remembers what was asked.
 class ScriptedBoxes : public MessageBoxPort {
 public:
@@ -56,7 +53,7 @@ public:
     QStringList asked;
     MessageBoxPortScope installed{this};
     int Ask(BoxKind kind, const allStrng&, const MyMsgStrng& text, void*) override {
-        asked << Q(text.Str());
+        asked << FromCp(text.Str());
         return kind == BoxKind::Question ? answer : MsgOk;
     }
 };
@@ -183,14 +180,15 @@ private slots:
         QCOMPARE(w.datadirstatusbar->panelText(1), dataDir());
         KonfigRec& k = Program().Konfig;
         QCOMPARE(w.PrEnvStatusbar->panelText(0), QString::fromUtf8("rapportinställningar"));
-        QCOMPARE(w.PrEnvStatusbar->panelText(1), Q(k.ReportSettingName(k.ReportSetNo).Str()));
+        QCOMPARE(w.PrEnvStatusbar->panelText(1), FromCp(k.ReportSettingName(k.ReportSetNo).Str()));
         QVERIFY(!w.PrEnvStatusbar->panelText(1).isEmpty());
-        QCOMPARE(w.etikettenvstatusbar->panelText(1), Q(k.LabelSettingName(k.LabelSetNo).Str()));
+        QCOMPARE(w.etikettenvstatusbar->panelText(1),
+                 FromCp(k.LabelSettingName(k.LabelSetNo).Str()));
         QVERIFY(!w.etikettenvstatusbar->panelText(1).isEmpty());
         // the signature first, then what the opening of the registers said
         QCOMPARE(w.emainstatusbar1->panelText(0),
                  QString("Datafiler saknas/ ej i aktuellt bibliotek"));
-        QCOMPARE(w.emainstatusbar1->panelText(1), Q(SignatureLine()));
+        QCOMPARE(w.emainstatusbar1->panelText(1), FromCp(SignatureLine()));
         QCOMPARE(TopMsgOwner(), static_cast<void*>(static_cast<QWidget*>(&w)));
         QVERIFY(w.ShownBackground() >= 1 && w.ShownBackground() <= 11);
         QVERIFY(w.bg_mainframe[size_t(w.ShownBackground() - 1)]->isVisibleTo(&w));
@@ -421,7 +419,7 @@ private slots:
         });
         w.buttonDataLib->click();
         QCOMPARE(QString::fromStdString(start), dataDir());
-        QCOMPARE(Q(DataDirText()), other.path());
+        QCOMPARE(FromCp(DataDirText()), other.path());
         QCOMPARE(w.datadirstatusbar->panelText(1), other.path());
         QVERIFY(!w.CourseRegistersOpen());
         QCOMPARE(w.datastatusbar->panelText(1), QString("<Inaktiva datafiler>"));
@@ -432,7 +430,7 @@ private slots:
         // Cancel keeps the folder and opens its registers again
         OnNextModal([](QWidget* m) { qobject_cast<QDialog*>(m)->reject(); });
         w.buttonDataLib->click();
-        QCOMPARE(Q(DataDirText()), other.path());
+        QCOMPARE(FromCp(DataDirText()), other.path());
 
         OnNextModal([&](QWidget* m) {
             auto* dlg = qobject_cast<Tedatadir*>(m);
@@ -440,7 +438,7 @@ private slots:
             dlg->accept();
         });
         w.buttonDataLib->click();
-        QCOMPARE(Q(DataDirText()), dataDir());
+        QCOMPARE(FromCp(DataDirText()), dataDir());
         QVERIFY(w.CourseRegistersOpen());
         QCOMPARE(w.datastatusbar->panelText(1), QString("Aktiva datafiler"));
         QVERIFY(enabled(w, "regBanor"));
@@ -457,11 +455,11 @@ private slots:
             QVERIFY(w.CourseRegistersOpen());
         }
         QVERIFY(!CourseRegistersOpen());
-        QCOMPARE(Q(MyMsg().Str()), QString::fromUtf8("Filerna stängda.."));
+        QCOMPARE(FromCp(MyMsg().Str()), QString::fromUtf8("Filerna stängda.."));
         QFile f(envFile());
         QVERIFY(f.open(QIODevice::ReadOnly));
         QByteArray slot = f.readAll().mid(7344 + 5 * 1025, 1025);
-        QCOMPARE(Q(slot.left(slot.indexOf('\0')).toStdString()), dataDir());
+        QCOMPARE(FromCp(slot.left(slot.indexOf('\0')).toStdString()), dataDir());
     }
 
     void messagesShiftRightAndRepeatsAreShownOnce() {
@@ -534,7 +532,7 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray env = f.readAll();
         QByteArray slot = env.mid(7344 + 5 * 1025, 1025);
-        QCOMPARE(Q(slot.left(slot.indexOf('\0')).toStdString()), dataDir());
+        QCOMPARE(FromCp(slot.left(slot.indexOf('\0')).toStdString()), dataDir());
         int32_t left = 0;
         memcpy(&left, env.constData() + 60228, 4);
         QCOMPARE(left, 40);

@@ -26,6 +26,7 @@
 #include "registers/registerops.h"
 #include "tests/support/pdfsetup.h"
 #include "ui/foundation/qtfoundationports.h"
+#include "ui/foundation/qttext.h"
 #include "ui/printing/previewform.h"
 #include "ui/printing/trapportdlg.h"
 #include "ui/registers/banform.h"
@@ -36,13 +37,8 @@
 
 namespace {
 
-QString Q(const std::string& cp1252) {
-    return QString::fromStdString(Cp1252ToUtf8(cp1252));
-}
-
 void Shot(QWidget* w, const char* name) {
-    QDir().mkpath("shots-registerwindows");
-    w->grab().save(QString("shots-registerwindows/%1.png").arg(name));
+    SaveShot(w, "shots-registerwindows", name);
 }
 
 std::string Bytes(const std::string& path) {
@@ -211,8 +207,8 @@ private slots:
             d->kontrStringGrid->item(1, 3)->setText("annat");
             QTest::mouseClick(d->okButton, Qt::LeftButton);
             refused = d->isVisible() && d->StatusBar1->currentMessage() ==
-                                            Q(Cp("Kontrollen finns redan registrerad. \"31\" "
-                                                 "Måste vara unik."));
+                                            FromCp(Cp("Kontrollen finns redan registrerad. \"31\" "
+                                                      "Måste vara unik."));
             Shot(d, "kontrform-refused");
             QTest::mouseClick(d->cancelButton, Qt::LeftButton);
         });
@@ -225,7 +221,7 @@ private slots:
         QTest::mouseClick(w.deletebtn, Qt::LeftButton);
         QCOMPARE(Lines(w.ERegListBox), (QStringList{"33.. ", "34.. ", "35.. "}));
         QCOMPARE(w.StatusBar1->currentMessage(),
-                 Q(Cp("Kan ej radera denna kontroll då den används av någon bana.")));
+                 FromCp(Cp("Kan ej radera denna kontroll då den används av någon bana.")));
         Shot(&w, "kontrregform");
 
         // Print the selection to the PDF printer.
@@ -275,8 +271,8 @@ private slots:
             QTest::mouseClick(d->okButton, Qt::LeftButton);
             refused = d->isVisible() && d->banStringGrid->currentRow() == 2 &&
                       d->StatusBar1->currentMessage() ==
-                          Q(Cp("Kontrollen finns inte registrerad. \"77\" Registrera "
-                               "kontrollen först."));
+                          FromCp(Cp("Kontrollen finns inte registrerad. \"77\" Registrera "
+                                    "kontrollen först."));
             Shot(d, "banform-refused");
             d->banStringGrid->item(2, 1)->setText("");
             QTest::mouseClick(d->okButton, Qt::LeftButton);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QDir>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -45,4 +46,11 @@ inline void StartTestUser(const QString& home) {
     unsetenv("XDG_DOCUMENTS_DIR");
     InstallQtFoundationPorts();
     InstallQtPrinterPort(DocumentsFolder);
+}
+
+// Saves a picture of w as folder/name.png in the test's working folder, for a
+// person to look at.
+inline void SaveShot(QWidget* w, const char* folder, const char* name) {
+    QDir().mkpath(folder);
+    w->grab().save(QString("%1/%2.png").arg(folder, name));
 }

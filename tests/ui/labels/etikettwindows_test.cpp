@@ -27,19 +27,15 @@
 #include "qtprint/qtprinterport.h"
 #include "tests/support/pdfsetup.h"
 #include "ui/foundation/qtfoundationports.h"
+#include "ui/foundation/qttext.h"
 #include "ui/labels/etikettdlg.h"
 #include "ui/labels/etikettregform.h"
 #include "ui/printing/trapportdlg.h"
 
 namespace {
 
-QString Q(const std::string& cp1252) {
-    return QString::fromStdString(Cp1252ToUtf8(cp1252));
-}
-
 void Shot(QWidget* w, const char* name) {
-    QDir().mkpath("shots-etikett");
-    w->grab().save(QString("shots-etikett/%1.png").arg(name));
+    SaveShot(w, "shots-etikett", name);
 }
 
 // The "PDF" printer with the fonts of a new label setting and no margins.
@@ -147,8 +143,8 @@ private slots:
         InDialog([&](TEtikettDlg* d) {
             d->etikettMemo->setPlainText("Anna Berg\nannan adress");
             QTest::mouseClick(d->okButton, Qt::LeftButton);
-            refused =
-                d->isVisible() && d->StatusBar1->currentMessage() == Q(Cp(EtikettKeyTakenText));
+            refused = d->isVisible() &&
+                      d->StatusBar1->currentMessage() == FromCp(Cp(EtikettKeyTakenText));
             QTest::mouseClick(d->cancelButton, Qt::LeftButton);
         });
         QTest::mouseClick(w.newbtn, Qt::LeftButton);

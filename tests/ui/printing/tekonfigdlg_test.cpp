@@ -30,14 +30,11 @@
 #include "tests/ui/ui_test_support.h"
 #include "ui/foundation/panelbar.h"
 #include "ui/foundation/qtfoundationports.h"
+#include "ui/foundation/qttext.h"
 #include "ui/printing/ownertabbar.h"
 #include "ui/printing/qtprinterdialog.h"
 
 namespace {
-
-QString Q(std::string_view cp1252) {
-    return QString::fromStdString(Cp1252ToUtf8(cp1252));
-}
 
 // Acts on the first modal dialog of type T once it is up (the settings dialog
 // itself is modal too, so any modal window would not do).
@@ -81,7 +78,7 @@ class TEKonfigDlgTest : public QObject {
         return v;
     }
     static QString Short(const QByteArray& b, qsizetype at) {
-        return Q(std::string_view(b.constData() + at + 1, uint8_t(b[at])));
+        return FromCp(std::string_view(b.constData() + at + 1, uint8_t(b[at])));
     }
     // The bytes where two images of the file differ.
     static QList<qsizetype> Changed(const QByteArray& a, const QByteArray& b) {
@@ -220,7 +217,7 @@ private slots:
         QCOMPARE(Program().Konfig.ReportSetNo, 5);
         QCOMPARE(d.rapportnamn->text(), QString::fromUtf8("Arial.stående"));
         QCOMPARE(d.RapportTabControl->tabText(1), QString::fromUtf8("liggande två"));
-        QCOMPARE(Q(Program().Konfig.ReportSettingName(2).View()),
+        QCOMPARE(FromCp(Program().Konfig.ReportSettingName(2).View()),
                  QString::fromUtf8("liggande två"));
     }
 
@@ -241,7 +238,7 @@ private slots:
         const KonfigRec& k = Program().Konfig;
         QCOMPARE(int(k.LabelSetNo), 4);
         QCOMPARE(k.KonfigPage, 2);
-        QCOMPARE(Q(k.ComputerName.View()), QString::fromUtf8("tävlingsdatorn"));
+        QCOMPARE(FromCp(k.ComputerName.View()), QString::fromUtf8("tävlingsdatorn"));
     }
 
     void aNumberOutsideItsRangeIsRefusedAndKeepsTheTab() {
@@ -339,7 +336,7 @@ private slots:
         const std::string device = InstalledQtPrinterPort()->CurrentQtName().toStdString();
         QCOMPARE(FieldText(block.DeviceName), Utf8ToCp1252(device));
         QCOMPARE(block.DevMode.DeviceName(), Utf8ToCp1252(device));
-        QCOMPARE(d.EtSkrivarval->text(), Q(block.DevMode.DeviceName()));
+        QCOMPARE(d.EtSkrivarval->text(), FromCp(block.DevMode.DeviceName()));
         for (int i = 0; i < 64; ++i) QCOMPARE(int(block.DriverData[i]), 0);
         std::vector<uint8_t> names = MakeDevNames(FieldText(block.DriverName), Utf8ToCp1252(device),
                                                   FieldText(block.PortName), false);
@@ -384,7 +381,7 @@ private slots:
         QCOMPARE(asked, 2);  // the text file was refused and the dialog shown again
         QVERIFY(offered.value(0).contains("*.jpg") && offered.value(0).contains("*.png"));
         const std::string slot = FieldText(PrintSettings().Report.Pictures[2].FileName);
-        QCOMPARE(Q(slot), png);
+        QCOMPARE(FromCp(slot), png);
         QCOMPARE(d.PrBild[2]->pixmap().toImage().pixelColor(5, 5), QColor(Qt::blue));
 
         WhenDialog<QFileDialog>([](QFileDialog* f) { f->reject(); });
