@@ -47,6 +47,9 @@ def open_register(proc, main, row, title):
 
 
 def edit_dialog(proc, win, key, title):
+    # A key pressed while the window still redraws its list after the last
+    # dialog can be lost: it goes once the window is still.
+    dt.wait_still(win)
     keys(win, key)
     dlg = dt.wait_for_window(proc, title)
     check(dlg is not None, f"{key} opens the dialog {title}")
@@ -80,6 +83,7 @@ def controls(proc, main, data):
     check(dt.wait_gone(proc, "^kontroll$"), "OK closes the new control's dialog")
 
     # Change 131 keeping its code: accepted.
+    dt.wait_still(win)
     dt.click(win, *FIRST_LINE)
     dlg = edit_dialog(proc, win, "alt+Adiaeresis", "^kontroll$")
     if dlg is None:
@@ -89,6 +93,7 @@ def controls(proc, main, data):
 
     # Change 132 to the code of 131: refused, the dialog stays; cancel leaves the files.
     before = course_files(data)
+    dt.wait_still(win)
     dt.click(win, *FIRST_LINE)
     keys(win, "Down")
     dlg = edit_dialog(proc, win, "alt+Adiaeresis", "^kontroll$")
@@ -105,12 +110,14 @@ def controls(proc, main, data):
     check(course_files(data) == before, "cancel leaves the register files byte for byte")
 
     # Delete 131, 132 and 133; a course lists 133.
+    dt.wait_still(win)
     dt.click(win, *FIRST_LINE)
     keys(win, "shift+Down", "shift+Down", "alt+r")
     dt.wait_still(win)
     mw.shot("04-radera-tre")
 
     # Print the selection (the first two lines) to the PDF printer.
+    dt.wait_still(win)
     dt.click(win, *FIRST_LINE)
     keys(win, "shift+Down", "alt+k")
     dialog = dt.wait_for_window(proc, "^rapport$")
