@@ -28,15 +28,24 @@ int UsageError(const std::string& text) {
     return CommandUsageError("print", PrintGiroUsageText, text);
 }
 
+// The kinds with a dialog, by the word that names them.
+struct KindName {
+    Tgirotyp Kind;
+    const char* Word;
+};
+constexpr KindName KindNames[] = {
+    {plusgiro, "plusgiro"}, {postgiro, "postgiro"}, {bankgiro, "bankgiro"}};
+
 std::optional<Tgirotyp> KindOf(const std::string& word) {
-    if (word == "plusgiro") return plusgiro;
-    if (word == "postgiro") return postgiro;
-    if (word == "bankgiro") return bankgiro;
+    for (const KindName& k : KindNames)
+        if (word == k.Word) return k.Kind;
     return std::nullopt;
 }
 
 const char* KindWord(Tgirotyp kind) {
-    return kind == plusgiro ? "plusgiro" : kind == postgiro ? "postgiro" : "bankgiro";
+    for (const KindName& k : KindNames)
+        if (kind == k.Kind) return k.Word;
+    return "";
 }
 
 std::optional<int> Parse(const std::vector<std::string>& args, Options& o) {

@@ -35,14 +35,12 @@ void CloseKeyedRegister(IsamFileBlockPtr& file, bool& open) {
     open = false;
 }
 
-bool KeyedAs(IsamFileBlockPtr fb, const IsamKeyStr& key, int32_t n) {
-    int32_t found = 0;
-    FindKey(fb, 1, found, key);
-    return IsamSuccess() && found == n;
-}
-
 int32_t RecOfKey(IsamFileBlockPtr fb, const IsamKeyStr& key) {
     int32_t found = 0;
     FindKey(fb, 1, found, key);
     return IsamSuccess() ? found : 0;
+}
+
+bool KeyedAs(IsamFileBlockPtr fb, const IsamKeyStr& key, int32_t n) {
+    return n > 0 && RecOfKey(fb, key) == n;
 }

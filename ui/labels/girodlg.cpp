@@ -34,7 +34,7 @@ TGiroRec& Working() {
 
 // The control names, captions and hints that set the three forms apart.
 struct GiroLook {
-    const char* Caption;
+    const char *Name, *Caption;
     const char *Memo2, *Memo1, *TillG, *Mottagare, *Lnr, *EgetKonto, *AttBetala;
     const char* TillGLabel;
     const char* Hint;  // the dialog's own
@@ -42,7 +42,8 @@ struct GiroLook {
 };
 
 const GiroLook& LookOf(Tgirotyp kind) {
-    static const GiroLook plus{"plusgiroblankett",
+    static const GiroLook plus{"plusgiroDlg",
+                               "plusgiroblankett",
                                "Memo2",
                                "Memo1",
                                "Edit2",
@@ -53,7 +54,8 @@ const GiroLook& LookOf(Tgirotyp kind) {
                                "&till plusgirokonto",
                                "",
                                GiroForm::Plusgiro};
-    static const GiroLook post{"postgiroblankett",
+    static const GiroLook post{"postgiroDlg",
+                               "postgiroblankett",
                                "Memo2",
                                "Memo1",
                                "Edit2",
@@ -65,6 +67,7 @@ const GiroLook& LookOf(Tgirotyp kind) {
                                "",
                                GiroForm::Postgiro};
     static const GiroLook bank{
+        "bankgiroDlg",
         "bankgiro",
         "girotext",
         "giroadress",
@@ -170,9 +173,7 @@ QLabel* Caption(QWidget* parent, const char* text, QWidget* buddy) {
 TGiroDlg::TGiroDlg(Tgirotyp kind, int32_t ownRec, QWidget* parent)
     : QDialog(parent), kind_(kind), ownRec_(ownRec), tmpGiro(Working()) {
     const GiroLook& look = LookOf(kind);
-    setObjectName(kind == plusgiro   ? "plusgiroDlg"
-                  : kind == postgiro ? "postgiroDlg"
-                                     : "bankgiroDlg");
+    setObjectName(look.Name);
     setWindowTitle(U(look.Caption));
     if (*look.Hint) setToolTip(U(look.Hint));
     setModal(true);

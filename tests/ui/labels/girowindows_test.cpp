@@ -30,15 +30,12 @@
 #include "registers/coursedata.h"
 #include "tests/support/pdfsetup.h"
 #include "ui/foundation/qtfoundationports.h"
+#include "ui/foundation/qttext.h"
 #include "ui/labels/girodlg.h"
 #include "ui/labels/giroregform.h"
 #include "ui/printing/trapportdlg.h"
 
 namespace {
-
-QString Q(const std::string& cp1252) {
-    return QString::fromStdString(Cp1252ToUtf8(cp1252));
-}
 
 void Shot(QWidget* w, const QString& name) {
     QDir().mkpath("shots-giro");
@@ -251,7 +248,7 @@ private slots:
                 QTest::keyClick(d, Qt::Key_Escape);
             });
             QTest::mouseClick(w.newbtn, Qt::LeftButton);
-            QCOMPARE(takenMsg, Q(GiroKeyTakenText("Kompassen_A")));
+            QCOMPARE(takenMsg, FromCp(GiroKeyTakenText("Kompassen_A")));
             QCOMPARE(badMsg, QString::fromUtf8("fel på gironummer"));
             QVERIFY(stayed);
             QCOMPARE(w.ERegListBox->count(), 1);
