@@ -1,15 +1,10 @@
 #include "labels/girodraw.h"
 
-#include <cmath>
-
+#include "foundation/rounding.h"
 #include "labels/giroregister.h"
 #include "labels/labelfit.h"
 
 namespace {
-
-int32_t RoundEven(double v) {
-    return int32_t(std::nearbyint(v));
-}
 
 // A field fitted into its box.
 void DrawField(std::string_view text, const GiroBox& box, const LabelRect& form,

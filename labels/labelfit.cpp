@@ -1,8 +1,8 @@
 #include "labels/labelfit.h"
 
 #include <climits>
-#include <cmath>
 
+#include "foundation/rounding.h"
 #include "labels/labelsurface.h"
 #include "labels/labeltext.h"
 #include "printing/jobstate.h"
@@ -13,10 +13,6 @@ namespace {
 // The order the fonts are tried in: large, medium, small, then each at half
 // its point size.
 constexpr char FontTries[LabelFontTries] = {'B', 'N', 'S', 'b', 'n', 's'};
-
-int32_t RoundEven(double v) {
-    return int32_t(std::nearbyint(v));
-}
 
 // Draws the lines from (left, top) of the surface down, each starting there
 // or, aligned right, ending at right.

@@ -8,6 +8,7 @@
 #include "foundation/msgbox.h"
 #include "foundation/msgcodes.h"
 #include "foundation/numtext.h"
+#include "foundation/rounding.h"
 #include "labels/etikettrec.h"
 #include "labels/labelsurface.h"
 #include "labels/labeltext.h"
@@ -20,10 +21,6 @@ namespace {
 LabelPrintState* Instance() {
     static LabelPrintState state;
     return &state;
-}
-
-int32_t RoundEven(double v) {
-    return int32_t(std::nearbyint(v));
 }
 
 // The next sheet: its number in status line 2 and a new page with the

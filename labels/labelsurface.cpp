@@ -1,16 +1,12 @@
 #include "labels/labelsurface.h"
 
-#include <cmath>
-
+#include "foundation/rounding.h"
 #include "printing/printjob.h"
 
 namespace {
 // Tenths of a millimetre per inch.
 constexpr double TenthsPerInch = 254.0;
 
-int32_t RoundEven(double v) {
-    return int32_t(std::nearbyint(v));
-}
 }  // namespace
 
 int32_t LabelSurface::X(int32_t tenths) const {

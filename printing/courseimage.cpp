@@ -1,11 +1,11 @@
 #include "printing/courseimage.h"
 
-#include <cmath>
 #include <cstdlib>
 
 #include "foundation/codepage.h"
 #include "foundation/msgbox.h"
 #include "foundation/numtext.h"
+#include "foundation/rounding.h"
 #include "printing/boxpicture.h"
 #include "printing/boxtext.h"
 #include "printing/courseslot.h"
@@ -20,10 +20,6 @@ constexpr int SlashPenWidth = 3;
 constexpr int HeaderIndent = 10;
 constexpr int BoxRowDots = 72;
 constexpr int PassOrder[3] = {1, 3, 2};
-
-int Round(double v) {
-    return int(std::nearbyint(v));
-}
 
 SheetFrame HeaderFrame(int k) {
     if (k == SheetClosingLine) return SheetFrame::V;
@@ -76,7 +72,7 @@ void CourseImage::DrawBox(int pass, int r, int k, std::string_view text) {
     if (pass == 1) {
         Picture p = BoxBitmap(CourseData().Rutb24, k, bands);
         int x = ImgBoxX(k), y = ImgBoxY(r);
-        int w = Round(p.Width * s / 10.0), h = Round(p.Height * 2 * s / 30.0);
+        int w = RoundEven(p.Width * s / 10.0), h = RoundEven(p.Height * 2 * s / 30.0);
         surface_->StretchPicture(x, y, x + w, y + h, p);
         surface_->MoveTo(x + w + 1, y);
     }
@@ -98,7 +94,7 @@ void CourseImage::DrawBoxText(int pass, int r, int k, std::string_view text) {
     const double q = shown.Medium ? v / 2 : v / 4;
     const double off = pass == 1 ? q / 2 : pass == 2 ? v - q + 10 : 2 * v - q + 10;
     PushFont(shown.Medium ? fonts.Medium : fonts.Fixed);
-    surface_->TextOut(ImgBoxX(-k), ImgBoxY(r) + Round(off), shown.Text);
+    surface_->TextOut(ImgBoxX(-k), ImgBoxY(r) + RoundEven(off), shown.Text);
     PopFont();
 }
 

@@ -1,12 +1,12 @@
 #include "printing/printjob.h"
 
-#include <cmath>
 #include <string>
 
 #include "foundation/codepage.h"
 #include "foundation/msgbox.h"
 #include "foundation/msgowner.h"
 #include "foundation/numtext.h"
+#include "foundation/rounding.h"
 #include "printing/jobstate.h"
 #include "printing/prcursor.h"
 #include "printing/printerport.h"
@@ -18,10 +18,6 @@ namespace {
 
 constexpr int MaxColumns = 9;
 constexpr double ColumnGapShare = 0.05;
-
-int32_t Round(double v) {
-    return int32_t(std::nearbyint(v));
-}
 
 // The device mode handed to the printer: the block's fixed part and its
 // driver data, when the block holds one.
@@ -56,7 +52,7 @@ std::unique_ptr<PrinterDevice> OpenPrinter(const PrinterSetupBlock& b) {
 FontDesc ReportFont(const FontRecord& rec, int columns) {
     FontDesc f;
     ApplyFontRecord(rec, f);
-    if (columns > 1) f.SetSize(Round(double(f.Size) / columns));
+    if (columns > 1) f.SetSize(RoundEven(double(f.Size) / columns));
     return f;
 }
 
@@ -69,8 +65,8 @@ bool LayOutPage(PrintJobState& j, const PrinterSetupBlock& b) {
     j.BottomMargin = m.Bottom;
     int32_t right = m.Right;
     if (j.ColumnCount > 1 && right == 0)
-        right = Round((d.PageWidth() - j.LeftMargin) * ColumnGapShare);
-    j.ColumnGap = Round(double(right) / j.ColumnCount);
+        right = RoundEven((d.PageWidth() - j.LeftMargin) * ColumnGapShare);
+    j.ColumnGap = RoundEven(double(right) / j.ColumnCount);
     long w = long(d.PageWidth()) - j.LeftMargin - j.ColumnGap;
     long h = long(d.PageHeight()) - j.TopMargin - j.BottomMargin;
     if (w < j.ColumnCount || h <= 0 || w > 0xFFFF || h > 0xFFFF) return false;
@@ -109,10 +105,10 @@ PrMargins PrMarginPixels(const PageSetupBytes& setup, int dpiX, int dpiY) {
     double fx = dpiX / units, fy = dpiY / units;
     PrMargins m;
     if (!(fx > 0)) return m;
-    m.Left = Round(setup.MarginLeft() * fx);
-    m.Top = Round(setup.MarginTop() * fy);
-    m.Right = Round(setup.MarginRight() * fx);
-    m.Bottom = Round(setup.MarginBottom() * fy);
+    m.Left = RoundEven(setup.MarginLeft() * fx);
+    m.Top = RoundEven(setup.MarginTop() * fy);
+    m.Right = RoundEven(setup.MarginRight() * fx);
+    m.Bottom = RoundEven(setup.MarginBottom() * fy);
     return m;
 }
 
