@@ -14,6 +14,12 @@ double PointsOfPixels(double px) {
 
 }  // namespace
 
+QFont ToQFont(const FontRecord& rec) {
+    FontDesc desc;
+    ApplyFontRecord(rec, desc);
+    return ToQFont(desc);
+}
+
 QFont ToQFont(const FontDesc& desc) {
     QFont f(QString::fromStdString(Cp1252ToUtf8(desc.Face)));
     f.setBold(desc.Style & FontBold);

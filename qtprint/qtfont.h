@@ -11,6 +11,8 @@
 // the exact point size is used. A positive height (a cell height) is turned
 // into the point size whose cell is that high.
 QFont ToQFont(const FontDesc& desc);
+// The toolkit font of a stored font record (ApplyFontRecord, then as above).
+QFont ToQFont(const FontRecord& rec);
 // The description of font, in colour (0x00BBGGRR); the height follows the size.
 FontDesc FromQFont(const QFont& font, uint32_t color = 0);
 

@@ -65,9 +65,7 @@ TEtikettDlg::TEtikettDlg(bool, int32_t ownRec, QWidget* parent)
     etikettMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
     // A label has no use for tabs: Tab goes on to the copies field.
     etikettMemo->setTabChangesFocus(true);
-    FontDesc medium;
-    ApplyFontRecord(PrintSettings().Label.PrinterSetup.MediumFont, medium);
-    etikettMemo->setFont(ToQFont(medium));
+    etikettMemo->setFont(ToQFont(PrintSettings().Label.PrinterSetup.MediumFont));
     etikettMemo->setMinimumSize(S(420), S(150));
 
     Image1 = new TPictureArea(this);

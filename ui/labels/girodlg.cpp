@@ -82,12 +82,6 @@ const GiroLook& LookOf(Tgirotyp kind) {
     return kind == postgiro ? post : kind == bankgiro ? bank : plus;
 }
 
-QFont LabelFont(const FontRecord& rec) {
-    FontDesc desc;
-    ApplyFontRecord(rec, desc);
-    return ToQFont(desc);
-}
-
 // The fields stand on a pale picture of the form they fill in.
 class TGiroPicturePanel : public QWidget {
 public:
@@ -233,8 +227,8 @@ void TGiroDlg::Build() {
 QWidget* TGiroDlg::FieldsPanel() {
     const GiroLook& look = LookOf(kind_);
     const LabelSetting& setting = PrintSettings().Label;
-    const QFont large = LabelFont(setting.PrinterSetup.LargeFont);
-    const QFont medium = LabelFont(setting.PrinterSetup.MediumFont);
+    const QFont large = ToQFont(setting.PrinterSetup.LargeFont);
+    const QFont medium = ToQFont(setting.PrinterSetup.MediumFont);
     auto* panel = new TGiroPicturePanel(look.Picture, this);
 
     gtxtEdit = TextArea(panel, look.Memo2, GiroTextFieldMax, Qt::AlignLeft, medium);
