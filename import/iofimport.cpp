@@ -1,7 +1,5 @@
 #include "import/iofimport.h"
 
-#include <algorithm>
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -10,23 +8,14 @@
 #include "foundation/asknumber.h"
 #include "foundation/codepage.h"
 #include "foundation/counter.h"
-#include "foundation/filltext.h"
-#include "foundation/msgbox.h"
-#include "foundation/msgcodes.h"
-#include "foundation/mymsg.h"
 #include "foundation/nativepath.h"
 #include "foundation/numtext.h"
-#include "foundation/stopwatch.h"
-#include "foundation/textcase.h"
 #include "import/importfields.h"
-#include "import/importproblem.h"
-#include "import/importrecords.h"
 #include "import/iofcoursedata.h"
 #include "import/plannedcourse.h"
 #include "import/registerlookup.h"
 #include "import/xmldoc.h"
 #include "import/xmlimport.h"
-#include "isam/efiler.h"
 #include "registers/coursedata.h"
 
 namespace {
