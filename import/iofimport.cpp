@@ -1,14 +1,12 @@
 #include "import/iofimport.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <map>
 #include <set>
 
 #include "foundation/asknumber.h"
 #include "foundation/codepage.h"
 #include "foundation/counter.h"
-#include "foundation/nativepath.h"
 #include "foundation/numtext.h"
 #include "import/importfields.h"
 #include "import/iofcoursedata.h"
@@ -185,15 +183,6 @@ void ImportIofBytes(std::string_view bytes, int race, const std::string& name, I
               std::to_string(data.Races));
     ctx.Print("");
     result.Outcome = PlanAndApply(ctx, result, name, data);
-}
-
-bool IsXmlFile(const std::string& path) {
-    std::FILE* f = std::fopen(NativePathOf(path).c_str(), "rb");
-    if (!f) return false;
-    char buf[512];
-    const size_t n = std::fread(buf, 1, sizeof buf, f);
-    std::fclose(f);
-    return LooksLikeXml(std::string_view(buf, n));
 }
 
 namespace {
