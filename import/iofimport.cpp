@@ -149,10 +149,7 @@ ImportOutcome Apply(ImportContext& ctx, const Plan& plan) {
 
 ImportOutcome PlanAndApply(ImportContext& ctx, ImportFileResult& result, const std::string& path,
                            const IofCourseData& data) {
-    if (!CourseRegistersOpen()) {
-        ReadyForControls(ctx, result, path, 0);
-        return ImportOutcome::Stopped;
-    }
+    if (!ReadyForControls(ctx, result, path, 0)) return ImportOutcome::Stopped;
     Plan plan;
     PlanCodes(data, plan);
     for (const IofCourse& c : data.Courses) PlanCourse(c, plan);
