@@ -1,21 +1,15 @@
 // Fuzz target: the import of an IOF XML file whose bytes come from outside.
 // The input is imported into a fresh data set of the four registers on an
 // in-memory file system, with no printer, window or box. The registers must
-// verify sound afterwards, and nothing may crash, hang or read the network.
+// verify sound afterwards, a refused file must have changed nothing, and
+// nothing may crash, hang or read the network.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
-#include "foundation/msgbox.h"
 #include "fuzz/fresh_dataset.h"
 #include "import/iofimport.h"
-#include "isam/efiler.h"
-#include "isam/verify.h"
-#include "registers/coursedata.h"
-#include "tests/support/corereset.h"
-#include "tests/support/memfile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ImportIntoFreshDataSet(
@@ -26,7 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             ImportContext ctx;
             ImportFileResult result;
             ImportIofBytes(bytes, race, "fuzz.xml", ctx, result);
-            if (result.Outcome != ImportOutcome::Completed && result.Counts.Added != 0)
+            // A refused file is refused before its first change. The counts are
+            // the context's: only the file's import copies them into the result.
+            if (!result.Problem.empty() && ctx.Counts.Added + ctx.Counts.Modified != 0)
                 std::abort();
         },
         {RegisterFile::Track, RegisterFile::Kontr});

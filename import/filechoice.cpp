@@ -6,8 +6,8 @@
 #include "foundation/textcase.h"
 #include "import/importfile.h"
 #include "import/importreader.h"
-#include "import/iofimport.h"
 #include "import/ppenimport.h"
+#include "import/xmlimport.h"
 
 std::string ChoiceFilters(std::string_view filter) {
     return std::string(filter) + "|" + AllFilesFilter;

@@ -18,6 +18,7 @@
 #include "import/iofimport.h"
 #include "import/keywords.h"
 #include "import/ppenimport.h"
+#include "import/xmlimport.h"
 #include "isam/efiler.h"
 #include "registers/coursedata.h"
 

@@ -135,15 +135,6 @@ bool CheckRoot(const xmlNode* root, IofReadProblem& p) {
 
 }  // namespace
 
-bool LooksLikeXml(std::string_view b) {
-    if (b.substr(0, 3) == "\xEF\xBB\xBF") b.remove_prefix(3);
-    const size_t a = b.find_first_not_of(" \t\r\n");
-    if (a == std::string_view::npos) return false;
-    b.remove_prefix(a);
-    if (b.substr(0, 5) == "<?xml") return true;
-    return b.size() > 1 && b[0] == '<' && (std::isalpha(uint8_t(b[1])) || b[1] == '!');
-}
-
 bool ReadIofCourseData(std::string_view bytes, int race, IofCourseData& data,
                        IofReadProblem& problem) {
     data = {};

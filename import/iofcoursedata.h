@@ -55,7 +55,3 @@ using IofReadProblem = XmlProblem;
 // lack the race; no network access and no entity expansion are made.
 bool ReadIofCourseData(std::string_view bytes, int race, IofCourseData& data,
                        IofReadProblem& problem);
-
-// Whether bytes begin like an XML document: after a byte order mark and
-// white space, "<?xml" or an element's "<".
-bool LooksLikeXml(std::string_view bytes);

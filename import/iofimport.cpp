@@ -1,32 +1,19 @@
 #include "import/iofimport.h"
 
-#include <algorithm>
-#include <cerrno>
 #include <cstdint>
-#include <cstdio>
 #include <map>
 #include <set>
 
 #include "foundation/asknumber.h"
 #include "foundation/codepage.h"
 #include "foundation/counter.h"
-#include "foundation/filltext.h"
-#include "foundation/msgbox.h"
-#include "foundation/msgcodes.h"
-#include "foundation/mymsg.h"
-#include "foundation/nativepath.h"
 #include "foundation/numtext.h"
-#include "foundation/stopwatch.h"
-#include "foundation/textcase.h"
 #include "import/importfields.h"
-#include "import/importproblem.h"
-#include "import/importrecords.h"
 #include "import/iofcoursedata.h"
 #include "import/plannedcourse.h"
 #include "import/registerlookup.h"
 #include "import/xmldoc.h"
 #include "import/xmlimport.h"
-#include "isam/efiler.h"
 #include "registers/coursedata.h"
 
 namespace {
@@ -162,10 +149,7 @@ ImportOutcome Apply(ImportContext& ctx, const Plan& plan) {
 
 ImportOutcome PlanAndApply(ImportContext& ctx, ImportFileResult& result, const std::string& path,
                            const IofCourseData& data) {
-    if (!CourseRegistersOpen()) {
-        ReadyForControls(ctx, result, path, 0);
-        return ImportOutcome::Stopped;
-    }
+    if (!ReadyForControls(ctx, result, path, 0)) return ImportOutcome::Stopped;
     Plan plan;
     PlanCodes(data, plan);
     for (const IofCourse& c : data.Courses) PlanCourse(c, plan);
@@ -196,15 +180,6 @@ void ImportIofBytes(std::string_view bytes, int race, const std::string& name, I
               std::to_string(data.Races));
     ctx.Print("");
     result.Outcome = PlanAndApply(ctx, result, name, data);
-}
-
-bool IsXmlFile(const std::string& path) {
-    std::FILE* f = std::fopen(NativePathOf(path).c_str(), "rb");
-    if (!f) return false;
-    char buf[512];
-    const size_t n = std::fread(buf, 1, sizeof buf, f);
-    std::fclose(f);
-    return LooksLikeXml(std::string_view(buf, n));
 }
 
 namespace {

@@ -22,9 +22,6 @@
 #include "import/importcontext.h"
 #include "import/importfile.h"
 
-// Whether the file (a program text, 1252) begins like an XML document.
-bool IsXmlFile(const std::string& path);
-
 // The import of the file's bytes, named name (1252) in what it reports, with
 // the log lines between the file's name and its counts; the outcome and the
 // problem of a refused file go into result.

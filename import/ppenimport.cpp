@@ -5,7 +5,6 @@
 #include "foundation/nativepath.h"
 #include "foundation/numtext.h"
 #include "import/importfields.h"
-#include "import/iofimport.h"
 #include "import/ppenevent.h"
 #include "import/ppenplan.h"
 #include "import/registerlookup.h"

@@ -61,7 +61,6 @@ PpenPlannedControl PlannedControl(const PpenControl& c, const std::string& code,
     PpenPlannedControl p;
     p.Code = code;
     p.Kind = c.Kind;
-    p.Line = c.Line;
     p.PosX = Metres(c.At.X, scale);
     p.PosY = Metres(c.At.Y, scale);
     const PpenRow row = ControlRow(c);

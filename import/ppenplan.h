@@ -26,7 +26,6 @@ struct PpenPlannedControl {
     bool CodeInBoxB = false;      // box B holds the code, not a symbol
     int32_t PosX = 0, PosY = 0;   // metres on the ground
     std::string Kind;
-    int Line = 0;
 };
 
 struct PpenPlannedCourse {

@@ -1,6 +1,7 @@
 #include "import/xmlimport.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 
@@ -42,7 +43,25 @@ bool ReadWhole(const std::string& path, std::string& bytes, int& err) {
     return err == 0;
 }
 
+bool LooksLikeXml(std::string_view b) {
+    if (b.substr(0, 3) == "\xEF\xBB\xBF") b.remove_prefix(3);
+    const size_t a = b.find_first_not_of(" \t\r\n");
+    if (a == std::string_view::npos) return false;
+    b.remove_prefix(a);
+    if (b.substr(0, 5) == "<?xml") return true;
+    return b.size() > 1 && b[0] == '<' && (std::isalpha(uint8_t(b[1])) || b[1] == '!');
+}
+
 }  // namespace
+
+bool IsXmlFile(const std::string& path) {
+    std::FILE* f = std::fopen(NativePathOf(path).c_str(), "rb");
+    if (!f) return false;
+    char buf[512];
+    const size_t n = std::fread(buf, 1, sizeof buf, f);
+    std::fclose(f);
+    return LooksLikeXml(std::string_view(buf, n));
+}
 
 int32_t XmlLinesOf(std::string_view bytes) {
     return int32_t(std::count(bytes.begin(), bytes.end(), '\n')) +

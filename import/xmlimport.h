@@ -26,6 +26,10 @@ using XmlImportQuestion = std::function<bool(std::string_view bytes)>;
 ImportFileResult ImportXmlFile(void* owner, const std::string& path, ImportWatcher* watcher,
                                const XmlImportBody& body, const XmlImportQuestion& ask = {});
 
+// Whether the file (a program text, 1252) begins like an XML document: after
+// a byte order mark and white space, "<?xml" or an element's "<".
+bool IsXmlFile(const std::string& path);
+
 // The lines of bytes, the last one counted without its line end.
 int32_t XmlLinesOf(std::string_view bytes);
 
