@@ -1,7 +1,8 @@
 #include "foundation/numtext.h"
 
 #include <cmath>
-#include <cstdio>
+
+#include "foundation/decimal.h"
 
 namespace {
 constexpr int kMaxText = 32;
@@ -27,9 +28,7 @@ std::string Digits(int64_t n) {
 }
 
 std::string Decimals(double x) {
-    char buf[400];
-    std::snprintf(buf, sizeof buf, "%.2f", std::fabs(x));
-    return buf;
+    return FixedDecimals(std::fabs(x), 2);
 }
 }  // namespace
 

@@ -1,9 +1,9 @@
 #include "import/iofcoursedata.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <memory>
 
+#include "foundation/decimal.h"
 #include "import/xmldoc.h"
 
 namespace {
@@ -22,9 +22,8 @@ std::string TypeOf(const xmlNode* n) {
 
 // A number of metres; false when the text is none.
 bool Metres(const std::string& text, int32_t& value) {
-    char* end = nullptr;
-    const double v = std::strtod(text.c_str(), &end);
-    if (text.empty() || *end != '\0' || !std::isfinite(v) || v < 0 || v > 1e9) return false;
+    double v = 0;
+    if (!DecimalNumber(text, v) || v < 0 || v > 1e9) return false;
     value = int32_t(std::lround(v));
     return true;
 }

@@ -2,9 +2,9 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <set>
 
+#include "foundation/decimal.h"
 #include "import/xmldoc.h"
 
 namespace {
@@ -18,9 +18,7 @@ bool WholeNumber(const std::string& text, int& value) {
 
 // A coordinate in millimetres; false when it is none.
 bool Millimetres(const std::string& text, double& value) {
-    char* end = nullptr;
-    value = std::strtod(text.c_str(), &end);
-    return !text.empty() && *end == '\0' && std::isfinite(value) && std::fabs(value) < 1e7;
+    return DecimalNumber(text, value) && std::fabs(value) < 1e7;
 }
 
 bool IdOf(const xmlNode* n, const char* attribute, int& id, XmlProblem& p) {

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -539,7 +540,8 @@ TEST_F(TransferTest, AMissingTargetFolderFailsAndCreatesNothing) {
     server.Set("/ok", {200, "new", "", false});
     std::string why;
     EXPECT_FALSE(Download(server.Base() + "/ok", (dir / "no" / "target").string(), why));
-    EXPECT_NE(why.find("No such file"), std::string::npos) << why;
+    // The system's own words, in the language of the locale.
+    EXPECT_NE(why.find(std::strerror(ENOENT)), std::string::npos) << why;
     EXPECT_FALSE(fs::exists(dir / "no"));
 }
 

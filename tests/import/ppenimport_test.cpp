@@ -9,6 +9,7 @@
 #include <iterator>
 #include <map>
 
+#include "foundation/decimal.h"
 #include "import/filechoice.h"
 #include "import/importrun.h"
 #include "import_fixture.h"
@@ -39,7 +40,8 @@ std::string PpenControl(int id, const std::string& kind, const std::string& code
                         const std::vector<std::pair<std::string, std::string>>& d = {}) {
     std::string s = "<control id=\"" + std::to_string(id) + "\" kind=\"" + kind + "\">\n";
     if (!code.empty()) s += "<code>" + code + "</code>\n";
-    s += "<location x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" />\n";
+    // Event files write "." whatever the locale of the machine that wrote them.
+    s += "<location x=\"" + FixedDecimals(x, 6) + "\" y=\"" + FixedDecimals(y, 6) + "\" />\n";
     for (const auto& [box, ref] : d)
         s += "<description box=\"" + box + "\" iof-2004-ref=\"" + ref + "\" />\n";
     return s + "</control>\n";

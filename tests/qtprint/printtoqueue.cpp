@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <string>
 
+#include "foundation/decimal.h"
 #include "foundation/mymsg.h"
 #include "printing/currentsettings.h"
 #include "printing/printengine.h"
@@ -83,7 +84,8 @@ int main(int argc, char** argv) {
     InstalledQtPrinterPort()->SelectPrinter(queue, nullptr);
     InstalledQtPrinterPort()->ConfigurePrinter(probe);
     const QMarginsF mm = probe.pageLayout().margins(QPageLayout::Millimeter);
-    std::printf("origin-mm %.2f %.2f\n", mm.left(), mm.top());
+    std::printf("origin-mm %s %s\n", FixedDecimals(mm.left(), 2).c_str(),
+                FixedDecimals(mm.top(), 2).c_str());
 
     if (!printerinit(Title, setting.PrinterSetup, nullptr))
         return Fail("the job did not start: " + MyMsg().Str());
