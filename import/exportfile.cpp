@@ -6,6 +6,7 @@
 
 #include "foundation/codepage.h"
 #include "foundation/messages.h"
+#include "foundation/replacingfile.h"
 #include "import/exportlines.h"
 #include "import/iofexport.h"
 #include "isam/efiler.h"
@@ -117,18 +118,14 @@ ExportResult ExportToFile(ExportKind kind, const NativePath& path) {
     ExportResult result;
     std::string text;
     if (!ExportText(kind, text, result)) return result;
-    const NativePath temporary = NativePath::FromSystem(path.Bytes() + ".tmp~");
-    std::FILE* f = std::fopen(temporary.c_str(), "wb");
-    if (!f) {
-        result.Problem = Cp("kan ej skapa filen: ") + Utf8ToCp1252(std::strerror(errno));
+    // The old file stays until the new one is whole.
+    ReplacingFile file(path);
+    if (!file.Create()) {
+        result.Problem = Cp("kan ej skapa filen: ") + Utf8ToCp1252(std::strerror(file.Error()));
         return result;
     }
-    const bool wrote = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    const bool closed = std::fclose(f) == 0;
-    if (!wrote || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        const int err = errno;
-        std::remove(temporary.c_str());
-        result.Problem = Cp("kan ej skriva filen: ") + Utf8ToCp1252(std::strerror(err));
+    if (!file.Write(text.data(), text.size()) || !file.Commit()) {
+        result.Problem = Cp("kan ej skriva filen: ") + Utf8ToCp1252(std::strerror(file.Error()));
         return result;
     }
     result.Written = true;

@@ -1,25 +1,17 @@
 #include "qtprint/pdfsink.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 
-PdfFileSink::PdfFileSink(QString path) : path_(std::move(path)) {}
+PdfFileSink::PdfFileSink(QString path)
+    : path_(std::move(path)), file_(NativePath::FromSystem(path_.toUtf8().toStdString())) {}
 
 PdfFileSink::~PdfFileSink() {
-    CloseFd();
+    Remove();
 }
 
 bool PdfFileSink::Create() {
-    const QByteArray name = path_.toUtf8();
-    fd_ = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd_ < 0) {
-        error_ = errno;
-        return false;
-    }
-    return open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    return file_.Create() && open(QIODevice::WriteOnly | QIODevice::Unbuffered);
 }
 
 qint64 PdfFileSink::readData(char*, qint64) {
@@ -28,40 +20,17 @@ qint64 PdfFileSink::readData(char*, qint64) {
 
 qint64 PdfFileSink::writeData(const char* data, qint64 size) {
     // After a failure the rest is not written: the file is lost anyway.
-    if (fd_ < 0 || error_ != 0) return -1;
-    qint64 done = 0;
-    while (done < size) {
-        const ssize_t n = ::write(fd_, data + done, size_t(size - done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            error_ = n < 0 ? errno : EIO;
-            return -1;
-        }
-        done += n;
-    }
-    return done;
+    return file_.Write(data, size_t(size)) ? size : -1;
 }
 
-bool PdfFileSink::Commit() {
-    if (fd_ < 0) return false;
-    // A file system may report a full disk only when the data reaches it.
-    if (error_ == 0 && ::fdatasync(fd_) != 0) error_ = errno;
-    const int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0 && error_ == 0) error_ = errno;
-    close();
-    return error_ == 0;
+bool PdfFileSink::Commit(bool noReplace) {
+    if (isOpen()) close();
+    return file_.Commit(noReplace);
 }
 
 void PdfFileSink::Remove() {
-    CloseFd();
-    ::unlink(path_.toUtf8().constData());
-}
-
-void PdfFileSink::CloseFd() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
     if (isOpen()) close();
+    file_.Abandon();
 }
 
 QString FileErrorReason(int error) {

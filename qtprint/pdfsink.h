@@ -2,24 +2,29 @@
 // The file a PDF document is written into. Its bytes go straight to the file
 // system and the first failing write is remembered, so that a full disk or a
 // lost permission shows as a failure instead of leaving a cut file that looks
-// written (the PDF writer itself ignores failed writes).
+// written (the PDF writer itself ignores failed writes). They go to a
+// temporary file beside the target, which replaces the target only when
+// whole: a killed print leaves the old file, never a torn one.
 #include <QIODevice>
 #include <QString>
+
+#include "foundation/replacingfile.h"
 
 class PdfFileSink : public QIODevice {
 public:
     explicit PdfFileSink(QString path);
     ~PdfFileSink() override;
 
-    // Creates the file, which must not exist yet; false with Error().
+    // Creates the temporary file; false with Error().
     bool Create();
-    // Makes the file durable and closes it; false when any write, the flush
-    // or the close failed.
-    bool Commit();
-    // Closes and deletes the file.
+    // Makes the file durable and puts it in the target's place (noReplace:
+    // only when no file has that name); false when any write, the flush, the
+    // close or the rename failed, and then the target is as it was.
+    bool Commit(bool noReplace);
+    // Drops what was written; the target stays as it was.
     void Remove();
     // The system error number of the first failure; 0 when none.
-    int Error() const { return error_; }
+    int Error() const { return file_.Error(); }
     const QString& Path() const { return path_; }
     bool isSequential() const override { return true; }
 
@@ -28,10 +33,8 @@ protected:
     qint64 writeData(const char* data, qint64 size) override;
 
 private:
-    void CloseFd();
     QString path_;
-    int fd_ = -1;
-    int error_ = 0;
+    ReplacingFile file_;
 };
 
 // Why a file could not be written, in the program's words (UTF-8).

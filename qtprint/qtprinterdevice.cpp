@@ -6,6 +6,8 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cmath>
 #include <filesystem>
@@ -85,12 +87,14 @@ bool QtPdfCollector::CreateFile(const QString& title) {
     const std::string t = Utf8ToCp1252(title.toStdString());
     const QString stamp =
         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh.mm.ss"));
+    // The first free name; the finished file takes it only if still free.
     for (int n = 1; n < 1000; ++n) {
         path_ = dir.filePath(PdfFileName(t, n == 1 ? stamp : stamp + QStringLiteral("-%1").arg(n)));
-        sink_ = std::make_unique<PdfFileSink>(path_);
-        if (sink_->Create()) return true;
-        if (sink_->Error() != EEXIST) break;
+        struct stat st;
+        if (::lstat(path_.toUtf8().constData(), &st) != 0 && errno == ENOENT) break;
     }
+    sink_ = std::make_unique<PdfFileSink>(path_);
+    if (sink_->Create()) return true;
     Failed(path_, sink_->Error());
     sink_.reset();
     return false;
@@ -100,9 +104,8 @@ bool QtPdfCollector::Open(const QPageLayout& layout, const QString& title) {
     if (inFolder_) {
         if (!CreateFile(title)) return false;
     } else {
+        // The named file is replaced once the new one is whole.
         sink_ = std::make_unique<PdfFileSink>(path_);
-        // The named file is replaced, as a file written anew is.
-        ::unlink(path_.toUtf8().constData());
         if (!sink_->Create()) {
             Failed(path_, sink_->Error());
             sink_.reset();
@@ -154,7 +157,7 @@ bool QtPdfCollector::Finish() {
     painting_ = false;
     writer_.reset();
     if (sink_) {
-        ok = sink_->Commit() && ok;
+        if (ok) ok = sink_->Commit(inFolder_);
         if (!ok) {
             Failed(path_, sink_->Error() ? sink_->Error() : EIO);
             sink_->Remove();
