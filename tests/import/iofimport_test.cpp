@@ -10,6 +10,7 @@
 #include "import/filechoice.h"
 #include "import/importrecords.h"
 #include "import_fixture.h"
+#include "xml_documents.h"
 
 namespace {
 
@@ -24,31 +25,15 @@ std::string ReadAll(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// A CourseData document of one race with the given controls and courses.
-std::string Iof(const std::string& race) {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-           "<CourseData xmlns=\"http://www.orienteering.org/datastandard/3.0\" "
-           "iofVersion=\"3.0\">\n<Event><Name>E</Name></Event>\n<RaceCourseData>\n" +
-           race + "</RaceCourseData>\n</CourseData>\n";
-}
-
-std::string XmlControl(const std::string& id, const std::string& type = "Control") {
-    return "<Control type=\"" + type + "\"><Id>" + id + "</Id></Control>\n";
-}
-
-std::string XmlCourse(const std::string& name, int length, const std::vector<std::string>& ids) {
-    std::string s =
-        "<Course><Name>" + name + "</Name><Length>" + std::to_string(length) + "</Length>\n";
-    for (size_t i = 0; i < ids.size(); ++i) {
-        const char* type = i == 0 ? "Start" : i + 1 == ids.size() ? "Finish" : "Control";
-        s += "<CourseControl type=\"" + std::string(type) + "\"><Control>" + ids[i] +
-             "</Control></CourseControl>\n";
-    }
-    return s + "</Course>\n";
-}
+using Row = std::vector<std::string>;
 
 class IofImportTest : public ImportTest {
 protected:
+    static Row Boxes(const KontrRec& k) {
+        Row boxes;
+        for (int b = 0; b < KontrBoxes; ++b) boxes.push_back(k.R[b].Str());
+        return boxes;
+    }
     // Every file of the data directory but the input, byte for byte.
     std::map<std::string, std::string> Registers() const {
         std::map<std::string, std::string> files;
@@ -79,17 +64,28 @@ TEST_F(IofImportTest, MarymoorSampleMapsStartsFinishesAndCourses) {
 
     const ImportFileResult r = ImportXml(sample);
     ASSERT_EQ(r.Outcome, ImportOutcome::Completed) << r.Problem;
-    // 40 controls of the Control list fit (two starts, two finishes); the
-    // three crossing points do not, and " 35" was there: 39 controls and the
-    // three courses that name no crossing point are added.
-    EXPECT_EQ(r.Counts.Added, 39 + 3);
+    // 43 controls of the Control list (two starts, two finishes, three
+    // crossing points) of which " 35" was there, and the four courses.
+    EXPECT_EQ(r.Counts.Added, 42 + 4);
     EXPECT_EQ(r.Counts.Modified, 0);
     EXPECT_EQ(r.Counts.Rows, 423);
-    for (const char* code : {"S1", "S2", "M1", "M2", " 80"})
-        EXPECT_TRUE(Find(Register::Kontr, code)) << code;
-    EXPECT_FALSE(Find(Register::Kontr, "CRO"));
     EXPECT_EQ(Control(" 35").R[0].Str(), "1.3");  // an existing control keeps its boxes
-    EXPECT_EQ(Control(" 36").R[0].Str(), "");
+    // A new control gets the row the sheet needs: its code in box B, the
+    // start's symbol, the line to the finish (taped, as the courses say of
+    // FIN1) and the crossing point's line.
+    const Row taped{"14.1-A", "14.1-B", "14.1-C", "14.1-D", "14.1-E", "14.1-F", "14.1-G", "14.1-H"};
+    const Row plain{"14.3-A", "14.3-B", "14.3-C", "14.3-D", "14.3-E", "14.3-F", "14.3-G", "14.3-H"};
+    const Row cross{"13.3-A", "13.3-B", "13.3-C", "13.3-D", "13.3-E", "13.3-F", "13.3-G", "13.3-H"};
+    const std::pair<const char*, Row> rows[] = {
+        {" 36", {"", "36", "", "", "", "", "", ""}},
+        {"S1", {"START", "", "", "", "", "", "", ""}},
+        {"S2", {"START", "", "", "", "", "", "", ""}},
+        {"M1", taped},
+        {"M2", plain},
+        {"T1", cross},
+        {"T3", cross},
+    };
+    for (const auto& [code, row] : rows) EXPECT_EQ(Boxes(Control(code)), row) << code;
 
     const TrackRec c1 = Course("COURSE 1");
     EXPECT_EQ(c1.BanSize[0], 1600);
@@ -98,15 +94,15 @@ TEST_F(IofImportTest, MarymoorSampleMapsStartsFinishesAndCourses) {
     const TrackRec np = Course("SCORENOPOINT");  // "ScoreNoPoints" cut to 12
     EXPECT_EQ(Codes(np).front(), "S2");
     EXPECT_EQ(Codes(np).back(), "M2");
-    EXPECT_FALSE(Find(Register::Track, "COURSE 2"));
-    EXPECT_TRUE(
-        Logged("     Bana \"COURSE 2\": Id \"CROSS1\" (rad 257) ryms ej i kodfältet, "
-               "banan importeras ej"));
+    // Crossing points named CROSS1 .. CROSS3 are T1 .. T3 in their places.
+    EXPECT_EQ(Codes(Course("COURSE 2")),
+              (std::vector<std::string>{"S2", " 59", "T1", "T2", " 72", " 48", "T3", "M2"}));
+    EXPECT_EQ(Course("COURSE 2").Rise, 155);
     EXPECT_TRUE(Logged("     ej importerade positioner: 43"));
     EXPECT_TRUE(Logged("     ej importerade klasstilldelningar: 8"));
     EXPECT_TRUE(Logged("     ej importerade sträcklängder: 18"));
     EXPECT_TRUE(Logged("     adderad bana \"COURSE 1\" 12 kontroller, 1600 m"));
-    EXPECT_TRUE(Logged("Adderade:  42 Modifierade:   0 Rader: 423"));
+    EXPECT_TRUE(Logged("Adderade:  46 Modifierade:   0 Rader: 423"));
 }
 
 TEST_F(IofImportTest, StartsAndFinishesNumberInTheOrderOfTheControlList) {
