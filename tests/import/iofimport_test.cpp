@@ -1,6 +1,8 @@
 // The import of IOF XML 3.0 CourseData files: starts and finishes mapped,
 // courses with their codes and lengths, what the records cannot hold counted,
 // and refused files leaving the registers byte for byte as they were.
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -9,6 +11,7 @@
 #include "foundation/asknumber.h"
 #include "import/filechoice.h"
 #include "import/importrecords.h"
+#include "import/iofexport.h"
 #include "import_fixture.h"
 #include "xml_documents.h"
 
@@ -292,6 +295,164 @@ TEST_F(IofImportTest, MoreNewControlsThanTheRegisterTakesRefuseTheFile) {
               std::string::npos)
         << r.Problem;
     EXPECT_EQ(Registers(), before);
+}
+
+}  // namespace
+
+namespace {
+
+// Eleven crossing points and a course through them backwards: in the file
+// the crossing points are T1 .. T11 by their order, whatever their Ids.
+std::string ManyCrossings() {
+    std::string race = XmlControl("31") + XmlControl("S", "Start") + XmlControl("F", "Finish");
+    std::vector<std::string> ids{"S"};
+    for (int i = 1; i <= 11; ++i) {
+        const std::string id = "CROSS" + std::to_string(i);
+        race += XmlControl(id, "CrossingPoint");
+        ids.insert(ids.begin() + 1, id);
+    }
+    ids.push_back("31");
+    ids.push_back("F");
+    return Iof(race + XmlCourse("kors", 3200, ids));
+}
+
+struct Snapshot {
+    std::map<std::string, std::vector<std::string>> Courses;  // with length and climb last
+    std::vector<std::string> Controls;
+    bool operator==(const Snapshot&) const = default;
+};
+
+class IofRoundTripTest : public IofImportTest {
+protected:
+    Snapshot Take() {
+        Snapshot s;
+        int32_t rc = 0;
+        bool exst = false, end = false;
+        FixtSelect(Register::Track, ClearRtn, "", rc, exst, end);
+        for (FixtSelect(Register::Track, NextRtn, "", rc, exst, end); !end;
+             FixtSelect(Register::Track, NextRtn, "", rc, exst, end)) {
+            const TrackRec& t = CourseData().Track;
+            std::vector<std::string> v = Codes(t);
+            v.push_back(std::to_string(t.BanSize[0]));
+            v.push_back(std::to_string(t.Rise));
+            s.Courses[t.Bana.Str()] = v;
+        }
+        FixtSelect(Register::Kontr, ClearRtn, "", rc, exst, end);
+        for (FixtSelect(Register::Kontr, NextRtn, "", rc, exst, end); !end;
+             FixtSelect(Register::Kontr, NextRtn, "", rc, exst, end))
+            s.Controls.push_back(CourseData().Kontr.KodNr.Str());
+        return s;
+    }
+    void Fresh() {
+        TearDown();
+        SetUp();
+    }
+};
+
+// Crossing points go out as IOF crossing points in their places and come
+// back as the same T codes: the export and the import give the same courses.
+TEST_F(IofRoundTripTest, CrossingPointsExportAndImportBackToTheSameCourses) {
+    const std::string schema = std::string(BV_SOURCE_DIR) + "/../shared/ext/iof/IOF.xsd";
+    const bool validate = fs::exists(schema);
+    if (!validate) std::cerr << "no IOF schema at " << schema << ": the files are not validated\n";
+    struct Case {
+        const char* What;
+        std::string Bytes, Name;
+        size_t Crossings;  // T codes of the register
+    } cases[] = {
+        {"IOF sample", ReadAll(SamplePath()), "in.xml", 3},
+        {"event file", ReadAll(std::string(BV_TEST_DATA) + "/ppen/marymoor.ppen"), "in.ppen", 3},
+        {"T2 before T10", ManyCrossings(), "in.xml", 11},
+    };
+    for (const Case& c : cases) {
+        Fresh();
+        WriteBytes(c.Name, c.Bytes);
+        ASSERT_EQ(Import(c.Name).Outcome, ImportOutcome::Completed) << c.What;
+        const Snapshot before = Take();
+        EXPECT_EQ(size_t(std::count_if(before.Controls.begin(), before.Controls.end(),
+                                       [](const std::string& k) { return k[0] == 'T'; })),
+                  c.Crossings)
+            << c.What;
+        std::string xml, problem;
+        ASSERT_TRUE(IofCourseDataText(xml, problem)) << problem;
+        EXPECT_NE(xml.find("<Control type=\"CrossingPoint\">\n      <Id>T1</Id>"),
+                  std::string::npos)
+            << c.What;
+        EXPECT_NE(xml.find("<CourseControl type=\"CrossingPoint\">\n        <Control>T1</Control>"),
+                  std::string::npos)
+            << c.What;
+        if (validate) {
+            WriteBytes("out.xml", xml);
+            const std::string cmd =
+                "xmllint --noout --schema '" + schema + "' '" + dir + "/out.xml' >/dev/null 2>&1";
+            EXPECT_EQ(std::system(cmd.c_str()), 0) << c.What << " validates";
+        }
+        Fresh();
+        WriteBytes("out.xml", xml);
+        ASSERT_EQ(Import("out.xml").Outcome, ImportOutcome::Completed) << c.What;
+        EXPECT_EQ(Take(), before) << c.What;
+    }
+}
+
+// The bytes of utf8 in UTF-16 of the byte order, with its mark.
+std::string Utf16(const std::string& utf8, bool bigEndian) {
+    std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (size_t i = 0; i < utf8.size();) {
+        const uint8_t b = uint8_t(utf8[i]);
+        const int more = b < 0x80 ? 0 : b < 0xE0 ? 1 : 2;
+        char32_t c = more == 0 ? b : more == 1 ? (b & 0x1F) : (b & 0x0F);
+        for (int k = 1; k <= more; ++k) c = (c << 6) | (uint8_t(utf8[i + size_t(k)]) & 0x3F);
+        i += size_t(more) + 1;
+        const char hi = char(c >> 8), lo = char(c & 0xFF);
+        out += bigEndian ? std::string{hi, lo} : std::string{lo, hi};
+    }
+    return out;
+}
+
+std::string Declared16(std::string utf8) {
+    const size_t at = utf8.find("encoding=\"");
+    const size_t end = utf8.find('"', at + 10);
+    return utf8.replace(at + 10, end - at - 10, "UTF-16");
+}
+
+// A file in UTF-16 with its byte order mark is listed and imported as the
+// same file in UTF-8 is.
+TEST_F(IofRoundTripTest, Utf16FilesImportAsUtf8Ones) {
+    const std::string iof =
+        Iof(XmlControl("S", "Start") + XmlControl("31") + XmlControl("F", "Finish") +
+            XmlCourse("Lång bana", 2500, {"S", "31", "F"}));
+    const std::string ppen =
+        Ppen(PpenControl(1, "start", "") + PpenControl(2, "normal", "31", 100, 0) +
+             PpenControl(3, "finish", "", 100, 100) + PpenCourse(1, "Öst", {1, 2, 3}));
+    struct Case {
+        const char* What;
+        const std::string& Utf8;
+        bool BigEndian;
+    } cases[] = {
+        {"IOF LE", iof, false},
+        {"IOF BE", iof, true},
+        {"ppen LE", ppen, false},
+        {"ppen BE", ppen, true},
+    };
+    for (const Case& c : cases) {
+        Fresh();
+        WriteBytes("u8.xml", c.Utf8);
+        const ImportFileResult want = Import("u8.xml");
+        ASSERT_EQ(want.Outcome, ImportOutcome::Completed) << c.What;
+        const Snapshot wanted = Take();
+        Fresh();
+        WriteBytes("u16.xml", Utf16(Declared16(c.Utf8), c.BigEndian));
+        const std::string entry = FormFileEntry(ImportSortTable, dir, "u16.xml");
+        WriteBytes("u8.xml", c.Utf8);
+        EXPECT_EQ(entry.substr(0, 16), FormFileEntry(ImportSortTable, dir, "u8.xml").substr(0, 16))
+            << c.What;
+        const ImportFileResult r = Import("u16.xml");
+        ASSERT_EQ(r.Outcome, ImportOutcome::Completed) << c.What << ": " << r.Problem;
+        EXPECT_EQ(r.Counts.Rows, want.Counts.Rows) << c.What;
+        EXPECT_EQ(r.Counts.Added, want.Counts.Added) << c.What;
+        EXPECT_EQ(Take(), wanted) << c.What;
+    }
+    EXPECT_TRUE(Find(Register::Track, "ÖST"));
 }
 
 }  // namespace
