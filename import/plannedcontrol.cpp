@@ -19,10 +19,8 @@ bool StorePlannedControl(ImportContext& ctx, const PlannedControl& p) {
     for (int b = 0; b < KontrBoxes; ++b) k.R[b] = p.Box[b];
     k.posX = p.PosX;
     k.posY = p.PosY;
-    int32_t rc = f.Rc;
-    const bool ok =
-        f.Exst ? PutRecSelect(Register::Kontr, rc) : AddRecSelect(Register::Kontr, true, rc);
-    if (!ok) {
+    int32_t rc = 0;
+    if (!StoreFound(Register::Kontr, f, rc)) {
         ctx.EngineFault();
         return false;
     }
