@@ -56,6 +56,16 @@ std::string Utf8ToCp1252(std::string_view utf8) {
     return out;
 }
 
+std::u32string CodePointsCp1252Lacks(std::string_view utf8) {
+    std::u32string lacked;
+    for (size_t i = 0; i < utf8.size();) {
+        const char32_t c = NextCodePoint(utf8, i);
+        if (c != U'?' && UnicodeToCp1252(c) == '?' && lacked.find(c) == std::u32string::npos)
+            lacked += c;
+    }
+    return lacked;
+}
+
 std::string Cp1252ToUtf8(std::string_view cp1252) {
     std::string out;
     out.reserve(cp1252.size() * 2);

@@ -17,6 +17,9 @@ uint8_t UnicodeToCp1252(char32_t c);
 // UTF-8 to 1252. A malformed sequence gives '?' per byte.
 std::string Utf8ToCp1252(std::string_view utf8);
 std::string Cp1252ToUtf8(std::string_view cp1252);
+// The code points of utf8 that Utf8ToCp1252 turns into '?' because 1252 has
+// no byte for them, each once, in the order they first occur.
+std::u32string CodePointsCp1252Lacks(std::string_view utf8);
 
 // A literal text of the program, written in UTF-8 in the source.
 inline std::string Cp(std::string_view utf8) {

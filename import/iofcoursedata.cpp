@@ -48,6 +48,7 @@ bool ReadControl(const xmlNode* n, IofCourseData& d, IofReadProblem& p) {
 bool ReadCourseControl(const xmlNode* n, IofCourse& course, IofCourseData& d, IofReadProblem& p) {
     IofCourseControl cc;
     cc.Type = TypeOf(n);
+    cc.Instruction = XmlAttribute(n, "specialInstruction");
     cc.Line = XmlLine(n);
     EachXmlElement(n, [&](const xmlNode* e) {
         if (IsXmlElement(e, "Control")) {

@@ -17,8 +17,9 @@ struct IofControl {
 };
 
 struct IofCourseControl {
-    std::string Id;    // the first Control it names
-    std::string Type;  // "Control" when the file gives none
+    std::string Id;           // the first Control it names
+    std::string Type;         // "Control" when the file gives none
+    std::string Instruction;  // specialInstruction, empty when none
     int Line = 0;
 };
 

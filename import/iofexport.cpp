@@ -2,6 +2,7 @@
 
 #include <libxml/xmlwriter.h>
 
+#include <algorithm>
 #include <ctime>
 #include <functional>
 #include <memory>
@@ -27,13 +28,23 @@ std::string Id(std::string_view code) {
 }
 
 const char* TypeOf(const std::string& id) {
-    if (!id.empty() && (id[0] == 'S' || id[0] == 's')) return "Start";
-    if (!id.empty() && (id[0] == 'M' || id[0] == 'm')) return "Finish";
+    const char first = id.empty() ? 0 : id[0];
+    if (first == 'S' || first == 's') return "Start";
+    if (first == 'M' || first == 'm') return "Finish";
+    if (first == 'T' || first == 't') return "CrossingPoint";
     return "Control";
 }
 
-bool IsInstruction(const std::string& id) {
-    return !id.empty() && (id[0] == 'T' || id[0] == 't');
+// The importing side numbers starts, finishes and crossing points in the
+// order of the Control list, so each kind is listed by its number (T2 before
+// T10), not in key order, for the file to import back to the same codes.
+std::string ListOrder(const std::string& id) {
+    const bool numbered = id.size() > 1 &&
+                          std::string_view("SsMmTt").find(id[0]) != std::string::npos &&
+                          id.find_first_not_of("0123456789", 1) == std::string::npos;
+    if (!numbered) return id;
+    return std::string(1, id[0]) + std::string(8 - std::min<size_t>(id.size() - 1, 8), '0') +
+           id.substr(1);
 }
 
 // Each live record of reg into the working record, in key order; false when
@@ -103,7 +114,7 @@ bool IofCourseDataText(std::string& text, std::string& problem) {
     const CourseDataState& s = CourseData();
     bool read = Walk(Register::Kontr, [&] {
         const std::string id = Id(s.Kontr.KodNr.View());
-        if (!id.empty() && !IsInstruction(id)) controls.push_back(id);
+        if (!id.empty()) controls.push_back(id);
     });
     read = read && Walk(Register::Track, [&] {
                Course c{s.Track.Bana.Str(), s.Track.BanSize[0], s.Track.Rise, {}};
@@ -112,7 +123,7 @@ bool IofCourseDataText(std::string& text, std::string& problem) {
                                                                  : s.Track.Antal;
                for (int i = 0; i < n; ++i) {
                    const std::string id = Id(s.Track.KodNr[i].View());
-                   if (!id.empty() && !IsInstruction(id)) c.Controls.push_back(id);
+                   if (!id.empty()) c.Controls.push_back(id);
                }
                courses.push_back(std::move(c));
            });
@@ -120,6 +131,9 @@ bool IofCourseDataText(std::string& text, std::string& problem) {
         problem = MsgText(int32_t(IsamError())).Str();
         return false;
     }
+    std::stable_sort(
+        controls.begin(), controls.end(),
+        [](const std::string& a, const std::string& b) { return ListOrder(a) < ListOrder(b); });
     xmlBufferPtr buffer = xmlBufferCreate();
     if (!buffer) {
         problem = Cp("minnesbrist");

@@ -1,10 +1,10 @@
 #pragma once
 // The control and course registers as an IOF XML 3.0 CourseData document, the
 // standard map and timing programs exchange: UTF-8, every control with its
-// type (codes beginning with S starts, with M finishes, the rest controls),
-// every course with its length, climb and controls in order. Rows whose code
-// begins with T are instructions, not controls, and are left out. Written
-// with libxml2's writer.
+// type (codes beginning with S starts, with M finishes, with T crossing
+// points, the rest controls), every course with its length, climb and
+// controls in order, crossing points in their places. Written with libxml2's
+// writer.
 #include <string>
 
 // The document's bytes; false with the reason (1252) in problem when the

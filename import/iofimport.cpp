@@ -7,9 +7,11 @@
 #include "foundation/asknumber.h"
 #include "foundation/codepage.h"
 #include "foundation/counter.h"
-#include "foundation/numtext.h"
+#include "import/coursekeys.h"
 #include "import/importfields.h"
 #include "import/iofcoursedata.h"
+#include "import/plainrow.h"
+#include "import/plannedcontrol.h"
 #include "import/plannedcourse.h"
 #include "import/registerlookup.h"
 #include "import/xmldoc.h"
@@ -30,44 +32,99 @@ std::string AtLine(int line) {
 struct Plan {
     std::map<std::string, std::string> CodeOf;  // Id -> code, for the Ids that fit
     std::set<std::string> Unfit;                // Ids that do not fit the code field
-    std::vector<std::string> NewControls;       // codes, in the order of the file
+    std::vector<PlannedControl> Controls;       // the first Id of each code, in file order
+    std::vector<PlannedControl> NewControls;    // those the register lacks
     std::vector<PlannedCourse> Courses;
     std::vector<std::string> Reports;  // 1252
 };
 
-std::set<std::string> NamedAs(const IofCourseData& d, std::string_view type) {
-    std::set<std::string> ids;
+// How the file's courses use each Id: the types they give it, and the first
+// special instruction they give it.
+struct Uses {
+    std::map<std::string, std::set<std::string>> Types;
+    std::map<std::string, std::string> Instruction;
+};
+
+Uses UsesOf(const IofCourseData& d) {
+    Uses u;
     for (const IofCourse& c : d.Courses)
-        for (const IofCourseControl& cc : c.Controls)
-            if (cc.Type == type) ids.insert(cc.Id);
-    return ids;
+        for (const IofCourseControl& cc : c.Controls) {
+            u.Types[cc.Id].insert(cc.Type);
+            if (!cc.Instruction.empty()) u.Instruction.emplace(cc.Id, cc.Instruction);
+        }
+    return u;
+}
+
+// A control is a start, finish or crossing point by its own type or by the
+// type of a course control naming it.
+ControlRole RoleOf(const IofControl& c, const Uses& u) {
+    const auto named = u.Types.find(c.Id);
+    auto is = [&](const char* type) {
+        return c.Type == type || (named != u.Types.end() && named->second.count(type));
+    };
+    if (is("Start")) return ControlRole::Start;
+    if (is("Finish")) return ControlRole::Finish;
+    if (is("CrossingPoint")) return ControlRole::Crossing;
+    return ControlRole::Normal;
+}
+
+// The instruction line a course's special instruction names for the row of
+// role; empty for the line of the role's own.
+std::string_view LineOf(ControlRole role, const std::string& instruction) {
+    if (role == ControlRole::Finish && instruction == "TapedRoute") return "14.1";
+    if (role == ControlRole::Finish && instruction == "FunnelTapedRoute") return "14.2";
+    if (role == ControlRole::Crossing && instruction == "MandatoryOutOfBoundsAreaPassage")
+        return "13.4";
+    return {};
+}
+
+PlannedControl NewRow(const IofControl& c, ControlRole role, const std::string& code,
+                      const Uses& u) {
+    PlannedControl p;
+    p.Code = code;
+    const auto instruction = u.Instruction.find(c.Id);
+    std::string box[KontrBoxes];
+    PlainRow(role, c.Id,
+             LineOf(role, instruction == u.Instruction.end() ? "" : instruction->second), box);
+    for (int b = 0; b < KontrBoxes; ++b) p.Box[b] = StoredBoxText(box[b]);
+    p.CodeInBoxB = role == ControlRole::Normal;
+    return p;
+}
+
+// Starts, finishes and crossing points are numbered in the order of the
+// Control list, whatever their Ids; the other Ids are codes as written.
+std::string CodeOf(const IofControl& c, ControlRole role, std::map<char, int>& numbered) {
+    const char prefix = role == ControlRole::Start      ? 'S'
+                        : role == ControlRole::Finish   ? 'M'
+                        : role == ControlRole::Crossing ? 'T'
+                                                        : 0;
+    if (prefix) return prefix + std::to_string(++numbered[prefix]);
+    return ImportCode(Utf8ToCp1252(c.Id));
 }
 
 void PlanCodes(const IofCourseData& d, Plan& plan) {
-    const std::set<std::string> starts = NamedAs(d, "Start"), finishes = NamedAs(d, "Finish");
-    int start = 0, finish = 0;
+    const Uses uses = UsesOf(d);
+    std::map<char, int> numbered;
     std::map<std::string, std::string> idOfCode;
     for (const IofControl& c : d.Controls) {
         if (plan.CodeOf.count(c.Id) || plan.Unfit.count(c.Id)) continue;
-        std::string code;
-        if (c.Type == "Start" || starts.count(c.Id))
-            code = "S" + std::to_string(++start);
-        else if (c.Type == "Finish" || finishes.count(c.Id))
-            code = "M" + std::to_string(++finish);
-        else
-            code = ImportCode(Utf8ToCp1252(c.Id));
+        const ControlRole role = RoleOf(c, uses);
+        const std::string code = CodeOf(c, role, numbered);
+        const std::string who = "Id " + Quoted(c.Id) + AtLine(c.Line);
         if (code.size() > CodeCapacity) {
             plan.Unfit.insert(c.Id);
-            plan.Reports.push_back("Id " + Quoted(c.Id) + AtLine(c.Line) +
-                                   Cp(" ryms ej i kodfältet, kontrollen importeras ej"));
+            plan.Reports.push_back(who + Cp(" ryms ej i kodfältet, kontrollen importeras ej"));
             continue;
         }
+        if (role == ControlRole::Normal) ReportLackedCharacters(who, c.Id, plan.Reports);
         const auto same = idOfCode.find(code);
-        if (same != idOfCode.end())
-            plan.Reports.push_back("Id " + Quoted(c.Id) + AtLine(c.Line) + " och " +
-                                   Quoted(same->second) + " ger samma kod \"" + code + "\"");
-        else
+        if (same != idOfCode.end()) {
+            plan.Reports.push_back(who + " och " + Quoted(same->second) + " ger samma kod \"" +
+                                   code + "\"");
+        } else {
             idOfCode[code] = c.Id;
+            plan.Controls.push_back(NewRow(c, role, code, uses));
+        }
         plan.CodeOf[c.Id] = code;
     }
 }
@@ -75,6 +132,8 @@ void PlanCodes(const IofCourseData& d, Plan& plan) {
 // The course's codes, or why it is not imported.
 bool PlanCourse(const IofCourse& c, Plan& plan) {
     PlannedCourse p;
+    p.Name = c.Name;
+    p.Line = c.Line;
     p.Bana = CourseDesignation(c.Name);
     p.Length = c.HasLength ? c.Length : 0;
     p.Rise = CourseRise(c.HasClimb ? c.Climb : 0);
@@ -95,16 +154,11 @@ bool PlanCourse(const IofCourse& c, Plan& plan) {
 
 // The new controls: those of the plan that the register lacks. False on a
 // fault of the register.
-bool FindNewControls(const IofCourseData& d, Plan& plan) {
-    std::set<std::string> seen;
-    for (const IofControl& c : d.Controls) {
-        const auto planned = plan.CodeOf.find(c.Id);
-        if (planned == plan.CodeOf.end()) continue;
-        const std::string& code = planned->second;
-        if (!seen.insert(code).second) continue;
-        const Found f = Lookup(Register::Kontr, code);
+bool FindNewControls(Plan& plan) {
+    for (const PlannedControl& c : plan.Controls) {
+        const Found f = Lookup(Register::Kontr, c.Code);
         if (f.Fault) return false;
-        if (!f.Exst) plan.NewControls.push_back(code);
+        if (!f.Exst) plan.NewControls.push_back(c);
     }
     return true;
 }
@@ -119,25 +173,10 @@ void PrintLeftOut(ImportContext& ctx, const IofLeftOut& l) {
         if (n > 0) ctx.Print("     " + Cp("ej importerade ") + Cp(what) + ": " + std::to_string(n));
 }
 
-bool AddControl(ImportContext& ctx, const std::string& code) {
-    KontrRec& k = CourseData().Kontr;
-    ClearRec(k);
-    k.KodNr = code;
-    int32_t rc = 0;
-    if (!AddRecSelect(Register::Kontr, true, rc)) {
-        ctx.EngineFault();
-        return false;
-    }
-    ctx.ShowRecord("Kontr: " + code + " Record:" + NumText(rc, 4));
-    ctx.Print("     adderad kontroll \"" + code + "\"");
-    ctx.CountRecord(true);
-    return true;
-}
-
 // Makes the plan's changes; false when the file ended early.
 ImportOutcome Apply(ImportContext& ctx, const Plan& plan) {
-    for (const std::string& code : plan.NewControls) {
-        if (!AddControl(ctx, code)) return ImportOutcome::Stopped;
+    for (const PlannedControl& c : plan.NewControls) {
+        if (!StorePlannedControl(ctx, c)) return ImportOutcome::Stopped;
         if (CounterCancelled()) return ImportOutcome::Cancelled;
     }
     for (const PlannedCourse& p : plan.Courses) {
@@ -153,7 +192,7 @@ ImportOutcome PlanAndApply(ImportContext& ctx, ImportFileResult& result, const s
     Plan plan;
     PlanCodes(data, plan);
     for (const IofCourse& c : data.Courses) PlanCourse(c, plan);
-    if (!FindNewControls(data, plan)) {
+    if (!KeepDesignationsApart(plan.Courses, plan.Reports) || !FindNewControls(plan)) {
         ctx.EngineFault();
         return ImportOutcome::Stopped;
     }

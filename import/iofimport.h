@@ -3,13 +3,17 @@
 // registers.
 //
 // Controls of the file's Control list that are starts (by their own type, or
-// by the type of a course control naming them) become S1, S2, ... and finishes
-// M1, M2, ..., numbered in the order of that list; every other Id is a control
-// code as the text import forms codes. A control already in the register is
-// left as it is (its box texts stay: the file has none); a new one gets empty
-// boxes. A course keeps at most 35 codes, its designation upper-cased and
-// cut as the text import does, its length and climb. An Id that does not fit
-// the code field, or that the Control list lacks, is reported with its course
+// by the type of a course control naming them) become S1, S2, ..., finishes
+// M1, M2, ... and crossing points T1, T2, ..., each numbered in the order of
+// that list whatever their Ids; every other Id is a control code as the text
+// import forms codes. A control already in the register is left as it is
+// (its box texts stay: the file has none); a new one gets the plain row of
+// its role (import/plainrow.h), the line across a finish's or a crossing
+// point's row as the special instruction of its first course control names
+// it. A course keeps at most 35 codes, its designation upper-cased and cut as
+// the text import does and kept apart from the file's other courses
+// (import/coursekeys.h), its length and climb. An Id that does not fit the
+// code field, or that the Control list lacks, is reported with its course
 // and that course is not imported. What the records cannot hold is counted
 // in the log.
 //

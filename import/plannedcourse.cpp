@@ -43,10 +43,8 @@ bool StorePlannedCourse(ImportContext& ctx, const PlannedCourse& p) {
     t.Antal = int16_t(p.Codes.size());
     for (int i = 0; i < MaxCourseControls; ++i)
         t.KodNr[i] = i < t.Antal ? p.Codes[size_t(i)] : std::string();
-    int32_t rc = f.Rc;
-    const bool ok =
-        f.Exst ? PutRecSelect(Register::Track, rc) : AddRecSelect(Register::Track, true, rc);
-    if (!ok) {
+    int32_t rc = 0;
+    if (!StoreFound(Register::Track, f, rc)) {
         ctx.EngineFault();
         return false;
     }

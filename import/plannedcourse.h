@@ -14,7 +14,9 @@
 inline constexpr size_t CodeCapacity = 3;
 
 struct PlannedCourse {
-    std::string Bana;  // 1252, upper case, cut to the field
+    std::string Name;  // UTF-8, as the file names it
+    int Line = 0;      // of the file
+    std::string Bana;  // 1252, upper case, cut to the field, apart from the file's other courses
     int32_t Length = 0;
     int16_t Rise = 0;
     std::vector<std::string> Codes;  // at most the course limit

@@ -3,8 +3,9 @@
 #include "foundation/codepage.h"
 #include "foundation/counter.h"
 #include "foundation/nativepath.h"
-#include "foundation/numtext.h"
+#include "import/coursekeys.h"
 #include "import/importfields.h"
+#include "import/plannedcontrol.h"
 #include "import/ppenevent.h"
 #include "import/ppenplan.h"
 #include "import/registerlookup.h"
@@ -57,40 +58,13 @@ void PrintCounts(ImportContext& ctx, const PpenLeftOut& l, const PpenPlan& plan,
         if (n > 0) ctx.Print("     " + Cp(what) + ": " + std::to_string(n));
 }
 
-bool StoreControl(ImportContext& ctx, const PpenPlannedControl& p) {
-    KontrRec& k = CourseData().Kontr;
-    const Found f = Lookup(Register::Kontr, p.Code);
-    if (f.Fault) {
-        ctx.EngineFault();
-        return false;
-    }
-    if (!f.Exst) {
-        ClearRec(k);
-        k.KodNr = p.Code;
-    }
-    for (int b = 0; b < KontrBoxes; ++b) k.R[b] = p.Box[b];
-    k.posX = p.PosX;
-    k.posY = p.PosY;
-    int32_t rc = f.Rc;
-    const bool ok =
-        f.Exst ? PutRecSelect(Register::Kontr, rc) : AddRecSelect(Register::Kontr, true, rc);
-    if (!ok) {
-        ctx.EngineFault();
-        return false;
-    }
-    ctx.ShowRecord("Kontr: " + p.Code + " Record:" + NumText(rc, 4));
-    ctx.Print(Cp(f.Exst ? "     ändrad kontroll \"" : "     adderad kontroll \"") + p.Code + "\"");
-    ctx.CountRecord(!f.Exst);
-    return true;
-}
-
 ImportOutcome Apply(ImportContext& ctx, const PpenPlan& plan) {
     for (const PpenPlannedControl& c : plan.Controls) {
-        if (!StoreControl(ctx, c)) return ImportOutcome::Stopped;
+        if (!StorePlannedControl(ctx, c)) return ImportOutcome::Stopped;
         if (CounterCancelled()) return ImportOutcome::Cancelled;
     }
-    for (const PpenPlannedCourse& c : plan.Courses) {
-        if (!StorePlannedCourse(ctx, c.Course)) return ImportOutcome::Stopped;
+    for (const PlannedCourse& c : plan.Courses) {
+        if (!StorePlannedCourse(ctx, c)) return ImportOutcome::Stopped;
         if (CounterCancelled()) return ImportOutcome::Cancelled;
     }
     return ImportOutcome::Completed;
@@ -99,9 +73,9 @@ ImportOutcome Apply(ImportContext& ctx, const PpenPlan& plan) {
 ImportOutcome PlanAndApply(ImportContext& ctx, ImportFileResult& result, const std::string& name,
                            const PpenEvent& event) {
     if (!ReadyForControls(ctx, result, name, 0)) return ImportOutcome::Stopped;
-    const PpenPlan plan = PlanPpenEvent(event);
+    PpenPlan plan = PlanPpenEvent(event);
     size_t added = 0;
-    if (!CountNewControls(plan, added)) {
+    if (!KeepDesignationsApart(plan.Courses, plan.Reports) || !CountNewControls(plan, added)) {
         ctx.EngineFault();
         return ImportOutcome::Stopped;
     }

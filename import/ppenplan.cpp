@@ -6,7 +6,7 @@
 #include <set>
 
 #include "foundation/codepage.h"
-#include "foundation/textcase.h"
+#include "import/coursekeys.h"
 #include "import/importfields.h"
 #include "import/ppensymbols.h"
 
@@ -38,6 +38,7 @@ std::string CodeOf(const PpenControl& c, std::map<char, int>& numbered,
     else if (c.Kind == "normal")
         code = ImportCode(Utf8ToCp1252(c.Code));
     const std::string who = Cp("Kontroll ") + IdText(c.Id) + AtLine(c.Line);
+    if (c.Kind == "normal") ReportLackedCharacters(who, c.Code, reports);
     if (c.Kind != "normal" && !NumberedPrefix(c.Kind))
         reports.push_back(who + Cp(" är av slaget \"") + Utf8ToCp1252(c.Kind) +
                           Cp("\", som registret saknar; kontrollen importeras ej"));
@@ -56,16 +57,15 @@ int32_t Metres(double mm, double scale) {
     return int32_t(std::clamp(std::lround(m), -long(INT32_MAX), long(INT32_MAX)));
 }
 
-PpenPlannedControl PlannedControl(const PpenControl& c, const std::string& code, double scale,
-                                  PpenPlan& plan) {
+PpenPlannedControl PlanControl(const PpenControl& c, const std::string& code, double scale,
+                               PpenPlan& plan) {
     PpenPlannedControl p;
     p.Code = code;
     p.Kind = c.Kind;
     p.PosX = Metres(c.At.X, scale);
     p.PosY = Metres(c.At.Y, scale);
     const PpenRow row = ControlRow(c);
-    for (int b = 0; b < KontrBoxes; ++b)
-        p.Box[b] = ShortStr<10>(UpperText(Utf8ToCp1252(row.Box[b]))).Str();
+    for (int b = 0; b < KontrBoxes; ++b) p.Box[b] = StoredBoxText(row.Box[b]);
     p.CodeInBoxB = c.Kind == "normal" && !row.Box[1].empty() && row.Box[1] == c.Code;
     for (const PpenDescription* d : row.LeftOut) {
         ++plan.UnboxedDescriptions;
@@ -100,12 +100,13 @@ struct Known {
 
 // The course's codes and length, or false with the reason reported.
 bool PlanCourse(const PpenEvent& ev, const PpenCourse& c, const Known& known, PpenPlan& plan) {
-    PpenPlannedCourse p;
+    PlannedCourse p;
     p.Name = c.Name;
-    p.Course.Bana = CourseDesignation(c.Name);
-    p.Course.Rise = CourseRise(c.Climb);
-    const std::string who = Cp("Bana \"") + p.Course.Bana + "\"";
-    if (p.Course.Bana.empty()) {
+    p.Line = c.Line;
+    p.Bana = CourseDesignation(c.Name);
+    p.Rise = CourseRise(c.Climb);
+    const std::string who = Cp("Bana \"") + p.Bana + "\"";
+    if (p.Bana.empty()) {
         plan.Reports.push_back(Cp("Bana ") + IdText(c.Id) + AtLine(c.Line) +
                                Cp(" har inget namn, banan importeras ej"));
         return false;
@@ -134,14 +135,13 @@ bool PlanCourse(const PpenEvent& ev, const PpenCourse& c, const Known& known, Pp
         const PpenControl* at = known.Controls.at(link->second.Control);
         if (last) mm += LegMillimetres(ev, last->Id, at->Id, last->At, at->At);
         last = at;
-        if (!full) full = !AddPlannedCode(p.Course, known.CodeOf.at(at->Id), plan.Reports);
+        if (!full) full = !AddPlannedCode(p, known.CodeOf.at(at->Id), plan.Reports);
         cc = link->second.Next;
     }
     if (c.Kind != "score") {
         const double metres = mm * ev.Scale / 1000;
-        p.Course.Length =
-            int32_t(std::min(std::lround(metres / CourseLengthStep), long(INT32_MAX / 10))) *
-            CourseLengthStep;
+        p.Length = int32_t(std::min(std::lround(metres / CourseLengthStep), long(INT32_MAX / 10))) *
+                   CourseLengthStep;
     }
     plan.Courses.push_back(std::move(p));
     return true;
@@ -166,7 +166,7 @@ PpenPlan PlanPpenEvent(const PpenEvent& ev) {
                                    IdText(same->second) + Cp(" ger samma kod \"") + code + "\"");
         } else {
             firstOfCode[code] = c.Id;
-            plan.Controls.push_back(PlannedControl(c, code, ev.Scale, plan));
+            plan.Controls.push_back(PlanControl(c, code, ev.Scale, plan));
         }
         known.CodeOf[c.Id] = code;
     }

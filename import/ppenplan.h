@@ -16,26 +16,18 @@
 #include <string>
 #include <vector>
 
+#include "import/plannedcontrol.h"
 #include "import/plannedcourse.h"
 #include "import/ppenevent.h"
 #include "registers/records.h"
 
-struct PpenPlannedControl {
-    std::string Code;             // 1252, as the text import forms codes
-    std::string Box[KontrBoxes];  // 1252, upper case, cut to the box field
-    bool CodeInBoxB = false;      // box B holds the code, not a symbol
-    int32_t PosX = 0, PosY = 0;   // metres on the ground
+struct PpenPlannedControl : PlannedControl {
     std::string Kind;
-};
-
-struct PpenPlannedCourse {
-    std::string Name;  // UTF-8, as the file names it
-    PlannedCourse Course;
 };
 
 struct PpenPlan {
     std::vector<PpenPlannedControl> Controls;  // in the order of the file
-    std::vector<PpenPlannedCourse> Courses;    // in the order the file gives them
+    std::vector<PlannedCourse> Courses;        // in the order the file gives them
     std::vector<std::string> Reports;          // 1252
     int32_t UnboxedDescriptions = 0;           // descriptions no box takes
 };

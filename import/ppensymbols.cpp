@@ -1,10 +1,10 @@
 #include "import/ppensymbols.h"
 
 #include "foundation/textcase.h"
+#include "import/plainrow.h"
 
 namespace {
 
-constexpr int BoxA = 0, BoxB = 1;
 constexpr std::string_view ControlSuffix = "CONTROL";
 
 // Whether text reads as a symbol's number ("1.5", "2.10").
@@ -42,24 +42,27 @@ bool IsLinePieceSearchWord(std::string_view s) {
     return s.size() > 2 && s[s.size() - 2] == '-' && s.back() >= 'A' && s.back() <= 'H';
 }
 
+ControlRole RoleOfKind(std::string_view kind) {
+    if (kind == "normal") return ControlRole::Normal;
+    if (kind == "start") return ControlRole::Start;
+    if (kind == "finish") return ControlRole::Finish;
+    if (kind == "crossing-point") return ControlRole::Crossing;
+    return ControlRole::Other;
+}
+
 PpenRow ControlRow(const PpenControl& c) {
     PpenRow row;
     const PpenDescription* line = nullptr;
     for (const PpenDescription& d : c.Descriptions)
         if (d.Box == "all" && !d.Ref.empty()) line = &d;
-    if (line) {
-        for (int b = 0; b < 8; ++b) row.Box[b] = LinePieceSearchWord(line->Ref, b);
-    } else {
-        if (c.Kind == "start") row.Box[BoxA] = StartSearchWord;
-        if (c.Kind == "normal") row.Box[BoxB] = c.Code;
-    }
+    const bool lined = PlainRow(RoleOfKind(c.Kind), c.Code, line ? line->Ref : "", row.Box);
     for (const PpenDescription& d : c.Descriptions) {
         if (&d == line) continue;
         const bool column = d.Box.size() == 1 && d.Box[0] >= 'C' && d.Box[0] <= 'H';
         const std::string text = d.Ref.empty() ? DescriptionText(d.Text) : SymbolSearchWord(d.Ref);
         // A symbol under an instruction line, or outside the columns, has no
         // box of its own.
-        if (line || !column || text.empty()) {
+        if (lined || !column || text.empty()) {
             row.LeftOut.push_back(&d);
             continue;
         }

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "import/plainrow.h"
 #include "import/ppenevent.h"
 
 // The start's symbol, in box A of a start's row.
@@ -35,8 +36,10 @@ struct PpenRow {
     std::string Box[8];
     std::vector<const PpenDescription*> LeftOut;
 };
-// The boxes of control c, whose code (as written) goes into box B of a
-// normal control and whose start symbol into box A of a start. An instruction
-// line ("all") fills the whole row; a symbol of a column C to H its own box,
-// by its number, or by its text when it has none.
+// The role of a control of kind.
+ControlRole RoleOfKind(std::string_view kind);
+// The boxes of control c: its plain row (import/plainrow.h), with the
+// instruction line ("all") it names across the row of any kind; without a
+// line, a symbol of a column C to H its own box, by its number, or by its
+// text when it has none.
 PpenRow ControlRow(const PpenControl& c);

@@ -14,3 +14,8 @@ Found Lookup(Register reg, std::string_view key) {
     f.Fault = !f.Exst && !IsamSuccess() && IsamErrorClass() != 1;
     return f;
 }
+
+bool StoreFound(Register reg, const Found& f, int32_t& rc) {
+    rc = f.Rc;
+    return f.Exst ? PutRecSelect(reg, rc) : AddRecSelect(reg, true, rc);
+}

@@ -20,3 +20,8 @@ struct Found {
 
 // Reads the record of key into the register's working record when it exists.
 Found Lookup(Register reg, std::string_view key);
+
+// Writes the register's working record: over the record f found, or as a
+// new record when f found none. rc is then the record's number; false when
+// the register refused the write.
+bool StoreFound(Register reg, const Found& f, int32_t& rc);

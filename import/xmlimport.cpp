@@ -43,8 +43,36 @@ bool ReadWhole(const std::string& path, std::string& bytes, int& err) {
     return err == 0;
 }
 
-bool LooksLikeXml(std::string_view b) {
-    if (b.substr(0, 3) == "\xEF\xBB\xBF") b.remove_prefix(3);
+enum class XmlUnits { Utf8, Utf16Le, Utf16Be };
+
+// The code units of bytes by its byte order mark; without one, UTF-8.
+XmlUnits UnitsOf(std::string_view b) {
+    if (b.substr(0, 2) == "\xFF\xFE") return XmlUnits::Utf16Le;
+    if (b.substr(0, 2) == "\xFE\xFF") return XmlUnits::Utf16Be;
+    return XmlUnits::Utf8;
+}
+
+// The ASCII characters that bytes begin with, after any byte order mark:
+// enough to tell the start of an XML document in any of its encodings.
+std::string AsciiHead(std::string_view b) {
+    const XmlUnits units = UnitsOf(b);
+    if (units == XmlUnits::Utf8) {
+        if (b.substr(0, 3) == "\xEF\xBB\xBF") b.remove_prefix(3);
+        return std::string(b);
+    }
+    std::string head;
+    for (size_t i = 2; i + 1 < b.size(); i += 2) {
+        const char lo = units == XmlUnits::Utf16Le ? b[i] : b[i + 1];
+        const char hi = units == XmlUnits::Utf16Le ? b[i + 1] : b[i];
+        if (hi != 0 || uint8_t(lo) >= 0x80) break;
+        head += lo;
+    }
+    return head;
+}
+
+bool LooksLikeXml(std::string_view bytes) {
+    const std::string head = AsciiHead(bytes);
+    std::string_view b = head;
     const size_t a = b.find_first_not_of(" \t\r\n");
     if (a == std::string_view::npos) return false;
     b.remove_prefix(a);
@@ -64,8 +92,21 @@ bool IsXmlFile(const std::string& path) {
 }
 
 int32_t XmlLinesOf(std::string_view bytes) {
-    return int32_t(std::count(bytes.begin(), bytes.end(), '\n')) +
-           (bytes.empty() || bytes.back() == '\n' ? 0 : 1);
+    const XmlUnits units = UnitsOf(bytes);
+    if (units == XmlUnits::Utf8)
+        return int32_t(std::count(bytes.begin(), bytes.end(), '\n')) +
+               (bytes.empty() || bytes.back() == '\n' ? 0 : 1);
+    // A line end is the unit 0x000A, not any byte 0x0A of another unit.
+    const std::string_view end =
+        units == XmlUnits::Utf16Le ? std::string_view("\n\0", 2) : std::string_view("\0\n", 2);
+    int32_t lines = 0;
+    bool open = false;
+    for (size_t i = 2; i + 1 < bytes.size(); i += 2) {
+        const bool isEnd = bytes.substr(i, 2) == end;
+        lines += isEnd;
+        open = !isEnd;
+    }
+    return lines + (open ? 1 : 0);
 }
 
 void RefuseXmlFile(ImportContext& ctx, ImportFileResult& result, const std::string& name,

@@ -27,10 +27,13 @@ ImportFileResult ImportXmlFile(void* owner, const std::string& path, ImportWatch
                                const XmlImportBody& body, const XmlImportQuestion& ask = {});
 
 // Whether the file (a program text, 1252) begins like an XML document: after
-// a byte order mark and white space, "<?xml" or an element's "<".
+// a byte order mark and white space, "<?xml" or an element's "<". A file in
+// UTF-16 is known by its byte order mark (little or big endian); libxml2
+// reads it as it reads UTF-8.
 bool IsXmlFile(const std::string& path);
 
-// The lines of bytes, the last one counted without its line end.
+// The lines of bytes, the last one counted without its line end; in UTF-16
+// (by its byte order mark) counted in its code units.
 int32_t XmlLinesOf(std::string_view bytes);
 
 // The refusal of the whole file: on the status line, in the log and in the result.

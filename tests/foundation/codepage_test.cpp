@@ -21,6 +21,19 @@ TEST(CodePage, UnmappableAndMalformedInputGivesQuestionMarks) {
     EXPECT_EQ(Utf8ToCp1252("\xC3"), "?");          // cut sequence
 }
 
+TEST(CodePage, TheCodePointsThatBecomeQuestionMarksAreNamedOnce) {
+    struct {
+        const char* Utf8;
+        std::u32string Lacked;
+    } cases[] = {
+        {"Åsa €5?", U""},
+        {"Мужчины", U"\u041C\u0443\u0436\u0447\u0438\u043D\u044B"},
+        {"Ж1 Ж2 ≥", U"\u0416\u2265"},
+        {"a\xC3", U"\uFFFD"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CodePointsCp1252Lacks(c.Utf8), c.Lacked) << c.Utf8;
+}
+
 TEST(ShortStr, KeepsTheFirstCapacityCharactersAndAppendsWithinRoom) {
     ShortStr<5> s("abcdefg");
     EXPECT_EQ(s, "abcde");

@@ -1,6 +1,8 @@
 // The import of IOF XML 3.0 CourseData files: starts and finishes mapped,
 // courses with their codes and lengths, what the records cannot hold counted,
 // and refused files leaving the registers byte for byte as they were.
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -9,7 +11,9 @@
 #include "foundation/asknumber.h"
 #include "import/filechoice.h"
 #include "import/importrecords.h"
+#include "import/iofexport.h"
 #include "import_fixture.h"
+#include "xml_documents.h"
 
 namespace {
 
@@ -24,31 +28,15 @@ std::string ReadAll(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// A CourseData document of one race with the given controls and courses.
-std::string Iof(const std::string& race) {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-           "<CourseData xmlns=\"http://www.orienteering.org/datastandard/3.0\" "
-           "iofVersion=\"3.0\">\n<Event><Name>E</Name></Event>\n<RaceCourseData>\n" +
-           race + "</RaceCourseData>\n</CourseData>\n";
-}
-
-std::string XmlControl(const std::string& id, const std::string& type = "Control") {
-    return "<Control type=\"" + type + "\"><Id>" + id + "</Id></Control>\n";
-}
-
-std::string XmlCourse(const std::string& name, int length, const std::vector<std::string>& ids) {
-    std::string s =
-        "<Course><Name>" + name + "</Name><Length>" + std::to_string(length) + "</Length>\n";
-    for (size_t i = 0; i < ids.size(); ++i) {
-        const char* type = i == 0 ? "Start" : i + 1 == ids.size() ? "Finish" : "Control";
-        s += "<CourseControl type=\"" + std::string(type) + "\"><Control>" + ids[i] +
-             "</Control></CourseControl>\n";
-    }
-    return s + "</Course>\n";
-}
+using Row = std::vector<std::string>;
 
 class IofImportTest : public ImportTest {
 protected:
+    static Row Boxes(const KontrRec& k) {
+        Row boxes;
+        for (int b = 0; b < KontrBoxes; ++b) boxes.push_back(k.R[b].Str());
+        return boxes;
+    }
     // Every file of the data directory but the input, byte for byte.
     std::map<std::string, std::string> Registers() const {
         std::map<std::string, std::string> files;
@@ -79,17 +67,28 @@ TEST_F(IofImportTest, MarymoorSampleMapsStartsFinishesAndCourses) {
 
     const ImportFileResult r = ImportXml(sample);
     ASSERT_EQ(r.Outcome, ImportOutcome::Completed) << r.Problem;
-    // 40 controls of the Control list fit (two starts, two finishes); the
-    // three crossing points do not, and " 35" was there: 39 controls and the
-    // three courses that name no crossing point are added.
-    EXPECT_EQ(r.Counts.Added, 39 + 3);
+    // 43 controls of the Control list (two starts, two finishes, three
+    // crossing points) of which " 35" was there, and the four courses.
+    EXPECT_EQ(r.Counts.Added, 42 + 4);
     EXPECT_EQ(r.Counts.Modified, 0);
     EXPECT_EQ(r.Counts.Rows, 423);
-    for (const char* code : {"S1", "S2", "M1", "M2", " 80"})
-        EXPECT_TRUE(Find(Register::Kontr, code)) << code;
-    EXPECT_FALSE(Find(Register::Kontr, "CRO"));
     EXPECT_EQ(Control(" 35").R[0].Str(), "1.3");  // an existing control keeps its boxes
-    EXPECT_EQ(Control(" 36").R[0].Str(), "");
+    // A new control gets the row the sheet needs: its code in box B, the
+    // start's symbol, the line to the finish (taped, as the courses say of
+    // FIN1) and the crossing point's line.
+    const Row taped{"14.1-A", "14.1-B", "14.1-C", "14.1-D", "14.1-E", "14.1-F", "14.1-G", "14.1-H"};
+    const Row plain{"14.3-A", "14.3-B", "14.3-C", "14.3-D", "14.3-E", "14.3-F", "14.3-G", "14.3-H"};
+    const Row cross{"13.3-A", "13.3-B", "13.3-C", "13.3-D", "13.3-E", "13.3-F", "13.3-G", "13.3-H"};
+    const std::pair<const char*, Row> rows[] = {
+        {" 36", {"", "36", "", "", "", "", "", ""}},
+        {"S1", {"START", "", "", "", "", "", "", ""}},
+        {"S2", {"START", "", "", "", "", "", "", ""}},
+        {"M1", taped},
+        {"M2", plain},
+        {"T1", cross},
+        {"T3", cross},
+    };
+    for (const auto& [code, row] : rows) EXPECT_EQ(Boxes(Control(code)), row) << code;
 
     const TrackRec c1 = Course("COURSE 1");
     EXPECT_EQ(c1.BanSize[0], 1600);
@@ -98,15 +97,15 @@ TEST_F(IofImportTest, MarymoorSampleMapsStartsFinishesAndCourses) {
     const TrackRec np = Course("SCORENOPOINT");  // "ScoreNoPoints" cut to 12
     EXPECT_EQ(Codes(np).front(), "S2");
     EXPECT_EQ(Codes(np).back(), "M2");
-    EXPECT_FALSE(Find(Register::Track, "COURSE 2"));
-    EXPECT_TRUE(
-        Logged("     Bana \"COURSE 2\": Id \"CROSS1\" (rad 257) ryms ej i kodfältet, "
-               "banan importeras ej"));
+    // Crossing points named CROSS1 .. CROSS3 are T1 .. T3 in their places.
+    EXPECT_EQ(Codes(Course("COURSE 2")),
+              (std::vector<std::string>{"S2", " 59", "T1", "T2", " 72", " 48", "T3", "M2"}));
+    EXPECT_EQ(Course("COURSE 2").Rise, 155);
     EXPECT_TRUE(Logged("     ej importerade positioner: 43"));
     EXPECT_TRUE(Logged("     ej importerade klasstilldelningar: 8"));
     EXPECT_TRUE(Logged("     ej importerade sträcklängder: 18"));
     EXPECT_TRUE(Logged("     adderad bana \"COURSE 1\" 12 kontroller, 1600 m"));
-    EXPECT_TRUE(Logged("Adderade:  42 Modifierade:   0 Rader: 423"));
+    EXPECT_TRUE(Logged("Adderade:  46 Modifierade:   0 Rader: 423"));
 }
 
 TEST_F(IofImportTest, StartsAndFinishesNumberInTheOrderOfTheControlList) {
@@ -296,6 +295,164 @@ TEST_F(IofImportTest, MoreNewControlsThanTheRegisterTakesRefuseTheFile) {
               std::string::npos)
         << r.Problem;
     EXPECT_EQ(Registers(), before);
+}
+
+}  // namespace
+
+namespace {
+
+// Eleven crossing points and a course through them backwards: in the file
+// the crossing points are T1 .. T11 by their order, whatever their Ids.
+std::string ManyCrossings() {
+    std::string race = XmlControl("31") + XmlControl("S", "Start") + XmlControl("F", "Finish");
+    std::vector<std::string> ids{"S"};
+    for (int i = 1; i <= 11; ++i) {
+        const std::string id = "CROSS" + std::to_string(i);
+        race += XmlControl(id, "CrossingPoint");
+        ids.insert(ids.begin() + 1, id);
+    }
+    ids.push_back("31");
+    ids.push_back("F");
+    return Iof(race + XmlCourse("kors", 3200, ids));
+}
+
+struct Snapshot {
+    std::map<std::string, std::vector<std::string>> Courses;  // with length and climb last
+    std::vector<std::string> Controls;
+    bool operator==(const Snapshot&) const = default;
+};
+
+class IofRoundTripTest : public IofImportTest {
+protected:
+    Snapshot Take() {
+        Snapshot s;
+        int32_t rc = 0;
+        bool exst = false, end = false;
+        FixtSelect(Register::Track, ClearRtn, "", rc, exst, end);
+        for (FixtSelect(Register::Track, NextRtn, "", rc, exst, end); !end;
+             FixtSelect(Register::Track, NextRtn, "", rc, exst, end)) {
+            const TrackRec& t = CourseData().Track;
+            std::vector<std::string> v = Codes(t);
+            v.push_back(std::to_string(t.BanSize[0]));
+            v.push_back(std::to_string(t.Rise));
+            s.Courses[t.Bana.Str()] = v;
+        }
+        FixtSelect(Register::Kontr, ClearRtn, "", rc, exst, end);
+        for (FixtSelect(Register::Kontr, NextRtn, "", rc, exst, end); !end;
+             FixtSelect(Register::Kontr, NextRtn, "", rc, exst, end))
+            s.Controls.push_back(CourseData().Kontr.KodNr.Str());
+        return s;
+    }
+    void Fresh() {
+        TearDown();
+        SetUp();
+    }
+};
+
+// Crossing points go out as IOF crossing points in their places and come
+// back as the same T codes: the export and the import give the same courses.
+TEST_F(IofRoundTripTest, CrossingPointsExportAndImportBackToTheSameCourses) {
+    const std::string schema = std::string(BV_SOURCE_DIR) + "/../shared/ext/iof/IOF.xsd";
+    const bool validate = fs::exists(schema);
+    if (!validate) std::cerr << "no IOF schema at " << schema << ": the files are not validated\n";
+    struct Case {
+        const char* What;
+        std::string Bytes, Name;
+        size_t Crossings;  // T codes of the register
+    } cases[] = {
+        {"IOF sample", ReadAll(SamplePath()), "in.xml", 3},
+        {"event file", ReadAll(std::string(BV_TEST_DATA) + "/ppen/marymoor.ppen"), "in.ppen", 3},
+        {"T2 before T10", ManyCrossings(), "in.xml", 11},
+    };
+    for (const Case& c : cases) {
+        Fresh();
+        WriteBytes(c.Name, c.Bytes);
+        ASSERT_EQ(Import(c.Name).Outcome, ImportOutcome::Completed) << c.What;
+        const Snapshot before = Take();
+        EXPECT_EQ(size_t(std::count_if(before.Controls.begin(), before.Controls.end(),
+                                       [](const std::string& k) { return k[0] == 'T'; })),
+                  c.Crossings)
+            << c.What;
+        std::string xml, problem;
+        ASSERT_TRUE(IofCourseDataText(xml, problem)) << problem;
+        EXPECT_NE(xml.find("<Control type=\"CrossingPoint\">\n      <Id>T1</Id>"),
+                  std::string::npos)
+            << c.What;
+        EXPECT_NE(xml.find("<CourseControl type=\"CrossingPoint\">\n        <Control>T1</Control>"),
+                  std::string::npos)
+            << c.What;
+        if (validate) {
+            WriteBytes("out.xml", xml);
+            const std::string cmd =
+                "xmllint --noout --schema '" + schema + "' '" + dir + "/out.xml' >/dev/null 2>&1";
+            EXPECT_EQ(std::system(cmd.c_str()), 0) << c.What << " validates";
+        }
+        Fresh();
+        WriteBytes("out.xml", xml);
+        ASSERT_EQ(Import("out.xml").Outcome, ImportOutcome::Completed) << c.What;
+        EXPECT_EQ(Take(), before) << c.What;
+    }
+}
+
+// The bytes of utf8 in UTF-16 of the byte order, with its mark.
+std::string Utf16(const std::string& utf8, bool bigEndian) {
+    std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (size_t i = 0; i < utf8.size();) {
+        const uint8_t b = uint8_t(utf8[i]);
+        const int more = b < 0x80 ? 0 : b < 0xE0 ? 1 : 2;
+        char32_t c = more == 0 ? b : more == 1 ? (b & 0x1F) : (b & 0x0F);
+        for (int k = 1; k <= more; ++k) c = (c << 6) | (uint8_t(utf8[i + size_t(k)]) & 0x3F);
+        i += size_t(more) + 1;
+        const char hi = char(c >> 8), lo = char(c & 0xFF);
+        out += bigEndian ? std::string{hi, lo} : std::string{lo, hi};
+    }
+    return out;
+}
+
+std::string Declared16(std::string utf8) {
+    const size_t at = utf8.find("encoding=\"");
+    const size_t end = utf8.find('"', at + 10);
+    return utf8.replace(at + 10, end - at - 10, "UTF-16");
+}
+
+// A file in UTF-16 with its byte order mark is listed and imported as the
+// same file in UTF-8 is.
+TEST_F(IofRoundTripTest, Utf16FilesImportAsUtf8Ones) {
+    const std::string iof =
+        Iof(XmlControl("S", "Start") + XmlControl("31") + XmlControl("F", "Finish") +
+            XmlCourse("Lång bana", 2500, {"S", "31", "F"}));
+    const std::string ppen =
+        Ppen(PpenControl(1, "start", "") + PpenControl(2, "normal", "31", 100, 0) +
+             PpenControl(3, "finish", "", 100, 100) + PpenCourse(1, "Öst", {1, 2, 3}));
+    struct Case {
+        const char* What;
+        const std::string& Utf8;
+        bool BigEndian;
+    } cases[] = {
+        {"IOF LE", iof, false},
+        {"IOF BE", iof, true},
+        {"ppen LE", ppen, false},
+        {"ppen BE", ppen, true},
+    };
+    for (const Case& c : cases) {
+        Fresh();
+        WriteBytes("u8.xml", c.Utf8);
+        const ImportFileResult want = Import("u8.xml");
+        ASSERT_EQ(want.Outcome, ImportOutcome::Completed) << c.What;
+        const Snapshot wanted = Take();
+        Fresh();
+        WriteBytes("u16.xml", Utf16(Declared16(c.Utf8), c.BigEndian));
+        const std::string entry = FormFileEntry(ImportSortTable, dir, "u16.xml");
+        WriteBytes("u8.xml", c.Utf8);
+        EXPECT_EQ(entry.substr(0, 16), FormFileEntry(ImportSortTable, dir, "u8.xml").substr(0, 16))
+            << c.What;
+        const ImportFileResult r = Import("u16.xml");
+        ASSERT_EQ(r.Outcome, ImportOutcome::Completed) << c.What << ": " << r.Problem;
+        EXPECT_EQ(r.Counts.Rows, want.Counts.Rows) << c.What;
+        EXPECT_EQ(r.Counts.Added, want.Counts.Added) << c.What;
+        EXPECT_EQ(Take(), wanted) << c.What;
+    }
+    EXPECT_TRUE(Find(Register::Track, "ÖST"));
 }
 
 }  // namespace

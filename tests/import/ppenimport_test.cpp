@@ -9,10 +9,10 @@
 #include <iterator>
 #include <map>
 
-#include "foundation/decimal.h"
 #include "import/filechoice.h"
 #include "import/importrun.h"
 #include "import_fixture.h"
+#include "xml_documents.h"
 
 namespace {
 
@@ -25,43 +25,6 @@ std::string ReadAll(const std::string& path) {
 
 std::string SamplePath(const std::string& name) {
     return std::string(BV_TEST_DATA) + "/ppen/" + name;
-}
-
-// An event file of the given objects on a map of 1:10000.
-std::string Ppen(const std::string& objects, const std::string& map = "scale=\"10000\"") {
-    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<course-scribe-event>\n"
-           "<event id=\"1\"><map kind=\"OCAD\" " +
-           map + ">m.ocd</map></event>\n" + objects + "</course-scribe-event>\n";
-}
-
-// A control at (x, y) mm with descriptions given as box=ref pairs.
-std::string PpenControl(int id, const std::string& kind, const std::string& code, double x = 0,
-                        double y = 0,
-                        const std::vector<std::pair<std::string, std::string>>& d = {}) {
-    std::string s = "<control id=\"" + std::to_string(id) + "\" kind=\"" + kind + "\">\n";
-    if (!code.empty()) s += "<code>" + code + "</code>\n";
-    // Event files write "." whatever the locale of the machine that wrote them.
-    s += "<location x=\"" + FixedDecimals(x, 6) + "\" y=\"" + FixedDecimals(y, 6) + "\" />\n";
-    for (const auto& [box, ref] : d)
-        s += "<description box=\"" + box + "\" iof-2004-ref=\"" + ref + "\" />\n";
-    return s + "</control>\n";
-}
-
-// A course whose course controls are numbered from 100 * id, linked in order.
-std::string PpenCourse(int id, const std::string& name, const std::vector<int>& controls,
-                       const std::string& kind = "normal") {
-    std::string s = "<course id=\"" + std::to_string(id) + "\" kind=\"" + kind + "\" order=\"" +
-                    std::to_string(id) + "\">\n<name>" + name + "</name>\n";
-    if (!controls.empty()) s += "<first course-control=\"" + std::to_string(100 * id) + "\" />\n";
-    s += "<options climb=\"15\" />\n</course>\n";
-    for (size_t i = 0; i < controls.size(); ++i) {
-        s += "<course-control id=\"" + std::to_string(100 * id + int(i)) + "\" control=\"" +
-             std::to_string(controls[i]) + "\">";
-        if (i + 1 < controls.size())
-            s += "<next course-control=\"" + std::to_string(100 * id + int(i) + 1) + "\" />";
-        s += "</course-control>\n";
-    }
-    return s;
 }
 
 // A start at the origin, control 31 at 100 mm east and a finish at 100 mm

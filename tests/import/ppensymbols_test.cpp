@@ -53,6 +53,17 @@ TEST(PpenSymbols, ARowTakesEachDescriptionIntoItsBox) {
          D{{"A", "1.1", "", 1}, {"E", "", "", 2}, {"Z", "1.2", "", 3}},
          {"", "31", "", "", "", "", "", ""},
          3},
+        // Without a line a finish and a crossing point get the line of
+        // their own, as an IOF file's do; a map issue gets nothing.
+        {"finish",
+         D{{"D", "1.1", "", 1}},
+         {"14.3-A", "14.3-B", "14.3-C", "14.3-D", "14.3-E", "14.3-F", "14.3-G", "14.3-H"},
+         1},
+        {"crossing-point",
+         D{},
+         {"13.3-A", "13.3-B", "13.3-C", "13.3-D", "13.3-E", "13.3-F", "13.3-G", "13.3-H"},
+         0},
+        {"map-issue", D{}, {"", "", "", "", "", "", "", ""}, 0},
     };
     for (const Case& c : cases) {
         PpenControl control;

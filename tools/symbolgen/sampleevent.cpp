@@ -100,10 +100,10 @@ bool SampleEventSections(const QString& ppenPath, const std::set<std::string>& s
     for (const auto& cl : controlLines) lines.push_back(cl.second);
 
     lines.push_back("*Banor");
-    for (const PpenPlannedCourse& c : plan.Courses) {
-        QStringList fields{CourseName(QString::fromStdString(c.Name)),
-                           QString::number(c.Course.Length), QString::number(c.Course.Rise)};
-        for (const std::string& code : c.Course.Codes) fields << Utf8(Written(code));
+    for (const PlannedCourse& c : plan.Courses) {
+        QStringList fields{CourseName(QString::fromStdString(c.Name)), QString::number(c.Length),
+                           QString::number(c.Rise)};
+        for (const std::string& code : c.Codes) fields << Utf8(Written(code));
         lines.push_back(Utf8ToCp1252(fields.join(",").toStdString()));
     }
     return true;

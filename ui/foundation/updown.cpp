@@ -34,6 +34,7 @@ void TUpDown::setPosition(int v) {
 
 void TUpDown::setAssociate(QLineEdit* edit) {
     Associate = edit;
+    associateObject_ = edit;
     if (!edit) return;
     edit->setText(QString::number(Position));
     connect(edit, &QLineEdit::editingFinished, this, &TUpDown::takeEditText);
@@ -41,7 +42,9 @@ void TUpDown::setAssociate(QLineEdit* edit) {
 }
 
 bool TUpDown::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == Associate && e->type() == QEvent::KeyPress) {
+    // Compared as plain objects: a filtered object may be a line edit half
+    // destroyed, which must not be cast back to one.
+    if (e->type() == QEvent::KeyPress && Associate && watched == associateObject_) {
         const int k = static_cast<QKeyEvent*>(e)->key();
         if (k == Qt::Key_Up || k == Qt::Key_Down) {
             takeEditText();

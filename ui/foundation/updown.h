@@ -40,5 +40,7 @@ private:
     QToolButton* Up;
     QToolButton* Down;
     QPointer<QLineEdit> Associate;
+    // The associate's identity for the event filter; never dereferenced.
+    const QObject* associateObject_ = nullptr;
     int Min = 0, Max = 100, Increment = 1, Position = 0;
 };
