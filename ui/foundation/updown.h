@@ -23,6 +23,10 @@ public:
     // it becomes the position, and the Up and Down keys in it step it (the
     // arrow buttons are for the mouse and take no focus).
     void setAssociate(QLineEdit* edit);
+    // Whether a text in the bound edit that is not a whole number in range
+    // stays as typed, for the owner to refuse, instead of giving way to the
+    // position (the default).
+    void setKeepsInvalidText(bool keep) { KeepsInvalidText = keep; }
 
 signals:
     void positionChanged(int value);
@@ -41,4 +45,5 @@ private:
     QToolButton* Down;
     QPointer<QLineEdit> Associate;
     int Min = 0, Max = 100, Increment = 1, Position = 0;
+    bool KeepsInvalidText = false;
 };
