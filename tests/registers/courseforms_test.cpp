@@ -56,14 +56,12 @@ TEST_F(CourseFormTest, AnOkWithoutAChangeLeavesTheFilesByteForByte) {
     const std::string before = RegisterFiles();
 
     KontrRegModel k;
-    ASSERT_TRUE(Change(k, [](int32_t rec) {
-        return KontrFormOk(KontrFormShow(CourseData().Kontr), rec).Ok;
-    }));
+    ASSERT_TRUE(Change(
+        k, [](int32_t rec) { return KontrFormOk(KontrFormShow(CourseData().Kontr), rec).Ok; }));
     EXPECT_EQ(RegisterFiles(), before);
     BanRegModel b;
-    ASSERT_TRUE(Change(b, [](int32_t rec) {
-        return BanFormOk(BanFormShow(CourseData().Track), rec).Ok;
-    }));
+    ASSERT_TRUE(
+        Change(b, [](int32_t rec) { return BanFormOk(BanFormShow(CourseData().Track), rec).Ok; }));
     EXPECT_EQ(RegisterFiles(), before);
     EXPECT_EQ(Keys(Register::Kontr), (std::vector<std::string>{" 31", " 32"}));
 }
@@ -185,7 +183,7 @@ TEST_F(CourseFormTest, ALengthThatIsNotAWholeNumberInRangeIsRefused) {
         bool ok;
         int32_t stored;
     } cases[] = {
-        {"4500", true, 4500}, {" 4500 ", true, 4500}, {"0", true, 0},     {"99999", true, 99999},
+        {"4500", true, 4500}, {" 4500 ", true, 4500}, {"0", true, 0},       {"99999", true, 99999},
         {"abc", false, 0},    {"45o0", false, 0},     {"100000", false, 0}, {"-5", false, 0},
         {"", false, 0},       {"4.5", false, 0},      {"+45", false, 0},
     };

@@ -164,7 +164,8 @@ private slots:
         QCOMPARE(w.windowTitle(), QString("kontroller"));
         QCOMPARE(Lines(w.ERegListBox), (QStringList{"31.. ", "32.. ", "33.. ", "34.. "}));
 
-        // New: "35" with a box text typed in lower case.
+        // New: "35" with a box text typed in lower case; it gets the import's
+        // form, " 35".
         bool shown = false;
         WhenModal([&](QWidget* m) {
             auto* d = qobject_cast<TKontrForm*>(m);
@@ -179,7 +180,7 @@ private slots:
         });
         QTest::mouseClick(w.newbtn, Qt::LeftButton);
         QVERIFY(shown);
-        QCOMPARE(Lines(w.ERegListBox), (QStringList{"31.. ", "32.. ", "33.. ", "34.. ", "35.. *"}));
+        QCOMPARE(Lines(w.ERegListBox), (QStringList{" 35. *", "31.. ", "32.. ", "33.. ", "34.. "}));
 
         // Change keeping the code is accepted.
         SelectOnly(w.ERegListBox, {"31.. "});
@@ -219,13 +220,13 @@ private slots:
         // Delete three of which 33 is used by a course.
         SelectOnly(w.ERegListBox, {"31.. ", "32.. ", "33.. "});
         QTest::mouseClick(w.deletebtn, Qt::LeftButton);
-        QCOMPARE(Lines(w.ERegListBox), (QStringList{"33.. ", "34.. ", "35.. "}));
+        QCOMPARE(Lines(w.ERegListBox), (QStringList{" 35. ", "33.. ", "34.. "}));
         QCOMPARE(w.StatusBar1->currentMessage(),
                  FromCp(Cp("Kan ej radera denna kontroll då den används av någon bana.")));
         Shot(&w, "kontrregform");
 
         // Print the selection to the PDF printer.
-        SelectOnly(w.ERegListBox, {"34.. ", "35.. "});
+        SelectOnly(w.ERegListBox, {"34.. ", " 35. "});
         bool dialogSeen = false;
         QTimer poll;
         poll.setInterval(0);

@@ -14,9 +14,9 @@
 #include "foundation/beep.h"
 #include "registers/coursedata.h"
 #include "registers/courseforms.h"
+#include "ui/foundation/qttext.h"
 #include "ui/foundation/updown.h"
 #include "ui/registers/gridcells.h"
-#include "ui/foundation/qttext.h"
 
 namespace {
 constexpr int BansizeLength = 6;

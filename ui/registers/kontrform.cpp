@@ -15,8 +15,8 @@
 #include "foundation/beep.h"
 #include "registers/coursedata.h"
 #include "registers/courseforms.h"
-#include "ui/registers/gridcells.h"
 #include "ui/foundation/qttext.h"
+#include "ui/registers/gridcells.h"
 
 namespace {
 constexpr int GridColumns = KontrBoxes + 1;
