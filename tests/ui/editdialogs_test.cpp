@@ -15,20 +15,11 @@
 #include <functional>
 #include <iterator>
 
-#include "app/folders.h"
 #include "foundation/codepage.h"
-#include "foundation/mymsg.h"
 #include "import/filechoice.h"
 #include "import/importrun.h"
-#include "isam/efiler.h"
-#include "printing/currentsettings.h"
-#include "qtprint/qtprinterport.h"
 #include "registers/coursedata.h"
 #include "registers/registerops.h"
-#include "tests/support/pdfsetup.h"
-#include "ui/foundation/qtfoundationports.h"
-#include "ui/foundation/qttext.h"
-#include "ui/printing/trapportdlg.h"
 #include "ui/registers/banform.h"
 #include "ui/registers/courseregforms.h"
 #include "ui/registers/kontrform.h"
@@ -49,13 +40,6 @@ constexpr const char* ImportText =
 std::string Bytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-template <class T>
-T* Find(QWidget* w, const char* name) {
-    T* c = w->findChild<T*>(name);
-    if (!c) qFatal("no %s", name);
-    return c;
 }
 
 void SelectOnly(QListWidget* list, const QString& text) {
@@ -103,28 +87,11 @@ class EditDialogsTest : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(tmp.isValid());
-        InstallQtFoundationPorts();
-        InstallQtPrinterPort(DocumentsFolder);
-        InstalledQtPrinterPort()->SetPdfFolder(tmp.path() + "/pdf");
-        QDir().mkpath(tmp.path() + "/pdf");
-        InstallQtTrapportPort();
-        PrintSettings().Report.PrinterSetup = PdfSetupBlock();
+        InstallPdfPrinting(tmp.path() + "/pdf");
     }
     void init() {
-        ResetIsam();
-        ResetCourseData();
-        ResetMyMsg();
-        CourseDataInit({});
-        QVERIFY(CourseData().EngineStarted);
         dir = (tmp.path() + "/data").toStdString();
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        CourseData().Place.DataDir = dir;
-        for (RegisterFile f : {RegisterFile::Rutb24, RegisterFile::Track, RegisterFile::Kontr}) {
-            CreateFileBlock(allStrng(RegisterName(dir, f)), LayoutOf(f).RecLen, 1, KeyTableOf(f));
-            QVERIFY(IsamSuccess());
-        }
-        QVERIFY(OpenDataSet());
+        QVERIFY(OpenFreshDataFolder(dir));
         const std::string in = tmp.path().toStdString() + "/in.txt";
         std::ofstream(in, std::ios::binary) << ImportText;
         const std::string from = tmp.path().toStdString();
@@ -177,9 +144,8 @@ private slots:
         TKontrRegForm k(nullptr);
         k.show();
         SelectOnly(k.ERegListBox, " 32. ");
-        QVERIFY(OnDialog<TKontrForm>(k.changebtn, [](TKontrForm* d) {
-            QTest::mouseClick(d->okButton, Qt::LeftButton);
-        }));
+        QVERIFY(OnDialog<TKontrForm>(
+            k.changebtn, [](TKontrForm* d) { QTest::mouseClick(d->okButton, Qt::LeftButton); }));
         CloseDataSet();
         QCOMPARE(RegisterFiles(), closedFiles);
     }

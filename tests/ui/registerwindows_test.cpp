@@ -89,29 +89,12 @@ class RegisterWindowsTest : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(tmp.isValid());
-        InstallQtFoundationPorts();
-        InstallQtPrinterPort(DocumentsFolder);
-        InstalledQtPrinterPort()->SetPdfFolder(tmp.path() + "/pdf");
-        QDir().mkpath(tmp.path() + "/pdf");
-        InstallQtTrapportPort();
+        InstallPdfPrinting(tmp.path() + "/pdf");
         InstallQtPickWindow();
-        PrintSettings().Report.PrinterSetup = PdfSetupBlock();
     }
     void init() {
-        ResetIsam();
-        ResetCourseData();
-        ResetMyMsg();
-        CourseDataInit({});
-        QVERIFY(CourseData().EngineStarted);
         dir = (tmp.path() + "/data").toStdString();
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        CourseData().Place.DataDir = dir;
-        for (RegisterFile f : {RegisterFile::Rutb24, RegisterFile::Track, RegisterFile::Kontr}) {
-            CreateFileBlock(allStrng(RegisterName(dir, f)), LayoutOf(f).RecLen, 1, KeyTableOf(f));
-            QVERIFY(IsamSuccess());
-        }
-        QVERIFY(OpenDataSet());
+        QVERIFY(OpenFreshDataFolder(dir));
         for (const char* c : {"31", "32", "33", "34"}) AddControl(c);
         ClearRec(CourseData().Track);
         CourseData().Track.Bana = "A";
