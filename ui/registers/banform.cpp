@@ -36,8 +36,7 @@ TBanForm::TBanForm(bool add, int32_t ownRec, QWidget* parent)
     auto S = [scale](int v) { return Scaled(v, scale); };
     resize(S(480), S(560));
 
-    const BanFormInput& shown = shown_;
-    edBana = new QLineEdit(FromCp(shown.Bana), this);
+    edBana = new QLineEdit(FromCp(shown_.Bana), this);
     edBana->setObjectName("edBana");
     edBana->setToolTip(QString::fromUtf8("banans beteckning "));
     edBana->setMaxLength(BanaLength);
@@ -67,7 +66,7 @@ TBanForm::TBanForm(bool add, int32_t ownRec, QWidget* parent)
     SetFixedCell(banStringGrid, 0, 1, "kod");
     for (int r = 1; r <= MaxCourseControls; ++r) {
         SetFixedCell(banStringGrid, r, 0, FromCp(BanRowLabel(r)));
-        SetCell(banStringGrid, r, 1, FromCp(shown.Codes[size_t(r - 1)]));
+        SetCell(banStringGrid, r, 1, FromCp(shown_.Codes[size_t(r - 1)]));
     }
 
     // The first cell to type into is current, so that Tab lands there.

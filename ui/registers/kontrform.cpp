@@ -57,13 +57,12 @@ TKontrForm::TKontrForm(bool add, int32_t ownRec, QWidget* parent)
     kontrStringGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     kontrStringGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    const KontrFormInput& shown = shown_;
-    edKodNr->setText(FromCp(shown.KodNr));
+    edKodNr->setText(FromCp(shown_.KodNr));
     SetFixedCell(kontrStringGrid, 0, 0, "KodNr");
     SetFixedCell(kontrStringGrid, 1, 0, "");
     for (int k = 1; k <= KontrBoxes; ++k) {
         SetFixedCell(kontrStringGrid, 0, k, QString(QChar('A' + k - 1)));
-        SetCell(kontrStringGrid, 1, k, FromCp(shown.R[size_t(k - 1)]));
+        SetCell(kontrStringGrid, 1, k, FromCp(shown_.R[size_t(k - 1)]));
     }
 
     // The first cell to type into is current, so that Tab lands there.
