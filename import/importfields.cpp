@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "foundation/filltext.h"
-#include "foundation/textcase.h"
+#include "registers/controlcode.h"
 
 ImportFields::ImportFields(std::string_view text) : line_(text) {
     const std::string_view line = line_;
@@ -70,9 +70,7 @@ uint8_t ImportByte(std::string_view field) {
 }
 
 std::string ImportCode(std::string_view field) {
-    std::string code = UpperText(field);
-    if (!code.empty() && IsDigit(code[0]) && code.size() < 3) code.insert(0, 3 - code.size(), ' ');
-    return code;
+    return PaddedCode(field);
 }
 
 int RealStopPosition(std::string_view s) {

@@ -37,7 +37,8 @@ uint8_t ImportByte(std::string_view field);
 
 // A control code as the import forms it: upper-cased and, when its first
 // character is a digit, padded on the left with blanks to 3 characters. A
-// longer code is not cut ("1000" stays whole).
+// longer code is not cut ("1000" stays whole). The one form of a code is kept
+// in registers/controlcode.h; this is its PaddedCode.
 std::string ImportCode(std::string_view field);
 
 // Where a decimal floating-point conversion of text stops: 0 when the whole

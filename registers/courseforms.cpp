@@ -1,10 +1,13 @@
 #include "registers/courseforms.h"
 
+#include <utility>
+
 #include "foundation/codepage.h"
 #include "foundation/numtext.h"
 #include "foundation/textcase.h"
 #include "isam/efiler.h"
 #include "registers/coursedata.h"
+#include "registers/registerops.h"
 
 namespace {
 
@@ -18,6 +21,20 @@ std::string Filled(const char* pattern, std::string_view value) {
     return text.replace(at, 2, value);
 }
 
+FormVerdict Refusal(std::string message, FormField field = FormField::Key, int row = -1) {
+    FormVerdict v;
+    v.Message = std::move(message);
+    v.Field = field;
+    v.Row = row;
+    return v;
+}
+
+FormVerdict Accepted() {
+    FormVerdict v;
+    v.Ok = true;
+    return v;
+}
+
 // Whether key is in the register's index on a record other than ownRec.
 bool TakenByOther(IsamFileBlockPtr fb, std::string_view key, int32_t ownRec) {
     int32_t found = 0;
@@ -26,53 +43,88 @@ bool TakenByOther(IsamFileBlockPtr fb, std::string_view key, int32_t ownRec) {
     return found != ownRec;
 }
 
-bool Registered(std::string_view code) {
-    int32_t found = 0;
-    FindKey(CourseData().KontrFile, 1, found, IsamKeyStr(code));
-    return IsamSuccess();
+// The key of another control that a typed code stands for, in any of its
+// forms (" 31" and "31" are one code); empty when there is none.
+std::string OtherControlKey(std::string_view typed, int32_t ownRec) {
+    for (const std::string& form : CodeForms(typed))
+        if (TakenByOther(CourseData().KontrFile, form, ownRec)) return form;
+    return {};
+}
+
+// Why a control's code cannot become code; empty when it can.
+std::string KontrCodeRefusal(const std::string& code, std::string_view typed, int32_t ownRec) {
+    const std::string other = OtherControlKey(typed, ownRec);
+    if (!other.empty()) return Filled(KontrExistsText, other);
+    const KontrRec& stored = CourseData().Kontr;
+    // Courses list a control by its code: a used control keeps it.
+    if (ownRec != 0 && stored.KodNr.View() != code && ControlInUse(stored.KodNr.View()))
+        return RekeyRefusedText(stored.KodNr.View());
+    return {};
+}
+
+// The code a course row stands for: the stored bytes of an untouched row,
+// else the key of the registered control typed; empty when none is
+// registered. An untouched row is accepted when its code is registered in
+// any form.
+std::string RowCode(const std::string& typed, const std::string& shown, const TrackRec& stored,
+                    int row) {
+    std::string key;
+    if (!FindControlCode(typed, &key)) return {};
+    return typed == shown ? stored.KodNr[row].Str() : key;
 }
 
 }  // namespace
 
 FormVerdict KontrFormOk(const KontrFormInput& in, int32_t ownRec) {
-    FormVerdict v;
-    const std::string code = UpperText(in.KodNr);
-    if (TakenByOther(CourseData().KontrFile, code, ownRec)) {
-        v.Message = Filled(KontrExistsText, code);
-        return v;
-    }
     KontrRec& r = CourseData().Kontr;
-    r.KodNr = Cut(code, KontrCodeLength);
-    for (int k = 0; k < KontrBoxes; ++k) r.R[k] = Cut(UpperText(in.R[size_t(k)]), KontrBoxLength);
-    v.Ok = true;
-    return v;
+    const KontrFormInput shown = KontrFormShow(r);
+    const bool codeTouched = ownRec == 0 || in.KodNr != shown.KodNr;
+    const std::string code = Cut(TypedCode(in.KodNr), KontrCodeLength);
+    if (codeTouched) {
+        std::string why = KontrCodeRefusal(code, in.KodNr, ownRec);
+        if (!why.empty()) return Refusal(std::move(why));
+        r.KodNr = code;
+    }
+    for (int k = 0; k < KontrBoxes; ++k)
+        if (in.R[size_t(k)] != shown.R[size_t(k)])
+            r.R[k] = Cut(UpperText(in.R[size_t(k)]), KontrBoxLength);
+    return Accepted();
 }
 
 FormVerdict BanFormOk(const BanFormInput& in, int32_t ownRec) {
-    FormVerdict v;
-    const std::string bana = UpperText(in.Bana);
-    if (TakenByOther(CourseData().TrackFile, bana, ownRec)) {
-        v.Message = Filled(BanaExistsText, bana);
-        return v;
-    }
-    // The codes are checked down to the first empty row only.
-    for (int row = 0; row < MaxCourseControls && !in.Codes[size_t(row)].empty(); ++row) {
-        const std::string code = UpperText(in.Codes[size_t(row)]);
-        if (!Registered(code)) {
-            v.Message = Filled(KontrMissingText, code);
-            v.Row = row + 1;
-            return v;
-        }
-    }
     TrackRec& t = CourseData().Track;
-    t.Bana = Cut(bana, BanaLength);
-    t.BanSize[0] = in.BanSize;
+    const BanFormInput shown = BanFormShow(t);
+    const std::string bana = UpperText(in.Bana);
+    const bool banaTouched = in.Bana != shown.Bana;
+    if (banaTouched && TakenByOther(CourseData().TrackFile, bana, ownRec))
+        return Refusal(Filled(BanaExistsText, bana));
+    int32_t size = t.BanSize[0];
+    if (in.BanSize != shown.BanSize && !BanSizeValue(in.BanSize, size))
+        return Refusal(Filled(BanSizeRefusedText, in.BanSize), FormField::Size);
+    // The codes are checked down to the first empty row only.
+    std::array<std::string, MaxCourseControls> codes;
+    for (int row = 0; row < MaxCourseControls; ++row) {
+        const std::string& typed = in.Codes[size_t(row)];
+        const std::string& was = shown.Codes[size_t(row)];
+        if (typed.empty()) break;
+        codes[size_t(row)] = RowCode(typed, was, t, row);
+        if (codes[size_t(row)].empty())
+            return Refusal(Filled(KontrMissingText, UpperText(typed)), FormField::Row, row + 1);
+    }
+    if (banaTouched) t.Bana = Cut(bana, BanaLength);
+    t.BanSize[0] = size;
     int n = 0;
-    for (const std::string& code : in.Codes)
-        if (!code.empty()) t.KodNr[n++] = Cut(UpperText(code), KontrCodeLength);
+    for (int row = 0; row < MaxCourseControls; ++row) {
+        const std::string& typed = in.Codes[size_t(row)];
+        if (typed.empty()) continue;
+        // Rows below the first empty one are stored as typed, unchecked.
+        std::string code = codes[size_t(row)];
+        if (code.empty())
+            code = typed == shown.Codes[size_t(row)] ? t.KodNr[row].Str() : TypedCode(typed);
+        t.KodNr[n++] = Cut(code, KontrCodeLength);
+    }
     t.Antal = int16_t(n);
-    v.Ok = true;
-    return v;
+    return Accepted();
 }
 
 KontrFormInput KontrFormShow(const KontrRec& r) {
@@ -85,7 +137,7 @@ KontrFormInput KontrFormShow(const KontrRec& r) {
 BanFormInput BanFormShow(const TrackRec& r) {
     BanFormInput in;
     in.Bana = r.Bana.Str();
-    in.BanSize = r.BanSize[0];
+    in.BanSize = std::to_string(r.BanSize[0]);
     const int antal = r.Antal < 0 ? 0 : (r.Antal > MaxCourseControls ? MaxCourseControls : r.Antal);
     for (int k = 0; k < antal; ++k) in.Codes[size_t(k)] = r.KodNr[k].Str();
     return in;
@@ -93,4 +145,20 @@ BanFormInput BanFormShow(const TrackRec& r) {
 
 std::string BanRowLabel(int row) {
     return ZeroNumText(row, 2);
+}
+
+bool BanSizeValue(std::string_view text, int32_t& value) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return false;
+    text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+    // More digits than the largest length has cannot be in range.
+    if (text.size() > std::to_string(BanSizeMax).size()) return false;
+    int32_t v = 0;
+    for (char ch : text) {
+        if (ch < '0' || ch > '9') return false;
+        v = v * 10 + (ch - '0');
+    }
+    if (v > BanSizeMax) return false;
+    value = v;
+    return true;
 }

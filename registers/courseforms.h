@@ -4,25 +4,35 @@
 // window stores it. The record being changed keeps its key in the index
 // while its dialog is open, so a key found on that record (ownRec) counts as
 // free.
+//
+// The working record still holds the record as it was read (or cleared for
+// a new one) when OK is pressed. A field whose input equals the text its
+// dialog showed (KontrFormShow, BanFormShow) was not touched and keeps its
+// stored bytes, so an OK without a change leaves the record byte for byte.
+// A touched text is upper-cased and cut, never trimmed: leading blanks are
+// part of a code (" 31", as the import stores it) and of a box text.
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "registers/controlcode.h"
 #include "registers/records.h"
 
-inline constexpr int KontrCodeLength = 3;
 inline constexpr int KontrBoxLength = 10;
 inline constexpr int BanaLength = 12;
+inline constexpr int32_t BanSizeMax = 99999;
 
-// Texts of the dialogs' status bars (UTF-8; ‹›: the code or designation).
+// Texts of the dialogs' status bars (UTF-8; %s: the code, designation or text).
 inline constexpr const char* KontrExistsText =
     "Kontrollen finns redan registrerad. \"%s\" Måste vara unik.";
 inline constexpr const char* BanaExistsText =
     "Banan finns redan registrerad. \"%s\" Måste vara unik.";
 inline constexpr const char* KontrMissingText =
     "Kontrollen finns inte registrerad. \"%s\" Registrera kontrollen först.";
+inline constexpr const char* BanSizeRefusedText =
+    "banlängd (m) ska vara ett heltal från 0 till 99999, inte \"%s\".";
 
 // What the user typed into a control's dialog (1252).
 struct KontrFormInput {
@@ -33,14 +43,18 @@ struct KontrFormInput {
 // What the user typed into a course's dialog (1252); Codes[r] is row r + 1.
 struct BanFormInput {
     std::string Bana;
-    int32_t BanSize = 0;
+    std::string BanSize;  // the length field's text
     std::array<std::string, MaxCourseControls> Codes;
 };
+
+// The field a refusal is about, for the dialog to select and focus.
+enum class FormField { Key, Size, Row };
 
 struct FormVerdict {
     bool Ok = false;
     std::string Message;  // 1252, for the dialog's status bar when not Ok
-    int Row = -1;         // the course grid's row (1..35) of an unregistered code
+    FormField Field = FormField::Key;
+    int Row = -1;  // the course grid's row (1..35) of an unregistered code
 };
 
 // ownRec: the record being changed, 0 when adding.
@@ -52,3 +66,5 @@ KontrFormInput KontrFormShow(const KontrRec& r);
 BanFormInput BanFormShow(const TrackRec& r);
 // "01".."35": the fixed column of the course grid.
 std::string BanRowLabel(int row);
+// A length as typed: blanks around a whole number from 0 to BanSizeMax.
+bool BanSizeValue(std::string_view text, int32_t& value);

@@ -5,6 +5,7 @@
 
 #include "foundation/cursor.h"
 #include "foundation/numtext.h"
+#include "registers/controlcode.h"
 #include "registers/coursedata.h"
 
 namespace {
@@ -105,6 +106,14 @@ TKontrPick::TKontrPick(std::string_view Aname, bool amulti)
     : TRegPick(Register::Kontr, Aname, amulti) {
     Init();
 }
+int TKontrPick::CheckPickStr(std::string_view ss) {
+    int32_t rc = FindControlCode(ss);
+    if (rc == 0) return -1;
+    bool exst = false, fileEnd = false;
+    FixtSelect(RcRtn, "", rc, exst, fileEnd);
+    return exst ? CheckPickItem(rc) : -1;
+}
+
 std::string TKontrPick::FormPickStr() {
     return CourseData().Kontr.KodNr.Str();
 }

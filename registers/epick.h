@@ -96,6 +96,8 @@ protected:
 class TKontrPick : public TRegPick {
 public:
     TKontrPick(std::string_view Aname, bool amulti);
+    // A code found as typed or in its other form (controlcode.h).
+    int CheckPickStr(std::string_view ss) override;
 
 protected:
     std::string FormPickStr() override;  // KodNr

@@ -41,11 +41,17 @@ bool ERegModel::EditEntry(bool add, RegEditDialog& dialog, bool* refused) {
 }
 
 bool ERegModel::DoTheDialog(bool add, int ix, int32_t rec, RegEditDialog& dialog) {
+    const std::string read = add ? std::string() : WorkingBytes();
     if (!dialog.Run(add, rec)) return false;
     int32_t n = rec;
-    const bool stored = add ? AddRecSelect(true, n) : PutRecSelect(n);
+    // An OK that left the record as it was read writes nothing: the files
+    // stay byte for byte, bytes a read repairs included.
+    const bool unchanged = !add && !read.empty() && WorkingBytes() == read;
+    const std::string before = MyMsg().Str();
+    const bool stored = unchanged || (add ? AddRecSelect(true, n) : PutRecSelect(n));
     if (!stored) {
-        MyMsg() = Cp(RegStoreFailedText);
+        // A refusal the register gave its own words for keeps them.
+        if (MyMsg().Str() == before) MyMsg() = Cp(RegStoreFailedText);
         return false;
     }
     const bool wasSelected = !add && List.At(ix).Selected;
@@ -111,6 +117,10 @@ bool ERegModel::TakeStatus(std::string& text) {
 void RegisterModel::FixtSelect(FixtRtnTypes rtn, std::string_view sStri, int32_t& Rc, bool& Exst,
                                bool& FileEnd) {
     ::FixtSelect(reg_, rtn, sStri, Rc, Exst, FileEnd);
+}
+
+std::string RegisterModel::WorkingBytes() {
+    return WorkingRecordBytes(reg_);
 }
 
 bool RegisterModel::PutRecSelect(int32_t dRec) {

@@ -7,7 +7,8 @@
 // A change keeps the record's key in the index while the dialog is open: the
 // dialog's uniqueness check accepts its own key on the record being changed,
 // and after OK one PutRecSelect writes the record and re-keys it as one
-// change of the register. A cancelled dialog writes nothing.
+// change of the register. A cancelled dialog, and an OK that left the record
+// as it was read, write nothing.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -72,6 +73,10 @@ public:
     virtual std::string FormPrintStr() { return FormRegStr(); }
     // True allows deleting the record in the working record.
     virtual bool CheckBeforeDeleting() { return true; }
+    // The working record's bytes, to tell an OK that changed nothing (which
+    // then stores nothing); empty when the register does not tell, and then
+    // every OK stores.
+    virtual std::string WorkingBytes() { return {}; }
     virtual void FixtSelect(FixtRtnTypes rtn, std::string_view sStri, int32_t& Rc, bool& Exst,
                             bool& FileEnd) = 0;
     virtual bool PutRecSelect(int32_t dRec) = 0;
@@ -91,6 +96,7 @@ public:
     explicit RegisterModel(Register reg) : reg_(reg) {}
     void FixtSelect(FixtRtnTypes rtn, std::string_view sStri, int32_t& Rc, bool& Exst,
                     bool& FileEnd) override;
+    std::string WorkingBytes() override;
     bool PutRecSelect(int32_t dRec) override;
     bool AddRecSelect(bool recs, int32_t& dRec) override;
     bool DelRecSelect(FixtRtnTypes delRtn, std::string_view sStri, int32_t& dRec,

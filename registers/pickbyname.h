@@ -7,9 +7,11 @@
 #include "registers/epick.h"
 
 // Keeps of pick's entries those named, in the order of names, each once, and
-// confirms the pick when one is left. A name is a line of the pick list or,
-// for lines of several words (search word and text), its first word;
-// letters match in either case. The names matching no entry are returned.
+// confirms the pick when one is left. A name is a key the pick list finds
+// (CheckPickStr: a control code in either of its forms), a line of the pick
+// list or, for lines of several words (search word and text), its first
+// word; letters match in either case. The names matching no entry are
+// returned.
 std::vector<std::string> PickByNames(TEPick& pick, const std::vector<std::string>& names);
 // Keeps every entry in the register's key order and confirms the pick.
 void PickAll(TEPick& pick);

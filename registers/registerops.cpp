@@ -77,6 +77,19 @@ bool KeyedAs(IsamFileBlockPtr fb, std::string_view key, int32_t n) {
     return IsamSuccess() && found == n;
 }
 
+template <class Rec>
+bool RefusedRekey(const Rec&, const Rec&) {
+    return false;
+}
+// Courses name their controls by code: a control some course lists keeps it.
+bool RefusedRekey(const KontrRec& stored, const KontrRec& rec) {
+    KontrRec was = stored;
+    RepairLegacyText(was);
+    if (was.KodNr.View() == rec.KodNr.View() || !ControlInUse(was.KodNr.View())) return false;
+    ShowMsg(MsgToStatus, RekeyRefusedText(was.KodNr.View()));
+    return true;
+}
+
 // Writes the working record over live record dRec and keys it as its key
 // field says: a key the record held under another text leaves the index, a
 // missing one is entered. Inside the caller's change.
@@ -85,6 +98,7 @@ bool Rewrite(IsamFileBlockPtr fb, Rec& rec, int32_t dRec) {
     Rec stored;
     if (!StoredLive(fb, dRec, stored)) return false;
     if (KeyField(rec).Empty()) KeyField(rec) = "XXX";
+    if (RefusedRekey(stored, rec)) return false;
     rec.DataStatus = 0;
     const std::string oldKey = KeyField(stored).Str(), newKey = KeyField(rec).Str();
     const bool oldKeyed = KeyedAs(fb, oldKey, dRec);
@@ -240,6 +254,17 @@ bool DelRecSelect(Register reg, FixtRtnTypes delRtn, std::string_view sStri, int
         if (recs) ShowMsg(MsgToStatus, DeletedText(rec));
         return true;
     });
+}
+
+std::string WorkingRecordBytes(Register reg) {
+    return WithRegister(reg, [](IsamFileBlockPtr, const auto& rec) {
+        return std::string(reinterpret_cast<const char*>(&rec), sizeof rec);
+    });
+}
+
+std::string RekeyRefusedText(std::string_view kodNr) {
+    return Cp("Kan ej ändra kontrollkoden \"") + std::string(kodNr) +
+           Cp("\" då kontrollen används av någon bana.");
 }
 
 bool ControlInUse(std::string_view kodNr) {

@@ -12,6 +12,7 @@
 // record is written and keyed again); a cancelled edit restores the working
 // record and still completes the sequence.
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "isam/efiler.h"
@@ -83,6 +84,14 @@ bool PutRecSelect(Register reg, int32_t dRec);
 // bana."). True when the record was un-keyed (and, with recs, deleted).
 bool DelRecSelect(Register reg, FixtRtnTypes delRtn, std::string_view sStri, int32_t& dRec,
                   bool recs);
+
+// The working record of the register, byte for byte: an edit that left it
+// as it was read changed nothing.
+std::string WorkingRecordBytes(Register reg);
+
+// The usage rule also keeps a used control's code: re-writing a control with
+// another code while a course lists the old one is refused with this text.
+std::string RekeyRefusedText(std::string_view kodNr);
 
 // The usage rule: whether some course of the course register lists kodNr
 // among its first Antal codes (exact match). A course register that cannot be

@@ -104,8 +104,8 @@ TEST_F(RegModelTest, AnEmptyRegisterOpensEmptyAndChangeDeletePrintDoNothing) {
 }
 
 TEST_F(RegModelTest, NewAddsSelectsOnlyTheNewEntry) {
-    AddControl("31");
-    AddControl("33");
+    AddControl(" 31");
+    AddControl(" 33");
     KontrRegModel k;
     k.Fill();
     k.List.Select(0, true);
@@ -116,16 +116,17 @@ TEST_F(RegModelTest, NewAddsSelectsOnlyTheNewEntry) {
         return KontrFormOk(KontrFormInput{"32", {"rot"}}, 0).Ok;
     };
     ASSERT_TRUE(k.EditEntry(true, d));
-    EXPECT_EQ(Lines(k.List), (std::vector<std::string>{"31.. ", "32.. *", "33.. "}));
+    // Typed "32" gets the form the import gives a code.
+    EXPECT_EQ(Lines(k.List), (std::vector<std::string>{" 31. ", " 32. *", " 33. "}));
     EXPECT_EQ(k.Current(), 1);
     EXPECT_EQ(CourseData().Kontr.R[0], "ROT");
-    EXPECT_EQ(Keys(Register::Kontr), (std::vector<std::string>{"31", "32", "33"}));
+    EXPECT_EQ(Keys(Register::Kontr), (std::vector<std::string>{" 31", " 32", " 33"}));
 }
 
 TEST_F(RegModelTest, AChangeMovesTheEntryAndKeepsItAmongTheSelected) {
-    AddControl("31");
-    AddControl("33");
-    AddControl("35");
+    AddControl(" 31");
+    AddControl(" 33");
+    AddControl(" 35");
     KontrRegModel k;
     k.Fill();
     k.List.Select(0, true);
@@ -133,12 +134,12 @@ TEST_F(RegModelTest, AChangeMovesTheEntryAndKeepsItAmongTheSelected) {
     ScriptedDialog d;
     d.act = [](bool add, int32_t rec) {
         EXPECT_FALSE(add);
-        EXPECT_EQ(CourseData().Kontr.KodNr, "31");
+        EXPECT_EQ(CourseData().Kontr.KodNr, " 31");
         return KontrFormOk(KontrFormInput{"36", {}}, rec).Ok;
     };
     ASSERT_TRUE(k.EditEntry(false, d));
-    EXPECT_EQ(Lines(k.List), (std::vector<std::string>{"33.. *", "35.. ", "36.. *"}));
-    EXPECT_EQ(Keys(Register::Kontr), (std::vector<std::string>{"33", "35", "36"}));
+    EXPECT_EQ(Lines(k.List), (std::vector<std::string>{" 33. *", " 35. ", " 36. *"}));
+    EXPECT_EQ(Keys(Register::Kontr), (std::vector<std::string>{" 33", " 35", " 36"}));
 }
 
 TEST_F(RegModelTest, KeepingTheOwnCodeIsAcceptedAndAnothersIsRefused) {
@@ -241,14 +242,14 @@ TEST_F(RegModelTest, CourseFormChecksCodesDownToTheFirstEmptyRow) {
         int row;
         std::vector<std::string> stored;
     } cases[] = {
-        {{"31", "32", "", "99"}, true, -1, {"31", "32", "99"}},
+        {{"31", "32", "", "99"}, true, -1, {"31", "32", " 99"}},
         {{"31", "x1", "32"}, false, 2, {}},
         {{"32", "31"}, true, -1, {"32", "31"}},
     };
     for (auto& c : cases) {
         BanFormInput in;
         in.Bana = "h21";
-        in.BanSize = 5300;
+        in.BanSize = "5300";
         for (size_t i = 0; i < c.codes.size(); ++i) in.Codes[i] = c.codes[i];
         ClearRec(CourseData().Track);
         CourseData().Track.Rise = 40;

@@ -89,29 +89,12 @@ class RegisterWindowsTest : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(tmp.isValid());
-        InstallQtFoundationPorts();
-        InstallQtPrinterPort(DocumentsFolder);
-        InstalledQtPrinterPort()->SetPdfFolder(tmp.path() + "/pdf");
-        QDir().mkpath(tmp.path() + "/pdf");
-        InstallQtTrapportPort();
+        InstallPdfPrinting(tmp.path() + "/pdf");
         InstallQtPickWindow();
-        PrintSettings().Report.PrinterSetup = PdfSetupBlock();
     }
     void init() {
-        ResetIsam();
-        ResetCourseData();
-        ResetMyMsg();
-        CourseDataInit({});
-        QVERIFY(CourseData().EngineStarted);
         dir = (tmp.path() + "/data").toStdString();
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        CourseData().Place.DataDir = dir;
-        for (RegisterFile f : {RegisterFile::Rutb24, RegisterFile::Track, RegisterFile::Kontr}) {
-            CreateFileBlock(allStrng(RegisterName(dir, f)), LayoutOf(f).RecLen, 1, KeyTableOf(f));
-            QVERIFY(IsamSuccess());
-        }
-        QVERIFY(OpenDataSet());
+        QVERIFY(OpenFreshDataFolder(dir));
         for (const char* c : {"31", "32", "33", "34"}) AddControl(c);
         ClearRec(CourseData().Track);
         CourseData().Track.Bana = "A";
@@ -164,7 +147,8 @@ private slots:
         QCOMPARE(w.windowTitle(), QString("kontroller"));
         QCOMPARE(Lines(w.ERegListBox), (QStringList{"31.. ", "32.. ", "33.. ", "34.. "}));
 
-        // New: "35" with a box text typed in lower case.
+        // New: "35" with a box text typed in lower case; it gets the import's
+        // form, " 35".
         bool shown = false;
         WhenModal([&](QWidget* m) {
             auto* d = qobject_cast<TKontrForm*>(m);
@@ -179,7 +163,7 @@ private slots:
         });
         QTest::mouseClick(w.newbtn, Qt::LeftButton);
         QVERIFY(shown);
-        QCOMPARE(Lines(w.ERegListBox), (QStringList{"31.. ", "32.. ", "33.. ", "34.. ", "35.. *"}));
+        QCOMPARE(Lines(w.ERegListBox), (QStringList{" 35. *", "31.. ", "32.. ", "33.. ", "34.. "}));
 
         // Change keeping the code is accepted.
         SelectOnly(w.ERegListBox, {"31.. "});
@@ -219,13 +203,13 @@ private slots:
         // Delete three of which 33 is used by a course.
         SelectOnly(w.ERegListBox, {"31.. ", "32.. ", "33.. "});
         QTest::mouseClick(w.deletebtn, Qt::LeftButton);
-        QCOMPARE(Lines(w.ERegListBox), (QStringList{"33.. ", "34.. ", "35.. "}));
+        QCOMPARE(Lines(w.ERegListBox), (QStringList{" 35. ", "33.. ", "34.. "}));
         QCOMPARE(w.StatusBar1->currentMessage(),
                  FromCp(Cp("Kan ej radera denna kontroll då den används av någon bana.")));
         Shot(&w, "kontrregform");
 
         // Print the selection to the PDF printer.
-        SelectOnly(w.ERegListBox, {"34.. ", "35.. "});
+        SelectOnly(w.ERegListBox, {"34.. ", " 35. "});
         bool dialogSeen = false;
         QTimer poll;
         poll.setInterval(0);

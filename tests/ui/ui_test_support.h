@@ -7,11 +7,19 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <string>
 
 #include "app/folders.h"
+#include "foundation/mymsg.h"
+#include "isam/efiler.h"
+#include "printing/currentsettings.h"
 #include "qtprint/qtprinterport.h"
+#include "registers/coursedata.h"
+#include "tests/support/pdfsetup.h"
 #include "ui/foundation/qtfoundationports.h"
+#include "ui/printing/trapportdlg.h"
 
 // Runs act on the modal window as soon as it is up (a modal dialog or box runs
 // its own loop, so the test cannot act on it after exec() returns).
@@ -53,4 +61,34 @@ inline void StartTestUser(const QString& home) {
 inline void SaveShot(QWidget* w, const char* folder, const char* name) {
     QDir().mkpath(folder);
     w->grab().save(QString("%1/%2.png").arg(folder, name));
+}
+
+// The toolkit's ports, with the report setting printing into PDF files in
+// pdfFolder (made when missing).
+inline void InstallPdfPrinting(const QString& pdfFolder) {
+    InstallQtFoundationPorts();
+    InstallQtPrinterPort(DocumentsFolder);
+    InstalledQtPrinterPort()->SetPdfFolder(pdfFolder);
+    QDir().mkpath(pdfFolder);
+    InstallQtTrapportPort();
+    PrintSettings().Report.PrinterSetup = PdfSetupBlock();
+}
+
+// A fresh data folder dir for a register window: a started engine, empty
+// description, course and control registers in it, and the data set open.
+// False when a step failed.
+inline bool OpenFreshDataFolder(const std::string& dir) {
+    ResetIsam();
+    ResetCourseData();
+    ResetMyMsg();
+    CourseDataInit({});
+    if (!CourseData().EngineStarted) return false;
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    CourseData().Place.DataDir = dir;
+    for (RegisterFile f : {RegisterFile::Rutb24, RegisterFile::Track, RegisterFile::Kontr}) {
+        CreateFileBlock(allStrng(RegisterName(dir, f)), LayoutOf(f).RecLen, 1, KeyTableOf(f));
+        if (!IsamSuccess()) return false;
+    }
+    return OpenDataSet();
 }

@@ -61,6 +61,7 @@ bool TUpDown::eventFilter(QObject* watched, QEvent* e) {
 void TUpDown::takeEditText() {
     bool ok = false;
     int v = Associate ? Associate->text().toInt(&ok) : 0;
+    if (KeepsInvalidText && (!ok || v < Min || v > Max)) return;
     // a number out of range is brought into it; anything else shows the position again
     setPosition(ok ? v : Position);
     if (Associate) Associate->setText(QString::number(Position));

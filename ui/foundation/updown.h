@@ -23,6 +23,10 @@ public:
     // it becomes the position, and the Up and Down keys in it step it (the
     // arrow buttons are for the mouse and take no focus).
     void setAssociate(QLineEdit* edit);
+    // Whether a text in the bound edit that is not a whole number in range
+    // stays as typed, for the owner to refuse, instead of giving way to the
+    // position (the default).
+    void setKeepsInvalidText(bool keep) { KeepsInvalidText = keep; }
 
 signals:
     void positionChanged(int value);
@@ -43,4 +47,5 @@ private:
     // The associate's identity for the event filter; never dereferenced.
     const QObject* associateObject_ = nullptr;
     int Min = 0, Max = 100, Increment = 1, Position = 0;
+    bool KeepsInvalidText = false;
 };

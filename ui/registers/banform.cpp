@@ -14,18 +14,21 @@
 #include "foundation/beep.h"
 #include "registers/coursedata.h"
 #include "registers/courseforms.h"
+#include "ui/foundation/qttext.h"
 #include "ui/foundation/updown.h"
 #include "ui/registers/gridcells.h"
-#include "ui/foundation/qttext.h"
 
 namespace {
 constexpr int BansizeLength = 6;
-constexpr int BansizeMax = 99999;
 constexpr int BansizeStep = 100;
 }  // namespace
 
 TBanForm::TBanForm(bool add, int32_t ownRec, QWidget* parent)
-    : QDialog(parent), adding(add), ownRec_(ownRec), tmpTrack(CourseData().Track) {
+    : QDialog(parent),
+      adding(add),
+      ownRec_(ownRec),
+      tmpTrack(CourseData().Track),
+      shown_(BanFormShow(tmpTrack)) {
     setObjectName("BanForm");
     setWindowTitle(QString::fromUtf8("bana"));
     setModal(true);
@@ -33,8 +36,7 @@ TBanForm::TBanForm(bool add, int32_t ownRec, QWidget* parent)
     auto S = [scale](int v) { return Scaled(v, scale); };
     resize(S(480), S(560));
 
-    const BanFormInput shown = BanFormShow(CourseData().Track);
-    edBana = new QLineEdit(FromCp(shown.Bana), this);
+    edBana = new QLineEdit(FromCp(shown_.Bana), this);
     edBana->setObjectName("edBana");
     edBana->setToolTip(QString::fromUtf8("banans beteckning "));
     edBana->setMaxLength(BanaLength);
@@ -44,10 +46,13 @@ TBanForm::TBanForm(bool add, int32_t ownRec, QWidget* parent)
     edBansize->setMaxLength(BansizeLength);
     udBansize = new TUpDown(this);
     udBansize->setObjectName("udBansize");
-    udBansize->setRange(0, BansizeMax);
+    udBansize->setRange(0, BanSizeMax);
     udBansize->setIncrement(BansizeStep);
     udBansize->setAssociate(edBansize);
-    udBansize->setPosition(shown.BanSize);
+    // Anything but a length stays in the field, for OK to refuse.
+    udBansize->setKeepsInvalidText(true);
+    udBansize->setPosition(tmpTrack.BanSize[0]);
+    shownSize_ = edBansize->text();
     udBansize->setFixedSize(S(18), edBansize->sizeHint().height());
     edBansize->setFixedWidth(S(80));
 
@@ -61,7 +66,7 @@ TBanForm::TBanForm(bool add, int32_t ownRec, QWidget* parent)
     SetFixedCell(banStringGrid, 0, 1, "kod");
     for (int r = 1; r <= MaxCourseControls; ++r) {
         SetFixedCell(banStringGrid, r, 0, FromCp(BanRowLabel(r)));
-        SetCell(banStringGrid, r, 1, FromCp(shown.Codes[size_t(r - 1)]));
+        SetCell(banStringGrid, r, 1, FromCp(shown_.Codes[size_t(r - 1)]));
     }
 
     // The first cell to type into is current, so that Tab lands there.
@@ -98,30 +103,32 @@ TBanForm::TBanForm(bool add, int32_t ownRec, QWidget* parent)
 
 void TBanForm::accept() {
     CommitGridEdit(banStringGrid);
-    // A length typed and confirmed with OK at once has not reached the
-    // up-down yet; what the field shows is what the user means.
-    bool number = false;
-    const int typed = edBansize->text().trimmed().toInt(&number);
-    if (number) udBansize->setPosition(typed);
     BanFormInput in;
-    in.Bana = ToCp(edBana->text().trimmed());
-    in.BanSize = udBansize->position();
+    in.Bana = EditedText(edBana->text(), shown_.Bana);
+    // The field may show a stored length the up-down could not hold.
+    in.BanSize = edBansize->text() == shownSize_ ? shown_.BanSize : ToCp(edBansize->text());
     for (int r = 1; r <= MaxCourseControls; ++r)
-        in.Codes[size_t(r - 1)] = ToCp(CellText(banStringGrid, r, 1));
+        in.Codes[size_t(r - 1)] =
+            EditedText(CellText(banStringGrid, r, 1), shown_.Codes[size_t(r - 1)]);
     const FormVerdict v = BanFormOk(in, adding ? 0 : ownRec_);
     if (!v.Ok) {
-        StatusBar1->showMessage(FromCp(v.Message));
-        if (v.Row > 0) {
-            banStringGrid->setCurrentCell(v.Row, 1);
-            banStringGrid->setFocus();
-        } else {
-            edBana->selectAll();
-            edBana->setFocus();
-        }
-        ShortBeep();
+        Refuse(v);
         return;
     }
     QDialog::accept();
+}
+
+void TBanForm::Refuse(const FormVerdict& v) {
+    StatusBar1->showMessage(FromCp(v.Message));
+    QLineEdit* field = v.Field == FormField::Size ? edBansize : edBana;
+    if (v.Field == FormField::Row) {
+        banStringGrid->setCurrentCell(v.Row, 1);
+        banStringGrid->setFocus();
+    } else {
+        field->selectAll();
+        field->setFocus();
+    }
+    ShortBeep();
 }
 
 void TBanForm::reject() {

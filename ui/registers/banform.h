@@ -4,6 +4,7 @@
 // keeps a copy of it that cancel puts back; it never writes a register.
 #include <QDialog>
 
+#include "registers/courseforms.h"
 #include "registers/records.h"
 
 class QLineEdit;
@@ -30,7 +31,11 @@ public:
     void reject() override;
 
 private:
+    // Shows why OK was refused and puts the focus on the field concerned.
+    void Refuse(const FormVerdict& v);
     bool adding;
     int32_t ownRec_;
     TrackRec tmpTrack;
+    BanFormInput shown_;  // what the fields showed at opening
+    QString shownSize_;   // the length field's text at opening
 };

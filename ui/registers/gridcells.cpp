@@ -2,6 +2,8 @@
 
 #include <QTableWidget>
 
+#include "ui/foundation/qttext.h"
+
 void SetFixedCell(QTableWidget* grid, int row, int col, const QString& text) {
     auto* item = new QTableWidgetItem(text);
     item->setFlags(Qt::ItemIsEnabled);
@@ -15,10 +17,14 @@ void SetCell(QTableWidget* grid, int row, int col, const QString& text) {
 
 QString CellText(QTableWidget* grid, int row, int col) {
     QTableWidgetItem* item = grid->item(row, col);
-    return item ? item->text().trimmed() : QString();
+    return item ? item->text() : QString();
 }
 
 void CommitGridEdit(QTableWidget* grid) {
     // Moving the current cell commits and closes an open editor.
     grid->setCurrentIndex(QModelIndex());
+}
+
+std::string EditedText(const QString& now, const std::string& shown) {
+    return now == FromCp(shown) ? shown : ToCp(now);
 }

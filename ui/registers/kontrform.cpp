@@ -15,8 +15,8 @@
 #include "foundation/beep.h"
 #include "registers/coursedata.h"
 #include "registers/courseforms.h"
-#include "ui/registers/gridcells.h"
 #include "ui/foundation/qttext.h"
+#include "ui/registers/gridcells.h"
 
 namespace {
 constexpr int GridColumns = KontrBoxes + 1;
@@ -24,7 +24,11 @@ constexpr int GridRows = 2;
 }  // namespace
 
 TKontrForm::TKontrForm(bool add, int32_t ownRec, QWidget* parent)
-    : QDialog(parent), adding(add), ownRec_(ownRec), tmpKontr(CourseData().Kontr) {
+    : QDialog(parent),
+      adding(add),
+      ownRec_(ownRec),
+      tmpKontr(CourseData().Kontr),
+      shown_(KontrFormShow(tmpKontr)) {
     setObjectName("KontrForm");
     setWindowTitle(QString::fromUtf8("kontroll"));
     setToolTip(QString::fromUtf8("kontrollens definition"));
@@ -53,13 +57,12 @@ TKontrForm::TKontrForm(bool add, int32_t ownRec, QWidget* parent)
     kontrStringGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     kontrStringGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    const KontrFormInput shown = KontrFormShow(CourseData().Kontr);
-    edKodNr->setText(FromCp(shown.KodNr));
+    edKodNr->setText(FromCp(shown_.KodNr));
     SetFixedCell(kontrStringGrid, 0, 0, "KodNr");
     SetFixedCell(kontrStringGrid, 1, 0, "");
     for (int k = 1; k <= KontrBoxes; ++k) {
         SetFixedCell(kontrStringGrid, 0, k, QString(QChar('A' + k - 1)));
-        SetCell(kontrStringGrid, 1, k, FromCp(shown.R[size_t(k - 1)]));
+        SetCell(kontrStringGrid, 1, k, FromCp(shown_.R[size_t(k - 1)]));
     }
 
     // The first cell to type into is current, so that Tab lands there.
@@ -91,9 +94,9 @@ TKontrForm::TKontrForm(bool add, int32_t ownRec, QWidget* parent)
 void TKontrForm::accept() {
     CommitGridEdit(kontrStringGrid);
     KontrFormInput in;
-    in.KodNr = ToCp(edKodNr->text().trimmed());
+    in.KodNr = EditedText(edKodNr->text(), shown_.KodNr);
     for (int k = 1; k <= KontrBoxes; ++k)
-        in.R[size_t(k - 1)] = ToCp(CellText(kontrStringGrid, 1, k));
+        in.R[size_t(k - 1)] = EditedText(CellText(kontrStringGrid, 1, k), shown_.R[size_t(k - 1)]);
     const FormVerdict v = KontrFormOk(in, adding ? 0 : ownRec_);
     if (!v.Ok) {
         StatusBar1->showMessage(FromCp(v.Message));

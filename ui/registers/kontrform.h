@@ -4,6 +4,7 @@
 // that cancel puts back; it only looks keys up and never writes a register.
 #include <QDialog>
 
+#include "registers/courseforms.h"
 #include "registers/records.h"
 
 class QLineEdit;
@@ -30,4 +31,5 @@ private:
     bool adding;
     int32_t ownRec_;
     KontrRec tmpKontr;
+    KontrFormInput shown_;  // what the fields showed at opening
 };
