@@ -15,6 +15,10 @@ std::string LabelKey(std::string_view text) {
     return std::string(FirstLine(text).substr(0, EtikettKeyLen));
 }
 
+std::string StoredLabelKey(std::string_view text) {
+    return LabelKey(text.empty() ? EmptyEtikettText : text.substr(0, TEtikett::Capacity));
+}
+
 bool IsPictureLabel(std::string_view text, std::string* path) {
     const std::string_view line = FirstLine(text);
     const size_t at = UpperText(line).find(PictureMark);
