@@ -28,10 +28,6 @@ std::string EtikettPicturePath() {
     return path;
 }
 
-std::string PictureLoadFailedText(std::string_view path) {
-    return Cp("kan ej ladda filen \"") + std::string(path) + "\"";
-}
-
 NumberFieldRule EtikettCopiesField() {
     return {"kopior", 1, EtikettCopiesMax, false, std::nullopt};
 }

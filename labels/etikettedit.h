@@ -22,8 +22,6 @@ void SetEtikettText(std::string_view text);
 void SetEtikettPicture(std::string_view path);
 // The picture file of the working label, empty for a text label.
 std::string EtikettPicturePath();
-// "kan ej ladda filen \"path\"".
-std::string PictureLoadFailedText(std::string_view path);
 // The copies field as the dialog reads what was typed into it.
 NumberFieldRule EtikettCopiesField();
 // Whether a label other than record ownRec (0 when adding) has the key of text.

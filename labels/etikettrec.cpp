@@ -1,5 +1,6 @@
 #include "labels/etikettrec.h"
 
+#include "foundation/codepage.h"
 #include "foundation/textcase.h"
 
 void ClearRec(TEtikettRec& r) {
@@ -25,4 +26,8 @@ bool IsPictureLabel(std::string_view text, std::string* path) {
     if (at == std::string::npos) return false;
     if (path) *path = std::string(line.substr(at + PictureMark.size()));
     return true;
+}
+
+std::string PictureLoadFailedText(std::string_view path) {
+    return Cp("kan ej ladda filen \"") + std::string(path) + "\"";
 }

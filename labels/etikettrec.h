@@ -48,3 +48,6 @@ std::string StoredLabelKey(std::string_view text);
 // Whether the first line holds "BITMAP" in any mix of cases; the path is what
 // follows those six letters in the first line.
 bool IsPictureLabel(std::string_view text, std::string* path = nullptr);
+// "kan ej ladda filen \"path\"": a picture label's file is missing or no
+// picture that can be read.
+std::string PictureLoadFailedText(std::string_view path);

@@ -246,6 +246,13 @@ private slots:
         QCOMPARE(proposed, png);
         QCOMPARE(d.StatusBar1->currentMessage(), "kan ej ladda filen \"" + gone + "\"");
         QVERIFY(d.Image1->pixmap().isNull());
+        // Printed, it leaves its label empty and the status says which picture.
+        const int before = int(Pdfs().size());
+        QTest::mouseClick(d.printbtn, Qt::LeftButton);
+        QCOMPARE(int(Pdfs().size()), before + 1);
+        QVERIFY2(
+            d.StatusBar1->currentMessage().startsWith("kan ej ladda filen \"" + gone + "\"; PDF"),
+            qPrintable(d.StatusBar1->currentMessage()));
 
         // Cancel puts the label back as it was.
         d.reject();
