@@ -15,9 +15,10 @@
 //   (default 12). A name that matches no entry prints nothing.
 // banvima print labels ...: see cli/printlabels_cmd.h;
 // banvima print giro ...: see cli/giro_cmd.h.
-// Exit status: 0 when the job was printed, 1 when it failed or a name is
-// unknown, 2 on bad usage
-// or a data directory without course registers.
+// Exit status: 0 when the job was printed, 1 when it failed, a name is
+// unknown or a closing picture's file is there but could not be read (named
+// on standard error; the built-in picture is printed in its place), 2 on bad
+// usage or a data directory without course registers.
 #include <string>
 #include <vector>
 

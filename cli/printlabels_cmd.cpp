@@ -17,9 +17,6 @@
 
 namespace {
 
-// The most copies of one label the copies field of the label dialog holds.
-constexpr long MaxCopies = 999;
-
 // Copies 0: the setting's.
 struct Options : DataOptions, SheetPrintOptions {
     std::vector<std::string> Keys;
@@ -35,7 +32,7 @@ std::optional<int> Parse(const std::vector<std::string>& args, Options& o) {
         const std::string& a = args[i];
         std::string refused;
         if (TakeDataOption(args, i, o, refused) ||
-            TakeSheetPrintOption(args, i, o, MaxCopies, refused)) {
+            TakeSheetPrintOption(args, i, o, EtikettCopiesMax, refused)) {
             if (!refused.empty()) return UsageError(refused);
         } else if (a == "--all") {
             o.All = true;

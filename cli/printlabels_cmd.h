@@ -7,8 +7,10 @@
 //   (default: the current one), to that setting's printer or into FILE.pdf.
 //   K copies of each label (default: the setting's copies). The register and
 //   the environment file are only read.
-// Exit status: 0 when the labels were printed, 1 when printing failed or a
-// key is unknown, 2 on bad usage or a register that cannot be read.
+// Exit status: 0 when the labels were printed, 1 when printing failed, a
+// key is unknown or a picture label's file could not be read (named on
+// standard error; the other labels are printed), 2 on bad usage or a
+// register that cannot be read.
 #include <string>
 #include <vector>
 

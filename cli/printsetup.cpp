@@ -10,6 +10,7 @@
 #include "cli/terminaltext.h"
 #include "foundation/mymsg.h"
 #include "printing/currentsettings.h"
+#include "printing/picturefaults.h"
 #include "printing/printercapture.h"
 #include "printing/settingdefaults.h"
 
@@ -32,6 +33,7 @@ bool OpenEnvFileFor(int& n, uint8_t KonfigRec::*current) {
 }  // namespace
 
 CommandPrinting::CommandPrinting(const std::string& pdf) {
+    ClearUnreadablePictures();
     if (pdf.empty())
         print_ = std::make_unique<OffscreenPrinting>(DocumentsFolder);
     else
@@ -63,9 +65,14 @@ bool TakeSheetPrintOption(const std::vector<std::string>& args, size_t& i, Sheet
 }
 
 int PrintExitStatus(CommandPrinting& printing, bool printed, const char* whenNothing) {
-    const bool ok = printed && printing.Finish();
+    const bool written = printed && printing.Finish();
+    const std::vector<std::string>& unread = UnreadablePictures();
+    const bool ok = written && unread.empty();
     if (!MyMsg().Empty())
         std::fprintf(ok ? stdout : stderr, "%s\n", TerminalField(MyMsg().View()).c_str());
+    for (const std::string& name : unread)
+        std::fprintf(stderr, "banvima print: cannot read the picture %s; the print is incomplete\n",
+                     TerminalField(name).c_str());
     if (!printed && whenNothing) std::fprintf(stderr, "banvima print: %s\n", whenNothing);
     return ok ? 0 : 1;
 }

@@ -10,7 +10,7 @@
 #include "qtprint/qtprinterport.h"
 
 // Every document into the one PDF file pdf, or (pdf empty) the installed
-// printers.
+// printers; the list of unreadable pictures starts empty.
 class CommandPrinting {
 public:
     explicit CommandPrinting(const std::string& pdf);
@@ -35,10 +35,11 @@ struct SheetPrintOptions {
 bool TakeSheetPrintOption(const std::vector<std::string>& args, size_t& i, SheetPrintOptions& o,
                           long maxCopies, std::string& error);
 
-// The exit status of a print command: 0 when printed is true and the PDF
-// file (if any) was written, else 1. The status message goes to standard
-// output on success, to standard error otherwise; whenNothing (when given)
-// follows on standard error when nothing was printed.
+// The exit status of a print command: 0 when printed is true, the PDF file
+// (if any) was written and every picture could be read, else 1. The status
+// message goes to standard output on success, to standard error otherwise;
+// each picture left out is named on standard error, and whenNothing (when
+// given) follows there when nothing was printed.
 int PrintExitStatus(CommandPrinting& printing, bool printed, const char* whenNothing);
 
 // Report setting n (0: the current one) of the user's environment file

@@ -1,9 +1,8 @@
 #include "labels/etikettedit.h"
 
-#include <cctype>
-
 #include "foundation/codepage.h"
 #include "labels/etikettregister.h"
+#include "labels/keyedregister.h"
 #include "labels/labelprint.h"
 #include "printing/printengine.h"
 
@@ -29,23 +28,13 @@ std::string EtikettPicturePath() {
     return path;
 }
 
-std::string PictureLoadFailedText(std::string_view path) {
-    return Cp("kan ej ladda filen \"") + std::string(path) + "\"";
-}
-
-int32_t CopiesOfField(std::string_view field) {
-    int32_t n = 0;
-    for (char c : field) {
-        if (!std::isdigit(static_cast<unsigned char>(c)) || n > 99999) break;
-        n = n * 10 + (c - '0');
-    }
-    return n;
+NumberFieldRule EtikettCopiesField() {
+    return {"kopior", 1, EtikettCopiesMax, false, std::nullopt};
 }
 
 bool EtikettKeyTaken(std::string_view text, int32_t ownRec) {
-    int32_t found = 0;
-    FindKey(EtikettRegister().File, 1, found, IsamKeyStr(LabelKey(text)));
-    return IsamSuccess() && found != ownRec;
+    const int32_t found = RecOfKey(EtikettRegister().File, IsamKeyStr(StoredLabelKey(text)));
+    return found != 0 && found != ownRec;
 }
 
 void PrintEtikett(int32_t n, void* owner) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "labels/numberfield.h"
 #include "registers/eregmodel.h"
 
 // The status text when another label already has the same key.
@@ -13,6 +14,7 @@ inline constexpr const char* EtikettKeyTakenText =
 inline constexpr const char* EtikettPrintTitle = "etiketter";
 // The copies field holds at most this many digits.
 inline constexpr int EtikettCopiesDigits = 3;
+inline constexpr int32_t EtikettCopiesMax = 999;
 
 // Etk := text (lines joined by CR LF) cut to 240 characters.
 void SetEtikettText(std::string_view text);
@@ -20,10 +22,8 @@ void SetEtikettText(std::string_view text);
 void SetEtikettPicture(std::string_view path);
 // The picture file of the working label, empty for a text label.
 std::string EtikettPicturePath();
-// "kan ej ladda filen \"path\"".
-std::string PictureLoadFailedText(std::string_view path);
-// The copies field as a number: its leading digits, 0 without any.
-int32_t CopiesOfField(std::string_view field);
+// The copies field as the dialog reads what was typed into it.
+NumberFieldRule EtikettCopiesField();
 // Whether a label other than record ownRec (0 when adding) has the key of text.
 bool EtikettKeyTaken(std::string_view text, int32_t ownRec);
 // Prints the working label n times on the current label setting; nothing for

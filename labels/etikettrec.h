@@ -40,6 +40,14 @@ void ClearRec(TEtikettRec& r);
 std::string_view FirstLine(std::string_view text);
 // The first line cut to 30 characters.
 std::string LabelKey(std::string_view text);
+// What an empty label text is stored as.
+inline constexpr std::string_view EmptyEtikettText = "XXX";
+// The key a label of text is stored under: the text as the record holds it
+// (cut to 240 characters, an empty one filled) keyed by its first line.
+std::string StoredLabelKey(std::string_view text);
 // Whether the first line holds "BITMAP" in any mix of cases; the path is what
 // follows those six letters in the first line.
 bool IsPictureLabel(std::string_view text, std::string* path = nullptr);
+// "kan ej ladda filen \"path\"": a picture label's file is missing or no
+// picture that can be read.
+std::string PictureLoadFailedText(std::string_view path);

@@ -22,7 +22,7 @@ IsamKeyStr KeyOf(const TEtikettRec& r) {
 }
 
 void FillEmpty(TEtikettRec& r) {
-    if (r.Etk.Empty()) r.Etk = "XXX";
+    if (r.Etk.Empty()) r.Etk = EmptyEtikettText;
 }
 
 KeyedRegister<TEtikettRec> Ops() {

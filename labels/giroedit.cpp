@@ -12,6 +12,14 @@ int32_t GiroAmountMax(Tgirotyp kind) {
     return kind == postgiro ? 9999 : 999999;
 }
 
+NumberFieldRule GiroAmountField(Tgirotyp kind) {
+    return {"att betala", 0, GiroAmountMax(kind), true, 0};
+}
+
+NumberFieldRule GiroCopiesField() {
+    return {"kopior", 1, GiroCopiesMax, false, std::nullopt};
+}
+
 std::string GiroKeyTakenText(std::string_view key) {
     return Cp("Mottagare och littera finns redan registrerad. \"") + std::string(key) +
            Cp("\" Måste vara unik.");

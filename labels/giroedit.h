@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "labels/girorec.h"
+#include "labels/numberfield.h"
 
 // The fields of a form dialog, texts in 1252 with lines joined by CR LF.
 struct GiroFields {
@@ -27,6 +28,10 @@ inline constexpr int GiroLnrFieldMax = Strng_2::Capacity;
 // The highest amount of each kind's amount field, and the copies field.
 int32_t GiroAmountMax(Tgirotyp kind);
 inline constexpr int GiroCopiesMax = 99;
+// The amount field (whole kronor as AttBetala holds them; empty is 0) and
+// the copies field, as the dialogs read what was typed into them.
+NumberFieldRule GiroAmountField(Tgirotyp kind);
+NumberFieldRule GiroCopiesField();
 
 // "Mottagare och littera finns redan registrerad. \"key\" Måste vara unik."
 std::string GiroKeyTakenText(std::string_view key);

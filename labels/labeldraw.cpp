@@ -17,8 +17,9 @@ void LabelDraw(std::string_view text, const LabelRect& rect) {
     std::string path;
     if (IsPictureLabel(text, &path)) {
         const LabelSurface surface = CurrentLabelSurface();
-        PrDrawPictureFile(surface.X(rect.Left), surface.Y(rect.Top), surface.X(rect.Right),
-                          surface.Y(rect.Bottom), path);
+        if (!PrDrawPictureFile(surface.X(rect.Left), surface.Y(rect.Top), surface.X(rect.Right),
+                               surface.Y(rect.Bottom), path))
+            s.UnreadablePicture = path;
         return;
     }
     DrawFitted(text, {rect, true, FitAlign::Left});

@@ -7,6 +7,7 @@
 #include "foundation/codepage.h"
 #include "foundation/msgbox.h"
 #include "foundation/msgcodes.h"
+#include "foundation/mymsg.h"
 #include "foundation/numtext.h"
 #include "foundation/rounding.h"
 #include "labels/etikettrec.h"
@@ -116,6 +117,11 @@ void LabelPrintEnd() {
     LabelPrintState& s = LabelPrint();
     if (s.Started) printerexit(true);
     s.Started = false;
+    if (!s.UnreadablePicture.empty()) {
+        const std::string said = MyMsg().Str();
+        ShowMsg(MsgToStatus,
+                PictureLoadFailedText(s.UnreadablePicture) + (said.empty() ? "" : "; " + said));
+    }
     if (!s.HaveSaved) return;
     PrintSettings().Label = s.Saved;
     if (PrintSettings().Label.Etcopies <= 0) PrintSettings().Label.Etcopies = 1;

@@ -12,6 +12,7 @@
 // setting cannot hold a label; the run then places nothing more.
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "printing/labelsetting.h"
@@ -33,6 +34,9 @@ struct LabelPrintState {
     bool HaveSaved = false;  // between LabelPrintStart and LabelPrintEnd
     bool Started = false;    // the print job began
     bool Stuck = false;      // a fresh sheet's first position was refused
+    // The last picture label of the run whose file could not be read (its
+    // label is left empty); empty when every picture was drawn.
+    std::string UnreadablePicture;
 };
 
 LabelPrintState& LabelPrint();
@@ -55,12 +59,13 @@ bool LabelPrintStart(std::string_view title, void* owner);
 // Places the next copies labels and calls draw for each.
 void LabelPrintNext(const LabelDrawOp& draw, std::string_view data);
 // Ends the job (no footer) and restores the label setting, copies at least 1.
+// When a picture could not be read, the status message says so first, then
+// what the job's end put there (the message has room for 160 characters).
 void LabelPrintEnd();
 
 // The label draw operation: a picture label's picture stretched over the
-// rectangle, or the text in the first of the fonts B, N, S, b, n, s in which
-// it fits, centred; a text that fits none is drawn from the top-left corner
-// in s.
+// rectangle (nothing when it cannot be read), or the text in the first of the fonts B, N, S, b, n,
+// s in which it fits, centred; a text that fits none is drawn from the top-left corner in s.
 void LabelDraw(std::string_view text, const LabelRect& rect);
 // The number of fonts tried before the text is drawn.
 inline constexpr int LabelFontTries = 6;

@@ -5,6 +5,7 @@
 #include "printing/builtinpictures.h"
 #include "printing/currentsettings.h"
 #include "printing/jobstate.h"
+#include "printing/picturefaults.h"
 #include "printing/picturefile.h"
 #include "printing/printjob.h"
 #include "printing/prpictures.h"
@@ -56,13 +57,18 @@ bool TryColumns(const PictureArea& a, PictureRows& r, int k, int w0, int h0, int
 }
 
 // The picture of a slot: its file when that exists and can be read, else the
-// built-in picture of the slot; the name shown is the one used.
+// built-in picture of the slot; the name shown is the one used. A file that
+// is there but cannot be read is noted: the built-in picture is not the one
+// the setting asks for.
 Picture SlotPicture(int slot, const PictureSlot& s, std::string& shown) {
     std::string name = FieldText(s.FileName);
     Picture p;
-    if (PictureFileExists(name) && LoadPictureFile(name, p)) {
-        shown = name.substr(0, ShownNameLimit);
-        return p;
+    if (PictureFileExists(name)) {
+        if (LoadPictureFile(name, p)) {
+            shown = name.substr(0, ShownNameLimit);
+            return p;
+        }
+        NoteUnreadablePicture(name);
     }
     shown = BuiltinPictureName(slot);
     return BuiltinPicture(slot);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "printing/jobstate.h"
+#include "printing/picturefaults.h"
 #include "printing/picturefile.h"
 
 void PrStretchBitmap(const Picture& bitmap, double vscale, double hscale) {
@@ -25,7 +26,10 @@ void PrDrawPicture(int x1, int y1, int x2, int y2, const Picture& picture) {
 
 bool PrDrawPictureFile(int x1, int y1, int x2, int y2, std::string_view name) {
     Picture p;
-    if (!LoadPictureFile(name, p)) return false;
+    if (!LoadPictureFile(name, p)) {
+        NoteUnreadablePicture(name);
+        return false;
+    }
     PrDrawPicture(x1, y1, x2, y2, p);
     return true;
 }

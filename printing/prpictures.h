@@ -11,5 +11,6 @@ void PrStretchBitmap(const Picture& bitmap, double vscale, double hscale);
 // Draws the picture stretched into the pixels x1..x2-1, y1..y2-1.
 void PrDrawPicture(int x1, int y1, int x2, int y2, const Picture& picture);
 // Loads the picture file (1252 name) and draws it stretched into the
-// rectangle; false when the file cannot be read (nothing is drawn).
+// rectangle; false when the file cannot be read (nothing is drawn, the name
+// is noted among the unreadable pictures).
 bool PrDrawPictureFile(int x1, int y1, int x2, int y2, std::string_view name);

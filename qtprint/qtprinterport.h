@@ -19,6 +19,7 @@ class QtPageRecorder;
 
 #include "foundation/nativepath.h"
 #include "printing/printerport.h"
+#include "qtprint/qtpicturereader.h"
 
 // The user's documents folder, asked each time the "PDF" printer needs its
 // folder (the program's own lookup lives above this library); empty when none.
@@ -108,7 +109,8 @@ QtPrinterPort* InstalledQtPrinterPort();
 // Printing for the command line: the toolkit on the offscreen platform (made
 // here when the process has none yet), the port installed, and every document
 // printed while this lives gathered into the PDF file path (so no documents
-// folder is needed).
+// folder is needed). Both forms read picture files of every format the window
+// program prints while they live.
 // The toolkit for a process that has none yet, on the offscreen platform
 // unless the caller chose one; null when there is one already.
 std::unique_ptr<QGuiApplication> OffscreenApplication();
@@ -123,6 +125,8 @@ public:
 
 private:
     std::unique_ptr<QGuiApplication> app_;
+    QtPictureReader pictures_;
+    PictureReaderPortScope picturesInstalled_{&pictures_};
     bool finished_ = false;
 };
 
@@ -136,4 +140,6 @@ public:
 
 private:
     std::unique_ptr<QGuiApplication> app_;
+    QtPictureReader pictures_;
+    PictureReaderPortScope picturesInstalled_{&pictures_};
 };

@@ -10,14 +10,6 @@
 
 namespace {
 
-TEST(CopiesOfField, LeadingDigitsCount) {
-    struct {
-        const char* field;
-        int32_t want;
-    } cases[] = {{"1", 1}, {"12", 12}, {"3x", 3}, {"x3", 0}, {"", 0}, {" 4", 0}, {"999", 999}};
-    for (auto& c : cases) EXPECT_EQ(CopiesOfField(c.field), c.want) << c.field;
-}
-
 TEST(SetEtikettText, CutsTo240AndMarksPictures) {
     ResetCore();
     SetEtikettText(std::string(300, 'a'));
@@ -76,6 +68,18 @@ TEST_F(EtikettPrintTest, AKeyTakenByAnotherLabelIsFoundButNotItsOwn) {
     EXPECT_TRUE(EtikettKeyTaken("Anna\r\nannan", 0));
     EXPECT_FALSE(EtikettKeyTaken("Anna\r\nannan", rec));
     EXPECT_FALSE(EtikettKeyTaken("Bo", 0));
+}
+
+TEST_F(EtikettPrintTest, AnEmptyLabelIsLookedUpUnderTheKeyItIsStoredUnder) {
+    const int32_t rec = Add("");
+    EXPECT_EQ(EtikettRegister().Etikett.Etk.View(), EmptyEtikettText);
+    EXPECT_TRUE(EtikettKeyTaken("", 0));
+    EXPECT_TRUE(EtikettKeyTaken("XXX\r\nannan rad", 0));
+    EXPECT_FALSE(EtikettKeyTaken("", rec));
+    // A text whose first line is empty keeps that empty key.
+    const int32_t blank = Add("\r\nGatan 1");
+    EXPECT_TRUE(EtikettKeyTaken("\r\nGatan 2", 0));
+    EXPECT_FALSE(EtikettKeyTaken("\r\nGatan 2", blank));
 }
 
 TEST_F(EtikettPrintTest, TheDialogPrintsTheLabelNTimesInARow) {

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "foundation/mymsg.h"
 #include "labels/labelprint.h"
+#include "printing/picturefaults.h"
 #include "printing/print_engine_fixture.h"
 
 namespace {
@@ -102,6 +104,23 @@ TEST_F(LabelDrawTest, APictureLabelIsStretchedOverItsRectangle) {
         EXPECT_EQ(p.y2, 320);
         EXPECT_EQ(p.width, 8);
     }
+}
+
+TEST_F(LabelDrawTest, APictureThatCannotBeReadLeavesItsLabelEmptyAndIsNamed) {
+    const std::string dir = std::string(BV_SOURCE_DIR) + "/tests/data/pictures/";
+    ClearUnreadablePictures();
+    ResetMyMsg();
+    ASSERT_TRUE(LabelPrintStart("etiketter", &owner));
+    for (const char* name : {"notjpeg.jpg", "saknas.jpg", "notjpeg.jpg", "red8x4.jpg"})
+        LabelDraw("BITMAP" + dir + name, label);
+    LabelPrintEnd();
+    EXPECT_EQ(Rec().pictures.size(), 1u);
+    EXPECT_EQ(UnreadablePictures(),
+              (std::vector<std::string>{dir + "notjpeg.jpg", dir + "saknas.jpg"}));
+    // The status message says so before what the end of the job put there.
+    EXPECT_EQ(MyMsg().Str().rfind("kan ej ladda filen \"" + dir + "notjpeg.jpg\"", 0), 0u)
+        << MyMsg().Str();
+    ClearUnreadablePictures();
 }
 
 TEST_F(LabelDrawTest, AtPrinterResolutionTheSurfaceIsScaled) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <sstream>
 
 #include "foundation/codepage.h"
 #include "labels/etikettregister.h"
@@ -58,6 +59,14 @@ protected:
                           "HOME='" + dir + "' XDG_CONFIG_HOME='" + dir + "/cfg'");
     }
     std::string Pdf(const char* name) const { return dir + "/" + name; }
+    // The picture fixture copied to a short path beside the folder: a label's
+    // key is its first 30 characters, "BITMAP" and the path.
+    std::string Picture(const char* fixture, const char* as) const {
+        const std::string to = std::filesystem::path(dir).parent_path().string() + "/" + as;
+        std::filesystem::copy_file(std::string(BV_SOURCE_DIR) + "/tests/data/pictures/" + fixture,
+                                   to, std::filesystem::copy_options::overwrite_existing);
+        return to;
+    }
 };
 
 TEST_F(PrintLabelsCommandTest, SheetsFillByTheLabelSettingAndCopies) {
@@ -117,6 +126,64 @@ TEST_F(PrintLabelsCommandTest, RefusalsSayWhyAndWriteNothing) {
     }
     EXPECT_FALSE(std::filesystem::exists(Pdf("a.pdf")));
     EXPECT_EQ(Bytes(dat), before);
+}
+
+// The pictures pdfimages lists in the file, one line each.
+std::vector<std::string> PdfImages(const std::string& pdf) {
+    std::vector<std::string> rows;
+    const std::string out = CommandOutput("pdfimages -list '" + pdf + "' 2>&1");
+    std::istringstream lines(out);
+    std::string line;
+    // Two heading lines, then one line per picture.
+    for (int n = 0; std::getline(lines, line); ++n)
+        if (n >= 2 && !line.empty()) rows.push_back(line);
+    return rows;
+}
+
+TEST_F(PrintLabelsCommandTest, PictureLabelsOfEveryFormatArePrinted) {
+    MakeLabels(
+        0, {"BITMAP" + Picture("red8x4.jpg", "r.jpg"), "BITMAP" + Picture("blue6x4.png", "b.png"),
+            "BITMAP" + Picture("green5x3.bmp", "g.bmp"), "Text\r\nGatan 1"});
+    const std::string pdf = Pdf("bilder.pdf");
+    BanvimaOutcome r = Banvima("--all --pdf '" + pdf + "'");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("PDF-fil sparad"), std::string::npos) << r.out;
+    const std::vector<std::string> images = PdfImages(pdf);
+    ASSERT_EQ(images.size(), 3u) << CommandOutput("pdfimages -list '" + pdf + "'");
+    // Each picture at its own size: 8x4, 6x4 and 5x3 pixels.
+    std::string sizes;
+    for (const std::string& row : images) {
+        std::istringstream cols(row);
+        std::string page, num, type, width, height;
+        cols >> page >> num >> type >> width >> height;
+        sizes += width + "x" + height + " ";
+    }
+    for (const char* size : {"8x4 ", "6x4 ", "5x3 "})
+        EXPECT_NE(sizes.find(size), std::string::npos) << sizes;
+}
+
+TEST_F(PrintLabelsCommandTest, APictureThatCannotBeReadIsNamedAndThePrintIsIncomplete) {
+    const std::string folder = std::filesystem::path(dir).parent_path().string();
+    std::ofstream(folder + "/x.bmp") << "no picture";
+    struct {
+        std::string file;
+    } cases[] = {{folder + "/x.bmp"}, {Picture("notjpeg.jpg", "n.jpg")}, {folder + "/s.png"}};
+    int i = 0;
+    for (auto& c : cases) {
+        ResetCore();
+        for (const auto& f : std::filesystem::directory_iterator(dir))
+            if (f.path().filename().string().rfind("Etikett", 0) == 0)
+                std::filesystem::remove(f.path());
+        MakeLabels(0, {"BITMAP" + c.file, "BITMAP" + Picture("blue6x4.png", "b.png")});
+        const std::string pdf = Pdf(("t" + std::to_string(i++) + ".pdf").c_str());
+        BanvimaOutcome r = Banvima("--all --pdf '" + pdf + "'");
+        EXPECT_EQ(r.status, 1) << c.file << "\n" << r.out;
+        EXPECT_NE(r.out.find("cannot read the picture " + c.file + "; the print is incomplete"),
+                  std::string::npos)
+            << r.out;
+        // The labels that could be printed are there.
+        EXPECT_EQ(PdfImages(pdf).size(), 1u) << c.file;
+    }
 }
 
 TEST_F(PrintLabelsCommandTest, AFolderWithoutLabelsIsReportedAndNotGivenARegister) {

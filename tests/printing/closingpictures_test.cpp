@@ -5,6 +5,7 @@
 
 #include "print_engine_fixture.h"
 #include "printing/builtinpictures.h"
+#include "printing/picturefaults.h"
 
 namespace {
 
@@ -139,4 +140,26 @@ TEST_F(PrintEngine, ClosingPicturesOfActiveSlotsAreDrawnFramedBelowTheLastLine) 
     EXPECT_FALSE(Rec().pictures[1].monochrome);
     EXPECT_EQ(dialog.state.texts[TrapportText::Status5], "PrBildres4");
     printerexit(false);
+}
+
+TEST_F(PrintEngine, AClosingPictureThatIsThereButCannotBeReadIsNotedAndReplaced) {
+    ClearUnreadablePictures();
+    ReportSetting& s = PrintSettings().Report;
+    const std::string broken = std::string(BV_SOURCE_DIR) + "/tests/data/pictures/notjpeg.jpg";
+    for (int i = 0; i < 5; ++i) s.Pictures[i].Active = 0;
+    s.Pictures[0].Active = 1;
+    s.Pictures[0].Divisor = 6;
+    SetFieldText(s.Pictures[0].FileName, broken);
+    s.Pictures[2].Active = 1;
+    s.Pictures[2].Divisor = 6;
+    SetFieldText(s.Pictures[2].FileName, "/no/such/picture.jpg");
+    ASSERT_TRUE(Start());
+    PrClosingPictures();
+    printerexit(false);
+    // Both print their slot's built-in picture; only the one that is there
+    // and could not be read is a picture missing from the paper.
+    ASSERT_EQ(Rec().pictures.size(), 2u);
+    EXPECT_EQ(Rec().pictures[0].width, 236);
+    EXPECT_EQ(UnreadablePictures(), std::vector<std::string>{broken});
+    ClearUnreadablePictures();
 }

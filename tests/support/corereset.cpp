@@ -17,12 +17,14 @@
 #include "printing/currentsettings.h"
 #include "printing/jobstate.h"
 #include "printing/loglist.h"
+#include "printing/picturefaults.h"
 #include "registers/coursedata.h"
 
 void ResetCore() {
     // Jobs first: dropping one may still reach the settings and the status.
     ResetLogList();
     ResetPrintJob();
+    ClearUnreadablePictures();
     ResetLabelPrint();
     ResetPrintSettings();
     // The course data holds handles into the engine; both go together.

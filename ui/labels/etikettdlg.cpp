@@ -4,7 +4,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -23,7 +22,7 @@
 #include "qtprint/qtprinterdevice.h"
 #include "ui/foundation/picturedialog.h"
 #include "ui/foundation/qttext.h"
-#include "ui/foundation/updown.h"
+#include "ui/foundation/spinedit.h"
 
 namespace {
 
@@ -76,17 +75,12 @@ TEtikettDlg::TEtikettDlg(bool, int32_t ownRec, QWidget* parent)
     Image1->setFixedSize(S(420), S(110));
     Image1->setCursor(Qt::PointingHandCursor);
 
-    Edit1 = new QLineEdit(this);
+    Edit1 = new TSpinEdit(this);
     Edit1->setObjectName("Edit1");
     Edit1->setMaxLength(EtikettCopiesDigits);
-    Edit1->setFixedWidth(S(48));
-    UpDown1 = new TUpDown(this);
-    UpDown1->setObjectName("UpDown1");
-    // The control places its arrows by its size and has no size of its own.
-    UpDown1->setFixedSize(S(17), Edit1->sizeHint().height());
-    UpDown1->setRange(1, 999);
-    UpDown1->setAssociate(Edit1);
-    UpDown1->setPosition(1);
+    Edit1->setFixedWidth(S(64));
+    Edit1->setRange(EtikettCopiesField().Min, EtikettCopiesField().Max);
+    Edit1->setValue(1);
 
     printbtn = new QPushButton(U("S&kriv"), this);
     printbtn->setObjectName("printbtn");
@@ -113,7 +107,6 @@ TEtikettDlg::TEtikettDlg(bool, int32_t ownRec, QWidget* parent)
     auto* copies = new QHBoxLayout;
     copies->addWidget(new QLabel(U("kopior"), this));
     copies->addWidget(Edit1);
-    copies->addWidget(UpDown1);
     copies->addStretch();
     copies->addWidget(printbtn);
     copies->addWidget(okButton);
@@ -191,8 +184,15 @@ void TEtikettDlg::PictureClick() {
 
 void TEtikettDlg::PrintClick() {
     TakeText();
+    const NumberFieldValue copies = ReadNumberField(ToCp(Edit1->text()), EtikettCopiesField());
+    if (!copies.Ok) {
+        StatusBar1->showMessage(FromCp(copies.Refusal));
+        ShortBeep();
+        Edit1->setFocus();
+        return;
+    }
     MyMsg() = "";
-    PrintEtikett(CopiesOfField(ToCp(Edit1->text())), this);
+    PrintEtikett(copies.Value, this);
     if (!MyMsg().View().empty()) StatusBar1->showMessage(FromCp(MyMsg().View()));
 }
 

@@ -9,11 +9,10 @@
 
 #include "labels/etikettrec.h"
 
-class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QStatusBar;
-class TUpDown;
+class TSpinEdit;
 
 // The picture area: a click asks for a picture file.
 class TPictureArea : public QLabel {
@@ -35,8 +34,7 @@ public:
 
     QPlainTextEdit* etikettMemo;
     TPictureArea* Image1;
-    QLineEdit* Edit1;
-    TUpDown* UpDown1;
+    TSpinEdit* Edit1;  // the copies, with its up/down arrows
     QPushButton* printbtn;
     QPushButton* okButton;
     QPushButton* cancelButton;

@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QStatusBar>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -21,12 +20,17 @@
 #include "qtprint/qtfont.h"
 #include "ui/app/pictures.h"
 #include "ui/foundation/qttext.h"
+#include "ui/foundation/spinedit.h"
 
 namespace {
 
 QString U(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
+
+// Room for the largest amount with öre and spaces typed, so that what is
+// typed reaches the check whole and is refused there, not cut.
+constexpr int NumberFieldLength = 12;
 
 TGiroRec& Working() {
     return GiroRegister().Giro;
@@ -182,9 +186,10 @@ void TGiroDlg::Build() {
 
     kopior = new QGroupBox(U("&kopior"), this);
     kopior->setObjectName("kopior");
-    SpinEdit1 = new QSpinBox(kopior);
+    SpinEdit1 = new TSpinEdit(kopior);
     SpinEdit1->setObjectName("SpinEdit1");
     SpinEdit1->setRange(1, GiroCopiesMax);
+    SpinEdit1->setMaxLength(NumberFieldLength);
     SpinEdit1->setValue(1);
     auto* copies = new QHBoxLayout(kopior);
     copies->addWidget(SpinEdit1);
@@ -242,9 +247,10 @@ QWidget* TGiroDlg::FieldsPanel() {
     ReferensEdit = nullptr;
     if (kind_ == postgiro) ReferensEdit = LineField(panel, "Edit1", GiroLineFieldMax, large);
     EgetKontoEdit = LineField(panel, look.EgetKonto, GiroLineFieldMax, medium);
-    AttBetalaEdit = new QSpinBox(panel);
+    AttBetalaEdit = new TSpinEdit(panel);
     AttBetalaEdit->setObjectName(look.AttBetala);
     AttBetalaEdit->setRange(0, GiroAmountMax(kind_));
+    AttBetalaEdit->setMaxLength(NumberFieldLength);
     AttBetalaEdit->setSingleStep(5);
     AttBetalaEdit->setFont(large);
     AttBetalaEdit->setToolTip(U("ange eventuell summa att betala i hela kronor"));
@@ -272,8 +278,14 @@ QWidget* TGiroDlg::FieldsPanel() {
     return panel;
 }
 
-GiroFields TGiroDlg::Fields() const {
-    GiroFields f;
+bool TGiroDlg::ReadFields(GiroFields& f) {
+    const NumberFieldValue amount =
+        ReadNumberField(ToCp(AttBetalaEdit->text()), GiroAmountField(kind_));
+    if (!amount.Ok) {
+        Refuse(amount.Refusal);
+        AttBetalaEdit->setFocus();
+        return false;
+    }
     f.Text = ToCp(TextOf(gtxtEdit));
     f.Address = ToCp(TextOf(gadrtxtEdit));
     f.TillG = ToCp(TillGEdit->text());
@@ -282,8 +294,16 @@ GiroFields TGiroDlg::Fields() const {
     f.EgetKonto = ToCp(EgetKontoEdit->text());
     // The reference is edited in the postgiro form only; the others keep it.
     f.Referens = ReferensEdit ? ToCp(ReferensEdit->text()) : Working().Referens.Str();
-    f.Amount = AttBetalaEdit->value();
-    return f;
+    f.Amount = amount.Value;
+    return true;
+}
+
+int32_t TGiroDlg::ReadCopies() {
+    const NumberFieldValue n = ReadNumberField(ToCp(SpinEdit1->text()), GiroCopiesField());
+    if (n.Ok) return n.Value;
+    Refuse(n.Refusal);
+    SpinEdit1->setFocus();
+    return 0;
 }
 
 void TGiroDlg::ShowFields() {
@@ -304,7 +324,8 @@ void TGiroDlg::Refuse(const std::string& cp1252) {
 }
 
 void TGiroDlg::accept() {
-    const GiroFields f = Fields();
+    GiroFields f;
+    if (!ReadFields(f)) return;
     const std::string refused = GiroCheckText(f, ownRec_);
     if (!refused.empty()) {
         Refuse(refused);
@@ -320,8 +341,12 @@ void TGiroDlg::reject() {
 }
 
 void TGiroDlg::PrintClick() {
-    StoreGiroFields(Fields(), kind_, Working());
+    GiroFields f;
+    if (!ReadFields(f)) return;
+    const int32_t copies = ReadCopies();
+    if (copies <= 0) return;
+    StoreGiroFields(f, kind_, Working());
     MyMsg() = "";
-    PrintGiro(kind_, SpinEdit1->value(), this);
+    PrintGiro(kind_, copies, this);
     if (!MyMsg().View().empty()) StatusBar1->showMessage(FromCp(MyMsg().View()));
 }

@@ -13,9 +13,9 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSpinBox;
 class QStatusBar;
 class QTextEdit;
+class TSpinEdit;
 
 class TGiroDlg : public QDialog {
     Q_OBJECT
@@ -31,10 +31,10 @@ public:
     QLineEdit* MottagareEdit;
     QLineEdit* LnrEdit;
     QLineEdit* EgetKontoEdit;
-    QSpinBox* AttBetalaEdit;
+    TSpinEdit* AttBetalaEdit;
     QLineEdit* ReferensEdit;  // the postgiro form's only
     QGroupBox* kopior;
-    QSpinBox* SpinEdit1;
+    TSpinEdit* SpinEdit1;
     QPushButton* okButton;
     QPushButton* cancelButton;
     QPushButton* printButton;
@@ -47,7 +47,11 @@ public:
 private:
     void Build();
     QWidget* FieldsPanel();
-    GiroFields Fields() const;
+    // The fields as typed; false (the refusal shown, the field focused) when
+    // the amount is not one the form holds.
+    bool ReadFields(GiroFields& f);
+    // The copies typed; 0 (refused as above) when they are no number of copies.
+    int32_t ReadCopies();
     void ShowFields();
     void Refuse(const std::string& cp1252);
     Tgirotyp kind_;

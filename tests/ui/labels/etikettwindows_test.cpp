@@ -28,6 +28,7 @@
 #include "tests/support/pdfsetup.h"
 #include "ui/foundation/qtfoundationports.h"
 #include "ui/foundation/qttext.h"
+#include "ui/foundation/spinedit.h"
 #include "ui/labels/etikettdlg.h"
 #include "ui/labels/etikettregform.h"
 #include "ui/printing/trapportdlg.h"
@@ -160,6 +161,60 @@ private slots:
         Shot(&w, "etikettregform");
     }
 
+    void aSecondLabelWithTheStoredKeyOfAnotherIsRefusedInTheDialog() {
+        TEEtikettRegForm w(nullptr);
+        w.show();
+        // An empty label is stored as "XXX"; a first line left empty keeps an
+        // empty key. Each second one is refused in its dialog, which stays.
+        for (const char* text : {"", "\nGatan 1"}) {
+            for (int round = 0; round < 2; ++round) {
+                bool stayed = false;
+                QString said;
+                InDialog([&](TEtikettDlg* d) {
+                    d->etikettMemo->setPlainText(QString::fromUtf8(text));
+                    QTest::mouseClick(d->okButton, Qt::LeftButton);
+                    stayed = d->isVisible();
+                    said = d->StatusBar1->currentMessage();
+                    if (stayed) QTest::mouseClick(d->cancelButton, Qt::LeftButton);
+                });
+                ResetMyMsg();
+                QTest::mouseClick(w.newbtn, Qt::LeftButton);
+                QCOMPARE(stayed, round == 1);
+                if (round == 1) QCOMPARE(said, FromCp(Cp(EtikettKeyTakenText)));
+                // Nothing failed to be stored behind the dialog's back.
+                QVERIFY2(MyMsg().Empty(), MyMsg().Str().c_str());
+            }
+        }
+        QCOMPARE(w.ERegListBox->count(), 2);
+        QCOMPARE(UsedRecs(EtikettRegister().File), 2);
+    }
+
+    void copiesThatAreNoNumberPrintNothingAndSaySo() {
+        ClearRec(EtikettRegister().Etikett);
+        TEtikettDlg d(true, 0, nullptr);
+        d.show();
+        d.etikettMemo->setPlainText("Bo Ek");
+        struct {
+            const char* typed;
+            const char* said;
+        } cases[] = {
+            {"3x", "kopior: \"3x\" är inget heltal"},
+            {"", "kopior: fältet är tomt, ange 1 till 999"},
+            {"0", "kopior: \"0\" går inte, ange 1 till 999"},
+        };
+        const int before = int(Pdfs().size());
+        for (auto& c : cases) {
+            d.Edit1->setText("");
+            QTest::keyClicks(d.Edit1, c.typed);
+            QTest::mouseClick(d.printbtn, Qt::LeftButton);
+            QCOMPARE(d.StatusBar1->currentMessage(), QString::fromUtf8(c.said));
+            QCOMPARE(d.Edit1->text(), QString::fromUtf8(c.typed));
+        }
+        QCOMPARE(int(Pdfs().size()), before);
+        QVERIFY(d.isVisible());
+        d.reject();
+    }
+
     void aPictureIsChosenShownAndAMissingOneSaidSo() {
         const QString png = tmp.path() + "/logga.png";
         QImage img(80, 40, QImage::Format_RGB32);
@@ -191,6 +246,13 @@ private slots:
         QCOMPARE(proposed, png);
         QCOMPARE(d.StatusBar1->currentMessage(), "kan ej ladda filen \"" + gone + "\"");
         QVERIFY(d.Image1->pixmap().isNull());
+        // Printed, it leaves its label empty and the status says which picture.
+        const int before = int(Pdfs().size());
+        QTest::mouseClick(d.printbtn, Qt::LeftButton);
+        QCOMPARE(int(Pdfs().size()), before + 1);
+        QVERIFY2(
+            d.StatusBar1->currentMessage().startsWith("kan ej ladda filen \"" + gone + "\"; PDF"),
+            qPrintable(d.StatusBar1->currentMessage()));
 
         // Cancel puts the label back as it was.
         d.reject();

@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -31,6 +30,7 @@
 #include "tests/support/pdfsetup.h"
 #include "ui/foundation/qtfoundationports.h"
 #include "ui/foundation/qttext.h"
+#include "ui/foundation/spinedit.h"
 #include "ui/labels/girodlg.h"
 #include "ui/labels/giroregform.h"
 #include "ui/printing/trapportdlg.h"
@@ -158,7 +158,7 @@ private slots:
             QCOMPARE(d.AttBetalaEdit->singleStep(), 5);
             QCOMPARE(d.SpinEdit1->minimum(), 1);
             QCOMPARE(d.SpinEdit1->maximum(), 99);
-            QCOMPARE(d.SpinEdit1->value(), 1);
+            QCOMPARE(d.SpinEdit1->text(), QString("1"));
             // The large label font (Courier New 16) and the medium one (12).
             const PrinterSetupBlock& fonts = PrintSettings().Label.PrinterSetup;
             const QFont large = FontOf(fonts.LargeFont), medium = FontOf(fonts.MediumFont);
@@ -257,7 +257,7 @@ private slots:
             w.ERegListBox->item(0)->setSelected(true);
             InDialog([&](TGiroDlg* d) {
                 QCOMPARE(d->MottagareEdit->text(), QString("Kompassen"));
-                QCOMPARE(d->AttBetalaEdit->value(), 150);
+                QCOMPARE(d->AttBetalaEdit->text(), QString("150"));
                 d->MottagareEdit->setText("Annan");
                 d->AttBetalaEdit->setValue(0);
                 QTest::mouseClick(d->cancelButton, Qt::LeftButton);
@@ -280,6 +280,69 @@ private slots:
             QCOMPARE(w.ERegListBox->count(), 0);
             QCOMPARE(w.StatusBar1->currentMessage(), QString("Girot \"Kompassen_A\", raderad..."));
         }
+    }
+
+    void typedAmountsAreTakenWholeOrRefusedNamingTheField() {
+        struct {
+            Tgirotyp kind;
+            const char* typed;
+            const char* stored;   // AttBetala after OK
+            const char* refusal;  // the status text, UTF-8; empty when stored
+        } cases[] = {
+            {plusgiro, "250", "250", ""},
+            {plusgiro, "250,00", "250", ""},
+            {plusgiro, "", "", ""},
+            {bankgiro, "", "0", ""},
+            {plusgiro, "250,50", "",
+             "att betala: \"250,50\" har öre, men blanketten tar summan i hela kronor"},
+            {bankgiro, "12a", "",
+             "att betala: \"12a\" är ingen summa, skriv hela kronor med siffror"},
+            {postgiro, "10000", "", "att betala: \"10000\" går inte, ange 0 till 9999"},
+        };
+        for (auto& c : cases) {
+            Open(c.kind);
+            ClearRec(GiroRegister().Giro);
+            GiroRegister().Giro.AttBetala = "7";
+            TGiroDlg d(c.kind, 0, nullptr);
+            d.show();
+            d.MottagareEdit->setText("Kompassen");
+            d.AttBetalaEdit->setText("");
+            QTest::keyClicks(d.AttBetalaEdit, c.typed);
+            QTest::mouseClick(d.okButton, Qt::LeftButton);
+            const bool refused = *c.refusal != 0;
+            QVERIFY2(d.isVisible() == refused, c.typed);
+            if (refused) {
+                QCOMPARE(d.StatusBar1->currentMessage(), QString::fromUtf8(c.refusal));
+                // Nothing stored, and the typed text is still there to mend.
+                QCOMPARE(GiroRegister().Giro.AttBetala.Str(), std::string("7"));
+                QCOMPARE(d.AttBetalaEdit->text(), QString::fromUtf8(c.typed));
+                d.reject();
+            } else {
+                QCOMPARE(GiroRegister().Giro.AttBetala.Str(), std::string(c.stored));
+            }
+        }
+    }
+
+    void copiesThatAreNoNumberPrintNothingAndSaySo() {
+        Open(plusgiro);
+        ClearRec(GiroRegister().Giro);
+        TGiroDlg d(plusgiro, 0, nullptr);
+        d.show();
+        d.AttBetalaEdit->setValue(100);
+        d.SpinEdit1->setText("");
+        QTest::keyClicks(d.SpinEdit1, "2x");
+        const int before = int(Pdfs().size());
+        QTest::mouseClick(d.printButton, Qt::LeftButton);
+        QCOMPARE(int(Pdfs().size()), before);
+        QCOMPARE(d.StatusBar1->currentMessage(),
+                 QString::fromUtf8("kopior: \"2x\" är inget heltal"));
+        QVERIFY(GiroRegister().Giro.AttBetala.Empty());
+        // The arrows step a number by 5 and leave text that is none alone.
+        d.AttBetalaEdit->stepBy(1);
+        QCOMPARE(d.AttBetalaEdit->text(), QString("105"));
+        d.SpinEdit1->stepBy(1);
+        QCOMPARE(d.SpinEdit1->text(), QString("2x"));
+        d.reject();
     }
 
     void aPostgiroFormIsEditedInThePlusgiroWindow() {

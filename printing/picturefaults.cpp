@@ -1,0 +1,25 @@
+#include "printing/picturefaults.h"
+
+#include <algorithm>
+
+namespace {
+
+std::vector<std::string>& Names() {
+    static std::vector<std::string> names;
+    return names;
+}
+
+}  // namespace
+
+void NoteUnreadablePicture(std::string_view name) {
+    std::vector<std::string>& names = Names();
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.emplace_back(name);
+}
+
+const std::vector<std::string>& UnreadablePictures() {
+    return Names();
+}
+
+void ClearUnreadablePictures() {
+    Names().clear();
+}
