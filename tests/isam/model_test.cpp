@@ -88,7 +88,7 @@ public:
                     ASSERT_TRUE(r.Sound()) << c_ << ", step " << step << "\n" << Problems(r);
                     ASSERT_EQ(UsedRecs(fb_), int32_t(entries_.size()));
                     const KeyHeader h = peek.Header();
-                    ASSERT_EQ(h.KeyCount, int32_t(entries_.size()));
+                    ASSERT_EQ(int32_t(h.KeyCount), int32_t(entries_.size()));
                     rootChanges_ += h.RootPage != last.RootPage;
                     pagesFreed_ += h.FreeCount > last.FreeCount;
                     pagesReused_ += h.FreeCount < last.FreeCount;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <random>
 #include <set>
+#include <type_traits>
 
 #include "engine_harness.h"
 #include "foundation/codepage.h"
@@ -90,9 +91,24 @@ struct Image {
     explicit Image(const FileSet& s)
         : Dat(s.Files.at(Names.Dat)), Ix(s.Files.at(Names.Ix)), Dia(s.Files.at(Names.Dia)) {}
 
+    // A 32-bit field at any offset: the files' integers need not be aligned.
+#pragma pack(push, 1)
+    struct Int32At {
+        int32_t V;
+        Int32At& operator=(int32_t x) {
+            V = x;
+            return *this;
+        }
+        operator int32_t() const { return V; }
+    };
+#pragma pack(pop)
     template <class T>
-    T& At(std::vector<uint8_t>& b, int64_t offset) {
-        return *reinterpret_cast<T*>(b.data() + offset);
+    using Cell = std::conditional_t<std::is_same_v<T, int32_t>, Int32At, T>;
+
+    template <class T>
+    Cell<T>& At(std::vector<uint8_t>& b, int64_t offset) {
+        static_assert(alignof(Cell<T>) == 1, "only packed layouts may lie anywhere");
+        return *reinterpret_cast<Cell<T>*>(b.data() + offset);
     }
     DataFileHeader& Data() { return At<DataFileHeader>(Dat, 0); }
     KeyHeader& Key1() { return At<KeyHeader>(Ix, 0); }
@@ -105,8 +121,8 @@ struct Image {
         while (At<PageHeader>(Ix, Page(p)).LeftPage != 0) p = At<PageHeader>(Ix, Page(p)).LeftPage;
         return p;
     }
-    int32_t& RefAt(int32_t page, int i) { return At<int32_t>(Ix, Page(page) + 6 + i * Entry()); }
-    int32_t& ChildAt(int32_t page, int i) {
+    Int32At& RefAt(int32_t page, int i) { return At<int32_t>(Ix, Page(page) + 6 + i * Entry()); }
+    Int32At& ChildAt(int32_t page, int i) {
         return At<int32_t>(Ix, Page(page) + 6 + i * Entry() + 4);
     }
     uint8_t* KeyAt(int32_t page, int i) { return &Ix[size_t(Page(page) + 6 + i * Entry() + 8)]; }
