@@ -98,8 +98,8 @@ FileBlockReplacement::FileBlockReplacement(const FileBlockNames& names)
       parts_{
           {"DIA", names_.Dia, nullptr}, {"DAT", names_.Dat, nullptr}, {"IX", names_.Ix, nullptr}} {}
 
-std::string FileBlockReplacement::Marker() const {
-    return StagedFileOf(names_.Dat) + ".switch";
+std::string ReplacementMarkerOf(const FileBlockNames& names) {
+    return StagedFileOf(names.Dat) + ".switch";
 }
 
 bool FileBlockReplacement::Hold() {
@@ -132,7 +132,7 @@ bool FileBlockReplacement::RemoveAll(Part& p) {
 
 bool FileBlockReplacement::FinishLeftover() {
     IsamBegin();
-    const std::string marker = Marker();
+    const std::string marker = ReplacementMarkerOf(names_);
     if (!IsamFiles().Exists(marker)) return true;
     std::string text;
     if (!ReadMarker(marker, text)) return false;
@@ -154,12 +154,12 @@ bool FileBlockReplacement::FinishLeftover() {
 
 bool FileBlockReplacement::Replace(const std::vector<std::string>& exts) {
     IsamBegin();
-    return WriteMarker(Marker(), exts) && FinishLeftover();
+    return WriteMarker(ReplacementMarkerOf(names_), exts) && FinishLeftover();
 }
 
 bool FinishReplacementOf(const FileBlockNames& names) {
     // The usual case costs one look for the marker.
-    if (!IsamFiles().Exists(StagedFileOf(names.Dat) + ".switch")) return true;
+    if (!IsamFiles().Exists(ReplacementMarkerOf(names))) return true;
     FileBlockReplacement r(names);
     return r.FinishLeftover();
 }

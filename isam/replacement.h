@@ -55,6 +55,9 @@ std::string ReplacementFolder(std::string_view folder);
 // Where the replacement of the fileblock file path is staged.
 std::string StagedFileOf(std::string_view path);
 
+// The intent marker of a replacement of the fileblock of names.
+std::string ReplacementMarkerOf(const FileBlockNames& names);
+
 // The lock of a fileblock folder, held for the object's life.
 class FileBlockFolderLock {
 public:
@@ -99,7 +102,6 @@ private:
     };
     bool PutInPlace(Part& p);
     bool RemoveAll(Part& p);
-    std::string Marker() const;
 
     FileBlockNames names_;
     Part parts_[3];
