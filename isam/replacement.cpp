@@ -1,3 +1,5 @@
+// Replacing a fileblock's files whole; the design and its invariants head
+// isam/replacement.h.
 #include "isam/replacement.h"
 
 #include <algorithm>
