@@ -14,12 +14,17 @@
 #include "app/coursedata_glue.h"
 #include "app/folders.h"
 #include "app/programinit.h"
+#include "app/shownaddress.h"
 #include "foundation/codepage.h"
 #include "foundation/counter.h"
 #include "foundation/msgbox.h"
 #include "foundation/mymsg.h"
+#include "foundation/privatefolder.h"
+#include "foundation/replacingfile.h"
 #include "isam/fileformat.h"
 #include "isam/posixfile.h"
+#include "isam/replacement.h"
+#include "registers/storagefailure.h"
 
 namespace {
 
@@ -39,27 +44,8 @@ const std::array<DownloadFile, DownloadFileCount> Table = {{
     {"/dizizo/data/RUTBESKR.IX", "/RUTBESKR.IX", "RUTBESKR"},
 }};
 
-std::string FolderOf(const std::string& path) {
-    size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string NameOf(const std::string& path) {
-    size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 std::string ErrnoText(int err) {
     return std::strerror(err);
-}
-
-// Makes a renamed file durable.
-void SyncFolder(const std::string& folder) {
-    int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    fsync(fd);
-    close(fd);
 }
 
 bool CurlReady() {
@@ -68,10 +54,9 @@ bool CurlReady() {
 }
 
 struct Sink {
-    int Fd = -1;
+    ReplacingFile* File = nullptr;
     int64_t Written = 0;
     int64_t Max = 0;
-    int Error = 0;
     bool TooBig = false;
 };
 
@@ -82,16 +67,7 @@ size_t OnData(char* data, size_t size, size_t count, void* user) {
         s.TooBig = true;
         return 0;  // a short count ends the transfer
     }
-    size_t done = 0;
-    while (done < len) {
-        ssize_t w = write(s.Fd, data + done, len - done);
-        if (w < 0) {
-            if (errno == EINTR) continue;
-            s.Error = errno;
-            return 0;
-        }
-        done += size_t(w);
-    }
+    if (!s.File->Write(data, len)) return 0;
     s.Written += int64_t(len);
     return len;
 }
@@ -100,8 +76,9 @@ bool IsHttps(const std::string& address) {
     return strncasecmp(address.c_str(), "https://", 8) == 0;
 }
 
-// Runs the transfer of address into fd; false with why.
-bool Transfer(const std::string& address, int fd, const TransferLimits& limits, std::string& why) {
+// Runs the transfer of address into file; false with why.
+bool Transfer(const std::string& address, ReplacingFile& file, const TransferLimits& limits,
+              std::string& why) {
     if (!CurlReady()) {
         why = "the transfer library cannot start";
         return false;
@@ -112,7 +89,7 @@ bool Transfer(const std::string& address, int fd, const TransferLimits& limits, 
         return false;
     }
     Sink sink;
-    sink.Fd = fd;
+    sink.File = &file;
     sink.Max = limits.MaxBytes;
     char error[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(h, CURLOPT_URL, address.c_str());
@@ -137,27 +114,10 @@ bool Transfer(const std::string& address, int fd, const TransferLimits& limits, 
     if (rc == CURLE_OK) return true;
     if (sink.TooBig || rc == CURLE_FILESIZE_EXCEEDED)
         why = "larger than " + std::to_string(limits.MaxBytes) + " bytes";
-    else if (sink.Error)
-        why = "cannot write: " + ErrnoText(sink.Error);
+    else if (file.Error())
+        why = "cannot write: " + ErrnoText(file.Error());
     else
         why = error[0] ? error : curl_easy_strerror(rc);
-    return false;
-}
-
-// Removes the file name of folder and every other spelling of it.
-void RemoveAnyCase(const std::string& folder, const std::string& name) {
-    DIR* d = opendir(folder.c_str());
-    if (!d) return;
-    std::vector<std::string> found;
-    while (dirent* e = readdir(d))
-        if (strcasecmp(e->d_name, name.c_str()) == 0) found.emplace_back(e->d_name);
-    closedir(d);
-    for (const std::string& f : found) unlink((folder + "/" + f).c_str());
-}
-
-bool HasDialogFile(const std::string& block) {
-    for (const DownloadFile& f : Table)
-        if (f.Block && block == f.Block && NameOf(f.Target) == block + ".DIA") return true;
     return false;
 }
 
@@ -182,84 +142,125 @@ bool SameBlock(const DownloadFile& a, const DownloadFile& b) {
     return a.Block && b.Block && std::strcmp(a.Block, b.Block) == 0;
 }
 
+// Fetches address into file, created beside its target; false with why.
+// Nothing of a failed transfer stays.
+bool Fetch(const std::string& address, ReplacingFile& file, const TransferLimits& limits,
+           std::string& why) {
+    if (!file.Create()) {
+        why =
+            "cannot write into " + file.Target().Folder().Bytes() + ": " + ErrnoText(file.Error());
+        return false;
+    }
+    if (Transfer(address, file, limits, why)) return true;
+    file.Abandon();
+    return false;
+}
+
+bool Commit(ReplacingFile& file, std::string& why) {
+    if (file.Commit()) return true;
+    why = "cannot write " + file.Target().Bytes() + ": " + ErrnoText(file.Error());
+    return false;
+}
+
+std::string BlockName(const std::string& dataDir, const DownloadFile& f) {
+    return (dataDir == "/" ? std::string() : dataDir) + "/" + f.Block;
+}
+
+std::string ExtensionOf(const char* target) {
+    return std::strrchr(target, '.') + 1;
+}
+
+// The register side of a run: the locks held, the staging folder, and the
+// fileblocks of the table.
+class RegisterReplacements {
+public:
+    explicit RegisterReplacements(const std::string& dataDir) : dataDir_(dataDir) {
+        for (const DownloadFile& f : Table)
+            if (f.Block && (blocks_.empty() || blocks_.back().first != f.Block))
+                blocks_.emplace_back(f.Block,
+                                     std::make_unique<FileBlockReplacement>(BlockName(dataDir, f)));
+    }
+    ~RegisterReplacements() { ClearStaging(true); }
+
+    // Steps 1 and 2; false with refusal (1252).
+    bool Begin(std::string& refusal) {
+        if (!folder_.Take(dataDir_, true)) {
+            refusal = StorageFailureText(dataDir_);
+            return false;
+        }
+        for (auto& [name, block] : blocks_)
+            if (!block->Hold()) {
+                refusal = StorageFailureText(name);
+                return false;
+            }
+        // A killed run's replacement is made before its staged files go.
+        for (auto& [name, block] : blocks_)
+            if (!block->FinishLeftover()) {
+                refusal = StorageFailureText(name);
+                return false;
+            }
+        std::string why;
+        if (!MakePrivateFolder(Staging(), why)) {
+            refusal = why;
+            return false;
+        }
+        staging_ = true;
+        ClearStaging(false);
+        return true;
+    }
+
+    // Step 4 for the fileblock named block, whose files of exts are staged.
+    bool Replace(const char* block, const std::vector<std::string>& exts, std::string& why) {
+        for (auto& [name, r] : blocks_)
+            if (name == block) {
+                if (r->Replace(exts)) return true;
+                why = StorageFailureText(r->Names().Dat);
+                return false;
+            }
+        return false;
+    }
+
+    NativePath Staging() const { return NativePathOf(ReplacementFolder(dataDir_)); }
+
+private:
+    // Empties the staging folder, which only this run uses while it holds the
+    // data directory's lock; removes it too when gone.
+    void ClearStaging(bool gone) {
+        if (!staging_) return;
+        const NativePath folder = Staging();
+        if (DIR* d = opendir(folder.c_str())) {
+            std::vector<std::string> names;
+            while (dirent* e = readdir(d))
+                if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+                    names.emplace_back(e->d_name);
+            closedir(d);
+            for (const std::string& n : names) unlink(folder.Child(n).c_str());
+        }
+        if (gone) rmdir(folder.c_str());
+    }
+
+    std::string dataDir_;
+    FileBlockFolderLock folder_;
+    std::vector<std::pair<std::string, std::unique_ptr<FileBlockReplacement>>> blocks_;
+    bool staging_ = false;
+};
+
+// One file of the table as the run fetches it.
+struct Fetched {
+    std::string Line;  // "address --> local path", as shown
+    std::string Ext;
+};
+
 }  // namespace
 
 const std::array<DownloadFile, DownloadFileCount>& DownloadTable() {
     return Table;
 }
 
-StagedFile::StagedFile(StagedFile&& other) noexcept
-    : target_(std::move(other.target_)), temp_(std::exchange(other.temp_, {})) {}
-
-StagedFile& StagedFile::operator=(StagedFile&& other) noexcept {
-    if (this != &other) {
-        Discard();
-        target_ = std::move(other.target_);
-        temp_ = std::exchange(other.temp_, {});
-    }
-    return *this;
-}
-
-StagedFile::~StagedFile() {
-    Discard();
-}
-
-void StagedFile::Discard() {
-    if (!temp_.empty()) unlink(temp_.c_str());
-    temp_.clear();
-}
-
-bool StagedFile::Fetch(const std::string& address, const std::string& target, std::string& why,
-                       const TransferLimits& limits) {
-    Discard();
-    target_ = target;
-    const std::string folder = FolderOf(target);
-    // Beside the target, so that the rename stays within one file system.
-    int fd = -1;
-    std::string temp;
-    for (int n = 0; n < 100 && fd < 0; ++n) {
-        temp = folder + "/." + NameOf(target) + "." + std::to_string(getpid()) + "." +
-               std::to_string(n) + ".part";
-        fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) break;
-    }
-    if (fd < 0) {
-        why = "cannot write into " + folder + ": " + ErrnoText(errno);
-        return false;
-    }
-    temp_ = temp;
-    bool ok = Transfer(address, fd, limits, why);
-    if (ok && fsync(fd) != 0) {
-        why = "cannot write " + temp + ": " + ErrnoText(errno);
-        ok = false;
-    }
-    if (close(fd) != 0 && ok) {
-        why = "cannot write " + temp + ": " + ErrnoText(errno);
-        ok = false;
-    }
-    if (!ok) Discard();
-    return ok;
-}
-
-bool StagedFile::Install(std::string& why) {
-    if (temp_.empty()) {
-        why = "nothing fetched";
-        return false;
-    }
-    if (rename(temp_.c_str(), target_.c_str()) != 0) {
-        why = "cannot replace " + target_ + ": " + ErrnoText(errno);
-        Discard();
-        return false;
-    }
-    temp_.clear();
-    SyncFolder(FolderOf(target_));
-    return true;
-}
-
 bool Download(const std::string& address, const std::string& path, std::string& why,
               const TransferLimits& limits) {
-    StagedFile f;
-    return f.Fetch(address, path, why, limits) && f.Install(why);
+    ReplacingFile file(NativePath::FromSystem(path));
+    return Fetch(address, file, limits, why) && Commit(file, why);
 }
 
 std::string DownloadAddress(const std::string& base, const DownloadFile& f) {
@@ -273,39 +274,46 @@ std::string DownloadTargetPath(const std::string& dataDir, const DownloadFile& f
 DownloadResult DownloadFiles(const std::string& base, const std::string& dataDir,
                              const TransferLimits& limits) {
     DownloadResult result;
-    std::vector<StagedFile> block;  // the fetched files of the current fileblock
+    RegisterReplacements registers(dataDir);
+    if (!registers.Begin(result.Refusal)) return result;
+    std::vector<Fetched> block;  // the staged files of the current fileblock
     bool blockWhole = true;
     for (size_t i = 0; i < Table.size(); ++i) {
         const DownloadFile& f = Table[i];
         const std::string address = DownloadAddress(base, f);
         const std::string local = DownloadTargetPath(dataDir, f);
-        SetCounterLine(2, Utf8ToCp1252(address) + " --> " + local);
+        const std::string line = Utf8ToCp1252(ShownAddress(address)) + " --> " + local;
+        SetCounterLine(2, line);
 
-        StagedFile staged;
+        // A register file is staged; a text file goes straight beside its target.
+        ReplacingFile file(NativePathOf(f.Block ? StagedFileOf(local) : local));
         std::string why;
-        if (staged.Fetch(address, NativePathOf(local).Bytes(), why, limits)) {
+        if (Fetch(address, file, limits, why) && Commit(file, why)) {
             ++result.Fetched;
-            block.push_back(std::move(staged));
+            if (f.Block) {
+                block.push_back({line, ExtensionOf(f.Target)});
+            } else {
+                ++result.Installed;
+                result.Arrived.push_back(line);
+            }
         } else {
-            result.Failures.push_back(address + ": " + why);
-            blockWhole = false;
+            result.Failures.push_back(ShownAddress(address) + ": " + WithoutPassword(why, address));
+            blockWhole = blockWhole && !f.Block;
         }
         const bool blockEnds = i + 1 == Table.size() || !SameBlock(f, Table[i + 1]);
-        if (!blockEnds) continue;
+        if (!f.Block || !blockEnds) continue;
 
-        if (f.Block && !blockWhole && !block.empty()) {
+        std::vector<std::string> exts;
+        for (const Fetched& s : block) exts.push_back(s.Ext);
+        if (!blockWhole) {
             result.Failures.push_back(std::string(f.Block) +
                                       ": not every file arrived; the old files are kept");
-            block.clear();
+        } else if (registers.Replace(f.Block, exts, why)) {
+            result.Installed += int(block.size());
+            for (const Fetched& s : block) result.Arrived.push_back(s.Line);
+        } else {
+            result.Failures.push_back(Cp1252ToUtf8(why));
         }
-        for (StagedFile& s : block) {
-            if (s.Install(why))
-                ++result.Installed;
-            else
-                result.Failures.push_back(s.Target() + ": " + why);
-        }
-        if (f.Block && blockWhole && !HasDialogFile(f.Block))
-            RemoveAnyCase(FolderOf(NativePathOf(local).Bytes()), std::string(f.Block) + ".DIA");
         block.clear();
         blockWhole = true;
     }
@@ -350,7 +358,8 @@ DownloadResult DownloadAndInstall(void* owner, const std::string& base, Download
     }
     OpenCounter(owner, 3, "kopierar");
     DownloadResult result = DownloadFiles(base, DataDirText(), limits);
-    window.ShowStatus(MyMsgStrng(DownloadStatusText(result.Ok())));
+    window.ShowStatus(
+        MyMsgStrng(result.Refusal.empty() ? DownloadStatusText(result.Ok()) : result.Refusal));
     CloseCounter();
     OpenCourseData();
     window.SetMenuStates();

@@ -4,13 +4,27 @@
 // the "text" folder beside it, while the registers are closed.
 //
 // Files are data: they are stored, never run, and their names come from the
-// table below, never from the server. A file is written under a temporary
-// name in its target folder and renamed over the old one only when it is
-// complete, so a failed transfer leaves the old file as it was. The files of
-// one fileblock belong together: they replace the old ones only when every
-// one of them arrived, else the old fileblock stays whole. A fileblock fetched
-// without its dialog file loses the old dialog file, whose journal belongs to
-// the old files and must never be replayed on the new ones.
+// table below, never from the server. A text file is written under a
+// temporary name beside its target and renamed over the old one only when it
+// is complete. The register files take the locks every writer takes and
+// replace each fileblock whole (isam/replacement.h tells how):
+//
+//   1. the data directory is locked against openings of its fileblocks, and
+//      the files of every fileblock of the table that are there are locked
+//      as a writer locks them; a file another program holds refuses the run
+//      before anything is fetched, naming the file as an import does;
+//   2. a replacement an earlier, killed run left is finished, and what else
+//      that run left in the staging folder is cleared;
+//   3. every register file is fetched whole into the private staging folder
+//      (.banvima-replace in the data directory, mode 0700);
+//   4. a fileblock all of whose files arrived is replaced whole under its
+//      locks (the intent marker makes that one step that the next opening or
+//      download finishes after a kill); one of which a file is missing keeps
+//      its old files. A fileblock fetched without its dialog file loses the
+//      old dialog file, whose journal belongs to the old files;
+//   5. the staging folder goes and the locks are let go.
+//
+// Passwords in addresses are never shown (app/shownaddress.h).
 #include <array>
 #include <cstdint>
 #include <string>
@@ -37,32 +51,6 @@ struct TransferLimits {
     long TotalSeconds = 900;
 };
 
-// One file fetched under a temporary name beside its target and not yet in
-// place; the temporary file goes with the object unless it was installed.
-class StagedFile {
-public:
-    StagedFile() = default;
-    StagedFile(const StagedFile&) = delete;
-    StagedFile& operator=(const StagedFile&) = delete;
-    StagedFile(StagedFile&& other) noexcept;
-    StagedFile& operator=(StagedFile&& other) noexcept;
-    ~StagedFile();
-
-    // Fetches address (https, http or file; redirects only to http or https,
-    // from https only to https) into a temporary file beside the file-system
-    // name target. False with why on any failure, leaving nothing behind.
-    bool Fetch(const std::string& address, const std::string& target, std::string& why,
-               const TransferLimits& limits = {});
-    // Renames the fetched file over the target.
-    bool Install(std::string& why);
-    void Discard();
-
-    const std::string& Target() const { return target_; }
-
-private:
-    std::string target_, temp_;
-};
-
 // The plain transfer: fetches address into the file-system name path,
 // replacing it only when the whole resource arrived.
 bool Download(const std::string& address, const std::string& path, std::string& why,
@@ -70,8 +58,14 @@ bool Download(const std::string& address, const std::string& path, std::string& 
 
 struct DownloadResult {
     bool Declined = false;  // the user kept the registers: nothing was fetched
-    int Fetched = 0;        // transfers that succeeded
-    int Installed = 0;      // files put in place
+    // Why nothing was fetched (1252): a register another program holds, the
+    // data directory in use, a staging folder that is not private.
+    std::string Refusal;
+    int Fetched = 0;    // transfers that succeeded
+    int Installed = 0;  // files put in place
+    // "address --> local path" (1252, the password masked) of each file put
+    // in place, in the order of the table.
+    std::vector<std::string> Arrived;
     // One line per failure: the address, then why (UTF-8).
     std::vector<std::string> Failures;
     bool Ok() const { return Installed == DownloadFileCount && Failures.empty(); }
@@ -83,7 +77,7 @@ std::string DownloadTargetPath(const std::string& dataDir, const DownloadFile& f
 
 // Every file of the table into dataDir (1252), naming each in the first line
 // of the open progress window before its transfer. A failure does not stop
-// the run.
+// the run; a refusal (Refusal) stops it before the first transfer.
 DownloadResult DownloadFiles(const std::string& base, const std::string& dataDir,
                              const TransferLimits& limits = {});
 
@@ -125,8 +119,9 @@ public:
 // The command: the registers closed; when they hold records and the rule
 // says so, the question, after whose no DownloadDeclinedText is shown and the
 // registers are opened again; else the progress window "kopierar" opened,
-// every file fetched into the current data directory, the outcome shown, the
-// progress window closed, the registers of the data directory opened.
+// every file fetched into the current data directory, the outcome shown (a
+// refusal by its own words), the progress window closed, the registers of the
+// data directory opened.
 DownloadResult DownloadAndInstall(void* owner, const std::string& base, DownloadWindow& window,
                                   ReplaceRule rule = ReplaceRule::AskFirst,
                                   const TransferLimits& limits = {});

@@ -3,6 +3,7 @@
 #include "cli/download_cmd.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "app/programinit.h"
 #include "app/refdata.h"
 #include "cli/options.h"
+#include "cli/terminaltext.h"
 #include "foundation/codepage.h"
 #include "foundation/counter.h"
 #include "foundation/mymsg.h"
@@ -55,23 +57,35 @@ std::optional<int> Parse(const std::vector<std::string>& args, Options& o) {
     return std::nullopt;
 }
 
+// Control bytes of an address or a name are shown, never obeyed.
 std::string Utf8(std::string_view text) {
-    return Cp1252ToUtf8(text);
+    return TerminalField(text);
 }
 
-// Each first line of the progress window as a line of its own.
+// The first line of the progress window (the file being fetched) rewritten in
+// place on a terminal, nothing when the output is a file: a file is listed as
+// fetched only once it arrived.
 class TerminalCounters : public CounterWindowPort {
 public:
     class Window : public CounterWindow {
     public:
+        explicit Window(bool tty) : tty_(tty) {}
+        ~Window() override {
+            if (shown_) std::fprintf(stderr, "\r\033[K");
+        }
         void SetBarText(int bar, std::string_view text) override {
-            if (bar == 0) std::printf("%s\n", Utf8(text).c_str());
-            std::fflush(stdout);
+            if (!tty_ || bar != 0) return;
+            std::fprintf(stderr, "\r\033[K%s", Utf8(text).c_str());
+            shown_ = true;
         }
         bool AbortedCounter() const override { return CounterCancelled(); }
+
+    private:
+        bool tty_;
+        bool shown_ = false;
     };
     std::unique_ptr<CounterWindow> MakeCounter(void*, bool, int, int, const allStrng&) override {
-        return std::make_unique<Window>();
+        return std::make_unique<Window>(isatty(STDERR_FILENO) == 1);
     }
 };
 
@@ -139,10 +153,16 @@ int DownloadCommand(const std::vector<std::string>& args) {
         r = DownloadAndInstall(&owner, base, window,
                                o.Replace ? ReplaceRule::Replace : ReplaceRule::AskFirst);
     }
+    for (const std::string& line : r.Arrived) std::printf("%s\n", Utf8(line).c_str());
     for (const std::string& why : r.Failures)
         std::fprintf(stderr, "banvima download: %s\n", why.c_str());
+    if (!r.Refusal.empty())
+        std::fprintf(stderr, "banvima download: %s: %s\n", o.DataDir.c_str(),
+                     Utf8(r.Refusal).c_str());
 
     CloseCourseData();
     CourseDataDone();
+    // Registers another program holds are refused as by every command.
+    if (!r.Refusal.empty()) return 2;
     return r.Ok() ? 0 : 1;
 }

@@ -11,6 +11,7 @@
 #include "foundation/textcase.h"
 #include "isam/isamstate.h"
 #include "isam/journal.h"
+#include "isam/replacement.h"
 
 // ---- Engine ----------------------------------------------------------------
 
@@ -151,6 +152,8 @@ void MakeFileBlock(const allStrng& name, int32_t RecLen, int32_t NrOfKeys,
     }
     if (invalid != 0) return IsamFail(invalid);
     FileBlockNames names = FileBlockFileNames(name.View());
+    FileBlockFolderLock folder;
+    if (!folder.Take(FolderOfFile(names.Dat), false) || !FinishReplacementOf(names)) return;
     if (!RemoveIfThere(names.Ix) || !RemoveIfThere(names.Dia) || !RemoveIfThere(names.Dat)) return;
 
     std::unique_ptr<IsamFile> dat, ix;
@@ -332,6 +335,13 @@ void OpenFileBlock(IsamFileBlockPtr& fb, const allStrng& name, bool ReadOnly, bo
     (void)WriteThrough;
     block->WriteThrough = !block->ReadOnly;
     bool writable = !block->ReadOnly;
+    // Held while the files open: a replacement of the folder's fileblocks
+    // neither runs meanwhile nor is found half done by what is read.
+    FileBlockFolderLock folder;
+    if (!folder.Take(FolderOfFile(block->Names.Dat), false) || !FinishReplacementOf(block->Names)) {
+        delete block;
+        return;
+    }
 
     bool diaIsNew = false;
     bool diaMade = false;

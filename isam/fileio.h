@@ -55,6 +55,17 @@ public:
     // Removes a file; one that is open exclusively is refused with 32.
     virtual int32_t Remove(const std::string& path) = 0;
     virtual bool Exists(const std::string& path) = 0;
+    // Locks the folder that holds fileblocks, shared by an opening and
+    // exclusive for a replacement of their files (isam/replacement.h); the
+    // lock lasts as long as lock. A refusal is 32. A file system without other
+    // processes has nothing to lock: the default succeeds with no lock.
+    virtual int32_t LockFolder(const std::string& folder, bool exclusive,
+                               std::unique_ptr<IsamFile>& lock) {
+        (void)folder;
+        (void)exclusive;
+        lock.reset();
+        return 0;
+    }
 };
 
 // The file system the engine uses: the POSIX one unless a test installed

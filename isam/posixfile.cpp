@@ -175,3 +175,18 @@ bool PosixFileSystem::Exists(const std::string& path) {
     struct stat st;
     return stat(ResolveFileCase(NativePathOf(path)).c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
+
+int32_t PosixFileSystem::LockFolder(const std::string& folder, bool exclusive,
+                                    std::unique_ptr<IsamFile>& lock) {
+    lock.reset();
+    const NativePath p = NativePathOf(folder.empty() ? "." : folder);
+    int fd = open(p.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return 0;
+    int32_t e = LockFile(fd, exclusive);
+    if (e != 0) {
+        close(fd);
+        return e;
+    }
+    lock = std::make_unique<PosixFile>(fd, p, false);
+    return 0;
+}

@@ -13,6 +13,10 @@ public:
     int32_t Create(const std::string& path, std::unique_ptr<IsamFile>& file) override;
     int32_t Remove(const std::string& path) override;
     bool Exists(const std::string& path) override;
+    // A folder that cannot be opened for reading is not locked (its files'
+    // own locks still stand); only a refusal of the lock fails.
+    int32_t LockFolder(const std::string& folder, bool exclusive,
+                       std::unique_ptr<IsamFile>& lock) override;
 };
 
 // The name to use for path: path itself when it exists or when no single file

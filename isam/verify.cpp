@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "isam/efiler.h"
+#include "isam/replacement.h"
 
 namespace {
 
@@ -318,6 +319,13 @@ public:
           problems_(r.Problems, o.MaxProblems) {}
 
     void Run() {
+        // Mixed bytes of two sets are no damage to report, only a step left.
+        if (fs_.Exists(ReplacementMarkerOf(names_))) {
+            Unreadable(names_.Dat,
+                       "a replacement of its files is not finished; the next "
+                       "opening finishes it");
+            return problems_.Finish();
+        }
         if (CheckData()) CheckIndex();
         CheckJournal();
         problems_.Finish();

@@ -7,16 +7,21 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <mutex>
+#include <random>
+#include <sstream>
 #include <thread>
 
 #include "app/app_fixture.h"
@@ -25,7 +30,9 @@
 #include "app/refdata.h"
 #include "foundation/codepage.h"
 #include "foundation/counter.h"
+#include "isam/verify.h"
 #include "registers/coursedata.h"
+#include "registers/fileblockopen.h"
 #include "registers/registerops.h"
 #include "support/run_banvima.h"
 
@@ -477,6 +484,261 @@ TEST_F(DownloadTest, TheCommandLineRefusesRegistersWithRecordsUnlessToldToReplac
     BanvimaOutcome replaced = RunBanvima(args + " --replace");
     EXPECT_EQ(replaced.status, 0) << replaced.out;
     EXPECT_EQ(ReadAll(Base() / "data/KONTR99.DAT"), served["/dizizo/data/KONTR99.DAT"]);
+}
+
+// A lock another process holds on path (a register file, or the data folder
+// as an opening holds it) until the object goes.
+class HeldElsewhere {
+public:
+    HeldElsewhere(const fs::path& path, int kind) {
+        int ready[2];
+        if (pipe(ready) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+            const char held = fd >= 0 && flock(fd, kind | LOCK_NB) == 0 ? 'y' : 'n';
+            if (write(ready[1], &held, 1) != 1) _exit(1);
+            pause();
+            _exit(0);
+        }
+        char held = 0;
+        held_ = pid_ > 0 && read(ready[0], &held, 1) == 1 && held == 'y';
+        close(ready[0]);
+        close(ready[1]);
+    }
+    ~HeldElsewhere() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+    bool Held() const { return held_; }
+
+private:
+    pid_t pid_ = -1;
+    bool held_ = false;
+};
+
+// Every file below folder, by its path relative to it.
+std::map<std::string, std::string> FilesBelow(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& e : fs::recursive_directory_iterator(folder))
+        if (e.is_regular_file()) files[fs::relative(e.path(), folder).string()] = ReadAll(e.path());
+    return files;
+}
+
+TEST_F(DownloadTest, ARegisterAnotherProgramHoldsRefusesTheWholeDownloadNamingIt) {
+    ASSERT_TRUE(NewCourseData());
+    CourseData().Kontr.KodNr = "77";
+    int32_t rec = 0;
+    ASSERT_TRUE(AddRecSelect(Register::Kontr, true, rec));
+    CloseCourseData();
+    const fs::path data = Base() / "data";
+    const auto before = FilesBelow(Base());
+    struct {
+        const char* what;
+        fs::path held;
+        int kind;
+    } cases[] = {
+        // As the window or a running import holds a register.
+        {"a register file", data / "KONTR99.DAT", LOCK_EX},
+        {"a reader's register file", data / "TRACK99.IX", LOCK_SH},
+        // As an opening of a register holds the data folder while it opens.
+        {"the data folder", data, LOCK_SH},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        HeldElsewhere holder(c.held, c.kind);
+        ASSERT_TRUE(holder.Held());
+        BanvimaOutcome r =
+            RunBanvima("download --replace --data '" + data.string() + "' --base " + server.Base());
+        EXPECT_EQ(r.status, 2) << r.out;
+        EXPECT_NE(r.out.find(c.held.string() +
+                             " används av ett annat program (fönstret eller en annan banvima)"),
+                  std::string::npos)
+            << r.out;
+        EXPECT_TRUE(server.Requests().empty()) << "nothing is fetched";
+        EXPECT_EQ(FilesBelow(Base()), before) << "nothing is changed or left behind";
+    }
+    // The window tells the same in its status line.
+    HeldElsewhere holder(data / "RUTB24.DIA", LOCK_EX);
+    ASSERT_TRUE(holder.Held());
+    DownloadResult r = DownloadAndInstall(this, server.Base(), window, ReplaceRule::Replace);
+    EXPECT_FALSE(r.Ok());
+    EXPECT_EQ(window.events.at(1),
+              Utf8ToCp1252((data / "RUTB24.DIA").string()) +
+                  Cp(" används av ett annat program (fönstret eller en annan banvima)") +
+                  " (closed)");
+    EXPECT_TRUE(server.Requests().empty());
+    CloseCourseData();
+    EXPECT_EQ(FilesBelow(Base()), before);
+}
+
+TEST_F(DownloadTest, PasswordsOfAddressesNeverShowAndOnlyFilesThatArrivedAreListed) {
+    server.Remove("/dizizo/data/TRACK99.IX");
+    server.Remove("/dizizo/text/ZIKbanor_2016.txt");
+    const std::string secret = "h3mligt";
+    const std::string base = "http://kim:" + secret + "@127.0.0.1:" + std::to_string(server.Port());
+    const std::string shown = "http://kim:***@127.0.0.1:" + std::to_string(server.Port());
+    const std::string data = (Base() / "data").string();
+    // From the command line and from the variable, on the terminal.
+    for (const std::string& how : {"--base " + base, std::string()}) {
+        SCOPED_TRACE(how.empty() ? "variable" : "option");
+        const std::string prefix = how.empty() ? "BANVIMA_DOWNLOAD_BASE='" + base + "'" : "";
+        BanvimaOutcome r =
+            RunBanvima("download --replace --data '" + data + "' " + how, true, prefix);
+        EXPECT_EQ(r.status, 1) << r.out;
+        EXPECT_EQ(r.out.find(secret), std::string::npos) << r.out;
+        std::vector<std::string> listed;
+        std::istringstream lines(r.out);
+        for (std::string line; std::getline(lines, line);)
+            if (line.find(" --> ") != std::string::npos) listed.push_back(line);
+        std::vector<std::string> want;
+        for (const char* src : Sources) {
+            const std::string local = LocalOf(src);
+            if (local == "text/ZIKbanor_2016.txt" || local.rfind("data/TRACK99.", 0) == 0) continue;
+            want.push_back(shown + src + " --> " +
+                           (local[0] == 't' ? data + "/../" + local : data + local.substr(4)));
+        }
+        EXPECT_EQ(listed, want) << r.out;
+        EXPECT_NE(r.out.find(shown + "/dizizo/data/TRACK99.IX: "), std::string::npos) << r.out;
+    }
+    // In the progress window.
+    DownloadResult r = DownloadAndInstall(this, base, window);
+    EXPECT_FALSE(r.Ok());
+    ASSERT_FALSE(counters.shown.empty());
+    for (const auto& [bar, text] : counters.shown.back()->Texts)
+        EXPECT_EQ(text.find(secret), std::string::npos) << text;
+    EXPECT_NE(counters.shown.back()->Texts.at(0).second.find(shown), std::string::npos);
+    for (const std::string& f : r.Failures) EXPECT_EQ(f.find(secret), std::string::npos) << f;
+    CloseCourseData();
+}
+
+// The command line's download of the reference data as a process of its own,
+// which the test may kill.
+pid_t StartDownload(const std::string& data, const std::string& base) {
+    const std::string exe = std::string(BV_BINARY_DIR) + "/banvima";
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int null = open("/dev/null", O_RDWR);
+        dup2(null, 1);
+        dup2(null, 2);
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        execl(exe.c_str(), exe.c_str(), "download", "--replace", "--data", data.c_str(), "--base",
+              base.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    return pid;
+}
+
+TEST_F(DownloadTest, KilledAnywhereEveryRegisterIsItsOldOrItsNewSet) {
+    // The served set as files below a folder, fetched by file addresses.
+    const fs::path served = root / "served";
+    for (const char* src : Sources) {
+        fs::create_directories((served / (src + 1)).parent_path());
+        WriteAll(served / (src + 1), this->served[src]);
+    }
+    const std::string base = FileUrl(served.string());
+    // The user's own set: a control and a course of their own, and old texts.
+    ASSERT_TRUE(NewCourseData());
+    CourseData().Kontr.KodNr = "77";
+    int32_t rec = 0;
+    ASSERT_TRUE(AddRecSelect(Register::Kontr, true, rec));
+    CourseData().Track.Bana = "EGEN";
+    ASSERT_TRUE(AddRecSelect(Register::Track, true, rec));
+    CloseCourseData();
+    WriteAll(Base() / "text/rutb24.txt", "gammal");
+    WriteAll(Base() / "text/ZIKbanor_2016.txt", "gammal");
+    const fs::path data = Base() / "data";
+    const char* const blocks[] = {"KONTR99", "RUTB24", "TRACK99", "RUTBESKR"};
+    // A file set by the files of the table: old, or new as served.
+    std::map<std::string, std::string> oldSet, newSet;
+    for (const char* src : Sources) {
+        const std::string local = LocalOf(src);
+        newSet[local] = this->served[src];
+        if (fs::exists(Base() / local)) oldSet[local] = ReadAll(Base() / local);
+    }
+    for (const char* b : blocks)
+        for (const char* ext : {".DAT", ".IX", ".DIA"})
+            if (fs::exists(data / (std::string(b) + ext)))
+                oldSet["data/" + std::string(b) + ext] = ReadAll(data / (std::string(b) + ext));
+    ASSERT_NE(oldSet["data/KONTR99.DAT"], newSet["data/KONTR99.DAT"]);
+    ASSERT_NE(oldSet["data/TRACK99.DAT"], newSet["data/TRACK99.DAT"]);
+    // The files of one register (or one text) as they are now, and as in a set.
+    auto filesOf = [&](const std::string& stem, const std::map<std::string, std::string>* set) {
+        std::map<std::string, std::string> files;
+        for (const char* ext : {".DAT", ".IX", ".DIA", ""}) {
+            const std::string local = stem + ext;
+            if (set && set->count(local)) files[local] = set->at(local);
+            if (!set && fs::is_regular_file(Base() / local)) files[local] = ReadAll(Base() / local);
+        }
+        return files;
+    };
+    auto restoreOld = [&] {
+        for (const auto& [local, bytes] : newSet) fs::remove(Base() / local);
+        for (const auto& [local, bytes] : oldSet) WriteAll(Base() / local, bytes);
+    };
+
+    // How long a whole run takes, to spread the kills over it.
+    auto started = std::chrono::steady_clock::now();
+    int status = 0;
+    waitpid(StartDownload(data.string(), base), &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(
+                           std::chrono::steady_clock::now() - started)
+                           .count();
+    std::mt19937 random(20240611);
+    std::uniform_int_distribution<long> delay(0, whole + whole / 10);
+    int killed = 0, leftHalfDone = 0, endedOld = 0, endedNew = 0;
+    for (int i = 0; i < 120; ++i) {
+        SCOPED_TRACE("run " + std::to_string(i));
+        restoreOld();
+        const pid_t pid = StartDownload(data.string(), base);
+        usleep(useconds_t(delay(random)));
+        killed += kill(pid, SIGKILL) == 0;
+        waitpid(pid, &status, 0);
+        const fs::path staging = data / ".banvima-replace";
+        if (fs::exists(staging))
+            leftHalfDone +=
+                int(std::count_if(fs::directory_iterator(staging), fs::directory_iterator(),
+                                  [](const auto& f) { return f.path().extension() == ".switch"; }));
+        // The next opening of each register finishes what the kill left.
+        for (const char* b : blocks) {
+            const std::string name = Utf8ToCp1252((data / b).string());
+            IsamFileBlockPtr fb = nullptr;
+            std::string failure;
+            if (OpenFileBlockForReading(fb, name, failure)) CloseFileBlock(fb);
+        }
+        for (const char* stem : {"data/KONTR99", "data/RUTB24", "data/TRACK99", "data/RUTBESKR",
+                                 "text/rutb24.txt", "text/ZIKbanor_2016.txt"}) {
+            const auto now = filesOf(stem, nullptr);
+            const bool isOld = now == filesOf(stem, &oldSet), isNew = now == filesOf(stem, &newSet);
+            EXPECT_TRUE(isOld || isNew) << stem;
+            endedOld += isOld && !isNew;
+            endedNew += isNew && !isOld;
+            if (std::string(stem).rfind("data/", 0) == 0 && !now.empty()) {
+                const VerifyResult v = VerifyFileBlock(Utf8ToCp1252((Base() / stem).string()));
+                EXPECT_TRUE(v.Sound()) << stem << ": " << (v.Problems.empty() ? "" : v.Problems[0]);
+            }
+        }
+    }
+    std::printf("kills %d, left half done %d, registers or texts found old %d, new %d\n", killed,
+                leftHalfDone, endedOld, endedNew);
+    EXPECT_GT(killed, 60) << "most runs are killed before they end";
+    EXPECT_GT(endedOld, 0);
+    EXPECT_GT(endedNew, 0);
+
+    // The next download finishes, and leaves nothing of its own.
+    restoreOld();
+    BanvimaOutcome r =
+        RunBanvima("download --replace --data '" + data.string() + "' --base " + base);
+    EXPECT_EQ(r.status, 0) << r.out;
+    for (const auto& [local, bytes] : newSet) EXPECT_EQ(ReadAll(Base() / local), bytes) << local;
+    for (const auto& e : fs::recursive_directory_iterator(Base())) {
+        const std::string n = e.path().filename().string();
+        EXPECT_TRUE(n.rfind(".banvima", 0) != 0 && e.path().extension() != ".part" &&
+                    e.path().extension() != ".switch")
+            << e.path();
+    }
 }
 
 class TransferTest : public ::testing::Test {

@@ -24,6 +24,7 @@
 #include "ui/foundation/countform.h"
 #include "ui/foundation/qtfoundationports.h"
 #include "ui/foundation/qtswedish.h"
+#include "ui/foundation/qttext.h"
 #include "ui/printing/previewform.h"
 #include "ui/printing/qtprinterdialog.h"
 #include "ui/printing/trapportdlg.h"
@@ -86,6 +87,12 @@ int RunProgram(int argc, char** argv) {
         box.setObjectName("info");
         box.exec();
         return 0;
+    }
+    if (!InstanceLockRefusal().empty()) {
+        QMessageBox box(QMessageBox::Warning, QString::fromUtf8("info"),
+                        FromCp(InstanceLockRefusal()), QMessageBox::Ok);
+        box.setObjectName("info");
+        box.exec();
     }
     QApplication::setWindowIcon(QIcon(ProgramIconPicture(64)));
     CatchStopSignals(&app);
