@@ -4,6 +4,7 @@
 
 #include "foundation/codepage.h"
 #include "foundation/messages.h"
+#include "foundation/regularfile.h"
 
 namespace {
 
@@ -21,6 +22,8 @@ constexpr ProblemTexts Texts[] = {
     {ImportProblem::Folder, "är en mapp, ingen fil", false, "mapp, ta bort"},
     {ImportProblem::NoPermission, "behörighet saknas", true, "ej läsbar, ta bort"},
     {ImportProblem::LinkLoop, "symboliska länkar i en slinga", false, "länkslinga, ta bort"},
+    {ImportProblem::NotAFile, "är ingen vanlig fil (en pipe eller en enhet)", false,
+     "ingen fil, ta bort"},
     {ImportProblem::Unreadable, "filen kan inte läsas", false, "oläsbar, ta bort"},
     {ImportProblem::Empty, "filen är tom", false, "tom fil, ta bort"},
     {ImportProblem::NoKeyword, "ingen importfil: ingen rad börjar med *", false,
@@ -47,6 +50,8 @@ ImportProblem ProblemOfErrno(int err) {
             return ImportProblem::NoPermission;
         case ELOOP:
             return ImportProblem::LinkLoop;
+        case NotRegularFile:
+            return ImportProblem::NotAFile;
         default:
             return ImportProblem::Unreadable;
     }

@@ -12,6 +12,7 @@ enum class ImportProblem {
     Folder,        // a folder, not a file
     NoPermission,  // the user may not read it
     LinkLoop,      // symbolic links that lead round in a circle
+    NotAFile,      // a pipe, a device or a socket
     Unreadable,    // another failure of the system while opening or reading
     Empty,         // opened, but holds no line at all
     NoKeyword,     // holds lines, but none begins with "*"

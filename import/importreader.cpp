@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "foundation/regularfile.h"
 #include "foundation/syserror.h"
 
 namespace {
@@ -28,22 +29,10 @@ bool ImportFileReader::Open(const std::string& path) {
         problem_ = ProblemOfErrno(err);
         return false;
     };
-    int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return failed(errno);
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        // A folder, a device or a pipe is no file to import.
-        const int err = S_ISDIR(st.st_mode) ? EISDIR : st.st_mode == 0 ? errno : ENXIO;
-        ::close(fd);
-        return failed(err);
-    }
-    file_ = ::fdopen(fd, "rb");
-    if (!file_) {
-        const int err = errno;
-        ::close(fd);
-        return failed(err);
-    }
-    return true;
+    // A folder, a device or a pipe is no file to import.
+    int err = 0;
+    file_ = OpenRegularStream(native, err);
+    return file_ ? true : failed(err);
 }
 
 void ImportFileReader::OpenBytes(std::string_view bytes) {

@@ -7,6 +7,7 @@
 
 #include "foundation/codepage.h"
 #include "foundation/counter.h"
+#include "foundation/regularfile.h"
 #include "foundation/filltext.h"
 #include "foundation/msgbox.h"
 #include "foundation/msgcodes.h"
@@ -29,11 +30,8 @@ constexpr size_t XmlFileLimit = size_t(64) << 20;
 
 // The bytes of the file; false with the system error number.
 bool ReadWhole(const std::string& path, std::string& bytes, int& err) {
-    std::FILE* f = std::fopen(NativePathOf(path).c_str(), "rb");
-    if (!f) {
-        err = errno;
-        return false;
-    }
+    std::FILE* f = OpenRegularStream(NativePathOf(path), err);
+    if (!f) return false;
     char buf[65536];
     size_t n = 0;
     while ((n = std::fread(buf, 1, sizeof buf, f)) > 0 && bytes.size() <= XmlFileLimit)
@@ -83,7 +81,8 @@ bool LooksLikeXml(std::string_view bytes) {
 }  // namespace
 
 bool IsXmlFile(const std::string& path) {
-    std::FILE* f = std::fopen(NativePathOf(path).c_str(), "rb");
+    int err = 0;
+    std::FILE* f = OpenRegularStream(NativePathOf(path), err);
     if (!f) return false;
     char buf[512];
     const size_t n = std::fread(buf, 1, sizeof buf, f);

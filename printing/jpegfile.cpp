@@ -7,6 +7,8 @@
 #include <jerror.h>
 // clang-format on
 
+#include "foundation/regularfile.h"
+
 namespace {
 
 // libjpeg reports a fatal error through error_exit, which must not return:
@@ -68,7 +70,8 @@ bool Decode(std::FILE* f, jpeg_decompress_struct& info, ErrorJump& err, Picture&
 
 bool ReadJpegFile(const NativePath& path, Picture& out) {
     out = Picture{};
-    std::FILE* f = std::fopen(path.c_str(), "rb");
+    int openError = 0;
+    std::FILE* f = OpenRegularStream(path, openError);
     if (!f) return false;
     jpeg_decompress_struct info{};
     ErrorJump err{};

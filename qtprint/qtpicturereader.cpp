@@ -4,6 +4,9 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
+#include <unistd.h>
+
+#include "foundation/regularfile.h"
 
 namespace {
 // The largest picture read: a page-sized photograph at print resolution.
@@ -11,7 +14,16 @@ constexpr qint64 MaxPixels = 80LL * 1000 * 1000;
 }  // namespace
 
 bool QtPictureReader::ReadPicture(const NativePath& path, Picture& out) {
-    QImageReader reader(QFile::decodeName(QByteArray::fromStdString(path.Bytes())));
+    // Only a plain file is read: a pipe would hold the print up forever.
+    int err = 0;
+    const int fd = OpenRegularFile(path, err);
+    if (fd < 0) return false;
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    QImageReader reader(&file);
     reader.setAutoTransform(true);
     QSize size = reader.size();
     if (size.isValid() && qint64(size.width()) * size.height() > MaxPixels) return false;

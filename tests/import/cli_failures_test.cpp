@@ -129,6 +129,7 @@ TEST_F(CliFailures, ImportFilesThatCannotBeImportedAreToldByNameWithTheTrueReaso
     fs::permissions(data / "låst.txt", fs::perms::none);
     fs::create_symlink("slinga2", data / "slinga1");
     fs::create_symlink("slinga1", data / "slinga2");
+    ASSERT_EQ(mkfifo((data / "en pipe.txt").c_str(), 0600), 0);
     struct {
         const char* name;
         const char* reason;
@@ -139,11 +140,13 @@ TEST_F(CliFailures, ImportFilesThatCannotBeImportedAreToldByNameWithTheTrueReaso
         {"slinga1", "symboliska länkar i en slinga"},
         {"tom.txt", "filen är tom"},
         {"utan nyckelord.txt", "ingen importfil: ingen rad börjar med *"},
+        {"en pipe.txt", "är ingen vanlig fil (en pipe eller en enhet)"},
     };
     const auto before = RegisterBytes(data);
     for (auto& c : cases) {
         const fs::path file = data / c.name;
-        BanvimaOutcome r = Import(file, AsPlainUser());
+        // A file that is waited on instead of refused ends as killed.
+        BanvimaOutcome r = Import(file, "timeout -s KILL 60 " + AsPlainUser());
         EXPECT_EQ(r.status, 1) << c.name << ": " << r.out;
         const std::string told = "banvima import: \"" + file.string() + "\" " + c.reason;
         EXPECT_NE(r.out.find(told), std::string::npos) << c.name << ": " << r.out;
