@@ -1,12 +1,11 @@
 #include "import/exportfile.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include "foundation/codepage.h"
 #include "foundation/messages.h"
 #include "foundation/replacingfile.h"
+#include "foundation/writefailure.h"
 #include "import/exportlines.h"
 #include "import/iofexport.h"
 #include "isam/efiler.h"
@@ -121,11 +120,11 @@ ExportResult ExportToFile(ExportKind kind, const NativePath& path) {
     // The old file stays until the new one is whole.
     ReplacingFile file(path);
     if (!file.Create()) {
-        result.Problem = Cp("kan ej skapa filen: ") + Utf8ToCp1252(std::strerror(file.Error()));
+        result.Problem = Cp("kan ej skapa filen: " + WriteFailureReason(file.Error()));
         return result;
     }
     if (!file.Write(text.data(), text.size()) || !file.Commit()) {
-        result.Problem = Cp("kan ej skriva filen: ") + Utf8ToCp1252(std::strerror(file.Error()));
+        result.Problem = Cp("kan ej skriva filen: " + WriteFailureReason(file.Error()));
         return result;
     }
     result.Written = true;

@@ -1,7 +1,5 @@
 #include "qtprint/pdfsink.h"
 
-#include <cerrno>
-#include <cstring>
 
 PdfFileSink::PdfFileSink(QString path)
     : path_(std::move(path)), file_(NativePath::FromSystem(path_.toUtf8().toStdString())) {}
@@ -34,22 +32,5 @@ void PdfFileSink::Remove() {
 }
 
 QString FileErrorReason(int error) {
-    switch (error) {
-        case ENOSPC:
-            return QString::fromUtf8("disken är full");
-        case EDQUOT:
-            return QString::fromUtf8("diskkvoten är slut");
-        case EACCES:
-        case EPERM:
-            return QString::fromUtf8("behörighet saknas");
-        case EROFS:
-            return QString::fromUtf8("skrivskyddat medium");
-        case ENOENT:
-        case ENOTDIR:
-            return QString::fromUtf8("mappen finns inte");
-        case EFBIG:
-            return QString::fromUtf8("filen blir för stor");
-        default:
-            return QString::fromLocal8Bit(std::strerror(error));
-    }
+    return QString::fromStdString(WriteFailureReason(error));
 }

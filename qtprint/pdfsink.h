@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "foundation/replacingfile.h"
+#include "foundation/writefailure.h"
 
 class PdfFileSink : public QIODevice {
 public:

@@ -1,8 +1,11 @@
 #include "qtprint/qtimagedevice.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include "foundation/replacingfile.h"
+#include "qtprint/pdfsink.h"
 
 namespace {
 
@@ -70,12 +73,17 @@ bool SavePicture(const QImage& image, const QString& path, QString& error) {
                 "Okänd bildtyp: välj ett filnamn som slutar på .jpg, .png eller .bmp");
             return false;
     }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, format, JpegQuality)) {
+        error = QStringLiteral("Bilden kunde inte göras som %1: %2").arg(format, path);
+        return false;
+    }
     // Written whole or not at all: a file that was there stays until the new one is complete.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, format, JpegQuality) ||
-        !file.commit()) {
-        error = QStringLiteral("Bilden kunde inte sparas (%1): %2").arg(file.errorString(), path);
-        file.cancelWriting();
+    int err = 0;
+    if (!ReplaceFileWith(NativePath::FromSystem(path.toUtf8().toStdString()), bytes.toStdString(),
+                         err)) {
+        error = QStringLiteral("Bilden kunde inte sparas (%1): %2").arg(FileErrorReason(err), path);
         return false;
     }
     return true;

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "support/run_banvima.h"
+#include "support/smallfs.h"
 
 namespace fs = std::filesystem;
 
@@ -60,7 +61,7 @@ protected:
         ASSERT_EQ(Import(data / "kåntroller.txt").status, 0);
     }
     void TearDown() override {
-        for (const fs::path& m : mounts) umount2(m.c_str(), MNT_DETACH);
+        fileSystems.UnmountAll();
         fs::permissions(root, fs::perms::owner_all, fs::perm_options::add);
         std::error_code ec;
         for (auto& e : fs::recursive_directory_iterator(root, ec))
@@ -78,14 +79,10 @@ protected:
     BanvimaOutcome List(const fs::path& dir, const std::string& prefix = {}) {
         return RunBanvima("list controls --data " + Quoted(dir), true, prefix);
     }
-    // A file system of its own at dir; false when this machine allows none.
     bool Mount(const fs::path& dir, const std::string& options) {
-        fs::create_directories(dir);
-        if (mount("tmpfs", dir.c_str(), "tmpfs", 0, options.c_str()) != 0) return false;
-        mounts.push_back(dir);
-        return true;
+        return fileSystems.Mount(dir, options);
     }
-    std::vector<fs::path> mounts;
+    SmallFileSystems fileSystems;
 };
 
 }  // namespace
@@ -247,13 +244,7 @@ TEST_F(CliFailures, AFullDiskNamesTheSpaceAndTheFileAndKeepsTheRegistersSound) {
     for (int code = 40; code < 500; ++code) many += std::to_string(code) + ",,,,2.6\r\n";
     Write(root / "många.txt", many);
     // Fill the file system but for a few blocks.
-    const fs::space_info space = fs::space(small);
-    {
-        std::ofstream fill(small / "fyllnad", std::ios::binary);
-        const std::string block(4096, '\0');
-        for (uintmax_t left = space.available; left > 24 * 1024; left -= block.size())
-            fill << block;
-    }
+    SmallFileSystems::Fill(small, 24 * 1024);
     BanvimaOutcome r =
         RunBanvima("import --data " + Quoted(small) + " " + Quoted(root / "många.txt"));
     EXPECT_EQ(r.status, 1) << r.out;
