@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
-#include "foundation/decimal.h"
 #include "import/iofcoursedata.h"
 #include "support/pdfoutput.h"
+#include "support/printedsheets.h"
 #include "support/run_banvima.h"
 
 namespace fs = std::filesystem;
@@ -51,34 +51,19 @@ std::vector<std::string> CourseDataExamples() {
     return files;
 }
 
-// pdftotext writes "." whatever the locale of this test.
-double Point(const std::string& text) {
-    double v = 0;
-    DecimalNumber(text, v);
-    return v;
-}
-
 struct Word {
     int Page;
     double X, Y;
     std::string Text;
 };
 
-// The words of the PDF with their pages and places, as pdftotext reads them.
+// The words of the PDF with their pages (from 1) and places.
 std::vector<Word> PdfWords(const std::string& pdf) {
-    const std::string html = CommandOutput("pdftotext -bbox '" + pdf + "' -");
-    const std::regex word(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)"[^>]*>([^<]*)</word>)re");
     std::vector<Word> words;
     int page = 0;
-    for (size_t at = 0; at < html.size();) {
-        const size_t line = html.find('\n', at);
-        const std::string l =
-            html.substr(at, line == std::string::npos ? std::string::npos : line - at);
-        at = line == std::string::npos ? html.size() : line + 1;
-        std::smatch m;
-        if (l.find("<page ") != std::string::npos) ++page;
-        if (std::regex_search(l, m, word))
-            words.push_back({page, Point(m[1]), Point(m[2]), m[3]});
+    for (const printedsheets::Page& p : printedsheets::Pages(pdf)) {
+        ++page;
+        for (const printedsheets::Word& w : p.Words) words.push_back({page, w.X0, w.Y0, w.Text});
     }
     return words;
 }
