@@ -313,6 +313,7 @@ private slots:
             QVERIFY2(d.isVisible() == refused, c.typed);
             if (refused) {
                 QCOMPARE(d.StatusBar1->currentMessage(), QString::fromUtf8(c.refusal));
+                Shot(&d, QString("refused-%1").arg(QString::fromUtf8(c.typed)));
                 // Nothing stored, and the typed text is still there to mend.
                 QCOMPARE(GiroRegister().Giro.AttBetala.Str(), std::string("7"));
                 QCOMPARE(d.AttBetalaEdit->text(), QString::fromUtf8(c.typed));
