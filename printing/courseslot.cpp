@@ -2,6 +2,7 @@
 
 #include "foundation/numtext.h"
 #include "printing/sheetmessages.h"
+#include "registers/controlcode.h"
 #include "registers/coursedata.h"
 #include "registers/registerops.h"
 
@@ -35,9 +36,11 @@ bool FillCourseSlot(const TrackRec& c, int r, int& tCount, KontrRec& slot) {
         slot.KodNr = r == n + 1 ? SheetMarkerClosing : SheetMarkerNothing;
         return false;
     }
-    int32_t rc = 0;
+    // A course row written before codes had one form ("31" for the control
+    // " 31") still finds its control; the exact code comes first.
+    int32_t rc = FindControlCode(CourseCode(c, r));
     bool exst = false, end = false;
-    FixtSelect(Register::Kontr, FindRtn, CourseCode(c, r), rc, exst, end);
+    if (rc > 0) FixtSelect(Register::Kontr, RcRtn, "", rc, exst, end);
     if (!exst) {
         MarkMissing(c, r, tCount, slot);
         return false;

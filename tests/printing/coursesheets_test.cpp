@@ -197,6 +197,17 @@ TEST_F(CourseSheets, AControlMissingFromTheRegisterSaysSoInItsRow) {
     EXPECT_EQ(TextOf(TextX(1, 6), y + FixedTop[2]), "data");
 }
 
+TEST_F(CourseSheets, ARowWrittenInTheOtherFormOfItsCodeFindsTheControl) {
+    // The control " 32" as the import stores it, the course row "32" as an
+    // older dialog stored it; and a code held in both forms finds its own.
+    AddControl(" 32", {"", "32", "", "1.2"});
+    AddControl(" 31", {"", "31 PADDED", "", "1.2"});
+    Print({Course("R", {"S1", "32", "31", "M1"})});
+    EXPECT_EQ(TextOf(TextX(1, 2), RowY(2) + MediumTop[2]), " 32");
+    EXPECT_EQ(TextOf(TextX(1, 2), RowY(3) + MediumTop[2]), " 31");
+    EXPECT_NE(TextOf(TextX(1, 4), RowY(2) + FixedTop[2]), "finns");
+}
+
 TEST_F(CourseSheets, TheProgressDialogNamesCourseAndControl) {
     Print({Course("VIT", {"S1", "31", "M1"}, 2420)});
     EXPECT_EQ(dialog.state.texts[TrapportText::Status2], "Bana \"VIT\" Klass \"\" Banl:   2420");
