@@ -61,6 +61,17 @@ std::vector<size_t> Leaves(const std::string& ix) {
     return out;
 }
 
+// Appends a course record in use under bana (3 characters) that no key
+// names, as a change cut short by an earlier version left one.
+void AppendUnkeyed(const std::string& track, const std::string& bana) {
+    std::string dat = Read(track + ".DAT");
+    std::string rec(TrackRecLen, '\0');
+    rec[TrackKeyOffset] = char(bana.size());
+    rec.replace(TrackKeyOffset + 1, bana.size(), bana);
+    PutI32(dat, 8, I32(dat, 8) + 1);
+    Write(track + ".DAT", dat + rec);
+}
+
 struct DamageCase {
     const char* name;
     // Damages the data set in dir (closed), given the base name of TRACK99.
@@ -154,24 +165,11 @@ TEST_F(RepairDamageTest, EachDamageIsReportedAndRepairKeepsEveryRecord) {
          },
          0, 3, 0, 0, "GRÖN", 0},
         {"record-lost-its-key",
-         [&](const std::string& t, const std::string&) {
-             rewriteIx(t, [](std::string&) {});
-             std::string dat = Read(t + ".DAT");
-             std::string rec(TrackRecLen, '\0');
-             rec[4] = 3, rec.replace(5, 3, "NY1");
-             PutI32(dat, 8, I32(dat, 8) + 1);
-             Write(t + ".DAT", dat + rec);
-         },
-         0, 1, 0, 0, "GRÖN", 0},
+         [&](const std::string& t, const std::string&) { AppendUnkeyed(t, "NY1"); }, 0, 1, 0, 0,
+         "GRÖN", 0},
         {"two-records-one-key",
-         [&](const std::string& t, const std::string&) {
-             std::string dat = Read(t + ".DAT");
-             std::string rec(TrackRecLen, '\0');
-             rec[4] = 3, rec.replace(5, 3, "VIT");
-             PutI32(dat, 8, I32(dat, 8) + 1);
-             Write(t + ".DAT", dat + rec);
-         },
-         0, 1, 1, 1, "GRÖN", 1},
+         [&](const std::string& t, const std::string&) { AppendUnkeyed(t, "VIT"); }, 0, 1, 1, 1,
+         "GRÖN", 1},
         {"fifo-index",
          [&](const std::string& t, const std::string&) {
              fs::remove(t + ".IX");
