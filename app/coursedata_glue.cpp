@@ -62,11 +62,10 @@ bool NewCourseData() {
 RepairReport RepairCourseData() {
     CloseCourseData();
     HandOver();
-    RepairReport report;
-    if (OpenDataSet())
-        report = RepairDataSet();
-    else
-        report.Completed = false;
+    // The open replays what a change cut short left in a journal; the repair
+    // then mends even a register that the open refused for its index.
+    OpenDataSet();
+    RepairReport report = RepairDataSet();
     TakeBack();
     return report;
 }

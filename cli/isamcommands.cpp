@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "cli/commands.h"
@@ -10,6 +11,7 @@
 #include "foundation/codepage.h"
 #include "foundation/nativepath.h"
 #include "isam/verify.h"
+#include "registers/recordkey.h"
 
 namespace {
 
@@ -31,13 +33,47 @@ bool EngineName(const char* command, const std::string& arg, std::string& name) 
 
 }  // namespace
 
+// The exit status of verify when nothing is wrong that the next open of the
+// register for writing does not mend (it cuts slots a change left beyond the
+// counts, it replays a journal).
+constexpr int VerifyMendedByOpen = 3;
+
+namespace {
+
+// What verify says of one fileblock after its problems; its exit status.
+int VerifyVerdict(const std::string& base, const VerifyResult& r) {
+    if (r.Sound()) {
+        std::printf("%s: sound\n", base.c_str());
+        return 0;
+    }
+    if (!r.Readable) return 2;
+    if (r.MendedByOpen()) {
+        std::printf("%s: no damage; the next open of the register mends what is listed\n",
+                    base.c_str());
+        return VerifyMendedByOpen;
+    }
+    if (r.JournalLeft)
+        std::printf(
+            "%s: damaged as the files stand; the next open first undoes the unfinished "
+            "change, which may be part of what is listed\n",
+            base.c_str());
+    return 1;
+}
+
+// Damage outranks a state the next open mends, which outranks soundness.
+int WorseStatus(int a, int b) {
+    auto rank = [](int s) { return s == 0 ? 0 : s == VerifyMendedByOpen ? 1 : s == 1 ? 2 : 3; };
+    return rank(a) >= rank(b) ? a : b;
+}
+
+}  // namespace
+
 int VerifyCommand(const CommandArgs& args) {
-    VerifyOptions options;
-    options.RefuseInUse = true;
+    bool partialKeys = false;
     std::vector<std::string> bases;
     for (const std::string& a : args) {
         if (a == "--partial-keys")
-            options.KeysCoverRecords = false;
+            partialKeys = true;
         else if (a.size() > 1 && a[0] == '-')
             return UsageError("verify", "unknown option " + a);
         else
@@ -48,14 +84,17 @@ int VerifyCommand(const CommandArgs& args) {
     for (const std::string& base : bases) {
         std::string name;
         if (!EngineName("verify", base, name)) {
-            status = 2;
+            status = WorseStatus(status, 2);
             continue;
         }
+        // A register's files are checked against its records' keys too.
+        const std::optional<RegisterFile> reg = RegisterFileOfName(name);
+        VerifyOptions options = reg ? RegisterVerifyOptions(*reg) : VerifyOptions{};
+        options.RefuseInUse = true;
+        options.KeysCoverRecords = !partialKeys;
         const VerifyResult r = VerifyFileBlock(name, options);
         for (const std::string& p : r.Problems) std::printf("%s\n", TerminalField(p).c_str());
-        if (r.Sound()) std::printf("%s: sound\n", base.c_str());
-        const int mine = !r.Readable ? 2 : r.Problems.empty() ? 0 : 1;
-        status = std::max(status, mine);
+        status = WorseStatus(status, VerifyVerdict(base, r));
     }
     return status;
 }

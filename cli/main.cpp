@@ -18,7 +18,8 @@ void PrintHelp(FILE* out) {
     for (const Command& c : Commands()) std::fprintf(out, "  %-8s %s\n", c.Name, c.Summary);
     std::fprintf(out,
                  "\n'banvima COMMAND --help' describes one command.\n"
-                 "Exit status: 0 success, 1 the work failed, 2 bad usage or unreadable files.\n");
+                 "Exit status: 0 success, 1 the work failed, 2 bad usage or unreadable files;\n"
+                 "verify: 3 no damage, only what the next open of the register mends.\n");
 }
 
 }  // namespace
@@ -26,7 +27,9 @@ void PrintHelp(FILE* out) {
 const std::vector<Command>& Commands() {
     static const std::vector<Command> commands = {
         {"verify", "[--partial-keys] BASE...",
-         "check fileblocks (BASE.DAT, BASE.IX, BASE.DIA) for damage", VerifyCommand},
+         "check fileblocks (BASE.DAT, BASE.IX, BASE.DIA) for damage; exit 3 when only the next "
+         "open's mending is needed",
+         VerifyCommand},
         {"dump", "[--key N] BASE", "print a fileblock's headers and the entries of one key",
          DumpCommand},
         {"new", NewUsage, NewSummary, NewCommand},

@@ -15,6 +15,7 @@
 #include "foundation/mymsg.h"
 #include "registers/coursedata.h"
 #include "registers/registerops.h"
+#include "registers/registerwalk.h"
 #include "registers/repair.h"
 
 namespace {
@@ -44,10 +45,6 @@ std::optional<int> Parse(const char* command, const char* usage, bool wantKind,
             command, usage, o.Kind.empty() ? "no register named" : "unknown register " + o.Kind);
     if (o.DataDir.empty()) return CommandUsageError(command, usage, "no --data DIR");
     return DataDirUsable(command, o.DataDir, o.DataDirText);
-}
-
-std::string Utf8(std::string_view text) {
-    return Cp1252ToUtf8(text);
 }
 
 // Why the registers are not usable: the status message (or, when the
@@ -134,15 +131,28 @@ int RepairCommand(const std::vector<std::string>& args) {
     if (auto status = Parse("repair", RepairUsage, false, named, o)) return *status;
     DataSession session(o, false);
     if (!session.Started()) return 1;
-    if (!OpenDataSet()) {
-        ReportFailure("repair");
-        return 2;
-    }
+    // The open replays what a change cut short left in a journal; the repair
+    // then mends even a register that the open refused for its index.
+    OpenDataSet();
     const RepairReport r = RepairDataSet();
     for (const std::string& line : r.Lines) std::printf("%s\n", TerminalField(line).c_str());
     std::printf("%s\n", TerminalField(MyMsg().View()).c_str());
+    if (r.Refused) {
+        std::fprintf(stderr,
+                     "banvima repair: damage that repair cannot mend; nothing was changed\n");
+        return 1;
+    }
     if (!CourseRegistersOpen()) {
-        ReportFailure("repair");
+        const CourseDataState& s = CourseData();
+        std::fprintf(stderr, "banvima repair: the registers did not open afterwards: %s\n",
+                     TerminalField(s.Failure.empty() ? s.Fault : s.Failure).c_str());
+        return 1;
+    }
+    if (r.Kept > 0) {
+        std::fprintf(stderr,
+                     "banvima repair: %d records share their key with another and were kept "
+                     "without a key; change or remove one of each pair\n",
+                     r.Kept);
         return 1;
     }
     return r.Completed ? 0 : 1;
@@ -160,17 +170,12 @@ int ListCommand(const std::vector<std::string>& args) {
         ReportFailure("list");
         return 2;
     }
-    int32_t rc = 0;
-    bool exst = false, end = false;
-    FixtSelect(reg, ClearRtn, "", rc, exst, end);
-    for (FixtSelect(reg, NextRtn, "", rc, exst, end); !end;
-         FixtSelect(reg, NextRtn, "", rc, exst, end))
-        if (exst) std::printf("%s\n", CurrentLine(reg).c_str());
-    // The walk ends at the last key, or early on a fault of the files.
-    if (IsamErrorClass() != 1) {
-        std::fprintf(stderr, "banvima list: %s (%lld)\n",
-                     Utf8(MsgText(int32_t(IsamError())).View()).c_str(),
-                     static_cast<long long>(IsamError()));
+    const RegisterWalkOutcome walk =
+        WalkRegisterChecked(reg, [&](int32_t) { std::printf("%s\n", CurrentLine(reg).c_str()); });
+    if (walk.Damaged) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "banvima list: %s; stopped after %d records\n",
+                     TerminalField(walk.Damage).c_str(), int(walk.Records));
         return 1;
     }
     return 0;

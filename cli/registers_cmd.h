@@ -24,6 +24,6 @@ inline constexpr const char* NewSummary =
     "make a new data set: descriptions kept, courses and controls emptied";
 inline constexpr const char* RepairUsage = "DIR | --data DIR [--desc-set N]";
 inline constexpr const char* RepairSummary =
-    "key again records in use that lost their key, or free them when the key is taken";
+    "build a damaged index again from the records in use; changes nothing it cannot mend";
 inline constexpr const char* ListUsage = "controls|courses|descriptions --data DIR [--desc-set N]";
 inline constexpr const char* ListSummary = "print a register's records in key order, tab-separated";

@@ -85,6 +85,8 @@ std::string FileFailureText(int32_t sysError, std::string_view file) {
             return Cp("namnet är för långt: ") + f;
         case ErrTooManyOpenFiles:
             return Cp("för många öppna filer: ") + f;
+        case SysNotARegularFile:
+            return f + Cp(" är ingen vanlig fil (en namngiven rörledning eller en enhet)");
         default:
             return f + ": " + MsgText(sysError).Str() + " (" + std::to_string(sysError) + ")";
     }

@@ -24,6 +24,9 @@ enum SysErrorNumber : int32_t {
     SysFilenameTooLong = 206,
     SysFileTooLarge = 223,
     SysIoDevice = 1117,
+    // A name that stands for a FIFO, a device or a socket where a file is
+    // wanted.
+    SysNotARegularFile = 1920,
 };
 
 // The one place where errno becomes a system error number. ENOENT is 2 when

@@ -98,7 +98,17 @@ private:
 
     // Page access. Read and Modify return null on a failure; Modify
     // journals the page's before-image first and marks it dirty.
-    const uint8_t* Read(int32_t page) { return cache_.Get(fb_, k_, page); }
+    // A page of the tree whose count lies outside 0..PageSize is damage: which
+    // of its bytes are entries cannot be told, and taking it for an empty or
+    // a full page would hide or invent keys.
+    const uint8_t* Read(int32_t page) {
+        const uint8_t* buf = cache_.Get(fb_, k_, page);
+        if (!buf) return nullptr;
+        int16_t c;
+        std::memcpy(&c, buf, 2);
+        if (c < 0 || c > ps_) return Damaged(), nullptr;
+        return buf;
+    }
     uint8_t* Modify(int32_t page);
     bool Allocate(int32_t& page);
     bool Release(int32_t page);

@@ -95,13 +95,20 @@ int32_t LockFile(int fd, bool writer = true) {
 
 int32_t OpenFd(const NativePath& path, int flags, bool exclusive, std::unique_ptr<IsamFile>& file,
                bool created = false) {
-    int fd = open(path.c_str(), flags | O_CLOEXEC, 0666);
+    // Without O_NONBLOCK a FIFO in a register's place would hang the open
+    // until some writer came; it is refused at once as no file of the engine.
+    int fd = open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
     if (fd < 0) return SysErrorFromErrno(errno, path);
     struct stat st;
-    if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int32_t e = st.st_mode == 0       ? SysErrorFromErrno(errno, path)
+                          : S_ISDIR(st.st_mode) ? int32_t(ErrAccessDenied)
+                                                : int32_t(SysNotARegularFile);
         close(fd);
-        return ErrAccessDenied;
+        return e;
     }
+    // Reads and writes of a regular file wait for the disk as they should.
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     if (exclusive) {
         int32_t e = LockFile(fd, (flags & O_ACCMODE) != O_RDONLY);
         if (e != 0) {
@@ -158,7 +165,7 @@ int32_t PosixFileSystem::Create(const std::string& path, std::unique_ptr<IsamFil
 // violation), as it would otherwise vanish under its owner.
 int32_t PosixFileSystem::Remove(const std::string& path) {
     const NativePath p = ResolveFileCase(NativePathOf(path));
-    int fd = open(p.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd >= 0) {
         int32_t e = LockFile(fd);
         if (e != 0) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <memory>
 
 #include "isam/efiler.h"
@@ -12,6 +13,7 @@ namespace {
 std::string OpenFailure(int32_t err) {
     if (err == SysSharingViolation)
         return "in use by another program (the window or another banvima): not checked";
+    if (err == SysNotARegularFile) return "is not a regular file (a FIFO or a device): refused";
     return "cannot be opened (system error " + std::to_string(err) + ")";
 }
 
@@ -53,19 +55,27 @@ private:
     std::unique_ptr<IsamFile> f_;
 };
 
-// Problem lines, each naming its file, with a cap on how many are kept.
+// Problem lines, each naming its file, with a cap on how many are kept; each
+// is counted where it lies.
+enum class Where { Data, Index, MendedAtOpen };
+
 class ProblemList {
 public:
-    ProblemList(std::vector<std::string>& out, int max) : out_(out), max_(max) {}
-    void Add(const std::string& file, const std::string& text) {
-        ++count_;
-        if (Wants()) out_.push_back(file + ": " + text);
+    ProblemList(std::vector<std::string>& out, VerifyCounts& counts, int max)
+        : out_(out), counts_(counts), max_(max) {}
+    void Add(Where where, const std::string& file, const std::string& text) {
+        Skip(where);
+        if (int(out_.size()) < max_) out_.push_back(file + ": " + text);
     }
     // Whether another line would be kept; loops over many records only count
     // their problems once the list is full.
     bool Wants() const { return int(out_.size()) < max_; }
-    void Skip() { ++count_; }
-    int Count() const { return count_; }
+    void Skip(Where where) {
+        ++count_;
+        ++(where == Where::Data    ? counts_.DataDamage
+           : where == Where::Index ? counts_.IndexDamage
+                                   : counts_.MendedAtOpen);
+    }
     void Finish() {
         int left = count_ - int(out_.size());
         if (left > 0) out_.push_back("... and " + std::to_string(left) + " more problems");
@@ -73,6 +83,7 @@ public:
 
 private:
     std::vector<std::string>& out_;
+    VerifyCounts& counts_;
     int max_;
     int count_ = 0;
 };
@@ -316,7 +327,7 @@ public:
           names_(FileBlockFileNames(name)),
           opt_(o),
           res_(r),
-          problems_(r.Problems, o.MaxProblems) {}
+          problems_(r.Problems, r.Counts, o.MaxProblems) {}
 
     void Run() {
         // Mixed bytes of two sets are no damage to report, only a step left.
@@ -332,47 +343,53 @@ public:
     }
 
 private:
-    void Unreadable(const std::string& file, const std::string& text) {
+    void Unreadable(Where where, const std::string& file, const std::string& text) {
         res_.Readable = false;
-        problems_.Add(file, text);
+        problems_.Add(where, file, text);
     }
+    void DatProblem(const std::string& text) { problems_.Add(Where::Data, names_.Dat, text); }
+    void IxProblem(const std::string& text) { problems_.Add(Where::Index, names_.Ix, text); }
 
     bool CheckData() {
         if (int32_t err = dat_.Open(fs_, names_.Dat, opt_.RefuseInUse); err != 0) {
-            Unreadable(names_.Dat, OpenFailure(err));
+            Unreadable(Where::Data, names_.Dat, OpenFailure(err));
             return false;
         }
         const std::string& f = names_.Dat;
         if (!dat_.Read(0, &hdr_, sizeof hdr_)) {
-            problems_.Add(f, "is " + N(dat_.Size) + " bytes, shorter than its 21-byte header");
+            DatProblem("is " + N(dat_.Size) + " bytes, shorter than its 21-byte header");
             return false;
         }
         if (hdr_.OpenMark != 0)
-            problems_.Add(f, "the open mark is set (" + N(hdr_.OpenMark) +
-                                 "): the file was not closed correctly");
+            DatProblem("the open mark is set (" + N(hdr_.OpenMark) +
+                       "): the file was not closed correctly");
         nrOfKeys_ = hdr_.NrOfKeys & 0xFF;
-        if (nrOfKeys_ > MaxKeys) problems_.Add(f, "NrOfKeys " + N(nrOfKeys_) + " is above 100");
+        if (nrOfKeys_ > MaxKeys) DatProblem("NrOfKeys " + N(nrOfKeys_) + " is above 100");
         if (hdr_.RecLen < MinRecLen) {
-            problems_.Add(f, "RecLen " + N(hdr_.RecLen) + " is below 21");
+            DatProblem("RecLen " + N(hdr_.RecLen) + " is below 21");
             return nrOfKeys_ <= MaxKeys;
         }
-        if (hdr_.RecCount < 0) problems_.Add(f, "RecCount " + N(hdr_.RecCount) + " is negative");
+        if (hdr_.RecCount < 0) DatProblem("RecCount " + N(hdr_.RecCount) + " is negative");
         const int64_t want = (int64_t(std::max(hdr_.RecCount, 0)) + 1) * hdr_.RecLen;
-        if (dat_.Size != want)
-            problems_.Add(f, "is " + N(dat_.Size) + " bytes; RecCount " + N(hdr_.RecCount) +
-                                 " and RecLen " + N(hdr_.RecLen) + " make " + N(want));
+        if (dat_.Size < want)
+            DatProblem("is " + N(dat_.Size) + " bytes; RecCount " + N(hdr_.RecCount) +
+                       " and RecLen " + N(hdr_.RecLen) + " make " + N(want));
+        else if (dat_.Size > want)
+            problems_.Add(Where::MendedAtOpen, f,
+                          "holds " + N(dat_.Size - want) + " bytes beyond its " + N(hdr_.RecCount) +
+                              " records (the slots of a change or an append "
+                              "cut short): the next open cuts them off");
         const int64_t slots = dat_.Size / hdr_.RecLen;
         recsKnown_ =
             int32_t(std::clamp<int64_t>(std::min<int64_t>(slots - 1, hdr_.RecCount), 0, INT32_MAX));
         if (hdr_.FreeCount < 0 || hdr_.FreeCount > std::max(hdr_.RecCount, 0))
-            problems_.Add(f, "FreeCount " + N(hdr_.FreeCount) + " is outside 0..RecCount " +
-                                 N(hdr_.RecCount));
+            DatProblem("FreeCount " + N(hdr_.FreeCount) + " is outside 0..RecCount " +
+                       N(hdr_.RecCount));
         CheckRecordChain();
         return nrOfKeys_ <= MaxKeys;
     }
 
     void CheckRecordChain() {
-        const std::string& f = names_.Dat;
         const int64_t recLen = hdr_.RecLen;
         recMarks_.assign(size_t(recsKnown_) + 1, 0);
         int64_t count = 0;
@@ -380,24 +397,24 @@ private:
         auto linkAt = [&](int32_t r, int32_t& next) { return dat_.ReadInt32(r * recLen, next); };
         if (!WalkFreeChain(hdr_.FreeHead, hdr_.RecCount, recsKnown_, recMarks_, 1, linkAt, count,
                            why))
-            problems_.Add(f, "the free chain " + why);
+            DatProblem("the free chain " + why);
         else if (count != hdr_.FreeCount)
-            problems_.Add(f, "the free chain holds " + N(count) + " records, FreeCount says " +
-                                 N(hdr_.FreeCount));
+            DatProblem("the free chain holds " + N(count) + " records, FreeCount says " +
+                       N(hdr_.FreeCount));
         for (int32_t r = 1; r <= recsKnown_; ++r) {
             int32_t status = 0;
             if (!dat_.ReadInt32(r * recLen, status)) {
-                problems_.Add(f, "record " + N(r) + " unreadable");
+                DatProblem("record " + N(r) + " unreadable");
                 break;
             }
             if (recMarks_[size_t(r)] != 0 || status == 0) continue;
             recMarks_[size_t(r)] = DeletedOutsideChain;
             if (!problems_.Wants()) {
-                problems_.Skip();
+                problems_.Skip(Where::Data);
                 continue;
             }
-            problems_.Add(f, "record " + N(r) + " has status word " + N(status) +
-                                 " but is not in the free chain");
+            DatProblem("record " + N(r) + " has status word " + N(status) +
+                       " but is not in the free chain");
         }
         if (dat_.Failed) res_.Readable = false;
     }
@@ -406,31 +423,35 @@ private:
         if (nrOfKeys_ == 0) return;
         const std::string& f = names_.Ix;
         if (int32_t err = ix_.Open(fs_, f, opt_.RefuseInUse); err != 0) {
-            Unreadable(f, OpenFailure(err));
+            Unreadable(Where::Index, f, OpenFailure(err));
             return;
         }
         std::vector<KeyShape> keys;
         std::string why;
         if (!ReadKeyShapes(ix_, nrOfKeys_, keys, why)) {
-            problems_.Add(f, why + "; the trees cannot be read");
+            IxProblem(why + "; the trees cannot be read");
             return;
         }
         const IndexShape shape = ShapeOf(ix_, keys);
         int32_t maxPages = 0;
         for (auto& k : keys) maxPages = std::max(maxPages, k.H.PageCount);
         const int64_t want = (int64_t(maxPages) + 1) * shape.RowLen;
-        if (ix_.Size != want)
-            problems_.Add(f, "is " + N(ix_.Size) + " bytes; " + N(int64_t(maxPages) + 1) +
-                                 " rows of " + N(shape.RowLen) + " make " + N(want));
+        if (ix_.Size < want)
+            IxProblem("is " + N(ix_.Size) + " bytes; " + N(int64_t(maxPages) + 1) + " rows of " +
+                      N(shape.RowLen) + " make " + N(want));
+        else if (ix_.Size > want)
+            problems_.Add(Where::MendedAtOpen, f,
+                          "holds " + N(ix_.Size - want) + " bytes beyond its " +
+                              N(int64_t(maxPages) + 1) +
+                              " rows (rows of a change cut short): the next open cuts them off");
         for (size_t i = 0; i < keys.size(); ++i) CheckKey(shape, keys[i], int(i) + 1);
         if (ix_.Failed) res_.Readable = false;
     }
 
     void CheckKey(const IndexShape& shape, const KeyShape& key, int keynr) {
-        const std::string& f = names_.Ix;
         const std::string kn = "key " + N(keynr) + ": ";
         const KeyHeader& h = key.H;
-        auto problem = [&](const std::string& t) { problems_.Add(f, t); };
+        auto problem = [&](const std::string& t) { IxProblem(t); };
         if (h.DupsAllowed > 1) problem(kn + "DupsAllowed is " + N(h.DupsAllowed));
         if (h.PageCount < 0) problem(kn + "PageCount " + N(h.PageCount) + " is negative");
         if (h.FreeCount < 0 || h.FreeCount > std::max(h.PageCount, 0))
@@ -441,7 +462,14 @@ private:
 
         std::vector<uint8_t> marks(size_t(key.PagesKnown) + 1, 0);
         std::vector<uint8_t> hits(size_t(recsKnown_) + 1, 0);
-        auto entry = [&](const uint8_t*, int, int32_t ref) { CheckRef(keynr, ref, hits); };
+        // Which record each key names, so that a record without an entry is
+        // told apart from one whose key another record holds.
+        std::map<std::string, int32_t> holders;
+        auto entry = [&](const uint8_t* k, int len, int32_t ref) {
+            const std::string_view key(reinterpret_cast<const char*>(k), size_t(len));
+            if (opt_.RecordKey) holders.emplace(key, ref);
+            CheckRef(keynr, key, ref, hits);
+        };
         TreeWalk walk(ix_, shape, key, keynr, marks, entry, problem);
         walk.Run();
         if (walk.Entries() != h.KeyCount)
@@ -472,54 +500,85 @@ private:
             for (int32_t r = 1; r <= recsKnown_; ++r) {
                 if (recMarks_[size_t(r)] != 0 || hits[size_t(r)] == 1) continue;
                 if (!problems_.Wants())
-                    problems_.Skip();
+                    problems_.Skip(Where::Index);
                 else if (hits[size_t(r)] == 0)
-                    problem(kn + "record " + N(r) +
-                            " is in use but has no entry (banvima repair DIR mends this)");
+                    problem(kn + "record " + N(r) + " is in use but has no entry" +
+                            HolderNote(keynr, r, holders));
                 else
                     problem(kn + "record " + N(r) + " has " + N(hits[size_t(r)]) + " entries");
             }
         }
     }
 
-    void CheckRef(int keynr, int32_t ref, std::vector<uint8_t>& hits) {
+    void CheckRef(int keynr, std::string_view key, int32_t ref, std::vector<uint8_t>& hits) {
         const std::string kn = "key " + N(keynr) + ": ";
         if (hdr_.RecLen < MinRecLen) return;
         if (ref < 1 || ref > hdr_.RecCount) {
-            problems_.Add(names_.Ix,
-                          kn + "an entry refers to record " + N(ref) + ", outside 1..RecCount");
+            IxProblem(kn + "an entry refers to record " + N(ref) + ", outside 1..RecCount");
             return;
         }
         if (ref > recsKnown_) {
-            problems_.Add(names_.Ix, kn + "an entry refers to record " + N(ref) +
-                                         ", beyond the end of the data file");
+            IxProblem(kn + "an entry refers to record " + N(ref) +
+                      ", beyond the end of the data file");
             return;
         }
         if (recMarks_[size_t(ref)] != 0) {
             if (problems_.Wants())
-                problems_.Add(names_.Ix, kn + "an entry refers to the deleted record " + N(ref));
+                IxProblem(kn + "an entry refers to the deleted record " + N(ref));
             else
-                problems_.Skip();
+                problems_.Skip(Where::Index);
+            return;
+        }
+        std::string stored;
+        if (StoredKey(keynr, ref, stored) && stored != key) {
+            if (problems_.Wants())
+                IxProblem(kn + "the entry \"" + std::string(key) + "\" refers to record " + N(ref) +
+                          ", whose key is \"" + stored + "\"");
+            else
+                problems_.Skip(Where::Index);
             return;
         }
         if (hits[size_t(ref)] < 255) ++hits[size_t(ref)];
+    }
+
+    // Why record r has no entry, as far as the keys tell.
+    std::string HolderNote(int keynr, int32_t r, const std::map<std::string, int32_t>& holders) {
+        std::string key;
+        if (StoredKey(keynr, r, key)) {
+            auto it = holders.find(key);
+            if (it != holders.end() && it->second != r)
+                return "; record " + N(it->second) + " holds its key \"" + key +
+                       "\" (change or remove one of them)";
+        }
+        return " (banvima repair DIR mends this)";
+    }
+
+    // The key record ref is stored under, when the caller knows its layout.
+    bool StoredKey(int keynr, int32_t ref, std::string& key) {
+        if (!opt_.RecordKey) return false;
+        record_.resize(size_t(hdr_.RecLen));
+        return dat_.Read(int64_t(ref) * hdr_.RecLen, record_.data(), hdr_.RecLen) &&
+               opt_.RecordKey(keynr, record_.data(), hdr_.RecLen, key);
     }
 
     void CheckJournal() {
         if (!fs_.Exists(names_.Dia)) return;
         ReadFile dia;
         if (int32_t err = dia.Open(fs_, names_.Dia, opt_.RefuseInUse); err != 0) {
-            Unreadable(names_.Dia, OpenFailure(err));
+            Unreadable(Where::MendedAtOpen, names_.Dia, OpenFailure(err));
             return;
         }
         // A workstation table of the shared mode is not a journal: the open
         // leaves it alone.
         int16_t tag = 0;
         if (dia.Size >= 3 && dia.Read(1, &tag, 2) && tag == JournalStationTag) return;
-        if (dia.Size > 1)
-            problems_.Add(names_.Dia, "the journal holds " + N(dia.Size - 1) +
-                                          " bytes of entries: an operation did not finish, and "
-                                          "the next open undoes it");
+        if (dia.Size > 1) {
+            res_.JournalLeft = true;
+            problems_.Add(Where::MendedAtOpen, names_.Dia,
+                          "the journal holds " + N(dia.Size - 1) +
+                              " bytes of entries: an operation did not finish, and the next "
+                              "open undoes it");
+        }
     }
 
     IsamFileSystem& fs_;
@@ -535,6 +594,7 @@ private:
     // status word not 0; reported once, and its keys not asked for).
     static constexpr uint8_t DeletedOutsideChain = 2;
     std::vector<uint8_t> recMarks_;
+    std::vector<uint8_t> record_;
 };
 
 }  // namespace

@@ -28,6 +28,23 @@ struct VerifyOptions {
     // judged in the middle of a change. Off, a fileblock this process holds
     // open can be checked.
     bool RefuseInUse = false;
+    // The key record (recLen bytes) is stored under for key keynr, when the
+    // caller knows the layout of the records (a register's); false when it
+    // does not know it for that key or record length. Given, every entry's
+    // key must be its record's, so that the index of another fileblock or an
+    // older copy is told from the right one.
+    std::function<bool(int keynr, const uint8_t* record, int32_t recLen, std::string& key)>
+        RecordKey;
+};
+
+// Which file a problem lies in, and whether it is damage or a state the next
+// open for writing mends: files longer than their headers count (the slots of
+// a change, an append cut short) are cut, a journal left with entries is
+// replayed.
+struct VerifyCounts {
+    int DataDamage = 0;   // in the data file
+    int IndexDamage = 0;  // in the index file, or between the index and the records
+    int MendedAtOpen = 0;
 };
 
 struct VerifyResult {
@@ -35,7 +52,15 @@ struct VerifyResult {
     // a fileblock with keys included); the problems then say which.
     bool Readable = true;
     std::vector<std::string> Problems;
+    // Every problem counted, those beyond MaxProblems too.
+    VerifyCounts Counts;
+    // The journal holds an unfinished change: the files are judged as they
+    // are, before the replay of the next open undoes that change.
+    bool JournalLeft = false;
     bool Sound() const { return Readable && Problems.empty(); }
+    bool Damaged() const { return Counts.DataDamage + Counts.IndexDamage > 0; }
+    // Nothing is wrong that the next open does not mend.
+    bool MendedByOpen() const { return Readable && !Damaged() && Counts.MendedAtOpen > 0; }
 };
 
 // Checks the fileblock name (a fileblock name as the engine takes it: the

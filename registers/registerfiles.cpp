@@ -25,9 +25,13 @@ IsamKeyTable KeyTableOf(RegisterFile f) {
     return t;
 }
 
-std::string RegisterName(std::string_view dataDir, RegisterFile f, int32_t fileSetNo) {
+std::string RegisterBaseName(RegisterFile f, int32_t fileSetNo) {
     const RegisterLayout& l = LayoutOf(f);
-    std::string name = ProgramPathIn(dataDir, l.BaseName);
+    std::string name = l.BaseName;
     if (l.NumberedBySet) name += ZeroNumText(fileSetNo, 2);
     return name;
+}
+
+std::string RegisterName(std::string_view dataDir, RegisterFile f, int32_t fileSetNo) {
+    return ProgramPathIn(dataDir, RegisterBaseName(f, fileSetNo));
 }

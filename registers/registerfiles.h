@@ -31,6 +31,9 @@ const RegisterLayout& LayoutOf(RegisterFile f);
 // The create-time key table: key 1 as in the table above, the rest zero.
 IsamKeyTable KeyTableOf(RegisterFile f);
 
+// The base name (+ nn) alone: "KONTR99".
+std::string RegisterBaseName(RegisterFile f, int32_t fileSetNo = CourseFileSetNo);
+
 // dataDir + "/" + base name (+ nn). No separator is doubled after the root
 // "/", and an empty dataDir names the file in the current directory.
 std::string RegisterName(std::string_view dataDir, RegisterFile f,

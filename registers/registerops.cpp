@@ -9,21 +9,9 @@
 #include "foundation/msgcodes.h"
 #include "isam/change.h"
 #include "registers/coursedata.h"
+#include "registers/recordkey.h"
 
 namespace {
-
-ShortStr<3>& KeyField(KontrRec& r) {
-    return r.KodNr;
-}
-ShortStr<12>& KeyField(TrackRec& r) {
-    return r.Bana;
-}
-ShortStr<10>& KeyField(RutbRec& r) {
-    return r.Sokord;
-}
-ShortStr<10>& KeyField(Rutb24Rec& r) {
-    return r.Sokord;
-}
 
 void SetRecNr(KontrRec&, int32_t) {}
 void SetRecNr(TrackRec&, int32_t) {}

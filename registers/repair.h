@@ -1,29 +1,40 @@
 #pragma once
-// The repair of registers that an earlier version, or a crash inside a change
-// before changes were whole, left with records in use but without their key.
-// Each such record is keyed again when its key is free; when another record
-// holds that key, the orphan is a lost copy and is freed. Nothing else is
-// written, so a sound register is left byte for byte as it was.
+// The repair of a data set's registers whose index does not agree with the
+// records: keys lost by a change cut short, an index damaged on disk, or the
+// index file of another copy. The data files are only read: a register whose
+// index is damaged gets a new index built from its records in use, written
+// whole beside the old one and renamed over it, and checked before it is.
+// Every record in use keeps its bytes and its place. Records whose keys
+// collide (the index can hold a key once) are named and kept without a key,
+// for the user to decide. A register whose data file is damaged, or whose
+// journal could not be replayed, cannot be mended this way: then nothing at
+// all is written and the report says why. A sound register is left byte for
+// byte as it was.
 #include <string>
 #include <vector>
 
 struct RepairReport {
-    std::vector<std::string> Lines;  // one per record mended, in 1252
-    int Keyed = 0;
-    int Freed = 0;
-    // False when a register could not be read or written to the end; Lines
-    // says where.
+    std::vector<std::string> Lines;  // what was found and done, in 1252
+    int Keyed = 0;                   // records in use that had no sound key and have one now
+    int Rebuilt = 0;                 // index files built again
+    int Kept = 0;                    // records kept without a key, as another holds their key
+    // Damage the repair cannot mend was found, and nothing was changed.
+    bool Refused = false;
+    // False when the repair did not finish (refused, a write failed, the
+    // registers did not open again); Lines says where.
     bool Completed = true;
 
-    bool Mended() const { return Keyed + Freed > 0; }
+    bool Mended() const { return Keyed + Rebuilt > 0; }
 };
 
-// Repairs the open registers of the data set (the description register in
-// force, TRACK99 and KONTR99). Leaves a summary in the status message.
+// Repairs the registers of the data set in CourseData().Place (the
+// description register in force, TRACK99 and KONTR99): closes the data set,
+// checks and mends the files, and opens the data set again. Leaves a summary
+// in the status message.
 RepairReport RepairDataSet();
 
-// "Reparation: K nycklar återinsatta, F poster frigjorda", with ", avbruten"
-// when the repair stopped early.
+// "Reparation: K nycklar återinsatta, R nyckelfiler ombyggda", with what was
+// kept or why nothing was changed.
 std::string RepairSummaryText(const RepairReport& report);
 // The summary followed by as many whole lines of the report as a box holds.
 std::string RepairNoticeText(const RepairReport& report);

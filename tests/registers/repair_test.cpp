@@ -40,12 +40,12 @@ protected:
     bool Sound(RegisterFile f) const { return VerifyFileBlock(RegisterName(dir, f)).Sound(); }
 };
 
-TEST_F(RepairTest, OrphansAreKeyedAgainOrFreedWhenTheirKeyIsTaken) {
+TEST_F(RepairTest, OrphansAreKeyedAgainOrKeptWhenTheirKeyIsTaken) {
     IsamFileBlockPtr fb = CourseData().KontrFile;
     KontrRec k{};
     k.KodNr = "33";
     const int32_t keyable = Orphan(fb, k);
-    k.KodNr = "31";  // a lost copy of a control that is keyed
+    k.KodNr = "31";  // a second record under the key of a control that is keyed
     const int32_t copy = Orphan(fb, k);
     ASSERT_FALSE(Sound(RegisterFile::Kontr));
     const std::string message = VerifyFileBlock(RegisterName(dir, RegisterFile::Kontr)).Problems[0];
@@ -54,13 +54,21 @@ TEST_F(RepairTest, OrphansAreKeyedAgainOrFreedWhenTheirKeyIsTaken) {
     const RepairReport r = RepairDataSet();
     EXPECT_TRUE(r.Completed);
     EXPECT_EQ(r.Keyed, 1);
-    EXPECT_EQ(r.Freed, 1);
-    ASSERT_EQ(r.Lines.size(), 2u);
-    EXPECT_NE(r.Lines[0].find("post " + std::to_string(keyable) + " \"33\""), std::string::npos);
-    EXPECT_NE(r.Lines[1].find("post " + std::to_string(copy) + " \"31\""), std::string::npos);
-    EXPECT_TRUE(Sound(RegisterFile::Kontr));
+    EXPECT_EQ(r.Kept, 1);
+    EXPECT_EQ(r.Rebuilt, 1);
+    ASSERT_EQ(r.Lines.size(), 3u);
+    EXPECT_NE(r.Lines[0].find("post " + std::to_string(keyable) + " \"33\" saknade nyckel"),
+              std::string::npos);
+    EXPECT_NE(
+        r.Lines[1].find("post " + std::to_string(copy) + " \"31\" har samma nyckel som post 1"),
+        std::string::npos)
+        << r.Lines[1];
+    // Only the record kept for the user to decide lacks its key.
+    const VerifyResult after = VerifyFileBlock(RegisterName(dir, RegisterFile::Kontr));
+    ASSERT_EQ(after.Problems.size(), 1u);
+    EXPECT_NE(after.Problems[0].find("record " + std::to_string(copy)), std::string::npos);
     EXPECT_EQ(Keys(Register::Kontr), (std::vector<std::string>{"31", "32", "33"}));
-    EXPECT_EQ(UsedRecs(fb), 3);
+    EXPECT_EQ(UsedRecs(CourseData().KontrFile), 4);
     EXPECT_NE(std::string(MyMsg().View()).find("1 nycklar"), std::string::npos);
 }
 

@@ -368,7 +368,7 @@ private slots:
         ScriptedBoxes boxes;
         Item(w, "reparera")->trigger();
         const QString summary =
-            QString::fromUtf8("Reparation: 1 nycklar återinsatta, 0 poster frigjorda");
+            QString::fromUtf8("Reparation: 1 nycklar återinsatta, 1 nyckelfiler ombyggda");
         QCOMPARE(boxes.asked.size(), 1);
         QVERIFY2(boxes.asked[0].startsWith(summary + ". KONTR99: post " + QString::number(ref)),
                  qPrintable(boxes.asked[0]));
@@ -387,7 +387,7 @@ private slots:
         Item(w, "reparera")->trigger();
         QCOMPARE(boxes.asked.size(), 1);
         QCOMPARE(w.emainstatusbar1->panelText(0),
-                 QString::fromUtf8("Reparation: 0 nycklar återinsatta, 0 poster frigjorda"));
+                 QString::fromUtf8("Reparation: 0 nycklar återinsatta, 0 nyckelfiler ombyggda"));
     }
 
     void repairWithoutADataSetLeavesTheReasonInTheStatusLine() {
