@@ -332,7 +332,7 @@ public:
     void Run() {
         // Mixed bytes of two sets are no damage to report, only a step left.
         if (fs_.Exists(ReplacementMarkerOf(names_))) {
-            Unreadable(names_.Dat,
+            Unreadable(Where::MendedAtOpen, names_.Dat,
                        "a replacement of its files is not finished; the next "
                        "opening finishes it");
             return problems_.Finish();
