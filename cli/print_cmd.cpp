@@ -150,6 +150,10 @@ std::unique_ptr<TEPick> MakePick(Report r) {
 // The named entries of the pick list in the order named; false (each
 // unknown name reported) when a name matches none.
 bool ChooseEntries(const Options& o, TEPick& pick) {
+    if (!pick.Damage.empty()) {
+        std::fprintf(stderr, "banvima print: %s\n", TerminalField(pick.Damage).c_str());
+        return false;
+    }
     if (o.All) {
         PickAll(pick);
         if (pick.OkExec()) return true;

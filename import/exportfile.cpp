@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "foundation/codepage.h"
-#include "foundation/messages.h"
 #include "foundation/replacingfile.h"
 #include "foundation/writefailure.h"
 #include "import/exportlines.h"
@@ -11,6 +10,7 @@
 #include "isam/efiler.h"
 #include "registers/coursedata.h"
 #include "registers/registerops.h"
+#include "registers/registerwalk.h"
 
 namespace {
 
@@ -98,16 +98,13 @@ bool ExportText(ExportKind kind, std::string& text, ExportResult& result) {
     text.clear();
     AddLine(text, Cp("; export från banvima"));
     AddLine(text, KeywordLine(kind));
-    const Register reg = RegisterOf(kind);
-    int32_t rc = 0;
-    bool exst = false, end = false;
-    FixtSelect(reg, ClearRtn, "", rc, exst, end);
-    for (FixtSelect(reg, NextRtn, "", rc, exst, end); !end;
-         FixtSelect(reg, NextRtn, "", rc, exst, end))
-        if (exst) AddRecord(kind, text, result);
-    // The walk ends at the last key (a missing key), or early on a fault.
-    if (!IsamSuccess() && IsamErrorClass() != 1) {
-        result.Problem = MsgText(int32_t(IsamError())).Str();
+    // A walk that meets damage writes nothing: a short file would pass for
+    // the whole register.
+    const RegisterWalkOutcome walk =
+        WalkRegisterChecked(RegisterOf(kind), [&](int32_t) { AddRecord(kind, text, result); });
+    if (walk.Damaged) {
+        result.Problem = walk.Damage;
+        result.Records = 0;
         return false;
     }
     return true;

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "foundation/codepage.h"
-#include "foundation/messages.h"
 #include "isam/efiler.h"
 #include "registers/coursedata.h"
 #include "registers/registerops.h"
+#include "registers/registerwalk.h"
 
 namespace {
 
@@ -47,16 +47,12 @@ std::string ListOrder(const std::string& id) {
            id.substr(1);
 }
 
-// Each live record of reg into the working record, in key order; false when
-// the walk ended on a fault rather than at the last key.
-bool Walk(Register reg, const std::function<void()>& each) {
-    int32_t rc = 0;
-    bool exst = false, end = false;
-    FixtSelect(reg, ClearRtn, "", rc, exst, end);
-    for (FixtSelect(reg, NextRtn, "", rc, exst, end); !end;
-         FixtSelect(reg, NextRtn, "", rc, exst, end))
-        if (exst) each();
-    return IsamSuccess() || IsamErrorClass() == 1;
+// Each live record of reg into the working record, in key order; false with
+// the damage named when the walk met any before the last key.
+bool Walk(Register reg, const std::function<void()>& each, std::string& problem) {
+    const RegisterWalkOutcome walk = WalkRegisterChecked(reg, [&](int32_t) { each(); });
+    if (walk.Damaged) problem = walk.Damage;
+    return !walk.Damaged;
 }
 
 struct Course {
@@ -115,7 +111,7 @@ bool IofCourseDataText(std::string& text, std::string& problem) {
     bool read = Walk(Register::Kontr, [&] {
         const std::string id = Id(s.Kontr.KodNr.View());
         if (!id.empty()) controls.push_back(id);
-    });
+    }, problem);
     read = read && Walk(Register::Track, [&] {
                Course c{s.Track.Bana.Str(), s.Track.BanSize[0], s.Track.Rise, {}};
                const int n = s.Track.Antal < 0                   ? 0
@@ -126,11 +122,8 @@ bool IofCourseDataText(std::string& text, std::string& problem) {
                    if (!id.empty()) c.Controls.push_back(id);
                }
                courses.push_back(std::move(c));
-           });
-    if (!read) {
-        problem = MsgText(int32_t(IsamError())).Str();
-        return false;
-    }
+           }, problem);
+    if (!read) return false;
     std::stable_sort(
         controls.begin(), controls.end(),
         [](const std::string& a, const std::string& b) { return ListOrder(a) < ListOrder(b); });

@@ -4,9 +4,12 @@
 #include <utility>
 
 #include "foundation/cursor.h"
+#include "foundation/msgbox.h"
+#include "foundation/msgcodes.h"
 #include "foundation/numtext.h"
 #include "registers/controlcode.h"
 #include "registers/coursedata.h"
+#include "registers/registerwalk.h"
 
 namespace {
 PickWindowPort*& Port() {
@@ -39,13 +42,21 @@ void TEPick::Init() {
 void TEPick::InitTheListData() {
     PushCursor();
     SetCursor(CursorShape::Wait);
-    WalkRecords([this](auto&&... a) { FixtSelect(std::forward<decltype(a)>(a)...); },
-                [this](int32_t rc) {
-                    if (!doTheFilter()) return;
-                    eitems.push_back(PickItem{FormPickStr(), rc});
-                    ++nitems;
-                });
+    Damage = WalkList([this](int32_t rc) {
+        if (!doTheFilter()) return;
+        eitems.push_back(PickItem{FormPickStr(), rc});
+        ++nitems;
+    });
     PopCursor();
+    if (Damage.empty()) return;
+    eitems.clear();
+    nitems = 0;
+    ShowMsg(MsgNotice, Damage);
+}
+
+std::string TEPick::WalkList(const std::function<void(int32_t)>& visit) {
+    WalkRecords([this](auto&&... a) { FixtSelect(std::forward<decltype(a)>(a)...); }, visit);
+    return {};
 }
 
 void TEPick::PickDlg() {
@@ -93,6 +104,10 @@ TRegPick::TRegPick(Register reg, std::string_view Aname, bool amulti)
 void TRegPick::FixtSelect(FixtRtnTypes rtn, std::string_view sStri, int32_t& Rc, bool& Exst,
                           bool& FileEnd) {
     ::FixtSelect(reg_, rtn, sStri, Rc, Exst, FileEnd);
+}
+
+std::string TRegPick::WalkList(const std::function<void(int32_t)>& visit) {
+    return WalkRegisterChecked(reg_, visit).Damage;
 }
 
 TBanPick::TBanPick(std::string_view Aname, bool amulti) : TRegPick(Register::Track, Aname, amulti) {

@@ -7,6 +7,7 @@
 //   if (pick.OkExec())
 //       for (int i = 0; pick.GetPickData(i) >= 0; ++i) ... CourseData().Kontr ...
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,6 +61,9 @@ public:
     std::vector<PickItem> eitems;
     int32_t nitems = 0;
     int32_t param = 0;
+    // The damage the list's walk met (1252), empty when none. A damaged
+    // register offers nothing to pick: a short list would pass for it.
+    std::string Damage;
 
 protected:
     TEPick(std::string_view Aname, int32_t Aparam, bool amulti, bool asorted);
@@ -72,6 +76,9 @@ protected:
     virtual std::string FormPickStr() = 0;
     virtual void FixtSelect(FixtRtnTypes rtn, std::string_view sStri, int32_t& Rc, bool& Exst,
                             bool& FileEnd) = 0;
+    // Calls visit(Rc) for each record in key order; the damage met, empty
+    // when none (a register without the checked walk reports none).
+    virtual std::string WalkList(const std::function<void(int32_t)>& visit);
 };
 
 // Pick lists over the three registers, in key order, none preselected.
@@ -80,6 +87,7 @@ protected:
     TRegPick(Register reg, std::string_view Aname, bool amulti);
     void FixtSelect(FixtRtnTypes rtn, std::string_view sStri, int32_t& Rc, bool& Exst,
                     bool& FileEnd) override;
+    std::string WalkList(const std::function<void(int32_t)>& visit) override;
 
 private:
     Register reg_;

@@ -4,7 +4,10 @@
 
 #include "foundation/codepage.h"
 #include "foundation/cursor.h"
+#include "foundation/msgbox.h"
+#include "foundation/msgcodes.h"
 #include "foundation/mymsg.h"
+#include "registers/registerwalk.h"
 
 namespace {
 // The print command looks an entry up by its text cut to this length.
@@ -15,9 +18,15 @@ void ERegModel::Fill() {
     PushCursor();
     SetCursor(CursorShape::Wait);
     List.Clear();
-    WalkRecords([this](auto&&... a) { FixtSelect(std::forward<decltype(a)>(a)...); },
-                [this](int32_t rc) { List.Add(FormRegStr(), rc); });
+    // The list shows what could be read; the damage is told, not hidden.
+    const std::string damage = WalkList([this](int32_t rc) { List.Add(FormRegStr(), rc); });
     PopCursor();
+    if (!damage.empty()) ShowMsg(MsgNotice, damage);
+}
+
+std::string ERegModel::WalkList(const std::function<void(int32_t)>& visit) {
+    WalkRecords([this](auto&&... a) { FixtSelect(std::forward<decltype(a)>(a)...); }, visit);
+    return {};
 }
 
 bool ERegModel::EditEntry(bool add, RegEditDialog& dialog, bool* refused) {
@@ -117,6 +126,10 @@ bool ERegModel::TakeStatus(std::string& text) {
 void RegisterModel::FixtSelect(FixtRtnTypes rtn, std::string_view sStri, int32_t& Rc, bool& Exst,
                                bool& FileEnd) {
     ::FixtSelect(reg_, rtn, sStri, Rc, Exst, FileEnd);
+}
+
+std::string RegisterModel::WalkList(const std::function<void(int32_t)>& visit) {
+    return WalkRegisterChecked(reg_, visit).Damage;
 }
 
 std::string RegisterModel::WorkingBytes() {

@@ -10,6 +10,7 @@
 // change of the register. A cancelled dialog, and an OK that left the record
 // as it was read, write nothing.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -79,6 +80,9 @@ public:
     virtual std::string WorkingBytes() { return {}; }
     virtual void FixtSelect(FixtRtnTypes rtn, std::string_view sStri, int32_t& Rc, bool& Exst,
                             bool& FileEnd) = 0;
+    // Calls visit(Rc) for each record in key order; the damage met, empty
+    // when none (a register without the checked walk reports none).
+    virtual std::string WalkList(const std::function<void(int32_t)>& visit);
     virtual bool PutRecSelect(int32_t dRec) = 0;
     virtual bool AddRecSelect(bool recs, int32_t& dRec) = 0;
     virtual bool DelRecSelect(FixtRtnTypes delRtn, std::string_view sStri, int32_t& dRec,
@@ -96,6 +100,7 @@ public:
     explicit RegisterModel(Register reg) : reg_(reg) {}
     void FixtSelect(FixtRtnTypes rtn, std::string_view sStri, int32_t& Rc, bool& Exst,
                     bool& FileEnd) override;
+    std::string WalkList(const std::function<void(int32_t)>& visit) override;
     std::string WorkingBytes() override;
     bool PutRecSelect(int32_t dRec) override;
     bool AddRecSelect(bool recs, int32_t& dRec) override;

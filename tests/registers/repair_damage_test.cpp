@@ -201,6 +201,19 @@ TEST_F(RepairDamageTest, EachDamageIsReportedAndRepairKeepsEveryRecord) {
         EXPECT_EQ(list.status, c.list) << list.out;
         EXPECT_NE(list.out.find(Cp1252ToUtf8(Cp(c.listSays))), std::string::npos) << list.out;
         EXPECT_EQ(list.out.find("Inget fel"), std::string::npos) << list.out;
+        // Every other reader of the whole register stops where list does, and
+        // writes nothing rather than a short file.
+        for (const std::string& reader :
+             {std::string("export courses") + quoted + " --out '" + set + "/ut.txt'",
+              std::string("export iof") + quoted + " --out '" + set + "/ut.xml'",
+              std::string("print courses --all") + quoted + " --pdf '" + set + "/ut.pdf'"}) {
+            const BanvimaOutcome r = RunBanvima(reader);
+            EXPECT_EQ(r.status == 0, c.list == 0) << reader << ": " << r.out;
+            if (c.list == 0) continue;
+            EXPECT_NE(r.out.find(Cp1252ToUtf8(Cp(c.listSays))), std::string::npos) << r.out;
+            for (const char* out : {"/ut.txt", "/ut.xml", "/ut.pdf"})
+                EXPECT_FALSE(fs::exists(set + out)) << reader;
+        }
         const BanvimaOutcome repair = RunBanvima("repair" + quoted);
         EXPECT_EQ(repair.status, c.repair) << repair.out;
         const BanvimaOutcome v2 = RunBanvima("verify '" + track + "'");
