@@ -3,7 +3,7 @@
 #include <cerrno>
 
 #include "foundation/codepage.h"
-#include "foundation/messages.h"
+#include "foundation/syserror.h"
 
 namespace {
 
@@ -55,10 +55,10 @@ ImportProblem ProblemOfErrno(int err) {
 std::string ImportProblemText(ImportProblem p, int32_t sysError) {
     const ProblemTexts* t = TextsOf(p);
     if (!t) return {};
-    if (t->CatalogueSays && sysError != 0) return MsgText(sysError).Str();
+    if (t->CatalogueSays && sysError != 0 && HasMsgText(sysError)) return SysErrorText(sysError);
     std::string text = Cp(t->Text);
     if (p == ImportProblem::Unreadable && sysError != 0)
-        text += ": " + MsgText(sysError).Str() + " (" + std::to_string(sysError) + ")";
+        text += ": " + SysErrorText(sysError) + " (" + std::to_string(sysError) + ")";
     return text;
 }
 
