@@ -173,6 +173,11 @@ std::string Lookup(int32_t number) {
 }
 }  // namespace
 
+bool HasMsgText(int32_t number) {
+    const std::string* text = TheCatalogue().Find(number);
+    return text && !text->empty();
+}
+
 MyMsgStrng MsgText(int32_t number) {
     std::string text = Lookup(number);
     return MyMsgStrng(std::string_view(text).substr(0, kTextLimit));

@@ -10,6 +10,9 @@
 // The catalogue text of number, at most 100 characters. Entries 101 and 10193
 // hold their letters in the OEM code page; ShowMsg repairs them when shown.
 MyMsgStrng MsgText(int32_t number);
+// Whether number has a text of its own, so that MsgText gives neither of the
+// fallback texts.
+bool HasMsgText(int32_t number);
 
 // The file error numbers the catalogue knows, for mapping this system's own
 // error conditions onto them (see errno mapping in the file layer).

@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include "foundation/codepage.h"
+#include "foundation/oem.h"
 
 namespace {
 
@@ -14,7 +15,37 @@ bool FolderOfExists(const NativePath& path) {
     return stat(path.Folder().c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+struct SysText {
+    int32_t Number;
+    const char* Text;  // UTF-8
+};
+
+// The numbers this system maps errno onto that the catalogue has no text for.
+constexpr SysText SysTexts[] = {
+    {SysWriteProtect, "Mediet är skrivskyddat"},
+    {SysWriteFault, "Skrivfel"},
+    {SysReadFault, "Läsfel"},
+    {SysSharingViolation, "Filen används av ett annat program"},
+    {SysLockViolation, "En del av filen är låst av ett annat program"},
+    {SysNetPathNotFound, "Nätverkssökvägen kan inte nås"},
+    {SysFileExists, "Filen finns redan"},
+    {SysInvalidParameter, "Ogiltig parameter"},
+    {SysDiskFull, "Disken är full"},
+    {SysNegativeSeek, "Ogiltig position i filen"},
+    {SysFilenameTooLong, "Filnamnet är för långt"},
+    {SysFileTooLarge, "Filen är för stor"},
+    {SysIoDevice, "In- eller utmatningsfel på enheten"},
+    {SysNotARegularFile, "Ingen vanlig fil (en namngiven rörledning eller en enhet)"},
+};
+
 }  // namespace
+
+std::string SysErrorText(int32_t sysError) {
+    if (HasMsgText(sysError)) return OemToAnsiText(MsgText(sysError).View());
+    for (const SysText& t : SysTexts)
+        if (t.Number == sysError) return Cp(t.Text);
+    return "systemfel " + std::to_string(sysError);
+}
 
 int32_t SysErrorFromErrno(int err, const NativePath& path) {
     switch (err) {
@@ -88,6 +119,6 @@ std::string FileFailureText(int32_t sysError, std::string_view file) {
         case SysNotARegularFile:
             return f + Cp(" är ingen vanlig fil (en namngiven rörledning eller en enhet)");
         default:
-            return f + ": " + MsgText(sysError).Str() + " (" + std::to_string(sysError) + ")";
+            return f + ": " + SysErrorText(sysError) + " (" + std::to_string(sysError) + ")";
     }
 }

@@ -34,8 +34,13 @@ enum SysErrorNumber : int32_t {
 // unknown: then 2).
 int32_t SysErrorFromErrno(int err, const NativePath& path = {});
 
+// The text of a system error number (1252): the catalogue's where it has
+// one, read in 1252, else this system's own ("Disken är full"), else
+// "systemfel" and the number. Never the catalogue's text of an unknown number.
+std::string SysErrorText(int32_t sysError);
+
 // What happened to file (a program text), in Swedish (1252), for the status
 // line and error output: "‹file› används av ett annat program", "behörighet
-// saknas till ‹file›", ... Numbers without a text of their own give the
-// catalogue text and the number.
+// saknas till ‹file›", ... Numbers without a text of their own give
+// SysErrorText and the number.
 std::string FileFailureText(int32_t sysError, std::string_view file);

@@ -35,8 +35,7 @@ bool FreeDesignation(const std::string& base, const std::set<std::string>& file,
 
 }  // namespace
 
-void ReportLackedCharacters(const std::string& who, std::string_view utf8,
-                            std::vector<std::string>& reports) {
+void ReportLackedCharacters(const std::string& who, std::string_view utf8, ImportReports& reports) {
     const std::u32string lacked = CodePointsCp1252Lacks(utf8);
     if (lacked.empty()) return;
     std::string named;
@@ -45,11 +44,12 @@ void ReportLackedCharacters(const std::string& who, std::string_view utf8,
         std::snprintf(buf, sizeof buf, " U+%04X", unsigned(c));
         named += buf;
     }
-    reports.push_back(who + Cp(": tecknen") + named +
-                      Cp(" finns inte i Windows-1252 och blir \"?\""));
+    reports.push_back(
+        {ReportKind::LackedCharacters,
+         who + Cp(": tecknen") + named + Cp(" finns inte i Windows-1252 och blir \"?\"")});
 }
 
-bool KeepDesignationsApart(std::vector<PlannedCourse>& courses, std::vector<std::string>& reports) {
+bool KeepDesignationsApart(std::vector<PlannedCourse>& courses, ImportReports& reports) {
     std::set<std::string> file;
     for (const PlannedCourse& c : courses) file.insert(c.Bana);
     std::map<std::string, size_t> holder;  // designation -> the course that has it
@@ -63,8 +63,10 @@ bool KeepDesignationsApart(std::vector<PlannedCourse>& courses, std::vector<std:
         }
         std::string apart;
         if (!FreeDesignation(c.Bana, file, apart)) return false;
-        reports.push_back(Who(c) + Cp(" får samma beteckning \"") + c.Bana + Cp("\" som ") +
-                          Who(courses[first->second]) + Cp(" och sparas som \"") + apart + "\"");
+        reports.push_back(
+            {ReportKind::DesignationApart, Who(c) + Cp(" får samma beteckning \"") + c.Bana +
+                                               Cp("\" som ") + Who(courses[first->second]) +
+                                               Cp(" och sparas som \"") + apart + "\""});
         c.Bana = apart;
         file.insert(apart);
         holder[apart] = i;

@@ -18,9 +18,8 @@
 // the register under a designation the file comes to once is changed by it,
 // as before. Reports (1252) each designation so given and each name with
 // characters 1252 lacks; false on a fault of the register.
-bool KeepDesignationsApart(std::vector<PlannedCourse>& courses, std::vector<std::string>& reports);
+bool KeepDesignationsApart(std::vector<PlannedCourse>& courses, ImportReports& reports);
 
 // Reports (1252) the characters of utf8 that 1252 lacks, by their code points,
 // after who (1252); nothing when 1252 has them all.
-void ReportLackedCharacters(const std::string& who, std::string_view utf8,
-                            std::vector<std::string>& reports);
+void ReportLackedCharacters(const std::string& who, std::string_view utf8, ImportReports& reports);

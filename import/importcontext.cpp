@@ -23,9 +23,21 @@ void ImportContext::Print(std::string_view text) {
     LogListLine(LogListPass(text));
 }
 
-void ImportContext::Report(std::string_view text) {
+void ImportContext::Report(ReportKind kind, std::string_view text) {
+    const size_t k = size_t(kind);
+    if (++reported_[k] > ShownReportsOfKind) {
+        ++unshown_[k];
+        return;
+    }
     Status(text);
     Print("     " + std::string(text));
+}
+
+void ImportContext::EndReports() {
+    for (size_t k = 0; k < ReportKinds; ++k) {
+        if (unshown_[k] > 0) Print("     " + UnshownReportsText(ReportKind(k), unshown_[k]));
+        unshown_[k] = 0;
+    }
 }
 
 void ImportContext::ShowRecord(std::string_view text) {
@@ -43,6 +55,6 @@ void ImportContext::EngineFault() {
     // that the disk is full, nor which file.
     std::string text = MsgText(int32_t(IsamError())).Str();
     if (IsamDosError() != 0) text += ": " + StorageFailureText("registret");
-    Report(text);
+    Report(ReportKind::RegisterFault, text);
     Stop = true;
 }

@@ -2,9 +2,12 @@
 // What the import of one file keeps while it runs, and the three ways it
 // speaks: the status line (the status message, and the watcher of the run),
 // the printed log, and the progress window.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "import/importreport.h"
 
 // Sees every text the import puts on the status line, as the status message
 // holds it (1252, at most 160 characters). The command line prints them; the
@@ -40,8 +43,13 @@ struct ImportContext {
     void StatusFromMyMsg();
     // One line of the printed log, starting a list when none is running.
     void Print(std::string_view text);
-    // On the status line and, after five blanks, in the log.
-    void Report(std::string_view text);
+    // On the status line and, after five blanks, in the log; of each kind
+    // the first ShownReportsOfKind only, the rest counted.
+    void Report(ReportKind kind, std::string_view text);
+    void Report(const ImportReport& report) { Report(report.Kind, report.Text); }
+    // The count of each kind's reports not shown since the last call, one
+    // line a kind, in the log.
+    void EndReports();
     // The record's text on its line of the progress window.
     void ShowRecord(std::string_view text);
     // Counts an imported record and shows the counts.
@@ -50,4 +58,8 @@ struct ImportContext {
     // engine's text, with what happened to which file, is reported and the
     // file stops.
     void EngineFault();
+
+private:
+    std::array<int32_t, ReportKinds> reported_{};  // of the file, by kind
+    std::array<int32_t, ReportKinds> unshown_{};   // since EndReports
 };

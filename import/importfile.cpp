@@ -5,7 +5,6 @@
 #include "foundation/codepage.h"
 #include "foundation/counter.h"
 #include "foundation/filltext.h"
-#include "foundation/messages.h"
 #include "foundation/msgbox.h"
 #include "foundation/msgcodes.h"
 #include "foundation/mymsg.h"
@@ -13,6 +12,7 @@
 #include "foundation/numtext.h"
 #include "foundation/oem.h"
 #include "foundation/stopwatch.h"
+#include "foundation/syserror.h"
 #include "import/importfields.h"
 #include "import/importrecords.h"
 #include "import/iofimport.h"
@@ -40,8 +40,8 @@ void CloseCourseRegisters() {
 
 // The competition sections need registers this program never creates.
 void StopForCompetition(ImportContext& ctx, int kind) {
-    ctx.Report(Cp("Kan ej importera ") + std::string(KeywordOf(kind)) +
-               Cp(": tävlingsregistren saknas"));
+    ctx.Report(ReportKind::SectionRefused, Cp("Kan ej importera ") + std::string(KeywordOf(kind)) +
+                                               Cp(": tävlingsregistren saknas"));
     ctx.Stop = true;
 }
 
@@ -175,7 +175,7 @@ ImportOutcome ImportLines(ImportFileReader& reader, ImportContext& ctx) {
     }
     ctx.Counts.Rows = reader.Rows();
     if (!ctx.Stop && !cancelled && reader.Error() != 0) {
-        ctx.Report(MsgText(reader.Error()).View());
+        ctx.Report(ReportKind::RegisterFault, SysErrorText(reader.Error()));
         ctx.Stop = true;
     }
     if (CourseData().Place.DescSet != savedDescSet) {
@@ -215,6 +215,7 @@ ImportFileResult ImportOneFile(void* owner, std::string_view dir, std::string_vi
     ctx.Print("");
 
     result.Outcome = ImportLines(reader, ctx);
+    ctx.EndReports();
     if (result.Outcome == ImportOutcome::Completed && !ctx.SawKeyword) {
         const ImportProblem p =
             reader.Rows() == 0 ? ImportProblem::Empty : ImportProblem::NoKeyword;

@@ -5,6 +5,7 @@
 #include "foundation/codepage.h"
 #include "foundation/messages.h"
 #include "foundation/regularfile.h"
+#include "foundation/syserror.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ constexpr ProblemTexts Texts[] = {
     {ImportProblem::Folder, "är en mapp, ingen fil", false, "mapp, ta bort"},
     {ImportProblem::NoPermission, "behörighet saknas", true, "ej läsbar, ta bort"},
     {ImportProblem::LinkLoop, "symboliska länkar i en slinga", false, "länkslinga, ta bort"},
-    {ImportProblem::NotAFile, "är ingen vanlig fil (en pipe eller en enhet)", false,
+    {ImportProblem::NotAFile, "är ingen vanlig fil (en namngiven rörledning eller en enhet)", false,
      "ingen fil, ta bort"},
     {ImportProblem::Unreadable, "filen kan inte läsas", false, "oläsbar, ta bort"},
     {ImportProblem::Empty, "filen är tom", false, "tom fil, ta bort"},
@@ -60,10 +61,10 @@ ImportProblem ProblemOfErrno(int err) {
 std::string ImportProblemText(ImportProblem p, int32_t sysError) {
     const ProblemTexts* t = TextsOf(p);
     if (!t) return {};
-    if (t->CatalogueSays && sysError != 0) return MsgText(sysError).Str();
+    if (t->CatalogueSays && sysError != 0 && HasMsgText(sysError)) return SysErrorText(sysError);
     std::string text = Cp(t->Text);
     if (p == ImportProblem::Unreadable && sysError != 0)
-        text += ": " + MsgText(sysError).Str() + " (" + std::to_string(sysError) + ")";
+        text += ": " + SysErrorText(sysError) + " (" + std::to_string(sysError) + ")";
     return text;
 }
 

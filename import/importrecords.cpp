@@ -107,8 +107,9 @@ void ImportKontrRecord(ImportContext& ctx, std::string_view line) {
         Found d = Lookup(Register::Desc, box);
         if (d.Fault) return ctx.EngineFault();
         if (!d.Exst && BoxTextWarned(box))
-            ctx.Report("KodNr: \"" + k.KodNr.Str() + "\",\"" + box + "\" Ruta:" + BoxLetters[b] +
-                       " ... ej funnen");
+            ctx.Report(ReportKind::UnknownBoxText, "KodNr: \"" + k.KodNr.Str() + "\",\"" + box +
+                                                       "\" Ruta:" + BoxLetters[b] +
+                                                       " ... ej funnen");
     }
     if (!Store(ctx, Register::Kontr, !f.Exst, f.Rc)) return;
     ctx.ShowRecord("Kontr: " + k.KodNr.Str() + " Record:" + NumText(f.Rc, 4));
@@ -132,8 +133,9 @@ void ImportTrackRecord(ImportContext& ctx, std::string_view line) {
         const std::string field = fields.Field(n);
         if (field.empty()) break;
         if (t.Antal == MaxCourseControls) {
-            ctx.Report(Cp("Max antal kontroller per bana uppnått kan ej addera! Bana \"") +
-                       t.Bana.Str() + "\"");
+            ctx.Report(ReportKind::CourseFull,
+                       Cp("Max antal kontroller per bana uppnått kan ej addera! Bana \"") +
+                           t.Bana.Str() + "\"");
             break;
         }
         const std::string code = ImportCode(field);
@@ -142,7 +144,9 @@ void ImportTrackRecord(ImportContext& ctx, std::string_view line) {
         // characters is stored cut and reported as unknown.
         Found c = Lookup(Register::Kontr, code);
         if (c.Fault) return ctx.EngineFault();
-        if (!c.Exst) ctx.Report(Cp("Odefinierad kodsiffra (kontrollpunkt)! ") + code);
+        if (!c.Exst)
+            ctx.Report(ReportKind::UndefinedCode,
+                       Cp("Odefinierad kodsiffra (kontrollpunkt)! ") + code);
     }
     if (!Store(ctx, Register::Track, !f.Exst, f.Rc)) return;
     ctx.ShowRecord("Bana: " + t.Bana.Str() + " Record:" + NumText(f.Rc, 4));

@@ -4,11 +4,20 @@
 #include <memory>
 
 #include "foundation/decimal.h"
+#include "import/importrecords.h"
+#include "import/xmlcensus.h"
 #include "import/xmldoc.h"
 
 namespace {
 
 constexpr const char* IofNamespace = "http://www.orienteering.org/datastandard/3.0";
+
+// What one race can hold, counted before the document's tree is built.
+constexpr XmlCountLimit IofLimits[] = {
+    {"CourseData/RaceCourseData", "Control", ImportControlLimit, "kontroller",
+     "ryms i kontrollregistret"},
+    {"CourseData/RaceCourseData", "Course", XmlCourseLimit, "banor", "kan importeras"},
+};
 
 bool InIofNamespace(const xmlNode* n) {
     return n->ns && n->ns->href &&
@@ -140,7 +149,7 @@ bool ReadIofCourseData(std::string_view bytes, int race, IofCourseData& data,
     data = {};
     problem = {};
     XmlDocPtr doc;
-    if (!ParseXml(bytes, doc, problem)) return false;
+    if (!WithinXmlLimits(bytes, IofLimits, problem) || !ParseXml(bytes, doc, problem)) return false;
     const xmlNode* root = xmlDocGetRootElement(doc.get());
     if (!CheckRoot(root, problem)) return false;
     // Entities are not part of IOF XML.

@@ -35,7 +35,7 @@ struct Plan {
     std::vector<PlannedControl> Controls;       // the first Id of each code, in file order
     std::vector<PlannedControl> NewControls;    // those the register lacks
     std::vector<PlannedCourse> Courses;
-    std::vector<std::string> Reports;  // 1252
+    ImportReports Reports;
 };
 
 // How the file's courses use each Id: the types they give it, and the first
@@ -113,14 +113,15 @@ void PlanCodes(const IofCourseData& d, Plan& plan) {
         const std::string who = "Id " + Quoted(c.Id) + AtLine(c.Line);
         if (code.size() > CodeCapacity) {
             plan.Unfit.insert(c.Id);
-            plan.Reports.push_back(who + Cp(" ryms ej i kodfältet, kontrollen importeras ej"));
+            plan.Reports.push_back({ReportKind::UnfitCode,
+                                    who + Cp(" ryms ej i kodfältet, kontrollen importeras ej")});
             continue;
         }
         if (role == ControlRole::Normal) ReportLackedCharacters(who, c.Id, plan.Reports);
         const auto same = idOfCode.find(code);
         if (same != idOfCode.end()) {
-            plan.Reports.push_back(who + " och " + Quoted(same->second) + " ger samma kod \"" +
-                                   code + "\"");
+            plan.Reports.push_back({ReportKind::SameCode, who + " och " + Quoted(same->second) +
+                                                              " ger samma kod \"" + code + "\""});
         } else {
             idOfCode[code] = c.Id;
             plan.Controls.push_back(NewRow(c, role, code, uses));
@@ -142,8 +143,9 @@ bool PlanCourse(const IofCourse& c, Plan& plan) {
         if (code == plan.CodeOf.end()) {
             const char* why =
                 plan.Unfit.count(cc.Id) ? " ryms ej i kodfältet" : " finns inte bland kontrollerna";
-            plan.Reports.push_back(Cp("Bana \"") + p.Bana + "\": Id " + Quoted(cc.Id) +
-                                   AtLine(cc.Line) + Cp(why) + Cp(", banan importeras ej"));
+            plan.Reports.push_back({ReportKind::CourseNotImported,
+                                    Cp("Bana \"") + p.Bana + "\": Id " + Quoted(cc.Id) +
+                                        AtLine(cc.Line) + Cp(why) + Cp(", banan importeras ej")});
             return false;
         }
         if (!AddPlannedCode(p, code->second, plan.Reports)) break;
@@ -198,7 +200,8 @@ ImportOutcome PlanAndApply(ImportContext& ctx, ImportFileResult& result, const s
     }
     if (!ReadyForControls(ctx, result, path, plan.NewControls.size()))
         return ImportOutcome::Stopped;
-    for (const std::string& r : plan.Reports) ctx.Report(r);
+    for (const ImportReport& r : plan.Reports) ctx.Report(r);
+    ctx.EndReports();
     PrintLeftOut(ctx, data.LeftOut);
     return Apply(ctx, plan);
 }

@@ -19,7 +19,9 @@
 //
 // The whole file is read and checked before the first change: a file that is
 // refused (no XML, another document, a missing race, more controls than the
-// register takes) leaves the registers as they were.
+// register takes) leaves the registers as they were. A file larger than any
+// event's (import/xmlcensus.h) is refused by its counts before its tree is
+// built.
 #include <string>
 #include <string_view>
 

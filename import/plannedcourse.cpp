@@ -16,14 +16,14 @@ int16_t CourseRise(int32_t metres) {
     return int16_t(std::clamp<int32_t>(metres, 0, INT16_MAX));
 }
 
-bool AddPlannedCode(PlannedCourse& course, const std::string& code,
-                    std::vector<std::string>& reports) {
+bool AddPlannedCode(PlannedCourse& course, const std::string& code, ImportReports& reports) {
     if (int(course.Codes.size()) < MaxCourseControls) {
         course.Codes.push_back(code);
         return true;
     }
-    reports.push_back(Cp("Max antal kontroller per bana uppnått kan ej addera! Bana \"") +
-                      course.Bana + "\"");
+    reports.push_back(
+        {ReportKind::CourseFull,
+         Cp("Max antal kontroller per bana uppnått kan ej addera! Bana \"") + course.Bana + "\""});
     return false;
 }
 

@@ -29,8 +29,7 @@ std::string CourseDesignation(std::string_view utf8Name);
 int16_t CourseRise(int32_t metres);
 // Appends code unless the course holds the most a course may; then reports
 // the limit (1252) into reports once and returns false.
-bool AddPlannedCode(PlannedCourse& course, const std::string& code,
-                    std::vector<std::string>& reports);
+bool AddPlannedCode(PlannedCourse& course, const std::string& code, ImportReports& reports);
 
 // Adds or changes the course's record, shows and counts it, and prints it
 // in the log; false after a fault of the register (reported).

@@ -5,9 +5,17 @@
 #include <set>
 
 #include "foundation/decimal.h"
+#include "import/importrecords.h"
+#include "import/xmlcensus.h"
 #include "import/xmldoc.h"
 
 namespace {
+
+// What one event file can hold, counted before the document's tree is built.
+constexpr XmlCountLimit PpenLimits[] = {
+    {PpenRootElement, "control", ImportControlLimit, "kontroller", "ryms i kontrollregistret"},
+    {PpenRootElement, "course", XmlCourseLimit, "banor", "kan importeras"},
+};
 
 // A whole number of an attribute; false when it is none.
 bool WholeNumber(const std::string& text, int& value) {
@@ -180,7 +188,8 @@ bool IdsUnique(const PpenEvent& ev, XmlProblem& p) {
 bool ReadPpenEvent(std::string_view bytes, PpenEvent& event, XmlProblem& problem) {
     event = {};
     XmlDocPtr doc;
-    if (!ParseXml(bytes, doc, problem)) return false;
+    if (!WithinXmlLimits(bytes, PpenLimits, problem) || !ParseXml(bytes, doc, problem))
+        return false;
     const xmlNode* root = xmlDocGetRootElement(doc.get());
     if (!root) return FailXml(problem, 0, "dokumentet har inget element");
     if (XmlName(root) != PpenRootElement)

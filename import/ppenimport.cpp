@@ -38,8 +38,9 @@ bool ReportUnknownBoxes(ImportContext& ctx, const PpenPlan& plan, int32_t& unkno
             if (d.Fault) return false;
             if (d.Exst || !BoxTextWarned(box)) continue;
             ++unknown;
-            ctx.Report("KodNr: \"" + c.Code + "\",\"" + box + "\" Ruta:" + BoxLetters[b] +
-                       " ... ej funnen");
+            ctx.Report(ReportKind::UnknownBoxText, "KodNr: \"" + c.Code + "\",\"" + box +
+                                                       "\" Ruta:" + BoxLetters[b] +
+                                                       " ... ej funnen");
         }
     return true;
 }
@@ -80,12 +81,13 @@ ImportOutcome PlanAndApply(ImportContext& ctx, ImportFileResult& result, const s
         return ImportOutcome::Stopped;
     }
     if (!ReadyForControls(ctx, result, name, added)) return ImportOutcome::Stopped;
-    for (const std::string& r : plan.Reports) ctx.Report(r);
+    for (const ImportReport& r : plan.Reports) ctx.Report(r);
     int32_t unknown = 0;
     if (!ReportUnknownBoxes(ctx, plan, unknown)) {
         ctx.EngineFault();
         return ImportOutcome::Stopped;
     }
+    ctx.EndReports();
     PrintCounts(ctx, event.LeftOut, plan, unknown);
     return Apply(ctx, plan);
 }

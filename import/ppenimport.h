@@ -9,7 +9,8 @@
 //
 // The whole file is read and checked before the first change: a file that is
 // refused (no XML, no event file, cut short, more controls than the register
-// takes) leaves the registers as they were.
+// takes) leaves the registers as they were. A file larger than any event's
+// (import/xmlcensus.h) is refused by its counts before its tree is built.
 #include <string>
 #include <string_view>
 

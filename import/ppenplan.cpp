@@ -30,8 +30,7 @@ char NumberedPrefix(const std::string& kind) {
 }
 
 // The code of control c, or empty with the reason reported.
-std::string CodeOf(const PpenControl& c, std::map<char, int>& numbered,
-                   std::vector<std::string>& reports) {
+std::string CodeOf(const PpenControl& c, std::map<char, int>& numbered, ImportReports& reports) {
     std::string code;
     if (const char prefix = NumberedPrefix(c.Kind))
         code = prefix + std::to_string(++numbered[prefix]);
@@ -40,13 +39,16 @@ std::string CodeOf(const PpenControl& c, std::map<char, int>& numbered,
     const std::string who = Cp("Kontroll ") + IdText(c.Id) + AtLine(c.Line);
     if (c.Kind == "normal") ReportLackedCharacters(who, c.Code, reports);
     if (c.Kind != "normal" && !NumberedPrefix(c.Kind))
-        reports.push_back(who + Cp(" är av slaget \"") + Utf8ToCp1252(c.Kind) +
-                          Cp("\", som registret saknar; kontrollen importeras ej"));
+        reports.push_back(
+            {ReportKind::OtherKind, who + Cp(" är av slaget \"") + Utf8ToCp1252(c.Kind) +
+                                        Cp("\", som registret saknar; kontrollen importeras ej")});
     else if (code.empty())
-        reports.push_back(who + Cp(" har ingen kod, kontrollen importeras ej"));
+        reports.push_back(
+            {ReportKind::NoCode, who + Cp(" har ingen kod, kontrollen importeras ej")});
     else if (code.size() > CodeCapacity)
-        reports.push_back(who + Cp(" kod \"") + code +
-                          Cp("\" ryms ej i kodfältet, kontrollen importeras ej"));
+        reports.push_back(
+            {ReportKind::UnfitCode,
+             who + Cp(" kod \"") + code + Cp("\" ryms ej i kodfältet, kontrollen importeras ej")});
     else
         return code;
     return {};
@@ -70,9 +72,10 @@ PpenPlannedControl PlanControl(const PpenControl& c, const std::string& code, do
     for (const PpenDescription* d : row.LeftOut) {
         ++plan.UnboxedDescriptions;
         plan.Reports.push_back(
-            Cp("Kontroll \"") + code + "\"" + AtLine(d->Line) + Cp(": symbolen \"") +
-            Utf8ToCp1252(d->Ref.empty() ? d->Text : d->Ref) + Cp("\" i ruta \"") +
-            Utf8ToCp1252(d->Box) + Cp("\" har ingen ruta i raden"));
+            {ReportKind::UnboxedSymbol,
+             Cp("Kontroll \"") + code + "\"" + AtLine(d->Line) + Cp(": symbolen \"") +
+                 Utf8ToCp1252(d->Ref.empty() ? d->Text : d->Ref) + Cp("\" i ruta \"") +
+                 Utf8ToCp1252(d->Box) + Cp("\" har ingen ruta i raden")});
     }
     return p;
 }
@@ -107,8 +110,9 @@ bool PlanCourse(const PpenEvent& ev, const PpenCourse& c, const Known& known, Pp
     p.Rise = CourseRise(c.Climb);
     const std::string who = Cp("Bana \"") + p.Bana + "\"";
     if (p.Bana.empty()) {
-        plan.Reports.push_back(Cp("Bana ") + IdText(c.Id) + AtLine(c.Line) +
-                               Cp(" har inget namn, banan importeras ej"));
+        plan.Reports.push_back(
+            {ReportKind::CourseNotImported, Cp("Bana ") + IdText(c.Id) + AtLine(c.Line) +
+                                                Cp(" har inget namn, banan importeras ej")});
         return false;
     }
     double mm = 0;
@@ -129,7 +133,8 @@ bool PlanCourse(const PpenEvent& ev, const PpenCourse& c, const Known& known, Pp
             why = Cp(": kontroll ") + IdText(link->second.Control) + AtLine(link->second.Line) +
                   Cp(" importeras ej");
         if (!why.empty()) {
-            plan.Reports.push_back(who + why + Cp(", banan importeras ej"));
+            plan.Reports.push_back(
+                {ReportKind::CourseNotImported, who + why + Cp(", banan importeras ej")});
             return false;
         }
         const PpenControl* at = known.Controls.at(link->second.Control);
@@ -162,8 +167,10 @@ PpenPlan PlanPpenEvent(const PpenEvent& ev) {
         if (same != firstOfCode.end()) {
             // The first control of a code gives its row; the courses of
             // both name the one control.
-            plan.Reports.push_back(Cp("Kontroll ") + IdText(c.Id) + AtLine(c.Line) + Cp(" och ") +
-                                   IdText(same->second) + Cp(" ger samma kod \"") + code + "\"");
+            plan.Reports.push_back(
+                {ReportKind::SameCode, Cp("Kontroll ") + IdText(c.Id) + AtLine(c.Line) +
+                                           Cp(" och ") + IdText(same->second) +
+                                           Cp(" ger samma kod \"") + code + "\""});
         } else {
             firstOfCode[code] = c.Id;
             plan.Controls.push_back(PlanControl(c, code, ev.Scale, plan));

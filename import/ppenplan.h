@@ -28,8 +28,8 @@ struct PpenPlannedControl : PlannedControl {
 struct PpenPlan {
     std::vector<PpenPlannedControl> Controls;  // in the order of the file
     std::vector<PlannedCourse> Courses;        // in the order the file gives them
-    std::vector<std::string> Reports;          // 1252
-    int32_t UnboxedDescriptions = 0;           // descriptions no box takes
+    ImportReports Reports;
+    int32_t UnboxedDescriptions = 0;  // descriptions no box takes
 };
 
 PpenPlan PlanPpenEvent(const PpenEvent& event);

@@ -1,5 +1,7 @@
 #include "import/xmlimport.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -15,6 +17,7 @@
 #include "foundation/nativepath.h"
 #include "foundation/numtext.h"
 #include "foundation/stopwatch.h"
+#include "foundation/syserror.h"
 #include "import/importproblem.h"
 #include "import/importrecords.h"
 #include "isam/efiler.h"
@@ -24,21 +27,59 @@ namespace {
 
 // The progress window's last line, as for text files.
 constexpr int CounterLastLine = 4;
+constexpr int MegaShift = 20;
 // A file of this size is far beyond any real event; a larger file is refused
 // rather than read into memory.
-constexpr size_t XmlFileLimit = size_t(64) << 20;
+constexpr uint64_t XmlFileLimit = uint64_t(64) << MegaShift;
 
-// The bytes of the file; false with the system error number.
-bool ReadWhole(const std::string& path, std::string& bytes, int& err) {
-    std::FILE* f = OpenRegularStream(NativePathOf(path), err);
+// A file read whole, or why it was not.
+struct WholeFile {
+    std::string Bytes;
+    int Errno = 0;          // of a failed open or read
+    uint64_t TooLarge = 0;  // the size of a file over XmlFileLimit
+};
+
+// The bytes of the file at native, up to XmlFileLimit; false when it could not
+// be read or is larger.
+bool ReadWhole(const NativePath& native, WholeFile& w) {
+    std::FILE* f = OpenRegularStream(native, w.Errno);
     if (!f) return false;
+    struct stat st {};
+    if (fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode) && uint64_t(st.st_size) > XmlFileLimit)
+        w.TooLarge = uint64_t(st.st_size);
     char buf[65536];
     size_t n = 0;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0 && bytes.size() <= XmlFileLimit)
-        bytes.append(buf, n);
-    err = std::ferror(f) ? EIO : bytes.size() > XmlFileLimit ? EFBIG : 0;
+    while (!w.TooLarge && (n = std::fread(buf, 1, sizeof buf, f)) > 0) {
+        // A file that grows while it is read is refused by what it came to.
+        if (w.Bytes.size() + n > XmlFileLimit) w.TooLarge = w.Bytes.size() + n;
+        w.Bytes.append(buf, n);
+    }
+    if (!w.TooLarge && std::ferror(f)) w.Errno = errno ? errno : EIO;
     std::fclose(f);
-    return err == 0;
+    return w.Errno == 0 && w.TooLarge == 0;
+}
+
+// Megabytes of size, any part counted whole.
+uint64_t MegabytesOf(uint64_t size) {
+    return (size + (uint64_t(1) << MegaShift) - 1) >> MegaShift;
+}
+
+std::string TooLargeText(uint64_t size) {
+    return Cp("filen är för stor: ") + std::to_string(MegabytesOf(size)) + " MB (" +
+           std::to_string(size) + Cp(" byte), en XML-fil får vara högst ") +
+           std::to_string(XmlFileLimit >> MegaShift) + " MB (" + std::to_string(XmlFileLimit) +
+           " byte)";
+}
+
+// The file that could not be read: on the status line and in the log.
+void ReportUnread(ImportContext& ctx, ImportFileResult& result, const std::string& path,
+                  const NativePath& native, int err) {
+    const ImportProblem p = ProblemOfErrno(err);
+    const std::string why = ImportProblemText(p, SysErrorFromErrno(err, native));
+    result.Problem = "\"" + path + "\" " + why;
+    ctx.Status(Cp("Kan ej öppna IxportFile: ") + result.Problem);
+    ctx.Print("     " + Cp("kan ej öppnas: ") + why);
+    ctx.Print("");
 }
 
 enum class XmlUnits { Utf8, Utf16Le, Utf16Be };
@@ -112,7 +153,7 @@ void RefuseXmlFile(ImportContext& ctx, ImportFileResult& result, const std::stri
                    const std::string& text) {
     result.Outcome = ImportOutcome::Stopped;
     result.Problem = "\"" + name + "\" " + text;
-    ctx.Report(Cp("Ingen import: ") + result.Problem);
+    ctx.Report(ReportKind::Refusal, Cp("Ingen import: ") + result.Problem);
 }
 
 bool ReadyForControls(ImportContext& ctx, ImportFileResult& result, const std::string& name,
@@ -139,16 +180,18 @@ ImportFileResult ImportXmlFile(void* owner, const std::string& path, ImportWatch
     ctx.Watcher = watcher;
     ctx.Print(FillText('=', 28));
     ctx.Print("importerar \"" + path + "\"");
-    std::string bytes;
-    int err = 0;
-    if (!ReadWhole(path, bytes, err)) {
-        const ImportProblem p = ProblemOfErrno(err);
-        result.Problem = "\"" + path + "\" " + ImportProblemText(p, err);
-        ctx.Status(Cp("Kan ej öppna IxportFile: ") + result.Problem);
-        ctx.Print("     " + Cp("kan ej öppnas: ") + ImportProblemText(p, err));
-        ctx.Print("");
+    const NativePath native = NativePathOf(path);
+    WholeFile file;
+    if (!ReadWhole(native, file)) {
+        if (file.TooLarge) {
+            RefuseXmlFile(ctx, result, path, TooLargeText(file.TooLarge));
+            ctx.Print("");
+        } else {
+            ReportUnread(ctx, result, path, native, file.Errno);
+        }
         return result;
     }
+    const std::string& bytes = file.Bytes;
     if (ask && !ask(bytes)) {
         result.Outcome = ImportOutcome::Cancelled;
         ctx.Print("<< avbrutet >>");
@@ -159,6 +202,7 @@ ImportFileResult ImportXmlFile(void* owner, const std::string& path, ImportWatch
     OpenCancelCounter(owner, CounterLastLine, path);
     ctx.Counts.Rows = XmlLinesOf(bytes);
     body(bytes, path, ctx, result);
+    ctx.EndReports();
     if (result.Outcome == ImportOutcome::Cancelled) ctx.Print("<< avbrutet >>");
     CloseCounter();
     ctx.Status("Import/export av " + NumText(ctx.Counts.Rows, 4) + " rader " + StopClock(4));

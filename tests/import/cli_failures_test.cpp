@@ -137,7 +137,7 @@ TEST_F(CliFailures, ImportFilesThatCannotBeImportedAreToldByNameWithTheTrueReaso
         {"slinga1", "symboliska länkar i en slinga"},
         {"tom.txt", "filen är tom"},
         {"utan nyckelord.txt", "ingen importfil: ingen rad börjar med *"},
-        {"en pipe.txt", "är ingen vanlig fil (en pipe eller en enhet)"},
+        {"en pipe.txt", "är ingen vanlig fil (en namngiven rörledning eller en enhet)"},
     };
     const auto before = RegisterBytes(data);
     for (auto& c : cases) {

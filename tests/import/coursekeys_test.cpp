@@ -161,13 +161,14 @@ TEST_F(CourseKeysTest, ControlCodesName1252sMissingCharacters) {
 }
 
 TEST(CourseKeys, LackedCharactersAreNamedOnceAfterWho) {
-    std::vector<std::string> reports;
+    ImportReports reports;
     ReportLackedCharacters("Bana \"x\"", "Åsa", reports);
     EXPECT_TRUE(reports.empty());
     ReportLackedCharacters("Bana \"x\"", "ЖЖ≥", reports);
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0], Cp("Bana \"x\": tecknen U+0416 U+2265 finns inte i Windows-1252 och "
-                             "blir \"?\""));
+    EXPECT_EQ(reports[0].Kind, ReportKind::LackedCharacters);
+    EXPECT_EQ(reports[0].Text, Cp("Bana \"x\": tecknen U+0416 U+2265 finns inte i Windows-1252 och "
+                                  "blir \"?\""));
 }
 
 }  // namespace

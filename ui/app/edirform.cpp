@@ -17,8 +17,8 @@
 #include "app/programinit.h"
 #include "app/windowscale.h"
 #include "foundation/codepage.h"
-#include "foundation/messages.h"
 #include "foundation/mymsg.h"
+#include "foundation/syserror.h"
 #include "ui/foundation/panelbar.h"
 #include "ui/foundation/qttext.h"
 
@@ -142,7 +142,7 @@ void Tedatadir::CheckDir() {
     sdir = CheckedDirectory(sdir);
     if (!sdir.empty()) {
         if (int err = DirectoryListable(sdir)) {
-            MyMsg() = MsgText(err);
+            MyMsg() = SysErrorText(err);
             MyMsg().Append(" \"" + ShownPathText(NativePath::FromSystem(sdir)) + "\"");
             Problem = FromCp(MyMsg().View());
         } else {
