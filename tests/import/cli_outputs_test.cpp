@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <random>
 #include <thread>
 #include <string>
@@ -178,5 +179,44 @@ TEST_F(CliOutputs, AFullDiskKeepsTheOldFileAndSaysSo) {
         EXPECT_EQ(Read(target), "the old file");
         EXPECT_EQ(Leftovers(small), 0u);
         fs::remove(small / "fyllnad");
+    }
+}
+
+// The commands that replace registers: on a full disk each stops, says so,
+// and leaves every register as it was, sound. (An import that finds no room
+// is in the import's own failure tests.)
+TEST_F(CliOutputs, AFullDiskLeavesTheRegistersAsTheyWere) {
+    const fs::path small = root / "liten";
+    if (!fileSystems.Mount(small, "size=1m"))
+        GTEST_SKIP() << "no file system of its own can be mounted here";
+    const fs::path set = small / "data";
+    fs::create_directory(set);
+    ASSERT_EQ(RunBanvima("new --data " + Quoted(set)).status, 0);
+    const std::string base = "file://" + std::string(BV_BINARY_DIR) + "/refdata";
+    const struct {
+        const char* name;
+        std::string args;
+    } writers[] = {
+        {"download --replace", "download --replace --data " + Quoted(set) + " --base " + base},
+        {"new", "new --data " + Quoted(set)},
+    };
+    auto bytes = [&] {
+        std::map<std::string, std::string> files;
+        for (const auto& e : fs::directory_iterator(set)) files[e.path().filename()] = Read(e.path());
+        return files;
+    };
+    for (const auto& w : writers) {
+        SCOPED_TRACE(w.name);
+        const auto before = bytes();
+        SmallFileSystems::Fill(small, 0);
+        const BanvimaOutcome r = RunBanvima(w.args);
+        EXPECT_NE(r.status, 0) << r.out;
+        EXPECT_TRUE(r.out.find("full") != std::string::npos ||
+                    r.out.find("No space") != std::string::npos)
+            << r.out;
+        fs::remove(small / "fyllnad");
+        EXPECT_EQ(bytes(), before);
+        for (const char* reg : {"KONTR99", "TRACK99", "RUTB24"})
+            EXPECT_EQ(RunBanvima("verify " + Quoted(set / reg)).status, 0) << reg;
     }
 }
