@@ -96,6 +96,10 @@ protected:
 };
 
 TEST_F(XmlMemory, HugeFilesAreRefusedByTheirCountsInLittleMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's shadow memory and quarantine make the peak no "
+                    "measure of the program's own memory";
+#endif
     struct Case {
         const char* Name;
         fs::path File;
