@@ -265,6 +265,21 @@ bool JournalWriteDeferred(IsamFileBlock* fb) {
 
 namespace {
 
+// Runs step, a cut that the next open makes again if it is lost, leaving the
+// engine's outcome as it was before it.
+template <class Step>
+void Unreported(Step step) {
+    IsamEngineState& s = Engine();
+    const bool success = s.Success, writeFailed = s.WriteFailed;
+    const int64_t error = s.Error;
+    const int32_t dos = s.DosError;
+    step();
+    s.Success = success;
+    s.Error = error;
+    s.DosError = dos;
+    s.WriteFailed = writeFailed;
+}
+
 // Empties the journal: the change is complete once that is durable. Backup
 // slots are cut afterwards; if that cut is lost, the next open makes it.
 bool CutJournal(IsamFileBlock* fb) {
@@ -276,17 +291,10 @@ bool CutJournal(IsamFileBlock* fb) {
     fb->JournalPending.clear();
     const bool backups = fb->Op.BackupNext != 0;
     fb->Op = OpJournal{};
-    if (backups) {
-        IsamEngineState& s = Engine();
-        const bool success = s.Success, writeFailed = s.WriteFailed;
-        const int64_t error = s.Error;
-        const int32_t dos = s.DosError;
-        FileTruncate(fb->Dat.get(), (int64_t(fb->Header.RecCount) + 1) * fb->Header.RecLen);
-        s.Success = success;
-        s.Error = error;
-        s.DosError = dos;
-        s.WriteFailed = writeFailed;
-    }
+    if (backups)
+        Unreported([fb] {
+            FileTruncate(fb->Dat.get(), (int64_t(fb->Header.RecCount) + 1) * fb->Header.RecLen);
+        });
     return true;
 }
 
@@ -590,12 +598,17 @@ bool JournalReplay(IsamFileBlock* fb, bool inProcess) {
     for (const ParsedEntry& e : entries)
         if (!WithinFiles(fb, e, datSize, ixSize)) return Malformed();
 
-    if (!ApplyEntries(fb, entries) || !CutToHeaders(fb)) return false;
+    if (!ApplyEntries(fb, entries)) return false;
     if (!FileFlush(fb->Dat.get())) return false;
     if (fb->Ix && !FileFlush(fb->Ix.get())) return false;
     if (!FileTruncate(fb->Dia.get(), 1) || !FileFlush(fb->Dia.get())) return false;
     fb->JournalLen = fb->JournalFlushed = 1;
     fb->JournalCopy.clear();
     fb->ReplayPending = false;
+    // The backup slots and appended pages go only once the journal that
+    // names them is empty: a replay cut short between the two would leave
+    // entries that point past the files, and every later replay would fail.
+    // A cut that is lost is made by the next open.
+    Unreported([fb] { CutToHeaders(fb); });
     return true;
 }

@@ -157,7 +157,8 @@ TEST_F(CliOutputs, AKilledCommandLeavesItsTargetOldOrWholeNew) {
         }
         EXPECT_GT(olds, 0) << "no kill came before the end";
         // The next run clears what the killed ones left.
-        ASSERT_EQ(RunBanvima(o.Args).status, 0);
+        const BanvimaOutcome again = RunBanvima(o.Args);
+        ASSERT_EQ(again.status, 0) << again.out;
         EXPECT_EQ(Leftovers(target.parent_path()), 0u);
     }
     for (const char* reg : {"KONTR99", "TRACK99", "RUTB24"})

@@ -264,3 +264,60 @@ TEST_F(Journal, ALeftoverJournalIsReplayedBeforeTheNextChange) {
 }
 
 }  // namespace
+
+// A replay that is itself cut short, at any write, flush or cut, is finished
+// by the next open: the files are never left where the journal names backup
+// slots or pages the replay has already cut away.
+TEST_F(Journal, AReplayCutShortAtAnyStepIsFinishedByTheNextOpen) {
+    std::vector<uint8_t> rec(RecLen, 'a');
+    std::fill(rec.begin(), rec.begin() + 4, 0);  // the status word of a record in use
+    for (int n = 1; n <= 5; ++n) {
+        int32_t ref = 0;
+        rec[4] = uint8_t('0' + n);
+        AddRec(fb, ref, rec.data());
+        ASSERT_TRUE(IsamSuccess()) << IsamError();
+        Add(ref);
+    }
+    const std::string before = Meaning(fs);
+    // A rewrite of record 3 cut short at its last write: its before-image
+    // sits in a backup slot that the journal names.
+    fs.ResetCounts();
+    rec[4] = '3';
+    rec[5] = 'b';
+    PutRec(fb, 3, rec.data());
+    const int64_t writes = fs.Count(MemFileSystem::Op::Write);
+    ASSERT_TRUE(IsamSuccess()) << IsamError();
+    // Undo the rewrite by hand, back to the state before it.
+    Reopen();
+    rec[5] = 'a';
+    PutRec(fb, 3, rec.data());
+    ASSERT_TRUE(IsamSuccess());
+    ASSERT_EQ(Meaning(fs), before);
+    fs.FailNth(MemFileSystem::Op::Write, writes);
+    fs.SetSticky(true);
+    rec[5] = 'b';
+    PutRec(fb, 3, rec.data());
+    fs.ClearFaults();
+    ASSERT_GT(File("J.DIA").size(), 1u) << "the cut rewrite left its journal";
+    std::map<std::string, std::vector<uint8_t>> crashed;
+    for (const std::string& f : fs.Names()) crashed[f] = fs.Contents(f);
+
+    for (MemFileSystem::Op kind :
+         {MemFileSystem::Op::Write, MemFileSystem::Op::Flush, MemFileSystem::Op::Truncate}) {
+        for (int n = 1;; ++n) {
+            for (auto& [f, bytes] : crashed) fs.SetContents(f, bytes);
+            ResetIsam();
+            InitIsam(IsamModeSingle, 200);
+            fb = nullptr;
+            fs.FailNth(kind, n);
+            fs.SetSticky(true);  // the process dies at that step
+            OpenFileBlock(fb, "J");
+            const bool fired = fs.FaultFired();
+            fs.ClearFaults();
+            Reopen();
+            ASSERT_EQ(Meaning(fs), before) << "replay cut at step " << n << " of kind " << int(kind);
+            ASSERT_EQ(File("J.DIA").size(), 1u);
+            if (!fired) break;
+        }
+    }
+}
