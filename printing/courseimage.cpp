@@ -70,7 +70,7 @@ void CourseImage::DrawBox(int pass, int r, int k, std::string_view text) {
     const int bands = BoxPictureBands(text);
     if (bands == 0) return;
     if (pass == 1) {
-        Picture p = BoxBitmap(CourseData().Rutb24, k, bands);
+        const Picture& p = pictures.Of(CourseData().Rutb24, k, bands);
         int x = ImgBoxX(k), y = ImgBoxY(r);
         int w = RoundEven(p.Width * s / 10.0), h = RoundEven(p.Height * 2 * s / 30.0);
         surface_->StretchPicture(x, y, x + w, y + h, p);

@@ -7,6 +7,7 @@
 #include "foundation/memory.h"
 #include "foundation/msgbox.h"
 #include "foundation/numtext.h"
+#include "printing/courseblockscale.h"
 #include "printing/courseslot.h"
 #include "printing/descriptionrow.h"
 #include "printing/jobstate.h"
@@ -26,20 +27,6 @@ namespace {
 
 constexpr int StatusCourse = 2;
 constexpr int StatusControl = 3;
-
-int LineHeightOf(const FontDesc& font) {
-    if (!PrPushFontObject(font)) return PrLineHeight();
-    int h = PrLineHeight();
-    PrPopFont();
-    return h;
-}
-
-int ReportMediumLineHeight() {
-    if (!PrPushFont('N')) return PrLineHeight();
-    int h = PrLineHeight();
-    PrPopFont();
-    return h;
-}
 
 void WriteCounts(const TrackRec& c, const KlassRec& k) {
     const std::string count = NumText(k.Count[0], 3);
@@ -96,7 +83,7 @@ int LongestCourse(int count, const TrackRec* courses) {
 
 int PrintCountLine(bool print, int count, const TrackRec* courses, const KlassRec* classes) {
     const SheetFonts& f = Sheet().Fonts;
-    const int height = LineHeightOf(f.Large) + LineHeightOf(f.Medium);
+    const int height = CountLineHeight(f);
     if (!print) return height;
     PrReservePixels("", height);
     PrPushFontObject(f.Large);
@@ -112,14 +99,6 @@ int PrintCountLine(bool print, int count, const TrackRec* courses, const KlassRe
     return height;
 }
 
-bool CourseBlockFits(int rows, int count, const TrackRec* courses, const KlassRec* classes) {
-    const int box = BoxSize();
-    const long double h = 3.0L * ReportMediumLineHeight() +
-                          PrintCountLine(false, count, courses, classes) +
-                          (long double)(box + 1) * rows + box / 3.0L;
-    return PrFitsPixels(true, h);
-}
-
 void PrintCourseSheets(int count, const TrackRec* courses, const KlassRec* classes) {
     if (count < 1) return;
     if (count > SheetMaxPerRow) count = SheetMaxPerRow;
@@ -131,7 +110,7 @@ void PrintCourseSheets(int count, const TrackRec* courses, const KlassRec* class
     for (KontrRec& s : slots) ClearRec(s);
     std::array<int, SheetMaxPerRow> tCount{};
     const int rows = LongestCourse(count, courses);
-    CourseBlockFits(rows, count, courses, classes);
+    SetSheetDrawScale(CourseBlockScale(rows));
     PrintCountLine(true, count, courses, classes);
     PrintHeaderRow(count, courses);
     bool anyFound = false;
@@ -144,4 +123,6 @@ void PrintCourseSheets(int count, const TrackRec* courses, const KlassRec* class
         // Rows are printed from the first control the register knows.
         if (!PrAborted() && anyFound) PrintDescriptionRow(count, r == rows + 1, slots.data());
     }
+    NoteCourseBlockPrinted();
+    SetSheetDrawScale(Sheet().JobScale);
 }

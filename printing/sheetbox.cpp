@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "printing/boxpicture.h"
 #include "printing/boxtext.h"
 #include "printing/jobstate.h"
 #include "printing/prcursor.h"
@@ -61,8 +60,8 @@ void DrawBox(int pass, int a, int k, std::string_view text) {
     const int bands = BoxPictureBands(text);
     if (bands == 0) return;
     if (pass == 1) {
-        const double s = SheetScaleValue();
-        PrStretchBitmap(BoxBitmap(CourseData().Rutb24, k, bands), 2 * s / 10, 3 * s / 10);
+        const double s = SheetDrawScale();
+        PrStretchBitmap(Sheet().Pictures.Of(CourseData().Rutb24, k, bands), 2 * s / 10, 3 * s / 10);
     }
     DrawBoxText(pass, a, k, text);
 }

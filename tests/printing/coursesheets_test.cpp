@@ -1,5 +1,7 @@
 #include "printing/coursesheets.h"
 
+#include <climits>
+
 #include "foundation/codepage.h"
 #include "foundation/memory.h"
 #include "printing/sheetgeometry.h"
@@ -203,24 +205,66 @@ TEST_F(CourseSheets, TheProgressDialogNamesCourseAndControl) {
     EXPECT_EQ(dialog.state.texts[TrapportText::Status3], "Kontr \"\"  4 [ 3]");
 }
 
-TEST_F(CourseSheets, ABlockThatDoesNotFitStartsOnTheNextPage) {
-    // 35 rows of 174 need more than the 6300 of a page.
-    std::vector<std::string> codes(35, "31");
-    TrackRec t = Course("L", {});
-    for (int i = 0; i < 35; ++i) t.KodNr[t.Antal++] = "31";
-    KlassRec k = NoClass();
-    ASSERT_TRUE(Start());
-    PrWriteLn("before");
-    PrReserveLines("", 1);
-    SheetInit();
-    PrintCourseSheets(1, &t, &k);
-    SheetDone();
-    printerexit(false);
-    EXPECT_GE(Rec().pages, 2);
-    // The count line stands at the top of page 2, below its continuation header.
-    bool onPage2 = false;
-    for (const RecordedText& x : Rec().TextsOf(2)) onPage2 = onPage2 || x.text == "L Antal[  0]";
-    EXPECT_TRUE(onPage2);
+TEST_F(CourseSheets, ABlockIsNeverSplitAndATallOneIsPrintedSmallerOnOnePage) {
+    struct Case {
+        std::vector<int> controls;
+        int pages;
+        std::vector<int> boxes;  // the box side of each block's rows
+        size_t notices;
+    } cases[] = {
+        // 15 rows fit twice on no page of 6300: the second starts page 2.
+        {{15, 15}, 2, {Box, Box}, 0},
+        // 35 rows of 174 need more than a page: at 1.0 (1.1 needs 6212 of
+        // the 5914 left below the line), whole, on the page of the line.
+        {{35}, 1, {BoxSizeOf(10)}, 1},
+        // Then one page each, and the short block after them on a third at
+        // 1.2; the notice is shown once.
+        {{35, 35, 3}, 3, {BoxSizeOf(10), BoxSizeOf(10), Box}, 1},
+    };
+    for (const Case& c : cases) {
+        ResetPrintJob();
+        Rec() = PrintRecord{};
+        boxes.texts.clear();
+        ASSERT_TRUE(Start());
+        PrWriteLn("before");
+        PrReserveLines("", 1);
+        SheetInit();
+        KlassRec k = NoClass();
+        for (size_t b = 0; b < c.controls.size(); ++b) {
+            TrackRec t = Course("L" + std::to_string(b), {});
+            for (int i = 0; i < c.controls[b]; ++i) t.KodNr[t.Antal++] = "31";
+            PrintCourseSheets(1, &t, &k);
+        }
+        SheetDone();
+        printerexit(false);
+        EXPECT_EQ(Rec().pages, c.pages) << c.controls.size();
+        EXPECT_EQ(boxes.texts.size(), c.notices);
+        if (c.notices) {
+            EXPECT_EQ(boxes.texts[0], Cp(SheetTextTooTall));
+        }
+        // Each block: its count line, header and every row on one page, each
+        // row a box high, the closing row a third.
+        for (size_t b = 0; b < c.controls.size(); ++b) {
+            const std::string name = "L" + std::to_string(b) + " Antal[  0]";
+            const RecordedText* head = nullptr;
+            for (const RecordedText& x : Rec().texts)
+                if (x.text == name) head = &x;
+            ASSERT_NE(head, nullptr) << name;
+            std::vector<int> heights;
+            int page = head->page, next = INT32_MAX;
+            for (const RecordedText& x : Rec().texts)
+                if (x.page == page && x.y > head->y && x.text.find(" Antal[") != std::string::npos)
+                    next = std::min(next, x.y);
+            for (const RecordedPicture& p : Rec().pictures)
+                if (p.page == page && p.y1 > head->y && p.y1 < next && p.x2 - p.x1 > 50 &&
+                    p.x1 < Left(1, 2))
+                    heights.push_back(p.y2 - p.y1);
+            const int box = c.boxes[b];
+            std::vector<int> want(size_t(c.controls[b] + 1), box);
+            want.push_back(int(box / 3.0 + 0.5));
+            EXPECT_EQ(heights, want) << name;
+        }
+    }
 }
 
 TEST_F(CourseSheets, WithoutAnySlotMemoryNothingIsPrinted) {
