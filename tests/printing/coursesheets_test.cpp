@@ -132,12 +132,22 @@ TEST_F(CourseSheets, ASlashTextMissingFromTheRegisterSplitsOrDrawsTheDiagonal) {
     AddControl("40", {"1.1/2.4", "40", "", "1.1/2.4"});
     Print({Course("R", {"S1", "40", "M1"})});
     const int y = RowY(2);
-    // Box D: top and bottom texts in the fixed font, the diagonal between.
-    const RecordedText* top = TextAt(TextX(1, 4), y + FixedTop[1]);
+    // Box D: a dimension, top and bottom in the codes' font (made smaller
+    // to fit the box on this device's wide letters), the diagonal between;
+    // the bottom part ends as far inside the right edge as the top begins
+    // inside the left.
+    const RecordedText* top = TextAt(TextX(1, 4), y + MediumTop[1]);
     ASSERT_NE(top, nullptr);
-    EXPECT_EQ(top->text, "1.1  ");
-    EXPECT_EQ(top->face, "Courier");
-    EXPECT_EQ(TextOf(TextX(1, 4), y + FixedTop[3]), "  2.4");
+    EXPECT_EQ(top->text, "1.1");
+    EXPECT_EQ(top->face, "Arial");
+    const int right = Left(1, 5) - (TextX(1, 4) - Left(1, 4));
+    EXPECT_LE(5 * top->size * 3, right - TextX(1, 4));
+    const RecordedText* bottom = nullptr;
+    for (const RecordedText& t : Rec().texts)
+        if (t.text == "2.4" && t.y == y + MediumTop[3]) bottom = &t;
+    ASSERT_NE(bottom, nullptr);
+    EXPECT_EQ(bottom->size, top->size);
+    EXPECT_EQ(bottom->x + 5 * bottom->size * 3, right);
     std::vector<RecordedLine> diagonals;
     for (const RecordedLine& l : Rec().lines)
         if (l.width == 5) diagonals.push_back(l);
@@ -147,7 +157,7 @@ TEST_F(CourseSheets, ASlashTextMissingFromTheRegisterSplitsOrDrawsTheDiagonal) {
     EXPECT_EQ(l.y1, y);
     EXPECT_EQ(l.x2, Left(1, 4));
     EXPECT_EQ(l.y2, y + Box);
-    // Box A: the slash as text in the middle.
+    // Box A: the split texts of five characters, the slash as text in the middle.
     EXPECT_EQ(TextOf(TextX(1, 1), y + FixedTop[1]), "1.1  ");
     EXPECT_EQ(TextOf(TextX(1, 1), y + FixedTop[2]), "  /  ");
     EXPECT_EQ(TextOf(TextX(1, 1), y + FixedTop[3]), "  2.4");
@@ -156,17 +166,23 @@ TEST_F(CourseSheets, ASlashTextMissingFromTheRegisterSplitsOrDrawsTheDiagonal) {
 TEST_F(CourseSheets, TwoWordsJoinedByUnderscoreAreTopAndBottomTexts) {
     AddDescription("8.4");
     AddDescription("8.5");
-    AddControl("41", {"", "41", "", "8.4_8.5"});
+    AddControl("41", {"", "41", "", "8.4_8.5", "", "A_B"});
     Print({Course("R", {"S1", "41", "M1"})});
     const int y = RowY(2);
-    EXPECT_EQ(TextOf(TextX(1, 4), y + FixedTop[1]), "8.4  ");
-    EXPECT_EQ(TextOf(TextX(1, 4), y + FixedTop[3]), "  8.5");
+    EXPECT_EQ(TextOf(TextX(1, 4), y + MediumTop[1]), "8.4");
+    bool bottom = false;
+    for (const RecordedText& t : Rec().texts)
+        bottom = bottom || (t.text == "8.5" && t.y == y + MediumTop[3]);
+    EXPECT_TRUE(bottom);
     EXPECT_EQ(TextAt(TextX(1, 4), y + FixedTop[2]), nullptr);
     EXPECT_EQ(TextAt(TextX(1, 4), y + MediumTop[2]), nullptr);
+    // Words that are no numbers keep the fixed font and their five places.
+    EXPECT_EQ(TextOf(TextX(1, 6), y + FixedTop[1]), "A    ");
+    EXPECT_EQ(TextOf(TextX(1, 6), y + FixedTop[3]), "    B");
 }
 
 TEST_F(CourseSheets, TextsTakeTheirFontByLengthAndXIsLowered) {
-    AddControl("42", {"", "1234", "123", "12345", "X12"});
+    AddControl("42", {"", "1234", "123", "ABCDE", "X12", " 1.5", "1.5"});
     Print({Course("R", {"S1", "42", "M1"})});
     const int y = RowY(2);
     struct {
@@ -176,9 +192,14 @@ TEST_F(CourseSheets, TextsTakeTheirFontByLengthAndXIsLowered) {
         int size;
     } cases[] = {
         {2, MediumTop[2], "1234", "Arial", 11},
-        {3, MediumTop[2], "123", "Arial", 11},
-        {4, FixedTop[2], "12345", "Courier", 6},
+        {4, FixedTop[2], "ABCDE", "Courier", 6},
         {5, MediumTop[2], "x12", "Arial", 11},
+        // Numbers, with the import's blank or without: the codes' font, made
+        // smaller only to fit the box (137 pixels here for the device's 55
+        // a letter: 11 points become 8).
+        {3, MediumTop[2], "123", "Arial", 8},
+        {6, MediumTop[2], "1.5", "Arial", 8},
+        {7, MediumTop[2], "1.5", "Arial", 8},
     };
     for (auto& c : cases) {
         const RecordedText* t = TextAt(TextX(1, c.k), y + c.top);
