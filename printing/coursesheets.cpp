@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "foundation/codepage.h"
 #include "foundation/memory.h"
@@ -13,12 +14,14 @@
 #include "printing/jobstate.h"
 #include "printing/prcursor.h"
 #include "printing/printjob.h"
+#include "printing/prlines.h"
 #include "printing/prprogress.h"
 #include "printing/prstacks.h"
 #include "printing/prvertical.h"
 #include "printing/rowbox.h"
 #include "printing/sheetbox.h"
 #include "printing/sheetgeometry.h"
+#include "printing/sheetlayout.h"
 #include "printing/sheetmessages.h"
 #include "printing/sheetstate.h"
 #include "registers/coursedata.h"
@@ -44,6 +47,7 @@ SheetFrame HeaderFrame(int k) {
 
 void PrintHeaderRow(int count, const TrackRec* courses) {
     const int box = BoxSize();
+    const SheetLayout layout = CurrentSheetLayout();
     PrReservePixels("", box);
     for (int pass = 1; pass <= 3; ++pass) {
         PrGotoXPixels(1);
@@ -56,7 +60,8 @@ void PrintHeaderRow(int count, const TrackRec* courses) {
         if (pass != 2) continue;
         for (int j = 1; j <= count; ++j) {
             DrawHeaderText(j, 1, courses[j - 1].Bana.View());
-            DrawHeaderText(j, 5, NumText(courses[j - 1].BanSize[0], 7));
+            DrawHeaderText(j, 5, SheetLengthText(courses[j - 1], layout));
+            DrawHeaderText(j, 7, SheetClimbText(courses[j - 1], layout));
         }
     }
     PrGotoYPixels(-box);
@@ -70,6 +75,30 @@ std::string CourseStatus(const TrackRec& c, const KlassRec& k) {
 std::string ControlStatus(const TrackRec& c, int r) {
     return "Kontr \"" + CourseCode(c, r) + "\" " + NumText(r, 2) + " [" +
            NumText(CourseControls(c), 2) + "]";
+}
+
+// The thicker lines after every third control: each sheet's line at the
+// bottom of its row. They are drawn when the block is done, since the
+// pictures of a row would cover the half of a line drawn above them.
+struct ThirdRowLine {
+    int Sheet, Y;
+};
+
+void NoteThirdRowLines(int count, const TrackRec* courses, int r, const int* tCount,
+                       std::vector<ThirdRowLine>& lines) {
+    for (int j = 0; j < count; ++j)
+        if (EndsThirdControl(courses[j], r, tCount[j])) lines.push_back({j + 1, PrJob().CurY});
+}
+
+void DrawThirdRowLines(const std::vector<ThirdRowLine>& lines) {
+    const int x = PrColumnOrigin(PrJob().CurrentColumn);
+    const int width = ThirdRowLineWidth(SheetDrawScale());
+    PrPushPos();
+    for (const ThirdRowLine& l : lines) {
+        PrMoveTo(x + BoxX(l.Sheet, 1), l.Y);
+        PrLineTo(x + BoxX(l.Sheet, SheetClosingLine), l.Y, width);
+    }
+    PrPopPos();
 }
 
 int LongestCourse(int count, const TrackRec* courses) {
@@ -114,6 +143,8 @@ void PrintCourseSheets(int count, const TrackRec* courses, const KlassRec* class
     PrintCountLine(true, count, courses, classes);
     PrintHeaderRow(count, courses);
     bool anyFound = false;
+    const bool thirdLines = CurrentSheetLayout().ThirdRowLines;
+    std::vector<ThirdRowLine> lines;
     for (int r = 1; r <= rows + 1 && !PrAborted(); ++r) {
         for (int j = 0; j < count; ++j) {
             PrShowStatus(StatusCourse, CourseStatus(courses[j], classes[j]));
@@ -121,8 +152,11 @@ void PrintCourseSheets(int count, const TrackRec* courses, const KlassRec* class
             PrShowStatus(StatusControl, ControlStatus(courses[j], r));
         }
         // Rows are printed from the first control the register knows.
-        if (!PrAborted() && anyFound) PrintDescriptionRow(count, r == rows + 1, slots.data());
+        if (PrAborted() || !anyFound) continue;
+        PrintDescriptionRow(count, r == rows + 1, slots.data());
+        if (thirdLines) NoteThirdRowLines(count, courses, r, tCount.data(), lines);
     }
+    if (!PrAborted()) DrawThirdRowLines(lines);
     NoteCourseBlockPrinted();
     SetSheetDrawScale(Sheet().JobScale);
 }

@@ -4,7 +4,9 @@
 
 #include "foundation/codepage.h"
 #include "foundation/memory.h"
+#include "printing/currentsettings.h"
 #include "printing/sheetgeometry.h"
+#include "printing/sheetlayout.h"
 #include "printing/sheetmessages.h"
 #include "sheet_fixture.h"
 
@@ -337,4 +339,44 @@ TEST_F(CourseSheets, InTheSecondColumnTextsStandInTheirBoxes) {
     for (const RecordedPicture& p : Rec().pictures)
         if (p.x1 >= boxA && (pictureA < 0 || p.x1 < pictureA)) pictureA = p.x1;
     EXPECT_EQ(vit->x - pictureA, BoxXOf(2235, 1, 12, 1, -1) - BoxXOf(2235, 1, 12, 1, 1));
+}
+
+TEST_F(CourseSheets, TheIofOptionsDrawThirdRowLinesTheClimbAndTheLengthInKilometres) {
+    for (const char* c : {"32", "33", "34", "35", "36", "37"}) AddControl(c, {""});
+    struct {
+        SheetLayout layout;
+        const char* length;
+        const char* climb;
+        std::vector<int> after;  // the rows a thicker line closes
+    } cases[] = {
+        {{}, "   2420", nullptr, {}},
+        {{true, false, false}, "   2420", nullptr, {4, 7}},  // controls 3 and 6
+        {{false, true, false}, "   2420", "120 m", {}},
+        {{false, false, true}, "2.4 km", nullptr, {}},
+        {{true, true, true}, "2.4 km", "120 m", {4, 7}},
+    };
+    for (auto& c : cases) {
+        Rec() = PrintRecord{};
+        SetSheetLayout(PrintSettings().Report, c.layout);
+        TrackRec t = Course("VIT", {"S1", "31", "32", "33", "34", "35", "36", "37", "M1"}, 2420);
+        t.Rise = 120;
+        Print({t});
+        EXPECT_EQ(TextOf(TextX(1, 5), HeaderY + 28), c.length);
+        if (c.climb) {
+            EXPECT_EQ(TextOf(TextX(1, 7), HeaderY + 28), c.climb);
+        } else {
+            EXPECT_EQ(TextAt(TextX(1, 7), HeaderY + 28), nullptr);
+        }
+        std::vector<int> after;
+        for (const RecordedLine& l : Rec().lines)
+            if (l.width == ThirdRowLineWidth(12)) {
+                EXPECT_EQ(l.x1, Left(1, 1));
+                EXPECT_EQ(l.x2, Left(1, SheetClosingLine));
+                EXPECT_EQ(l.y1, l.y2);
+                after.push_back((l.y1 - HeaderY) / Box - 1);
+                EXPECT_EQ((l.y1 - HeaderY) % Box, 0);
+            }
+        EXPECT_EQ(after, c.after);
+    }
+    SetSheetLayout(PrintSettings().Report, {});
 }
