@@ -42,7 +42,7 @@ public:
     QLineEdit* RaFontEdit[FontCount] = {};      // RaEditStorFont, ...
     TOwnerTabWidget* BildPageControl = nullptr;
     QLabel* PrBild[SlotCount] = {};
-    QCheckBox* cbAktiv[SlotCount] = {};     // 1..4
+    QCheckBox* cbAktiv[SlotCount] = {};  // 1..4
     // The layout options of the description sheet.
     QCheckBox* cbTredjeLinje = nullptr;
     QCheckBox* cbStigning = nullptr;
