@@ -235,9 +235,9 @@ void TEKonfigDlg::MakeSheetLayoutGroup(QWidget* page) {
         b->setGeometry(R(12, y, 284, 22));
         return b;
     };
-    cbTredjeLinje = box("cbTredjeLinje", "tjock linje efter var &tredje kontroll", 26);
-    cbStigning = box("cbStigning", "stigning bredvid &längden", 56);
-    cbKilometer = box("cbKilometer", "längden i k&ilometer (2.4 km)", 86);
+    cbTredjeLinje = box("cbTredjeLinje", "t&jock linje efter var tredje kontroll", 26);
+    cbStigning = box("cbStigning", "stigning &bredvid längden", 56);
+    cbKilometer = box("cbKilometer", "län&gden i kilometer (2.4 km)", 86);
 }
 
 void TEKonfigDlg::MakeLabelPage(QWidget* page) {
