@@ -125,6 +125,7 @@ void FillReportView(ReportTabView& view) {
         view.Active[slot] = s.Pictures[slot].Active != 0;
         view.Divisors[slot] = std::to_string(s.Pictures[slot].Divisor);
     }
+    view.Layout = SheetLayoutOf(s);
 }
 
 void FillLabelView(LabelTabView& view) {
@@ -166,6 +167,7 @@ bool SaveReportTab(int n, const ReportTabView& view) {
         s.Pictures[slot].Divisor = divisors[slot];
         s.Pictures[slot].Active = view.Active[slot] ? 1 : 0;
     }
+    SetSheetLayout(s, view.Layout);
     EnvFileCloser closer;
     if (EnvFile().OpenForUpdate()) EnvFile().WriteReportSetting(n, s);
     return true;

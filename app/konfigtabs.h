@@ -11,6 +11,7 @@
 #include "printing/fontrecord.h"
 #include "printing/picture.h"
 #include "printing/setupblock.h"
+#include "printing/sheetlayout.h"
 
 inline constexpr int FontCount = 3;  // stor, mellan, liten
 inline constexpr int SlotCount = 5;  // bild0 .. bild4; slot 0 is not edited
@@ -24,6 +25,7 @@ struct ReportTabView {
     // cbAktiv1..4 and PrBildSize1..4 at 1..4; index 0 is not read.
     bool Active[SlotCount] = {};
     std::string Divisors[SlotCount];
+    SheetLayout Layout;  // cbTredjeLinje, cbStigning, cbKilometer
 };
 
 // The nine numbers of a label tab, in the order of the dialog.

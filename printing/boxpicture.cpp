@@ -5,19 +5,19 @@ namespace {
 constexpr int Strips = 3;
 constexpr uint8_t FullColumn = 255;
 
-bool ThickLeftLine(int k) {
-    return k == 1 || k == 4 || k == 7;
-}
-
 // The byte of band b, strip t, dot column c (from 0) as the box draws it.
 uint8_t DrawnByte(const Rutb24Rec& rec, int k, int b, int t, int c) {
     const uint8_t* strip = rec.Bild[b][t];
     if (c >= BoxDots) c = BoxDots - 1;
-    if (c == 1 && ThickLeftLine(k) && strip[0] == FullColumn) return FullColumn;
+    if (c == 1 && BoxHasThickLeftLine(k) && strip[0] == FullColumn) return FullColumn;
     return strip[c];
 }
 
 }  // namespace
+
+bool BoxHasThickLeftLine(int k) {
+    return k == 1 || k == 4 || k == 7;
+}
 
 Picture BoxBitmap(const Rutb24Rec& rec, int k, int bands) {
     if (bands < 1) bands = 1;

@@ -13,3 +13,5 @@ inline constexpr int BandDots = 24;
 inline constexpr int BoxBands = 3;
 
 Picture BoxBitmap(const Rutb24Rec& rec, int k, int bands);
+// Whether box k draws its left line twice as thick (boxes A, D and G).
+bool BoxHasThickLeftLine(int k);

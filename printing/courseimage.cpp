@@ -70,7 +70,7 @@ void CourseImage::DrawBox(int pass, int r, int k, std::string_view text) {
     const int bands = BoxPictureBands(text);
     if (bands == 0) return;
     if (pass == 1) {
-        Picture p = BoxBitmap(CourseData().Rutb24, k, bands);
+        const Picture& p = pictures.Of(CourseData().Rutb24, k, bands);
         int x = ImgBoxX(k), y = ImgBoxY(r);
         int w = RoundEven(p.Width * s / 10.0), h = RoundEven(p.Height * 2 * s / 30.0);
         surface_->StretchPicture(x, y, x + w, y + h, p);
@@ -93,8 +93,19 @@ void CourseImage::DrawBoxText(int pass, int r, int k, std::string_view text) {
     const double v = BoxSizeOf(s) / 9.0;
     const double q = shown.Medium ? v / 2 : v / 4;
     const double off = pass == 1 ? q / 2 : pass == 2 ? v - q + 10 : 2 * v - q + 10;
-    PushFont(shown.Medium ? fonts.Medium : fonts.Fixed);
-    surface_->TextOut(ImgBoxX(-k), ImgBoxY(r) + RoundEven(off), shown.Text);
+    MeasurePlace place{ImgBoxX(-k), shown.Medium ? fonts.Medium : fonts.Fixed};
+    if (shown.Measure) {
+        const int right = ImgBoxX(k + 1) - (ImgBoxX(-k) - ImgBoxX(k));
+        place = PlaceMeasure(pass, place.X, right, place.Font, shown.Text,
+                             [this](const FontDesc& font, std::string_view t) {
+                                 PushFont(font);
+                                 const int w = surface_->TextExtent(t).Width;
+                                 PopFont();
+                                 return w;
+                             });
+    }
+    PushFont(place.Font);
+    surface_->TextOut(place.X, ImgBoxY(r) + RoundEven(off), shown.Text);
     PopFont();
 }
 

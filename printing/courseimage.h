@@ -14,6 +14,7 @@
 #include <array>
 #include <string>
 
+#include "printing/boxpicturecache.h"
 #include "printing/device.h"
 #include "printing/sheetfonts.h"
 #include "printing/sheetframes.h"
@@ -56,6 +57,7 @@ private:
     KlassRec KK;
     SheetFonts fonts;
     FrameTemplates frames;
+    BoxPictureCache pictures;
     int s = 10;
     int leftm = 0, topm = 0;
     // The image's own font stack.

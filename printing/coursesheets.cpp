@@ -2,22 +2,26 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "foundation/codepage.h"
 #include "foundation/memory.h"
 #include "foundation/msgbox.h"
 #include "foundation/numtext.h"
+#include "printing/courseblockscale.h"
 #include "printing/courseslot.h"
 #include "printing/descriptionrow.h"
 #include "printing/jobstate.h"
 #include "printing/prcursor.h"
 #include "printing/printjob.h"
+#include "printing/prlines.h"
 #include "printing/prprogress.h"
 #include "printing/prstacks.h"
 #include "printing/prvertical.h"
 #include "printing/rowbox.h"
 #include "printing/sheetbox.h"
 #include "printing/sheetgeometry.h"
+#include "printing/sheetlayout.h"
 #include "printing/sheetmessages.h"
 #include "printing/sheetstate.h"
 #include "registers/coursedata.h"
@@ -26,20 +30,6 @@ namespace {
 
 constexpr int StatusCourse = 2;
 constexpr int StatusControl = 3;
-
-int LineHeightOf(const FontDesc& font) {
-    if (!PrPushFontObject(font)) return PrLineHeight();
-    int h = PrLineHeight();
-    PrPopFont();
-    return h;
-}
-
-int ReportMediumLineHeight() {
-    if (!PrPushFont('N')) return PrLineHeight();
-    int h = PrLineHeight();
-    PrPopFont();
-    return h;
-}
 
 void WriteCounts(const TrackRec& c, const KlassRec& k) {
     const std::string count = NumText(k.Count[0], 3);
@@ -57,6 +47,7 @@ SheetFrame HeaderFrame(int k) {
 
 void PrintHeaderRow(int count, const TrackRec* courses) {
     const int box = BoxSize();
+    const SheetLayout layout = CurrentSheetLayout();
     PrReservePixels("", box);
     for (int pass = 1; pass <= 3; ++pass) {
         PrGotoXPixels(1);
@@ -69,7 +60,8 @@ void PrintHeaderRow(int count, const TrackRec* courses) {
         if (pass != 2) continue;
         for (int j = 1; j <= count; ++j) {
             DrawHeaderText(j, 1, courses[j - 1].Bana.View());
-            DrawHeaderText(j, 5, NumText(courses[j - 1].BanSize[0], 7));
+            DrawHeaderText(j, 5, SheetLengthText(courses[j - 1], layout));
+            DrawHeaderText(j, 7, SheetClimbText(courses[j - 1], layout));
         }
     }
     PrGotoYPixels(-box);
@@ -85,6 +77,30 @@ std::string ControlStatus(const TrackRec& c, int r) {
            NumText(CourseControls(c), 2) + "]";
 }
 
+// The thicker lines after every third control: each sheet's line at the
+// bottom of its row. They are drawn when the block is done, since the
+// pictures of a row would cover the half of a line drawn above them.
+struct ThirdRowLine {
+    int Sheet, Y;
+};
+
+void NoteThirdRowLines(int count, const TrackRec* courses, int r, const int* tCount,
+                       std::vector<ThirdRowLine>& lines) {
+    for (int j = 0; j < count; ++j)
+        if (EndsThirdControl(courses[j], r, tCount[j])) lines.push_back({j + 1, PrJob().CurY});
+}
+
+void DrawThirdRowLines(const std::vector<ThirdRowLine>& lines) {
+    const int x = PrColumnOrigin(PrJob().CurrentColumn);
+    const int width = ThirdRowLineWidth(SheetDrawScale());
+    PrPushPos();
+    for (const ThirdRowLine& l : lines) {
+        PrMoveTo(x + BoxX(l.Sheet, 1), l.Y);
+        PrLineTo(x + BoxX(l.Sheet, SheetClosingLine), l.Y, width);
+    }
+    PrPopPos();
+}
+
 int LongestCourse(int count, const TrackRec* courses) {
     int rows = 0;
     for (int j = 0; j < count; ++j)
@@ -96,7 +112,7 @@ int LongestCourse(int count, const TrackRec* courses) {
 
 int PrintCountLine(bool print, int count, const TrackRec* courses, const KlassRec* classes) {
     const SheetFonts& f = Sheet().Fonts;
-    const int height = LineHeightOf(f.Large) + LineHeightOf(f.Medium);
+    const int height = CountLineHeight(f);
     if (!print) return height;
     PrReservePixels("", height);
     PrPushFontObject(f.Large);
@@ -112,14 +128,6 @@ int PrintCountLine(bool print, int count, const TrackRec* courses, const KlassRe
     return height;
 }
 
-bool CourseBlockFits(int rows, int count, const TrackRec* courses, const KlassRec* classes) {
-    const int box = BoxSize();
-    const long double h = 3.0L * ReportMediumLineHeight() +
-                          PrintCountLine(false, count, courses, classes) +
-                          (long double)(box + 1) * rows + box / 3.0L;
-    return PrFitsPixels(true, h);
-}
-
 void PrintCourseSheets(int count, const TrackRec* courses, const KlassRec* classes) {
     if (count < 1) return;
     if (count > SheetMaxPerRow) count = SheetMaxPerRow;
@@ -131,10 +139,12 @@ void PrintCourseSheets(int count, const TrackRec* courses, const KlassRec* class
     for (KontrRec& s : slots) ClearRec(s);
     std::array<int, SheetMaxPerRow> tCount{};
     const int rows = LongestCourse(count, courses);
-    CourseBlockFits(rows, count, courses, classes);
+    SetSheetDrawScale(CourseBlockScale(rows));
     PrintCountLine(true, count, courses, classes);
     PrintHeaderRow(count, courses);
     bool anyFound = false;
+    const bool thirdLines = CurrentSheetLayout().ThirdRowLines;
+    std::vector<ThirdRowLine> lines;
     for (int r = 1; r <= rows + 1 && !PrAborted(); ++r) {
         for (int j = 0; j < count; ++j) {
             PrShowStatus(StatusCourse, CourseStatus(courses[j], classes[j]));
@@ -142,6 +152,11 @@ void PrintCourseSheets(int count, const TrackRec* courses, const KlassRec* class
             PrShowStatus(StatusControl, ControlStatus(courses[j], r));
         }
         // Rows are printed from the first control the register knows.
-        if (!PrAborted() && anyFound) PrintDescriptionRow(count, r == rows + 1, slots.data());
+        if (PrAborted() || !anyFound) continue;
+        PrintDescriptionRow(count, r == rows + 1, slots.data());
+        if (thirdLines) NoteThirdRowLines(count, courses, r, tCount.data(), lines);
     }
+    if (!PrAborted()) DrawThirdRowLines(lines);
+    NoteCourseBlockPrinted();
+    SetSheetDrawScale(Sheet().JobScale);
 }

@@ -9,8 +9,6 @@
 // class's count, then an empty line of the medium font. Measures only when
 // print is clear. Returns its height in pixels.
 int PrintCountLine(bool print, int count, const TrackRec* courses, const KlassRec* classes);
-// Breaks column or page when a block of rows control rows does not fit on the
-// rest of this one; whether it fitted.
-bool CourseBlockFits(int rows, int count, const TrackRec* courses, const KlassRec* classes);
-// The sheets of count courses (1..8) side by side.
+// The sheets of count courses (1..8) side by side, never split: at the
+// scale CourseBlockScale gives the block.
 void PrintCourseSheets(int count, const TrackRec* courses, const KlassRec* classes);

@@ -11,8 +11,15 @@
 //    10640   21 Flags         reserved; a new setting has 1 at 10641, else 0
 //    10661    3 Reserved3
 //    10664 5160 Pictures      five PictureSlot of 1032 bytes: the closing pictures
-//    15824  132 Reserved4
+//    15824    1 LayoutMark    'L' (0x4C) when LayoutFlags holds options, else reserved
+//    15825    1 LayoutFlags   options of the description sheet, read only under the mark:
+//                             bit 0 a thicker line after every third control row,
+//                             bit 1 the climb beside the length in the header row,
+//                             bit 2 the length in kilometres with one decimal
+//    15826  130 Reserved4
 //
+// The two layout bytes were reserved: a setting stored before them has zero
+// there (or anything but the mark), and prints as it always did.
 // PictureSlot:
 //        0 1025 FileName      8-bit text, NUL-terminated (at most 1024 characters)
 //     1025    1 Active        0 or 1
@@ -40,7 +47,9 @@ struct ReportSetting {
     uint8_t Flags[21];
     uint8_t Reserved3[3];
     PictureSlot Pictures[5];
-    uint8_t Reserved4[132];
+    uint8_t LayoutMark;
+    uint8_t LayoutFlags;
+    uint8_t Reserved4[130];
 };
 #pragma pack(pop)
 static_assert(sizeof(PictureSlot) == 1032 && offsetof(PictureSlot, Divisor) == 1028);
@@ -49,7 +58,9 @@ static_assert(offsetof(ReportSetting, FooterText) == 1026);
 static_assert(offsetof(ReportSetting, PrinterSetup) == 1092);
 static_assert(offsetof(ReportSetting, Flags) == 10640);
 static_assert(offsetof(ReportSetting, Pictures) == 10664);
-static_assert(offsetof(ReportSetting, Reserved4) == 15824);
+static_assert(offsetof(ReportSetting, LayoutMark) == 15824);
+static_assert(offsetof(ReportSetting, LayoutFlags) == 15825);
+static_assert(offsetof(ReportSetting, Reserved4) == 15826);
 
 inline constexpr int SettingCount = 10;
 

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "printing/boxpicture.h"
 #include "printing/boxtext.h"
 #include "printing/jobstate.h"
 #include "printing/prcursor.h"
@@ -39,6 +38,13 @@ void TextAt(int x, int y, const FontDesc& font, std::string_view text) {
     d->MoveTo(j.CurX, j.CurY);
 }
 
+int TextWidthIn(const FontDesc& font, std::string_view text) {
+    if (!PrPushFontObject(font)) return 0;
+    const int w = PrTextWidth(text);
+    PrPopFont();
+    return w;
+}
+
 // The top of a box text in a pass, below the pen's y.
 int TextOffset(int pass, bool medium) {
     const double box = BoxSize();
@@ -61,8 +67,8 @@ void DrawBox(int pass, int a, int k, std::string_view text) {
     const int bands = BoxPictureBands(text);
     if (bands == 0) return;
     if (pass == 1) {
-        const double s = SheetScaleValue();
-        PrStretchBitmap(BoxBitmap(CourseData().Rutb24, k, bands), 2 * s / 10, 3 * s / 10);
+        const double s = SheetDrawScale();
+        PrStretchBitmap(Sheet().Pictures.Of(CourseData().Rutb24, k, bands), 2 * s / 10, 3 * s / 10);
     }
     DrawBoxText(pass, a, k, text);
 }
@@ -75,8 +81,13 @@ void DrawBoxText(int pass, int a, int k, std::string_view text) {
     ShownBoxText shown = BoxTextShown(pass, k, text);
     if (shown.Text.empty()) return;
     const SheetFonts& f = Sheet().Fonts;
-    TextAt(ColumnX() + BoxX(a, -k), PrPenY() + TextOffset(pass, shown.Medium),
-           shown.Medium ? f.Medium : f.Fixed, shown.Text);
+    MeasurePlace place{ColumnX() + BoxX(a, -k), shown.Medium ? f.Medium : f.Fixed};
+    if (shown.Measure) {
+        // The room ends as far inside the box's right edge as the text begins inside its left.
+        const int right = ColumnX() + BoxX(a, k + 1) - (BoxX(a, -k) - BoxX(a, k));
+        place = PlaceMeasure(pass, place.X, right, place.Font, shown.Text, TextWidthIn);
+    }
+    TextAt(place.X, PrPenY() + TextOffset(pass, shown.Medium), place.Font, shown.Text);
 }
 
 void DrawHeaderText(int a, int k, std::string_view text) {

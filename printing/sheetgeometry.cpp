@@ -41,6 +41,17 @@ int SheetsPerRowOf(int columnWidth, int s) {
     return n > SheetMaxPerRow ? SheetMaxPerRow : n;
 }
 
+int WidthScaleOf(int columnWidth, int s) {
+    s = SheetScaleOf(s);
+    while (s > 1 && SheetsPerRowOf(columnWidth, s) < 1) --s;
+    return s;
+}
+
+int SheetDrawScale() {
+    const SheetState& st = Sheet();
+    return st.Ready && st.DrawScale > 0 ? st.DrawScale : SheetScaleValue();
+}
+
 double BoxOffsetUnits(int k) {
     int m = k == 0 ? 1 : std::abs(k);
     return (k < 0 ? TextIndentUnits : 0) + (m - 1) * BoxUnits + (m >= 3 ? WideBoxExtraUnits : 0);
@@ -55,11 +66,11 @@ int BoxXOf(int columnWidth, int n, int s, int a, int k) {
 }
 
 double SheetUnit() {
-    return SheetUnitOf(SheetScaleValue());
+    return SheetUnitOf(SheetDrawScale());
 }
 
 int BoxSize() {
-    return BoxSizeOf(SheetScaleValue());
+    return BoxSizeOf(SheetDrawScale());
 }
 
 int SheetsPerRow() {
@@ -75,5 +86,5 @@ int SheetsPerRow() {
 }
 
 int BoxX(int a, int k) {
-    return BoxXOf(PrColumnWidth(), SheetsPerRow(), SheetScaleValue(), a, k);
+    return BoxXOf(PrColumnWidth(), SheetsPerRow(), SheetDrawScale(), a, k);
 }

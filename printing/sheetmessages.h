@@ -8,6 +8,9 @@ inline constexpr const char* SheetTextInit = "Initierar";
 // The scale leaves no room for one sheet across the column.
 inline constexpr const char* SheetTextTooWide =
     "Utskriften får inte plats på bredden. För stor skala!";
+// A block of course sheets too tall for a page is printed smaller.
+inline constexpr const char* SheetTextTooTall =
+    "Banorna får inte plats på sidans höjd. De skrivs i mindre skala!";
 // No memory for the slots of a block of course sheets.
 inline constexpr const char* SheetTextNoSlotMemory = "Minnet för litet för banutskrift!";
 // No memory for the frame templates.

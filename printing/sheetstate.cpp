@@ -5,6 +5,7 @@
 #include "foundation/codepage.h"
 #include "foundation/memory.h"
 #include "foundation/msgbox.h"
+#include "printing/prcursor.h"
 #include "printing/sheetgeometry.h"
 #include "printing/sheetmessages.h"
 #include "registers/coursedata.h"
@@ -15,16 +16,23 @@ SheetState& Sheet() {
 }
 
 void SheetInit() {
+    // The state is made before SheetDone is registered, so that it is
+    // destroyed only after SheetDone ran at the end.
+    SheetState& st = Sheet();
     static bool doneAtExit = false;
     if (!doneAtExit) {
         doneAtExit = true;
         std::atexit(SheetDone);
     }
-    SheetState& st = Sheet();
     ShowMsg(PrMsgStatus, Cp(SheetTextInit));
-    st.Fonts = MakeSheetFonts(SheetScaleValue(), PrintedSheetFactors);
     SetKlassDefaults(CourseData().Klass);
-    st.TooWideShown = false;
+    st.TooWideShown = st.ShrunkShown = false;
+    st.BlockPage = st.BlockColumn = 0;
+    st.Pictures.Clear();
+    const int column = PrColumnWidth();
+    st.JobScale = column > 0 ? WidthScaleOf(column, SheetScaleValue()) : SheetScaleValue();
+    st.DrawScale = 0;
+    SetSheetDrawScale(st.JobScale);
     st.Frames.reset();
     if (MemoryAvailable(SheetFrameBytes)) {
         st.Frames = std::make_unique<FrameTemplates>();
@@ -39,7 +47,16 @@ void SheetDone() {
     SheetState& st = Sheet();
     st.Frames.reset();
     st.Fonts = SheetFonts{};
+    st.Pictures.Clear();
+    st.DrawScale = st.JobScale = 0;
     st.Ready = false;
+}
+
+void SetSheetDrawScale(int s) {
+    SheetState& st = Sheet();
+    if (s == st.DrawScale) return;
+    st.DrawScale = s;
+    st.Fonts = MakeSheetFonts(s, PrintedSheetFactors);
 }
 
 const Rutb24Rec& SheetFrameRec(SheetFrame f) {

@@ -7,22 +7,68 @@ TEST(BoxText, TextIsCutAlignedLoweredAndGivenItsFont) {
         int pass, k;
         const char* text;
         const char* shown;
-        bool medium;
+        bool medium, measure;
     } cases[] = {
-        {2, 1, "X12", "x12", true},      {2, 2, "31", " 31", true},
-        {1, 2, "31", "31", true},        {2, 2, "100", "100", true},
-        {2, 2, "1000", "1000", true},   // 4 characters in box B: Arial
-        {2, 3, "1000", "1000", false},  // elsewhere the fixed font
-        {2, 4, "12345", "12345", false}, {2, 4, "1234567", "123456", false},
-        {2, 5, "XxX", "xxx", true},      {1, 4, "", "", false},
+        {2, 1, "X12", "x12", true, false},
+        {2, 2, "31", " 31", true, false},
+        {1, 2, "31", "31", true, false},
+        {2, 2, "100", "100", true, false},
+        {2, 2, "1000", "1000", true, false},   // 4 characters in box B: Arial
+        {2, 3, "ABCD", "ABCD", false, false},  // elsewhere the fixed font
+        {2, 4, "ABCDE", "ABCDE", false, false},
+        {2, 4, "ABCDEFG", "ABCDEF", false, false},
+        {2, 6, "finns", "finns", false, false},
+        {2, 5, "XxX", "xxx", true, false},
+        {1, 4, "", "", false, false},
+        // Measures in C to H: the codes' font, without the blanks of an
+        // import or of the split, however long.
+        {2, 6, "1.5", "1.5", true, true},
+        {2, 6, " 1.5", "1.5", true, true},
+        {2, 3, "1000", "1000", true, true},
+        {2, 4, "1234567", "123456", true, true},
+        {1, 6, "0.8  ", "0.8", true, true},
+        {3, 6, "  1.2", "1.2", true, true},
+        {2, 7, "2x3", "2x3", true, true},
+        {2, 1, " 1", " 1", true, false},  // the running number keeps its place
     };
     for (auto& c : cases) {
         ShownBoxText s = BoxTextShown(c.pass, c.k, c.text);
         EXPECT_EQ(s.Text, c.shown) << c.text;
         if (!s.Text.empty()) {
             EXPECT_EQ(s.Medium, c.medium) << c.text;
+            EXPECT_EQ(s.Measure, c.measure) << c.text;
         }
     }
+}
+
+TEST(BoxText, MeasuresAreNumbersAndDimensions) {
+    struct {
+        const char* text;
+        bool measure;
+    } cases[] = {
+        {"1.5", true},   {" 2.5", true},   {"0.8/1.2", true},  {"10x10", true}, {".5", true},
+        {"3,5", true},   {"x12", false},   {"/", false},       {"", false},     {"  ", false},
+        {"1.5m", false}, {"finns", false}, {"8.4_8.5", false}, {"A1", false},
+    };
+    for (auto& c : cases) EXPECT_EQ(IsMeasureText(c.text), c.measure) << c.text;
+}
+
+TEST(BoxText, AMeasureTooWideForItsBoxIsMadeSmallerAndItsBottomPartEndsAtTheRight) {
+    FontDesc f;
+    f.SetHeight(20);
+    // 10 pixels a character per 20 of height.
+    auto width = [](const FontDesc& font, std::string_view t) {
+        return int(t.size()) * int(font.Height) / 2;
+    };
+    MeasurePlace fits = PlaceMeasure(2, 100, 200, f, "1.5", width);
+    EXPECT_EQ(fits.X, 100);
+    EXPECT_EQ(fits.Font.Height, 20);
+    MeasurePlace bottom = PlaceMeasure(3, 100, 200, f, "1.5", width);
+    EXPECT_EQ(bottom.X, 170);
+    MeasurePlace wide = PlaceMeasure(1, 100, 200, f, "123456789012", width);
+    EXPECT_EQ(wide.X, 100);
+    EXPECT_EQ(wide.Font.Height, 16);  // 20 x 100 / 120
+    EXPECT_LE(width(wide.Font, "123456789012"), 100);
 }
 
 TEST(BoxText, TextsMissingFromTheRegisterSplitAtUnderscoreOrSlash) {

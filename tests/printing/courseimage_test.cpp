@@ -77,8 +77,17 @@ TEST_F(CourseImageTest, TextsNumbersAndTheDiagonalStandInTheirBoxes) {
     // Row 3 (control 31): v = 173 / 9, q doubled for the medium font.
     EXPECT_EQ(at(img.ImgBoxX(-1), img.ImgBoxY(3) + 20), " 1");
     EXPECT_EQ(at(img.ImgBoxX(-2), img.ImgBoxY(3) + 20), " 31");
-    EXPECT_EQ(at(img.ImgBoxX(-4), img.ImgBoxY(3) + 2), "1.1  ");
-    EXPECT_EQ(at(img.ImgBoxX(-4), img.ImgBoxY(3) + 44), "  2.4");
+    // The dimension 1.1/2.4 in the codes' font: q = v / 2 for it, its
+    // bottom part against the right of the room.
+    EXPECT_EQ(at(img.ImgBoxX(-4), img.ImgBoxY(3) + 5), "1.1");
+    const int right = img.ImgBoxX(5) - (img.ImgBoxX(-4) - img.ImgBoxX(4));
+    const RecordedText* bottom = nullptr;
+    for (const RecordedText& t : rec.texts)
+        if (t.text == "2.4") bottom = &t;
+    ASSERT_NE(bottom, nullptr);
+    EXPECT_EQ(bottom->y, img.ImgBoxY(3) + 39);
+    EXPECT_LE(bottom->x + 15 * bottom->size, right);
+    EXPECT_GT(bottom->x + 15 * bottom->size, right - 15);
     ASSERT_EQ(rec.lines.size(), 1u);
     const RecordedLine& l = rec.lines[0];
     EXPECT_EQ(l.width, 3);
@@ -91,7 +100,7 @@ TEST_F(CourseImageTest, TextsNumbersAndTheDiagonalStandInTheirBoxes) {
         const char* text;
         int size;  // points of the recording device
         const char* face;
-    } fonts[] = {{"VIT", 18, "Arial"}, {" 31", 17, "Arial"}, {"1.1  ", 6, "Courier"}};
+    } fonts[] = {{"VIT", 18, "Arial"}, {" 31", 17, "Arial"}};
     for (auto& f : fonts)
         for (const RecordedText& t : rec.texts)
             if (t.text == f.text) {

@@ -1,8 +1,12 @@
 #include "printing/coursesheets.h"
 
+#include <climits>
+
 #include "foundation/codepage.h"
 #include "foundation/memory.h"
+#include "printing/currentsettings.h"
 #include "printing/sheetgeometry.h"
+#include "printing/sheetlayout.h"
 #include "printing/sheetmessages.h"
 #include "sheet_fixture.h"
 
@@ -130,12 +134,22 @@ TEST_F(CourseSheets, ASlashTextMissingFromTheRegisterSplitsOrDrawsTheDiagonal) {
     AddControl("40", {"1.1/2.4", "40", "", "1.1/2.4"});
     Print({Course("R", {"S1", "40", "M1"})});
     const int y = RowY(2);
-    // Box D: top and bottom texts in the fixed font, the diagonal between.
-    const RecordedText* top = TextAt(TextX(1, 4), y + FixedTop[1]);
+    // Box D: a dimension, top and bottom in the codes' font (made smaller
+    // to fit the box on this device's wide letters), the diagonal between;
+    // the bottom part ends as far inside the right edge as the top begins
+    // inside the left.
+    const RecordedText* top = TextAt(TextX(1, 4), y + MediumTop[1]);
     ASSERT_NE(top, nullptr);
-    EXPECT_EQ(top->text, "1.1  ");
-    EXPECT_EQ(top->face, "Courier");
-    EXPECT_EQ(TextOf(TextX(1, 4), y + FixedTop[3]), "  2.4");
+    EXPECT_EQ(top->text, "1.1");
+    EXPECT_EQ(top->face, "Arial");
+    const int right = Left(1, 5) - (TextX(1, 4) - Left(1, 4));
+    EXPECT_LE(5 * top->size * 3, right - TextX(1, 4));
+    const RecordedText* bottom = nullptr;
+    for (const RecordedText& t : Rec().texts)
+        if (t.text == "2.4" && t.y == y + MediumTop[3]) bottom = &t;
+    ASSERT_NE(bottom, nullptr);
+    EXPECT_EQ(bottom->size, top->size);
+    EXPECT_EQ(bottom->x + 5 * bottom->size * 3, right);
     std::vector<RecordedLine> diagonals;
     for (const RecordedLine& l : Rec().lines)
         if (l.width == 5) diagonals.push_back(l);
@@ -145,7 +159,7 @@ TEST_F(CourseSheets, ASlashTextMissingFromTheRegisterSplitsOrDrawsTheDiagonal) {
     EXPECT_EQ(l.y1, y);
     EXPECT_EQ(l.x2, Left(1, 4));
     EXPECT_EQ(l.y2, y + Box);
-    // Box A: the slash as text in the middle.
+    // Box A: the split texts of five characters, the slash as text in the middle.
     EXPECT_EQ(TextOf(TextX(1, 1), y + FixedTop[1]), "1.1  ");
     EXPECT_EQ(TextOf(TextX(1, 1), y + FixedTop[2]), "  /  ");
     EXPECT_EQ(TextOf(TextX(1, 1), y + FixedTop[3]), "  2.4");
@@ -154,17 +168,23 @@ TEST_F(CourseSheets, ASlashTextMissingFromTheRegisterSplitsOrDrawsTheDiagonal) {
 TEST_F(CourseSheets, TwoWordsJoinedByUnderscoreAreTopAndBottomTexts) {
     AddDescription("8.4");
     AddDescription("8.5");
-    AddControl("41", {"", "41", "", "8.4_8.5"});
+    AddControl("41", {"", "41", "", "8.4_8.5", "", "A_B"});
     Print({Course("R", {"S1", "41", "M1"})});
     const int y = RowY(2);
-    EXPECT_EQ(TextOf(TextX(1, 4), y + FixedTop[1]), "8.4  ");
-    EXPECT_EQ(TextOf(TextX(1, 4), y + FixedTop[3]), "  8.5");
+    EXPECT_EQ(TextOf(TextX(1, 4), y + MediumTop[1]), "8.4");
+    bool bottom = false;
+    for (const RecordedText& t : Rec().texts)
+        bottom = bottom || (t.text == "8.5" && t.y == y + MediumTop[3]);
+    EXPECT_TRUE(bottom);
     EXPECT_EQ(TextAt(TextX(1, 4), y + FixedTop[2]), nullptr);
     EXPECT_EQ(TextAt(TextX(1, 4), y + MediumTop[2]), nullptr);
+    // Words that are no numbers keep the fixed font and their five places.
+    EXPECT_EQ(TextOf(TextX(1, 6), y + FixedTop[1]), "A    ");
+    EXPECT_EQ(TextOf(TextX(1, 6), y + FixedTop[3]), "    B");
 }
 
 TEST_F(CourseSheets, TextsTakeTheirFontByLengthAndXIsLowered) {
-    AddControl("42", {"", "1234", "123", "12345", "X12"});
+    AddControl("42", {"", "1234", "123", "ABCDE", "X12", " 1.5", "1.5"});
     Print({Course("R", {"S1", "42", "M1"})});
     const int y = RowY(2);
     struct {
@@ -174,9 +194,14 @@ TEST_F(CourseSheets, TextsTakeTheirFontByLengthAndXIsLowered) {
         int size;
     } cases[] = {
         {2, MediumTop[2], "1234", "Arial", 11},
-        {3, MediumTop[2], "123", "Arial", 11},
-        {4, FixedTop[2], "12345", "Courier", 6},
+        {4, FixedTop[2], "ABCDE", "Courier", 6},
         {5, MediumTop[2], "x12", "Arial", 11},
+        // Numbers, with the import's blank or without: the codes' font, made
+        // smaller only to fit the box (137 pixels here for the device's 55
+        // a letter: 11 points become 8).
+        {3, MediumTop[2], "123", "Arial", 8},
+        {6, MediumTop[2], "1.5", "Arial", 8},
+        {7, MediumTop[2], "1.5", "Arial", 8},
     };
     for (auto& c : cases) {
         const RecordedText* t = TextAt(TextX(1, c.k), y + c.top);
@@ -214,24 +239,66 @@ TEST_F(CourseSheets, TheProgressDialogNamesCourseAndControl) {
     EXPECT_EQ(dialog.state.texts[TrapportText::Status3], "Kontr \"\"  4 [ 3]");
 }
 
-TEST_F(CourseSheets, ABlockThatDoesNotFitStartsOnTheNextPage) {
-    // 35 rows of 174 need more than the 6300 of a page.
-    std::vector<std::string> codes(35, "31");
-    TrackRec t = Course("L", {});
-    for (int i = 0; i < 35; ++i) t.KodNr[t.Antal++] = "31";
-    KlassRec k = NoClass();
-    ASSERT_TRUE(Start());
-    PrWriteLn("before");
-    PrReserveLines("", 1);
-    SheetInit();
-    PrintCourseSheets(1, &t, &k);
-    SheetDone();
-    printerexit(false);
-    EXPECT_GE(Rec().pages, 2);
-    // The count line stands at the top of page 2, below its continuation header.
-    bool onPage2 = false;
-    for (const RecordedText& x : Rec().TextsOf(2)) onPage2 = onPage2 || x.text == "L Antal[  0]";
-    EXPECT_TRUE(onPage2);
+TEST_F(CourseSheets, ABlockIsNeverSplitAndATallOneIsPrintedSmallerOnOnePage) {
+    struct Case {
+        std::vector<int> controls;
+        int pages;
+        std::vector<int> boxes;  // the box side of each block's rows
+        size_t notices;
+    } cases[] = {
+        // 15 rows fit twice on no page of 6300: the second starts page 2.
+        {{15, 15}, 2, {Box, Box}, 0},
+        // 35 rows of 174 need more than a page: at 1.0 (1.1 needs 6212 of
+        // the 5914 left below the line), whole, on the page of the line.
+        {{35}, 1, {BoxSizeOf(10)}, 1},
+        // Then one page each, and the short block after them on a third at
+        // 1.2; the notice is shown once.
+        {{35, 35, 3}, 3, {BoxSizeOf(10), BoxSizeOf(10), Box}, 1},
+    };
+    for (const Case& c : cases) {
+        ResetPrintJob();
+        Rec() = PrintRecord{};
+        boxes.texts.clear();
+        ASSERT_TRUE(Start());
+        PrWriteLn("before");
+        PrReserveLines("", 1);
+        SheetInit();
+        KlassRec k = NoClass();
+        for (size_t b = 0; b < c.controls.size(); ++b) {
+            TrackRec t = Course("L" + std::to_string(b), {});
+            for (int i = 0; i < c.controls[b]; ++i) t.KodNr[t.Antal++] = "31";
+            PrintCourseSheets(1, &t, &k);
+        }
+        SheetDone();
+        printerexit(false);
+        EXPECT_EQ(Rec().pages, c.pages) << c.controls.size();
+        EXPECT_EQ(boxes.texts.size(), c.notices);
+        if (c.notices) {
+            EXPECT_EQ(boxes.texts[0], Cp(SheetTextTooTall));
+        }
+        // Each block: its count line, header and every row on one page, each
+        // row a box high, the closing row a third.
+        for (size_t b = 0; b < c.controls.size(); ++b) {
+            const std::string name = "L" + std::to_string(b) + " Antal[  0]";
+            const RecordedText* head = nullptr;
+            for (const RecordedText& x : Rec().texts)
+                if (x.text == name) head = &x;
+            ASSERT_NE(head, nullptr) << name;
+            std::vector<int> heights;
+            int page = head->page, next = INT32_MAX;
+            for (const RecordedText& x : Rec().texts)
+                if (x.page == page && x.y > head->y && x.text.find(" Antal[") != std::string::npos)
+                    next = std::min(next, x.y);
+            for (const RecordedPicture& p : Rec().pictures)
+                if (p.page == page && p.y1 > head->y && p.y1 < next && p.x2 - p.x1 > 50 &&
+                    p.x1 < Left(1, 2))
+                    heights.push_back(p.y2 - p.y1);
+            const int box = c.boxes[b];
+            std::vector<int> want(size_t(c.controls[b] + 1), box);
+            want.push_back(int(box / 3.0 + 0.5));
+            EXPECT_EQ(heights, want) << name;
+        }
+    }
 }
 
 TEST_F(CourseSheets, WithoutAnySlotMemoryNothingIsPrinted) {
@@ -283,4 +350,44 @@ TEST_F(CourseSheets, InTheSecondColumnTextsStandInTheirBoxes) {
     for (const RecordedPicture& p : Rec().pictures)
         if (p.x1 >= boxA && (pictureA < 0 || p.x1 < pictureA)) pictureA = p.x1;
     EXPECT_EQ(vit->x - pictureA, BoxXOf(2235, 1, 12, 1, -1) - BoxXOf(2235, 1, 12, 1, 1));
+}
+
+TEST_F(CourseSheets, TheIofOptionsDrawThirdRowLinesTheClimbAndTheLengthInKilometres) {
+    for (const char* c : {"32", "33", "34", "35", "36", "37"}) AddControl(c, {""});
+    struct {
+        SheetLayout layout;
+        const char* length;
+        const char* climb;
+        std::vector<int> after;  // the rows a thicker line closes
+    } cases[] = {
+        {{}, "   2420", nullptr, {}},
+        {{true, false, false}, "   2420", nullptr, {4, 7}},  // controls 3 and 6
+        {{false, true, false}, "   2420", "120 m", {}},
+        {{false, false, true}, "2.4 km", nullptr, {}},
+        {{true, true, true}, "2.4 km", "120 m", {4, 7}},
+    };
+    for (auto& c : cases) {
+        Rec() = PrintRecord{};
+        SetSheetLayout(PrintSettings().Report, c.layout);
+        TrackRec t = Course("VIT", {"S1", "31", "32", "33", "34", "35", "36", "37", "M1"}, 2420);
+        t.Rise = 120;
+        Print({t});
+        EXPECT_EQ(TextOf(TextX(1, 5), HeaderY + 28), c.length);
+        if (c.climb) {
+            EXPECT_EQ(TextOf(TextX(1, 7), HeaderY + 28), c.climb);
+        } else {
+            EXPECT_EQ(TextAt(TextX(1, 7), HeaderY + 28), nullptr);
+        }
+        std::vector<int> after;
+        for (const RecordedLine& l : Rec().lines)
+            if (l.width == ThirdRowLineWidth(12)) {
+                EXPECT_EQ(l.x1, Left(1, 1));
+                EXPECT_EQ(l.x2, Left(1, SheetClosingLine));
+                EXPECT_EQ(l.y1, l.y2);
+                after.push_back((l.y1 - HeaderY) / Box - 1);
+                EXPECT_EQ((l.y1 - HeaderY) % Box, 0);
+            }
+        EXPECT_EQ(after, c.after);
+    }
+    SetSheetLayout(PrintSettings().Report, {});
 }

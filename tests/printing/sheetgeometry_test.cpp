@@ -39,12 +39,34 @@ TEST(SheetGeometry, BoxesStandAtTheirUnitsCentredInTheirSlot) {
     EXPECT_EQ(BoxXOf(1000, 1, 12, 1, 1), 0);
 }
 
-TEST_F(SheetTest, AScaleTooLargeForTheColumnGivesOneSheetAndOneNotice) {
+TEST(SheetGeometry, TheWidthScaleIsTheLargestAtWhichOneSheetFitsAcross) {
+    struct {
+        int column, s, width;
+    } cases[] = {
+        {4440, 12, 12}, {4440, 40, 35}, {4440, 60, 35}, {4440, 0, 10}, {1000, 40, 8}, {10, 12, 1},
+    };
+    for (auto& c : cases) {
+        EXPECT_EQ(WidthScaleOf(c.column, c.s), c.width) << c.column << " " << c.s;
+        if (c.width > 1) {
+            EXPECT_GE(SheetsPerRowOf(c.column, c.width), 1);
+        }
+        if (c.width < SheetScaleOf(c.s)) {
+            EXPECT_EQ(SheetsPerRowOf(c.column, c.width + 1), 0);
+        }
+    }
+}
+
+TEST_F(SheetTest, AScaleTooLargeForTheColumnGivesOneSheetThatFitsAndOneNotice) {
     ASSERT_TRUE(Start());
     CourseData().Base.SheetScale = 40;  // 413 x 12 = 4956 > 4440
     SheetInit();
     EXPECT_EQ(SheetsPerRow(), 1);
-    EXPECT_EQ(BoxX(1, 1), 0);
+    // Drawn at 3.5: 413 x 10.5 = 4336.5 fits the 4440, centred.
+    EXPECT_EQ(SheetDrawScale(), 35);
+    EXPECT_EQ(BoxSize(), 504);
+    EXPECT_EQ(BoxX(1, 1), 162);
+    // The closing line (the left edge of its picture) stands inside the column.
+    EXPECT_LE(BoxX(1, SheetClosingLine) + 2 * SheetUnit(), 4440);
     EXPECT_EQ(SheetsPerRow(), 1);
     ASSERT_EQ(boxes.texts.size(), 1u);
     EXPECT_EQ(boxes.texts[0], Cp(SheetTextTooWide));

@@ -11,6 +11,8 @@
 #include <QtTest>
 
 #include "isam/efiler.h"
+#include "printing/courseimage.h"
+#include "qtprint/qtimagedevice.h"
 #include "registers/coursedata.h"
 #include "registers/registerfiles.h"
 #include "registers/registerops.h"
@@ -40,6 +42,19 @@ TrackRec Course(const char* bana, int controls) {
     while (t.Antal < controls - 1) t.KodNr[t.Antal++] = "31";
     t.KodNr[t.Antal++] = "M1";
     return t;
+}
+
+// The rows from the first to the last dark one in [x0, x1) x [y0, y1).
+int InkHeight(const QImage& img, int x0, int x1, int y0, int y1) {
+    int top = -1, bottom = -1;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (qGray(img.pixel(x, y)) < 128) {
+                if (top < 0) top = y;
+                bottom = y;
+                break;
+            }
+    return top < 0 ? 0 : bottom - top + 1;
 }
 
 KlassRec NoClass() {
@@ -105,6 +120,30 @@ private slots:
         QCOMPARE(
             form.windowTitle(),
             QString::fromUtf8("H21  (48x72).   (möjlighet att spara bild på fil vid stängning)"));
+    }
+
+    // The register has no frames: the texts are the picture's only ink. A
+    // height in box F, with the import's leading blank or without, is as
+    // high as the code of its row in box B.
+    void aHeightIsAsHighAsTheCodeOfItsRow() {
+        Add("41", {"", "41", "", "", "", " 1.5"});
+        Add("42", {"", "42", "", "", "", "2.5"});
+        TrackRec t;
+        ClearRec(t);
+        t.Bana = "VIT";
+        for (const char* c : {"S1", "41", "42", "M1"}) t.KodNr[t.Antal++] = c;
+        CourseImage image(t, NoClass());
+        QtImageDevice surface(image.Width(), image.Height());
+        QVERIFY(image.Draw(surface));
+        for (int p : {2, 3}) {
+            const int y0 = image.ImgBoxY(p + 1), y1 = image.ImgBoxY(p + 2);
+            const int code = InkHeight(surface.Image(), image.ImgBoxX(2), image.ImgBoxX(3), y0, y1);
+            const int height =
+                InkHeight(surface.Image(), image.ImgBoxX(6), image.ImgBoxX(7), y0, y1);
+            QVERIFY2(code > 5, qPrintable(QString::number(code)));
+            QVERIFY2(std::abs(height - code) <= code / 10,
+                     qPrintable(QString("%1 beside %2").arg(height).arg(code)));
+        }
     }
 
     void cancellingTheSaveDialogSavesNothing() {

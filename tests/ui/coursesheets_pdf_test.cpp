@@ -9,11 +9,13 @@
 
 #include "app/folders.h"
 #include "foundation/codepage.h"
+#include "foundation/decimal.h"
 #include "isam/efiler.h"
 #include "printing/coursesheets.h"
 #include "printing/currentsettings.h"
 #include "printing/printengine.h"
 #include "printing/sheetgeometry.h"
+#include "printing/sheetlayout.h"
 #include "printing/sheetstate.h"
 #include "qtprint/qtpicturereader.h"
 #include "qtprint/qtprinterport.h"
@@ -98,6 +100,40 @@ private slots:
                          QRegularExpression(QRegularExpression::escape(bana) + " Antal\\[ +0\\]")),
                      qPrintable(bana));
             QVERIFY2(text.contains(QString::number(c.BanSize[0])), qPrintable(bana));
+        }
+    }
+
+    // The IOF options on the "PDF" printer: every length in kilometres
+    // with one decimal beside its climb, whatever the locale says of
+    // decimals. BV_SHEETS_OUT keeps the file for looking at.
+    void theLayoutOptionsPrintKilometresAndClimbs() {
+        QTemporaryDir out;
+        InstalledQtPrinterPort()->SetPdfFolder(out.path());
+        std::vector<TrackRec> courses = AllCourses();
+        for (size_t i = 0; i < courses.size(); ++i) courses[i].Rise = int16_t(40 + 10 * i);
+        std::vector<KlassRec> classes(courses.size(), CourseData().Klass);
+        SetSheetLayout(PrintSettings().Report, {true, true, true});
+        QVERIFY(printerinit("Banor", PdfSetupBlock(), nullptr));
+        SheetInit();
+        const int n = SheetsPerRow();
+        for (size_t i = 0; i < courses.size(); i += size_t(n))
+            PrintCourseSheets(int(std::min(courses.size() - i, size_t(n))), courses.data() + i,
+                              classes.data() + i);
+        SheetDone();
+        printerexit(false);
+        SetSheetLayout(PrintSettings().Report, {});
+        const QStringList files = QDir(out.path()).entryList({"*.pdf"}, QDir::Files);
+        QCOMPARE(files.size(), qsizetype(1));
+        const QString pdf = out.filePath(files[0]);
+        const QByteArray keep = qgetenv("BV_SHEETS_OUT");
+        if (!keep.isEmpty()) QFile::copy(pdf, QString::fromLocal8Bit(keep));
+        const QString text = QString::fromStdString(PdfText(pdf.toStdString()));
+        for (size_t i = 0; i < courses.size(); ++i) {
+            const QString km =
+                QString::fromStdString(FixedDecimals(courses[i].BanSize[0] / 1000.0, 1));
+            QVERIFY2(text.contains(QRegularExpression(QRegularExpression::escape(km) + " km +" +
+                                                      QString::number(40 + 10 * i) + " m")),
+                     qPrintable(km));
         }
     }
 };

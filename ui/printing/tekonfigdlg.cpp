@@ -200,7 +200,8 @@ void TEKonfigDlg::MakeReportPage(QWidget* page) {
 
     BildPageControl = new TOwnerTabWidget(page);
     BildPageControl->setObjectName("BildPageControl");
-    BildPageControl->setGeometry(R(8, 250, 712, 152));
+    BildPageControl->setGeometry(R(8, 250, 400, 152));
+    MakeSheetLayoutGroup(page);
     for (int slot = 0; slot < SlotCount; ++slot) {
         auto* p = new QWidget;
         p->setObjectName(QString("bild%1").arg(slot));
@@ -222,6 +223,21 @@ void TEKonfigDlg::MakeReportPage(QWidget* page) {
         PrBildSize[slot] =
             NumberEdit(size, QString("PrBildSize%1").arg(slot), PrBildSizeField, R(12, 24, 40, 22));
     }
+}
+
+void TEKonfigDlg::MakeSheetLayoutGroup(QWidget* page) {
+    auto* group = new QGroupBox(U("banblankett (IOF)"), page);
+    group->setObjectName("BanblankettGroup");
+    group->setGeometry(R(416, 250, 304, 152));
+    auto box = [group](const char* name, const char* caption, int y) {
+        auto* b = new QCheckBox(U(caption), group);
+        b->setObjectName(name);
+        b->setGeometry(R(12, y, 284, 22));
+        return b;
+    };
+    cbTredjeLinje = box("cbTredjeLinje", "t&jock linje efter var tredje kontroll", 26);
+    cbStigning = box("cbStigning", "stigning &bredvid längden", 56);
+    cbKilometer = box("cbKilometer", "län&gden i kilometer (2.4 km)", 86);
 }
 
 void TEKonfigDlg::MakeLabelPage(QWidget* page) {
@@ -271,6 +287,7 @@ ReportTabView TEKonfigDlg::ReadReportView() const {
         v.Active[slot] = cbAktiv[slot]->isChecked();
         v.Divisors[slot] = P(PrBildSize[slot]->text());
     }
+    v.Layout = {cbTredjeLinje->isChecked(), cbStigning->isChecked(), cbKilometer->isChecked()};
     return v;
 }
 
@@ -293,6 +310,9 @@ void TEKonfigDlg::ShowReportView(const ReportTabView& v) {
         cbAktiv[slot]->setChecked(v.Active[slot]);
         PrBildSize[slot]->setText(FromCp(v.Divisors[slot]));
     }
+    cbTredjeLinje->setChecked(v.Layout.ThirdRowLines);
+    cbStigning->setChecked(v.Layout.Climb);
+    cbKilometer->setChecked(v.Layout.Kilometres);
     ShowPictures();
     ShowStatus();
 }

@@ -42,7 +42,11 @@ public:
     QLineEdit* RaFontEdit[FontCount] = {};      // RaEditStorFont, ...
     TOwnerTabWidget* BildPageControl = nullptr;
     QLabel* PrBild[SlotCount] = {};
-    QCheckBox* cbAktiv[SlotCount] = {};     // 1..4
+    QCheckBox* cbAktiv[SlotCount] = {};  // 1..4
+    // The layout options of the description sheet.
+    QCheckBox* cbTredjeLinje = nullptr;
+    QCheckBox* cbStigning = nullptr;
+    QCheckBox* cbKilometer = nullptr;
     QLineEdit* PrBildSize[SlotCount] = {};  // 1..4
 
     TOwnerTabBar* EtikettTabControl = nullptr;
@@ -65,6 +69,7 @@ protected:
 
 private:
     void MakeReportPage(QWidget* page);
+    void MakeSheetLayoutGroup(QWidget* page);
     void MakeLabelPage(QWidget* page);
     // The group "utskriftsfonter": prefix "Ra" or "Et" names its controls.
     void MakeFontGroup(QWidget* parent, int x, int y, const char* prefix, QPushButton** buttons,

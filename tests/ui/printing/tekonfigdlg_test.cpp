@@ -25,6 +25,7 @@
 #include "foundation/codepage.h"
 #include "foundation/mymsg.h"
 #include "printing/currentsettings.h"
+#include "printing/sheetlayout.h"
 #include "qtprint/qtpicturereader.h"
 #include "qtprint/qtprinterport.h"
 #include "tests/ui/ui_test_support.h"
@@ -219,6 +220,36 @@ private slots:
         QCOMPARE(d.RapportTabControl->tabText(1), QString::fromUtf8("liggande två"));
         QCOMPARE(FromCp(Program().Konfig.ReportSettingName(2).View()),
                  QString::fromUtf8("liggande två"));
+    }
+
+    // The layout options of the sheet: off in a new setting, written as the
+    // mark and the option bits at 15824 and 15825 of the setting left, read
+    // back when the tab is chosen again.
+    void theSheetLayoutBoxesAreWrittenIntoTheSettingsLayoutBytes() {
+        TEKonfigDlg d;
+        d.show();
+        d.KonfigPageControl->setCurrentIndex(0);
+        d.RapportTabControl->setCurrentIndex(2);
+        for (QCheckBox* b : {d.cbTredjeLinje, d.cbStigning, d.cbKilometer}) {
+            QVERIFY(b && b->isVisible());
+            QVERIFY(!b->isChecked());
+        }
+        QVERIFY(d.findChild<QCheckBox*>("cbKilometer") == d.cbKilometer);
+        d.cbTredjeLinje->setChecked(true);
+        d.cbKilometer->setChecked(true);
+        const QByteArray before = fileBytes();
+        d.RapportTabControl->setCurrentIndex(0);
+        const QByteArray after = fileBytes();
+        const qsizetype at = ReportSettingOffset(3);
+        QCOMPARE(Int(after, at + 15824, 1), int64_t('L'));
+        QCOMPARE(Int(after, at + 15825, 1), int64_t(1 | 4));
+        for (qsizetype i : Changed(before, after)) QVERIFY(i == at + 15824 || i == at + 15825);
+        QVERIFY(!d.cbTredjeLinje->isChecked());  // setting 1 has none
+        d.RapportTabControl->setCurrentIndex(2);
+        QVERIFY(d.cbTredjeLinje->isChecked());
+        QVERIFY(!d.cbStigning->isChecked());
+        QVERIFY(d.cbKilometer->isChecked());
+        QVERIFY(CurrentSheetLayout().Kilometres);
     }
 
     void closingWritesTheTabsAndTheComputerName() {
