@@ -8,6 +8,7 @@
 #include "foundation/codepage.h"
 #include "foundation/counter.h"
 #include "import/coursekeys.h"
+#include "import/importevent.h"
 #include "import/importfields.h"
 #include "import/iofcoursedata.h"
 #include "import/plainrow.h"
@@ -200,7 +201,9 @@ ImportOutcome PlanAndApply(ImportContext& ctx, ImportFileResult& result, const s
         return ImportOutcome::Stopped;
     for (const std::string& r : plan.Reports) ctx.Report(r);
     PrintLeftOut(ctx, data.LeftOut);
-    return Apply(ctx, plan);
+    const ImportOutcome outcome = Apply(ctx, plan);
+    if (outcome == ImportOutcome::Completed) KeepImportedEvent(ctx, data.EventName, data.EventDate);
+    return outcome;
 }
 
 }  // namespace
