@@ -24,6 +24,7 @@
 #include "registers/coursedata.h"
 #include "ui/app/downloadcommand.h"
 #include "ui/app/edirform.h"
+#include "ui/app/eventdlg.h"
 #include "ui/app/statistikform.h"
 #include "ui/foundation/panelbar.h"
 #include "ui/foundation/updown.h"
@@ -157,6 +158,12 @@ void TMainForm::MakeMenu() {
             ExportCommand(this, kind);
             Refresh();
         });
+    actEvent = AddItem(arkiv, "tavling", "&tävling...");
+    actEvent->setStatusTip(U("tävlingens namn och datum i rapporternas huvud"));
+    connect(actEvent, &QAction::triggered, this, [this] {
+        EventCommand(this);
+        Refresh();
+    });
     QMenu* care = AddMenu(arkiv, "filvard", "&filvård");
     connect(AddItem(care, "skapanya", "&skapa nya"), &QAction::triggered, this,
             &TMainForm::NewFileSetClick);
@@ -257,6 +264,7 @@ void TMainForm::SetMenuStates() {
     const MainMenuStates m = MenuStatesOf(counts);
     actImport->setEnabled(m.DataMenus);
     menuExport->setEnabled(m.DataMenus);
+    actEvent->setEnabled(m.DataMenus);
     menuRegister->setEnabled(m.DataMenus);
     menuViews->setEnabled(m.DataMenus);
     menuReports->setEnabled(m.DataMenus);
