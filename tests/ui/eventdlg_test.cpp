@@ -13,6 +13,7 @@
 #include "registers/coursedata.h"
 #include "registers/eventfile.h"
 #include "tests/support/corereset.h"
+#include "tests/ui/ui_test_support.h"
 #include "ui/foundation/qttext.h"
 
 namespace {
@@ -61,6 +62,7 @@ private slots:
         QCOMPARE(dlg.edNamn->maxLength(), 40);
         dlg.edNamn->setText(QString::fromUtf8("  Vårmedeln på Ösmo "));
         dlg.edDatum->setText("2026-05-16");
+        SaveShot(&dlg, "shots-eventdlg", "eventdlg");
         dlg.OKBtn->click();
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
         QCOMPARE(FileBytes(EventPath()),

@@ -768,6 +768,7 @@ private slots:
         QCOMPARE(box.Version->text(), QString("ver ") + ProgramVersion);
         QVERIFY(QRegularExpression("^[0-9]+(\\.[0-9]+)+$").match(ProgramVersion).hasMatch());
         QCOMPARE(box.Copyright->text(), "byggd " + QString::fromStdString(BuildDate()));
+        SaveShot(&box, "shots-mainform", "aboutbox");
         QVERIFY(!box.ProgramIcon->pixmap().isNull());
         const QStringList lines = box.Comments->text().split('\n');
         QCOMPARE(lines.size(), 5);
