@@ -17,34 +17,9 @@ int DotsAt(int pixels, int dpi) {
 }  // namespace
 
 QtDrawingDevice::QtDrawingDevice(QPaintDevice& target, int width, int height, int pictureDpi)
-    : target_(target),
-      width_(width > 0 ? width : 1),
-      height_(height > 0 ? height : 1),
+    : QtOnePageDevice(width, height),
+      target_(target),
       pictureDpi_(pictureDpi > 0 ? pictureDpi : Dpi) {}
-
-QtDrawingDevice::~QtDrawingDevice() {
-    if (painter_.isActive()) painter_.end();
-}
-
-bool QtDrawingDevice::BeginDoc(std::string_view) {
-    if (painter_.isActive() || !painter_.begin(&target_)) return false;
-    aborted_ = false;
-    PaintWith(&painter_);
-    return true;
-}
-
-bool QtDrawingDevice::EndDoc() {
-    if (!painter_.isActive()) return false;
-    PaintWith(nullptr);
-    return painter_.end();
-}
-
-void QtDrawingDevice::Abort() {
-    if (!painter_.isActive()) return;
-    aborted_ = true;
-    PaintWith(nullptr);
-    painter_.end();
-}
 
 void QtDrawingDevice::StretchPicture(int x1, int y1, int x2, int y2, const Picture& picture) {
     if (!picture.Monochrome) {

@@ -5,37 +5,21 @@
 // Lines stay lines and texts stay texts; a monochrome picture goes in as a
 // one-bit image with as many dots as it covers at the given resolution, so
 // that a program that shows the drawing larger has no dots to blur.
-#include <QPaintDevice>
-#include <QPainter>
+#include "qtprint/qtonepagedevice.h"
 
-#include "qtprint/qtpaintingdevice.h"
-
-class QtDrawingDevice : public QtPaintingDevice {
+class QtDrawingDevice : public QtOnePageDevice {
 public:
     // target measures fonts at display resolution and outlives the device.
     QtDrawingDevice(QPaintDevice& target, int width, int height, int pictureDpi);
-    ~QtDrawingDevice() override;
-
-    bool BeginDoc(std::string_view title) override;
-    bool NewPage() override { return false; }  // a drawing has one page
-    bool EndDoc() override;
-    void Abort() override;
-    bool Aborted() const override { return aborted_; }
-
-    int PageWidth() const override { return width_; }
-    int PageHeight() const override { return height_; }
-    int ResolutionX() const override { return Dpi; }
-    int ResolutionY() const override { return Dpi; }
 
     void StretchPicture(int x1, int y1, int x2, int y2, const Picture& picture) override;
 
-    static constexpr int Dpi = 96;
+protected:
+    QPaintDevice* Surface() override { return &target_; }
 
 private:
     QPaintDevice& target_;
-    int width_, height_, pictureDpi_;
-    QPainter painter_;
-    bool aborted_ = false;
+    int pictureDpi_;
 };
 
 // The one-bit image of a monochrome picture with each dot repeated to fill

@@ -34,46 +34,30 @@ void MarkResolution(QImage& image, int dpi) {
 }  // namespace
 
 QtImageDevice::QtImageDevice(int width, int height, int dpi)
-    : width_(width > 0 ? width : 1),
-      height_(height > 0 ? height : 1),
+    : QtOnePageDevice(width, height),
       dpi_(dpi > 0 ? dpi : Dpi),
-      image_(PixelsAt(width_, dpi_), PixelsAt(height_, dpi_), QImage::Format_RGB32) {
+      image_(PixelsAt(PageWidth(), dpi_), PixelsAt(PageHeight(), dpi_), QImage::Format_RGB32) {
     if (image_.isNull()) return;
+    MarkResolution(image_, Dpi);
+    image_.fill(Qt::white);
+}
+
+void QtImageDevice::Starting() {
     // Fonts are sized by the image's resolution: display resolution while
     // drawing, the real one once the picture is done.
     MarkResolution(image_, Dpi);
+}
+
+void QtImageDevice::Started(QPainter& painter) {
     image_.fill(Qt::white);
+    painter.scale(double(dpi_) / Dpi, double(dpi_) / Dpi);
 }
 
-QtImageDevice::~QtImageDevice() {
-    if (painter_.isActive()) painter_.end();
-}
-
-bool QtImageDevice::BeginDoc(std::string_view) {
-    if (image_.isNull() || painter_.isActive()) return false;
-    MarkResolution(image_, Dpi);
-    if (!painter_.begin(&image_)) return false;
-    aborted_ = false;
-    image_.fill(Qt::white);
-    painter_.scale(double(dpi_) / Dpi, double(dpi_) / Dpi);
-    PaintWith(&painter_);
-    return true;
-}
-
-bool QtImageDevice::EndDoc() {
-    if (!painter_.isActive()) return false;
-    PaintWith(nullptr);
-    const bool ended = painter_.end();
-    MarkResolution(image_, dpi_);
-    return ended;
-}
-
-void QtImageDevice::Abort() {
-    if (!painter_.isActive()) return;
-    aborted_ = true;
-    PaintWith(nullptr);
-    painter_.end();
-    image_.fill(Qt::white);
+void QtImageDevice::Ended(bool aborted) {
+    if (aborted)
+        image_.fill(Qt::white);
+    else
+        MarkResolution(image_, dpi_);
 }
 
 PictureFormat PictureFormatOf(const QString& path) {

@@ -7,40 +7,29 @@
 // out finer, never larger. The course image draws on it; the window shows it
 // and saves it, the command line saves it at the resolution asked for.
 #include <QImage>
-#include <QPainter>
 #include <QString>
 
-#include "qtprint/qtpaintingdevice.h"
+#include "qtprint/qtonepagedevice.h"
 
-class QtImageDevice : public QtPaintingDevice {
+class QtImageDevice : public QtOnePageDevice {
 public:
     // A surface of width x height display pixels, drawn at dpi.
     QtImageDevice(int width, int height, int dpi = Dpi);
-    ~QtImageDevice() override;
 
     // The picture drawn so far (whole once the document ended), marked with
     // its resolution once the document ended; null when one of its size could
     // not be had.
     const QImage& Image() const { return image_; }
 
-    bool BeginDoc(std::string_view title) override;
-    bool NewPage() override { return false; }  // a picture has one page
-    bool EndDoc() override;
-    void Abort() override;
-    bool Aborted() const override { return aborted_; }
-
-    int PageWidth() const override { return width_; }
-    int PageHeight() const override { return height_; }
-    int ResolutionX() const override { return Dpi; }
-    int ResolutionY() const override { return Dpi; }
-
-    static constexpr int Dpi = 96;
+protected:
+    QPaintDevice* Surface() override { return image_.isNull() ? nullptr : &image_; }
+    void Starting() override;
+    void Started(QPainter& painter) override;
+    void Ended(bool aborted) override;
 
 private:
-    int width_, height_, dpi_;
+    int dpi_;
     QImage image_;
-    QPainter painter_;
-    bool aborted_ = false;
 };
 
 // The encodings a saved picture may take, by the file name's extension: the

@@ -158,17 +158,17 @@ void TMainForm::MakeMenu() {
             ExportCommand(this, kind);
             Refresh();
         });
+    QMenu* care = AddMenu(arkiv, "filvard", "&filvård");
+    connect(AddItem(care, "skapanya", "&skapa nya"), &QAction::triggered, this,
+            &TMainForm::NewFileSetClick);
+    connect(AddItem(care, "reparera", "&reparera"), &QAction::triggered, this,
+            &TMainForm::RepairClick);
     actEvent = AddItem(arkiv, "tavling", "&tävling...");
     actEvent->setStatusTip(U("tävlingens namn och datum i rapporternas huvud"));
     connect(actEvent, &QAction::triggered, this, [this] {
         EventCommand(this);
         Refresh();
     });
-    QMenu* care = AddMenu(arkiv, "filvard", "&filvård");
-    connect(AddItem(care, "skapanya", "&skapa nya"), &QAction::triggered, this,
-            &TMainForm::NewFileSetClick);
-    connect(AddItem(care, "reparera", "&reparera"), &QAction::triggered, this,
-            &TMainForm::RepairClick);
     arkiv->addSeparator();
     // Ends the program as the avsluta button does; Ctrl+Q answers for both
     // (one shortcut: two of the same key would cancel each other out).
