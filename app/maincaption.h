@@ -1,5 +1,5 @@
 #pragma once
-// The main window's caption (1252): the program name, the version numbers
+// The main window's caption (1252): the program name, its version
 // and the build tag. Printed lists of the register windows carry it in their
 // titles, from the window and from the command line alike.
 #include <string>

@@ -19,8 +19,6 @@ std::vector<MainControlPlace> MainWindowLayout(int scale, const MainControlSizes
     std::vector<MainControlPlace> out;
     auto add = [&out](std::string_view name, Box b, int a) { out.push_back({name, b, a}); };
 
-    add("Label1", {S(368), S(32), s.Label1Width, s.LabelHeight}, AnchorTop | AnchorRight);
-    add("Label2", {S(364), S(48), s.Label2Width, s.LabelHeight}, AnchorTop | AnchorRight);
     add("Label5", {S(20), S(32), s.Label5Width, s.LabelHeight}, AnchorTop | AnchorRight);
 
     const int stretch = AnchorLeft | AnchorTop | AnchorRight;

@@ -13,7 +13,7 @@ struct MainControlSizes {
     int ButtonWidth = 75, ButtonHeight = 25;
     int EditWidth = 33, EditHeight = 21;
     int UpDownWidth = 17;
-    int Label1Width = 120, Label2Width = 120, Label5Width = 100, LabelHeight = 13;
+    int Label5Width = 100, LabelHeight = 13;
 };
 
 struct MainControlPlace {

@@ -13,6 +13,7 @@
 #include "foundation/msgcodes.h"
 #include "foundation/mymsg.h"
 #include "foundation/numtext.h"
+#include "foundation/programversion.h"
 #include "isam/fileio.h"
 #include "printing/currentsettings.h"
 #include "printing/printercapture.h"
@@ -24,15 +25,6 @@ std::unique_ptr<ProgramState> state;
 
 bool ValidSettingNo(int n) {
     return n >= 1 && n <= SettingCount;
-}
-
-// ISO date of the compiler's "Mmm dd yyyy".
-std::string BuildDate() {
-    const char* d = __DATE__;
-    static const char months[] = "JanFebMarAprMayJunJulAugSepOctNovDec";
-    int month = int((std::strstr(months, std::string(d, 3).c_str()) - months) / 3) + 1;
-    int day = (d[4] == ' ' ? 0 : d[4] - '0') * 10 + (d[5] - '0');
-    return std::string(d + 7, 4) + "-" + ZeroNumText(month, 2) + "-" + ZeroNumText(day, 2);
 }
 
 // Settings folder, environment file and default folders of this user.
@@ -137,8 +129,17 @@ void ResetProgram() {
     ResetPrintSettings();
 }
 
+// The ISO form of the compiler's "Mmm dd yyyy".
+std::string BuildDate() {
+    const char* d = __DATE__;
+    static const char months[] = "JanFebMarAprMayJunJulAugSepOctNovDec";
+    int month = int((std::strstr(months, std::string(d, 3).c_str()) - months) / 3) + 1;
+    int day = (d[4] == ' ' ? 0 : d[4] - '0') * 10 + (d[5] - '0');
+    return std::string(d + 7, 4) + "-" + ZeroNumText(month, 2) + "-" + ZeroNumText(day, 2);
+}
+
 std::string SignatureLine() {
-    return "banvimaw32 av Banvima, banvima.example.org, byggd " + BuildDate();
+    return std::string(ProgramNameAndVersion) + ", byggd " + BuildDate();
 }
 
 std::string DataDirText() {

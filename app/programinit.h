@@ -61,7 +61,10 @@ bool ProgramInit(Tappname ApgmI);
 // restores the start-up printer.
 void ProgramExit(int scale, int left, int top, int width, int height);
 
-// The line put into the status message at start: author, maker and build date.
+// The line put into the status message at start: the program's name, its
+// version and the build date.
 std::string SignatureLine();
+// The date the program was built, "yyyy-mm-dd".
+std::string BuildDate();
 // The current data directory of the record (1252).
 std::string DataDirText();

@@ -23,10 +23,22 @@ constexpr int DefaultScale = 12;
 struct Options : DataOptions {
     std::string Course, Out;
     int Scale = DefaultScale;
+    int Dpi = 0;  // 0: the default of the kind
 };
 
 int UsageError(const std::string& text) {
     return CommandUsageError("image", ImageUsage, text);
+}
+
+// The number of v for the option a, or the usage error naming its range.
+std::optional<int> Bounded(const std::string& a, const std::string& v, int low, int high,
+                           int& out) {
+    if (auto n = WholeNumber(v, low, high)) {
+        out = int(*n);
+        return std::nullopt;
+    }
+    return UsageError(a + " takes a whole number from " + std::to_string(low) + " to " +
+                      std::to_string(high) + ", not " + v);
 }
 
 std::optional<int> Parse(const std::vector<std::string>& args, Options& o) {
@@ -35,16 +47,17 @@ std::optional<int> Parse(const std::vector<std::string>& args, Options& o) {
         std::string refused;
         if (TakeDataOption(args, i, o, refused)) {
             if (!refused.empty()) return UsageError(refused);
-        } else if (a == "--out" || a == "--scale") {
+        } else if (a == "--out" || a == "--scale" || a == "--dpi") {
             if (i + 1 >= args.size()) return UsageError(a + " needs a value");
             const std::string& v = args[++i];
-            if (a == "--out") {
+            std::optional<int> refusal;
+            if (a == "--out")
                 o.Out = v;
-            } else if (auto s = WholeNumber(v, 1, 255)) {
-                o.Scale = int(*s);
-            } else {
-                return UsageError("--scale takes a whole number from 1 to 255, not " + v);
-            }
+            else if (a == "--scale")
+                refusal = Bounded(a, v, 1, 255, o.Scale);
+            else
+                refusal = Bounded(a, v, CourseImageMinDpi, CourseImageMaxDpi, o.Dpi);
+            if (refusal) return refusal;
         } else if (a.size() > 1 && a[0] == '-') {
             return UsageError("unknown option " + a);
         } else if (o.Course.empty()) {
@@ -56,7 +69,7 @@ std::optional<int> Parse(const std::vector<std::string>& args, Options& o) {
     if (o.Course.empty()) return UsageError("no COURSE named");
     if (o.Out.empty()) return UsageError("no --out FILE");
     if (!CourseImageNameKnown(o.Out))
-        return UsageError("--out must end in .png, .jpg, .jpeg or .bmp: " + o.Out);
+        return UsageError("--out must end in .png, .jpg, .jpeg, .bmp, .svg or .pdf: " + o.Out);
     if (o.DataDir.empty()) return UsageError("no --data DIR");
     return DataDirUsable("image", o.DataDir, o.DataDirText);
 }
@@ -92,11 +105,15 @@ int ImageCommand(const std::vector<std::string>& args) {
     const TrackRec track = CourseData().Track;
     CourseData().Base.SheetScale = uint8_t(o.Scale);
     CourseImage image(track, CourseData().Klass);
+    const bool drawing = CourseImageNameIsDrawing(o.Out);
+    const int dpi = o.Dpi ? o.Dpi : drawing ? CourseDrawingDefaultDpi : CourseImageDefaultDpi;
     std::string error;
-    if (!SaveCourseImage(image, NativePath::FromSystem(o.Out), error)) {
+    if (!SaveCourseImage(image, NativePath::FromSystem(o.Out), dpi, error)) {
         std::fprintf(stderr, "banvima image: %s\n", error.c_str());
         return 1;
     }
-    std::printf("%s: %d x %d\n", o.Out.c_str(), image.Width(), image.Height());
+    // The size in display pixels, which the picture has at 96 dpi.
+    std::printf("%s: %d x %d, %s %d dpi\n", o.Out.c_str(), image.Width(), image.Height(),
+                drawing ? "a drawing, its symbols at" : "at", dpi);
     return 0;
 }

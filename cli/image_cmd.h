@@ -1,16 +1,19 @@
 #pragma once
 // The image subcommand:
-//   image COURSE --data DIR --out FILE.png|.jpg|.bmp [--scale S] [--desc-set N]
+//   image COURSE --data DIR --out FILE.png|.jpg|.bmp|.svg|.pdf [--scale S]
+//         [--dpi N] [--desc-set N]
 // draws the course's description sheet as the course image window does and
-// writes it to FILE in the format of its extension. S is the sheet scale in
-// tenths (1..255, default 12). Exit status: 0 written, 1 the course is not in
-// the register or the file could not be written, 2 bad usage or unreadable
-// registers.
+// writes it to FILE in the kind of its extension (qtprint/courseimagefile.h).
+// S is the sheet scale in tenths (1..255, default 12). N (72..1200) is the
+// resolution of a picture of pixels (default 96, the window's) or of the
+// symbols inside an SVG or PDF drawing (default 600). Exit status: 0 written,
+// 1 the course is not in the register or the file could not be written, 2 bad
+// usage or unreadable registers.
 #include <string>
 #include <vector>
 
 int ImageCommand(const std::vector<std::string>& args);
 
 inline constexpr const char* ImageUsage =
-    "COURSE --data DIR --out FILE.png|.jpg|.bmp [--scale S] [--desc-set N]";
+    "COURSE --data DIR --out FILE.png|.jpg|.bmp|.svg|.pdf [--scale S] [--dpi N] [--desc-set N]";
 inline constexpr const char* ImageSummary = "draw a course's description sheet into a picture file";

@@ -5,6 +5,7 @@
 
 #include "cli/commands.h"
 #include "cli/download_cmd.h"
+#include "cli/event_cmd.h"
 #include "cli/export_cmd.h"
 #include "cli/image_cmd.h"
 #include "cli/import_cmd.h"
@@ -39,6 +40,7 @@ const std::vector<Command>& Commands() {
         {"export", ExportUsage, ExportSummary, ExportCommand},
         {"download", DownloadUsage, DownloadSummary, DownloadCommand},
         {"image", ImageUsage, ImageSummary, ImageCommand},
+        {"event", EventUsage, EventSummary, EventCommand},
         {"print", PrintUsageText, PrintSummary, PrintCommand},
     };
     return commands;

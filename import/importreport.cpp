@@ -20,6 +20,7 @@ constexpr const char* KindNames[ReportKinds] = {
     "kontroll av annat slag",
     "kontroll utan kod",
     "symbol utan ruta",
+    "tävlingens namn eller datum",
 };
 
 }  // namespace

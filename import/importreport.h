@@ -22,8 +22,9 @@ enum class ReportKind {
     OtherKind,          // a control of a kind the register lacks
     NoCode,             // a control without a code
     UnboxedSymbol,      // a description no box of the row takes
+    EventData,          // the event's name or date, cut or not taken
 };
-inline constexpr size_t ReportKinds = size_t(ReportKind::UnboxedSymbol) + 1;
+inline constexpr size_t ReportKinds = size_t(ReportKind::EventData) + 1;
 
 // The reports of each kind that the log shows; the rest are counted.
 inline constexpr int ShownReportsOfKind = 5;

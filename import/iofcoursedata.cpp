@@ -119,6 +119,17 @@ bool ReadRace(const xmlNode* race, IofCourseData& d, IofReadProblem& p) {
     return ok;
 }
 
+void ReadEvent(const xmlNode* event, IofCourseData& d) {
+    EachXmlElement(event, [&](const xmlNode* e) {
+        if (IsXmlElement(e, "Name"))
+            d.EventName = XmlText(e);
+        else if (IsXmlElement(e, "StartTime"))
+            EachXmlElement(e, [&](const xmlNode* t) {
+                if (IsXmlElement(t, "Date")) d.EventDate = XmlText(t);
+            });
+    });
+}
+
 bool CheckRoot(const xmlNode* root, IofReadProblem& p) {
     if (!root) return FailXml(p, 0, "dokumentet har inget element");
     const int line = XmlLine(root);
@@ -158,6 +169,7 @@ bool ReadIofCourseData(std::string_view bytes, int race, IofCourseData& data,
                        "filen deklarerar entiteter, som IOF XML inte använder");
     const xmlNode* chosen = nullptr;
     EachXmlElement(root, [&](const xmlNode* e) {
+        if (IsXmlElement(e, "Event")) ReadEvent(e, data);
         if (!IsXmlElement(e, "RaceCourseData")) return;
         if (++data.Races == race) chosen = e;
     });

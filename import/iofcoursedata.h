@@ -44,6 +44,9 @@ struct IofLeftOut {
 
 struct IofCourseData {
     int Races = 0;  // RaceCourseData elements in the file
+    // The Event's Name and the Date of its StartTime, UTF-8 as written; empty
+    // when the file gives none.
+    std::string EventName, EventDate;
     std::vector<IofControl> Controls;
     std::vector<IofCourse> Courses;
     IofLeftOut LeftOut;

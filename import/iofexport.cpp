@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "foundation/codepage.h"
+#include "foundation/programversion.h"
 #include "isam/efiler.h"
 #include "registers/coursedata.h"
+#include "registers/eventfile.h"
 #include "registers/registerops.h"
 #include "registers/registerwalk.h"
 
@@ -98,6 +100,22 @@ void WriteCourse(xmlTextWriterPtr w, const Course& c) {
     xmlTextWriterEndElement(w);
 }
 
+// The event of the data set; the file format requires a name, so without one
+// the program names itself.
+void WriteEvent(xmlTextWriterPtr w) {
+    EventInfo event;
+    std::string problem;
+    ReadEventFile(CourseData().Place.DataDir, event, problem);
+    xmlTextWriterStartElement(w, BAD_CAST "Event");
+    Element(w, "Name", event.Name.empty() ? std::string(ProgramName) : Cp1252ToUtf8(event.Name));
+    if (!event.Date.empty()) {
+        xmlTextWriterStartElement(w, BAD_CAST "StartTime");
+        Element(w, "Date", event.Date);
+        xmlTextWriterEndElement(w);
+    }
+    xmlTextWriterEndElement(w);
+}
+
 }  // namespace
 
 bool IofCourseDataText(std::string& text, std::string& problem) {
@@ -145,10 +163,8 @@ bool IofCourseDataText(std::string& text, std::string& problem) {
         xmlTextWriterStartElementNS(w.get(), nullptr, BAD_CAST "CourseData", BAD_CAST IofNamespace);
         xmlTextWriterWriteAttribute(w.get(), BAD_CAST "iofVersion", BAD_CAST "3.0");
         xmlTextWriterWriteAttribute(w.get(), BAD_CAST "createTime", BAD_CAST CreateTime().c_str());
-        xmlTextWriterWriteAttribute(w.get(), BAD_CAST "creator", BAD_CAST "banvimaw32");
-        xmlTextWriterStartElement(w.get(), BAD_CAST "Event");
-        Element(w.get(), "Name", "banvimaw32");
-        xmlTextWriterEndElement(w.get());
+        xmlTextWriterWriteAttribute(w.get(), BAD_CAST "creator", BAD_CAST ProgramNameAndVersion);
+        WriteEvent(w.get());
         xmlTextWriterStartElement(w.get(), BAD_CAST "RaceCourseData");
         for (const std::string& id : controls) WriteControl(w.get(), id);
         for (const Course& c : courses) WriteCourse(w.get(), c);

@@ -8,6 +8,7 @@
 #include "foundation/codepage.h"
 #include "foundation/counter.h"
 #include "import/coursekeys.h"
+#include "import/importevent.h"
 #include "import/importfields.h"
 #include "import/iofcoursedata.h"
 #include "import/plainrow.h"
@@ -203,7 +204,9 @@ ImportOutcome PlanAndApply(ImportContext& ctx, ImportFileResult& result, const s
     for (const ImportReport& r : plan.Reports) ctx.Report(r);
     ctx.EndReports();
     PrintLeftOut(ctx, data.LeftOut);
-    return Apply(ctx, plan);
+    const ImportOutcome outcome = Apply(ctx, plan);
+    if (outcome == ImportOutcome::Completed) KeepImportedEvent(ctx, data.EventName, data.EventDate);
+    return outcome;
 }
 
 }  // namespace

@@ -139,9 +139,10 @@ bool ReadLeg(const xmlNode* n, PpenEvent& ev, XmlProblem& p) {
     return true;
 }
 
-// The map's scale, from the event's <map>.
+// The event's title and the map's scale, from the event's <map>.
 void ReadEventHead(const xmlNode* n, PpenEvent& ev) {
     EachXmlElement(n, [&](const xmlNode* e) {
+        if (IsXmlElement(e, "title")) ev.Title = XmlText(e);
         if (!IsXmlElement(e, "map")) return;
         double scale = 0;
         if (Millimetres(XmlAttribute(e, "scale"), scale) && scale > 0) ev.Scale = scale;

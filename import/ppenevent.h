@@ -68,6 +68,7 @@ struct PpenLeftOut {
 };
 
 struct PpenEvent {
+    std::string Title;                  // of the event, UTF-8 as written
     double Scale = 0;                   // of the map: ground millimetres per map millimetre
     std::vector<PpenControl> Controls;  // in the order of the file
     std::vector<PpenCourse> Courses;    // in the order of the file

@@ -4,6 +4,7 @@
 #include "foundation/counter.h"
 #include "foundation/nativepath.h"
 #include "import/coursekeys.h"
+#include "import/importevent.h"
 #include "import/importfields.h"
 #include "import/plannedcontrol.h"
 #include "import/ppenevent.h"
@@ -89,7 +90,9 @@ ImportOutcome PlanAndApply(ImportContext& ctx, ImportFileResult& result, const s
     }
     ctx.EndReports();
     PrintCounts(ctx, event.LeftOut, plan, unknown);
-    return Apply(ctx, plan);
+    const ImportOutcome outcome = Apply(ctx, plan);
+    if (outcome == ImportOutcome::Completed) KeepImportedEvent(ctx, event.Title, "");
+    return outcome;
 }
 
 }  // namespace

@@ -40,6 +40,7 @@ public:
     int TopMargin() const { return topm; }
     // The window's caption (1252).
     std::string Caption() const;
+    const TrackRec& Track() const { return TT; }
     // Draws the sheet on surface, an idle device of at least Width() x
     // Height() pixels: one document, one page. False when it would not begin.
     bool Draw(PrinterDevice& surface);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "foundation/codepage.h"
+#include "foundation/programversion.h"
 
 namespace {
 
@@ -57,6 +58,10 @@ void Zero(void* p, size_t n) {
 
 }  // namespace
 
+std::string DefaultFooterText() {
+    return std::string("# ") + ProgramNameAndVersion + " #";
+}
+
 std::string ReportSettingDefaultName(int n) {
     return InRange(n) ? Cp(reportDefaults[n - 1].name) : std::string();
 }
@@ -77,7 +82,7 @@ void FillReportSettingDefaults(int n, const PrinterSetupBlock& defaultPrinter, R
     p.MediumFont = MakeFontRecord(d.face, d.medium, 11, FontBold);
     p.SmallFont = MakeFontRecord(d.face, d.small, 8, FontBold);
     if (InRange(n)) p.DevMode.SetOrientation(d.orientation);
-    out.FooterText = DefaultFooterText;
+    out.FooterText = DefaultFooterText();
     out.Flags[1] = 1;
     const int32_t divisors[5] = {6, 4, 5, 5, 5};
     for (int i = 0; i < 5; ++i) out.Pictures[i].Divisor = divisors[i];

@@ -7,9 +7,9 @@
 #include "printing/labelsetting.h"
 #include "printing/reportsetting.h"
 
-// The footer line of a new report setting.
-inline constexpr const char* DefaultFooterText =
-    "# banvima.example.org  info@banvima.example.org #";
+// The footer line of a new report setting: the program's name and version
+// between "#" characters.
+std::string DefaultFooterText();
 
 // Default names (1252) of settings 1 to 10; empty for other numbers.
 std::string ReportSettingDefaultName(int n);

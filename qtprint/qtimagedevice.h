@@ -1,45 +1,51 @@
 #pragma once
 // A picture as a drawing surface of the printer device interface: a white
-// image of a given size at display resolution (96 pixels per inch, so that
-// font heights in display pixels are pixels of the picture), one document of
-// one page. The course image draws on it; the window shows it and saves it.
+// image, one document of one page. Whoever draws on it works in pixels of
+// display resolution (96 per inch, so that font heights in display pixels are
+// pixels of the picture); at a higher resolution the image has as many more
+// pixels and the drawing is scaled into them, so that the same drawing comes
+// out finer, never larger. The course image draws on it; the window shows it
+// and saves it, the command line saves it at the resolution asked for.
 #include <QImage>
-#include <QPainter>
 #include <QString>
 
-#include "qtprint/qtpaintingdevice.h"
+#include "qtprint/qtonepagedevice.h"
 
-class QtImageDevice : public QtPaintingDevice {
+class QtImageDevice : public QtOnePageDevice {
 public:
-    QtImageDevice(int width, int height);
-    ~QtImageDevice() override;
+    // A surface of width x height display pixels, drawn at dpi.
+    QtImageDevice(int width, int height, int dpi = Dpi);
 
-    // The picture drawn so far (whole once the document ended).
+    // The picture drawn so far (whole once the document ended), marked with
+    // its resolution once the document ended; null when one of its size could
+    // not be had.
     const QImage& Image() const { return image_; }
 
-    bool BeginDoc(std::string_view title) override;
-    bool NewPage() override { return false; }  // a picture has one page
-    bool EndDoc() override;
-    void Abort() override;
-    bool Aborted() const override { return aborted_; }
-
-    int PageWidth() const override { return image_.width(); }
-    int PageHeight() const override { return image_.height(); }
-    int ResolutionX() const override { return Dpi; }
-    int ResolutionY() const override { return Dpi; }
-
-    static constexpr int Dpi = 96;
+protected:
+    QPaintDevice* Surface() override { return image_.isNull() ? nullptr : &image_; }
+    void Starting() override;
+    void Started(QPainter& painter) override;
+    void Ended(bool aborted) override;
 
 private:
+    int dpi_;
     QImage image_;
-    QPainter painter_;
-    bool aborted_ = false;
 };
 
-// The encodings a saved picture may take, by the file name's extension.
-enum class PictureFormat { Unknown, Png, Jpeg, Bmp };
+// The encodings a saved picture may take, by the file name's extension: the
+// pictures of pixels and the drawings (Svg, Pdf), whose texts stay texts.
+enum class PictureFormat { Unknown, Png, Jpeg, Bmp, Svg, Pdf };
 PictureFormat PictureFormatOf(const QString& path);
-// Writes image to path in the format of its extension. False with the reason
-// (Swedish, for the user) when the extension is none of .png, .jpg, .jpeg and
-// .bmp or the file could not be written; nothing is left behind then.
+inline bool IsDrawingFormat(PictureFormat f) {
+    return f == PictureFormat::Svg || f == PictureFormat::Pdf;
+}
+// The message (Swedish, for the user) for a name of no known picture format.
+QString UnknownPictureFormatText();
+// Writes image to path in the pixel format of its extension (PNG compressed,
+// a picture of greys only stored as one). False with the reason (Swedish,
+// for the user) when the extension is none of .png, .jpg, .jpeg and .bmp or
+// the file could not be written; nothing is left behind then.
 bool SavePicture(const QImage& image, const QString& path, QString& error);
+// Puts bytes, a whole picture file, in path's place. False with the reason
+// (Swedish, for the user); the file that was there stays then.
+bool ReplacePictureFile(const QByteArray& bytes, const QString& path, QString& error);

@@ -95,15 +95,21 @@ QImage QtPaintingDevice::ImageOf(const Picture& picture) {
 
 void QtPaintingDevice::StretchPicture(int x1, int y1, int x2, int y2, const Picture& picture) {
     if (!painter_ || x2 <= x1 || y2 <= y1) return;
-    const QImage img = ImageOf(picture);
-    if (img.isNull()) return;
+    DrawPictureImage(QRect(x1, y1, x2 - x1, y2 - y1), ImageOf(picture), picture.Monochrome);
+}
+
+void QtPaintingDevice::DrawPictureImage(const QRect& target, const QImage& img, bool monochrome) {
+    if (!painter_ || img.isNull()) return;
     painter_->save();
     // Dots of a monochrome picture stay sharp; photographs are smoothed.
-    painter_->setRenderHint(QPainter::SmoothPixmapTransform, !picture.Monochrome);
+    painter_->setRenderHint(QPainter::SmoothPixmapTransform, !monochrome);
     // Without the hint the PDF writer stores a black-and-white picture as a
     // JPEG, blurring the dots of every symbol; other surfaces ignore it.
-    painter_->setRenderHint(QPainter::LosslessImageRendering, picture.Monochrome);
-    painter_->drawImage(QRect(x1, y1, x2 - x1, y2 - y1), img);
+    painter_->setRenderHint(QPainter::LosslessImageRendering, monochrome);
+    // A surface that keeps a black-and-white picture as a mask paints it
+    // with the pen; the dots are black whatever line was drawn last.
+    if (monochrome) painter_->setPen(Qt::black);
+    painter_->drawImage(target, img);
     painter_->restore();
 }
 

@@ -40,6 +40,9 @@ protected:
     void PaintWith(QPainter* painter);
     // The toolkit image picture is drawn from.
     virtual QImage ImageOf(const Picture& picture);
+    // Draws img stretched over target: a monochrome one dot for dot, sharp
+    // and lossless, anything else smoothed.
+    void DrawPictureImage(const QRect& target, const QImage& img, bool monochrome);
 
 private:
     // Only ever asked with a painter set: without a document there are no

@@ -9,6 +9,7 @@
 #include "foundation/mymsg.h"
 #include "foundation/numtext.h"
 #include "isam/fileio.h"
+#include "registers/eventfile.h"
 #include "registers/fileblockopen.h"
 #include "registers/storagefailure.h"
 
@@ -202,6 +203,7 @@ bool OpenDataSet() {
     else
         ShowMsg(MsgToStatus, s.Failure);
     SetBaseDefaults(s.Base);
+    LoadDataSetEvent();
     SetKlassDefaults(s.Klass);
     s.Place.FileSetNo = CourseFileSetNo;
     if (s.Available && OpenRegister(RegisterFile::Track, s.TrackFile))

@@ -81,7 +81,8 @@ void CourseDataInit(const std::vector<std::string>& params);
 void CourseDataDone();
 
 // Opens the description register of the generation in force, then, when it
-// opened, TRACK99 and KONTR99. Leaves "Filerna öppna...." or, when the
+// opened, TRACK99 and KONTR99; the base record gets its defaults and the
+// event of the data directory (registers/eventfile.h). Leaves "Filerna öppna...." or, when the
 // description register's data file is missing, "Datafiler saknas/ ej i
 // aktuellt bibliotek" in the status message; a register that is there but
 // cannot be opened leaves what happened to which file (Failure). Returns

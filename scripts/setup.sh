@@ -3,9 +3,9 @@
 # Quick when everything is present: dpkg is asked first, apt only for what is missing.
 set -euo pipefail
 pkgs=(cmake g++ make pkg-config googletest libgtest-dev libgmock-dev
-      qt6-base-dev qt6-base-dev-tools libgl-dev
+      qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
       fonts-liberation2 libjpeg62-turbo-dev libcurl4-openssl-dev
-      xvfb xauth imagemagick poppler-utils xdotool cups printer-driver-cups-pdf
+      xvfb xauth imagemagick librsvg2-bin poppler-utils xdotool cups printer-driver-cups-pdf
       clang libclang-rt-14-dev libsqlite3-dev libbenchmark-dev libxml2-dev libxml2-utils
       desktop-file-utils appstream man-db dpkg-dev qt6-translations-l10n locales)
 missing=()

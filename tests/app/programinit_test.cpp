@@ -115,7 +115,7 @@ TEST_F(ProgramStart, NewFileHoldsEveryDefaultAtItsOffset) {
         EXPECT_EQ(I32(b, at + 1092 + 9540), 1) << c.n;
         EXPECT_EQ(b[at + 10641], 1) << c.n;
         EXPECT_EQ(b[at + 10664 + 1025], 1) << c.n;
-        EXPECT_EQ(Short(b, at + 1026), DefaultFooterText) << c.n;
+        EXPECT_EQ(Short(b, at + 1026), DefaultFooterText()) << c.n;
     }
 }
 

@@ -49,8 +49,11 @@ TEST(MainLayout, DesignedPlacesAtFullScale) {
     MainControlSizes s;
     std::map<std::string, MainControlPlace> at;
     for (auto& p : MainWindowLayout(100, s)) at[std::string(p.Name)] = p;
-    ASSERT_EQ(at.size(), 15u);
-    EXPECT_EQ(at["Label1"].Place.Left, 368);
+    // The manual is the one link label: the program has no web site or mail
+    // address to link to.
+    ASSERT_EQ(at.size(), 13u);
+    EXPECT_EQ(at.count("Label1") + at.count("Label2"), 0u);
+    EXPECT_EQ(at["Label5"].Place.Left, 20);
     EXPECT_EQ(at["datadirstatusbar"].Place, (Box{0, 64, 545, 19}));
     EXPECT_EQ(at["datastatusbar"].Place.Top, 160);
     // 312 - (1.5 * 19 + 25) = 258.5, rounded away from the bar
@@ -76,7 +79,7 @@ TEST(MainLayout, ScaleOneAndAHalfEnlargesPositionsAndClient) {
     EXPECT_EQ(MainClientHeight(150), 468);
     EXPECT_EQ(SettingPanelWidth(150), 300);
     EXPECT_EQ(at["PrEnvStatusbar"].Place, (Box{0, 144, 818, 29}));
-    EXPECT_EQ(at["Label2"].Place.Left, 546);
+    EXPECT_EQ(at["Label5"].Place.Left, 30);
     EXPECT_EQ(at["quitbutton"].Place.Left, 675);
     EXPECT_EQ(at["buttonDataLib"].Place.Top, 468 - 82);  // 43.5 + 38 = 81.5
     EXPECT_EQ(at["buttonKonfig"].Place.Left, 24 + 113 + 24);

@@ -18,7 +18,7 @@ import time
 # Generous limits: they only keep a hung program from hanging the test run.
 WAIT = 60
 POLL = 0.1
-MAIN_TITLE = "^banvimaw32 250117"
+MAIN_TITLE = "^banvimaw32 [0-9]"  # the name, then the version the build was made as
 DEFAULT_SCREEN = "1280x1024x24"
 SKIPPED = 77
 

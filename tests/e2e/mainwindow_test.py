@@ -136,8 +136,9 @@ def new_file_set(proc, main):
     if arkiv is None:
         return
     rows = rows_of(arkiv)
-    check([e for _, e in rows] == [False, False, True, True],
-          f"arkiv: importera and exportera disabled, filvård and avsluta enabled (got {rows})")
+    check([e for _, e in rows] == [False, False, True, False, True],
+          "arkiv: importera, exportera and tävling disabled, filvård and avsluta enabled "
+          f"(got {rows})")
     care = choose(proc, [main], arkiv, 2)
     check(care is not None, "filvård opens its sub-menu")
     if care is None:

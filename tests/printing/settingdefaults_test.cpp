@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "foundation/codepage.h"
+#include "foundation/programversion.h"
 
 namespace {
 
@@ -80,14 +81,17 @@ TEST(ReportDefaults, PrinterFromTemplateWithOwnMarginsAndOneColumn) {
     EXPECT_EQ(p.PageSetup.MarginRight(), 100);
     EXPECT_EQ(p.PageSetup.MarginBottom(), 0);
     EXPECT_EQ(p.Columns, 1);
-    EXPECT_EQ(r.FooterText, DefaultFooterText);
+    // The footer names the program and the version it was built as.
+    const std::string footer = std::string("# banvimaw32 ") + ProgramVersion + " #";
+    EXPECT_EQ(r.FooterText, footer);
+    EXPECT_EQ(DefaultFooterText(), footer);
     struct {
         int at;
         uint8_t want;
     } bytes[] = {
         {0, 0},
         {1025, 0},
-        {1026, 49},
+        {1026, uint8_t(footer.size())},
         {1027, '#'},
         {1091, 0},
         {10640, 0},

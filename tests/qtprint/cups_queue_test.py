@@ -21,7 +21,7 @@ import time
 
 QUEUE = "banvima-pdf"
 OTHER = "banvima-default"
-FOOTER = "# banvima.example.org  info@banvima.example.org #"  # of a new report setting
+FOOTER = "# banvimaw32 "  # of a new report setting: the program's name, its version
 LINES = 200          # three pages of the default report setting on A4
 SETTING_MARGIN_MM = 12.7  # left and top of report setting 1: half an inch
 RENDER_DPI = 254     # ten pixels a millimetre

@@ -8,6 +8,7 @@
 
 #include "coursedata_fixture.h"
 #include "foundation/numtext.h"
+#include "foundation/programversion.h"
 #include "support/pdfoutput.h"
 #include "support/run_banvima.h"
 
@@ -64,7 +65,8 @@ TEST_F(PrintCommandTest, ThreeHundredControlsFillPagesWithHeadersAndFooters) {
     // Every page after the first opens with its continuation header; every
     // page but the last says in its footer that the list goes on.
     const std::string text = PdfText(pdf);
-    EXPECT_NE(text.find("banvimaw32 250117 2024 linux: kontroller"), std::string::npos);
+    EXPECT_NE(text.find(std::string("banvimaw32 ") + ProgramVersion + " linux: kontroller"),
+              std::string::npos);
     int headers = 0, more = 0;
     const std::regex header("forts\\.\\. \"kontroller\" sida:\\s+(\\d+)");
     for (std::sregex_iterator it(text.begin(), text.end(), header); it != std::sregex_iterator();

@@ -187,6 +187,31 @@ private slots:
             QImage(QDir(tmp->path()).filePath("bana.bmp")).convertToFormat(QImage::Format_RGB32));
     }
 
+    void drawingsAreSavedAsSvgAndPdfOfThePicturesSize() {
+        for (const char* name : {"bana.svg", "bana.pdf"}) {
+            ScriptedChooser chooser;
+            const QString path = QDir(tmp->path()).filePath(name);
+            chooser.answers = {path};
+            TbanImgForm form(nullptr, Course("VIT", 3), NoClass(), &chooser);
+            form.reject();
+            QCOMPARE(form.SavedFile(), path);
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QByteArray bytes = f.readAll();
+            const QSize size = form.Picture().size();
+            if (path.endsWith(".svg")) {
+                const QString box =
+                    QStringLiteral("viewBox=\"0 0 %1 %2\"").arg(size.width()).arg(size.height());
+                QVERIFY2(bytes.contains(box.toUtf8()), bytes.left(400).constData());
+                QVERIFY(bytes.contains("VIT</text>"));
+            } else {
+                QVERIFY(bytes.startsWith("%PDF-"));
+            }
+            // The picture on the screen stays the one drawn at creation.
+            QCOMPARE(form.Draws(), 1);
+        }
+    }
+
     void theSaveDialogIsSparaBanaProposingJpg() {
         QString title, suffix, name;
         bool saving = false;

@@ -124,19 +124,6 @@ private slots:
         QVERIFY(seen.selectable);
     }
 
-    void withoutAMailProgramTheBoxGivesTheAddress() {
-        RecordingOpener opener;
-        opener.answer = false;
-        GuideForm w(installed());
-        SeenBox seen;
-        CatchBox(seen);
-        QTest::mouseClick(w.Label2, Qt::LeftButton);
-        QCOMPARE(opener.opened.size(), 1);
-        QVERIFY(opener.opened[0].startsWith("mailto:" + w.Label2->text()));
-        QVERIFY2(seen.text.contains(opener.opened[0]), qPrintable(seen.text));
-        QVERIFY(seen.text.contains("e-post"));
-    }
-
     void aMissingGuideSaysWhereItWasLookedFor() {
         RecordingOpener opener;
         GuideLookup missing = installed();

@@ -256,10 +256,10 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QList<QWidget*> chain = TabChain(&w);
-        QCOMPARE(chain.size(), 9);  // three links, five buttons and the scale field
+        QCOMPARE(chain.size(), 7);  // the manual's link, five buttons and the scale field
         const qsizetype at = chain.indexOf(w.Label5);
         QVERIFY(at >= 0);
-        QCOMPARE(chain[(at + 8) % 9], static_cast<QWidget*>(w.quitbutton));
+        QCOMPARE(chain[(at + 6) % 7], static_cast<QWidget*>(w.quitbutton));
         const QString tab = TabProblem(&w, w.Label5);
         QVERIFY2(tab.isEmpty(), qPrintable(tab));
     }

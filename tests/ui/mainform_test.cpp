@@ -28,6 +28,7 @@
 #include "foundation/msgbox.h"
 #include "foundation/msgowner.h"
 #include "foundation/mymsg.h"
+#include "foundation/programversion.h"
 #include "isam/efiler.h"
 #include "isam/verify.h"
 #include "qtprint/qtprinterport.h"
@@ -175,7 +176,7 @@ private slots:
     void startFillsTitleStatusBarsAndFirstMessages() {
         TMainForm w;
         QVERIFY(w.FormCreate());
-        QCOMPARE(w.windowTitle(), QString("banvimaw32 250117 2024 linux"));
+        QCOMPARE(w.windowTitle(), QString("banvimaw32 ") + ProgramVersion + " linux");
         QCOMPARE(w.datadirstatusbar->panelText(0), QString("databibliotek"));
         QCOMPARE(w.datadirstatusbar->panelText(1), dataDir());
         KonfigRec& k = Program().Konfig;
@@ -215,7 +216,9 @@ private slots:
             QCOMPARE(button->statusTip(), QString::fromUtf8(b.hint));
         }
         QCOMPARE(w.datastatusbar->hint(), QString("aktuell datainformation"));
-        QCOMPARE(w.Label1->statusTip(), QString::fromUtf8("gå till webbplatsen..."));
+        QCOMPARE(w.Label5->statusTip(), QString::fromUtf8("gå till manual eller mer information"));
+        // No link leads to an address the program does not have.
+        QVERIFY(!w.findChild<QLabel*>("Label1") && !w.findChild<QLabel*>("Label2"));
         QCOMPARE(w.EditFormScale->maxLength(), 3);
         QCOMPARE(w.UpDown1->minimum(), 100);
         QCOMPARE(w.UpDown1->maximum(), 300);
@@ -689,7 +692,7 @@ private slots:
         m->hide();
     }
 
-    void linkLabelsTurnMaroonWithAHandAndOpenTheirTargets() {
+    void theManualLinkTurnsMaroonWithAHandAndOpensTheGuide() {
         UrlCatcher catcher;
         QTemporaryDir guide;
         QFile page(guide.path() + "/index.html");
@@ -699,25 +702,20 @@ private slots:
         QVERIFY(w.FormCreate());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        const QColor navy = w.Label1->palette().color(QPalette::WindowText);
+        const QColor navy = w.Label5->palette().color(QPalette::WindowText);
         QCOMPARE(navy, QColor(0, 0, 128));
-        QVERIFY(w.Label1->font().underline());
+        QVERIFY(w.Label5->font().underline());
         QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
-        QApplication::sendEvent(w.Label1, &enter);
-        QCOMPARE(w.Label1->cursor().shape(), Qt::PointingHandCursor);
-        QCOMPARE(w.Label1->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+        QApplication::sendEvent(w.Label5, &enter);
+        QCOMPARE(w.Label5->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(w.Label5->palette().color(QPalette::WindowText), QColor(128, 0, 0));
         QEvent leave(QEvent::Leave);
-        QApplication::sendEvent(w.Label1, &leave);
-        QCOMPARE(w.Label1->palette().color(QPalette::WindowText), navy);
-        QVERIFY(w.Label1->cursor().shape() != Qt::PointingHandCursor);
-        QTest::mouseClick(w.Label1, Qt::LeftButton);
-        QTest::mouseClick(w.Label2, Qt::LeftButton);
+        QApplication::sendEvent(w.Label5, &leave);
+        QCOMPARE(w.Label5->palette().color(QPalette::WindowText), navy);
+        QVERIFY(w.Label5->cursor().shape() != Qt::PointingHandCursor);
         QTest::mouseClick(w.Label5, Qt::LeftButton);
-        QCOMPARE(catcher.urls.size(), 3);
-        QCOMPARE(catcher.urls[0].toString(), "https://" + w.Label1->text() + "/index.html");
-        QCOMPARE(catcher.urls[1].scheme(), QString("mailto"));
-        QVERIFY(catcher.urls[1].toString().contains("?subject=program: banvimaw32"));
-        QCOMPARE(catcher.urls[2], QUrl::fromLocalFile(guide.path() + "/index.html"));
+        QCOMPARE(catcher.urls.size(), 1);
+        QCOMPARE(catcher.urls[0], QUrl::fromLocalFile(guide.path() + "/index.html"));
     }
 
     void editorStartsTheFamilysEditorOrTheFallbackOrSaysWhy() {
@@ -767,8 +765,10 @@ private slots:
         Program().PgmName = "banvimaw32";
         TAboutBox box;
         QCOMPARE(box.ProductName->text(), QString("banvimaw32"));
-        QCOMPARE(box.Version->text(), QString("ver  2025"));
-        QVERIFY(box.Copyright->text().endsWith(" 250117"));
+        QCOMPARE(box.Version->text(), QString("ver ") + ProgramVersion);
+        QVERIFY(QRegularExpression("^[0-9]+(\\.[0-9]+)+$").match(ProgramVersion).hasMatch());
+        QCOMPARE(box.Copyright->text(), "byggd " + QString::fromStdString(BuildDate()));
+        SaveShot(&box, "shots-mainform", "aboutbox");
         QVERIFY(!box.ProgramIcon->pixmap().isNull());
         const QStringList lines = box.Comments->text().split('\n');
         QCOMPARE(lines.size(), 5);

@@ -13,6 +13,7 @@
 #include "app/windowscale.h"
 #include "foundation/codepage.h"
 #include "foundation/memory.h"
+#include "foundation/programversion.h"
 #include "ui/app/pictures.h"
 #include "ui/foundation/qttext.h"
 
@@ -25,8 +26,6 @@ int S(int v) {
     return Scaled(v, Program().FormScale);
 }
 
-const char* const MakerLine = "Banvima, banvima.example.org";
-
 // The family's programs and what each is for, as the picture page lists them.
 const struct {
     const char *Name, *Purpose;
@@ -35,11 +34,6 @@ const struct {
     {"banvima", "banor och kontrollbeskrivningar"},
     {"etiketter", "adress- och bildetiketter"},
     {"giro", "plusgiro, postgiro och bankgiro"},
-};
-const char* const FamilyContacts[] = {
-    "e-post: info@banvima.example.org",
-    "webbplats: banvima.example.org",
-    "butik: banvima.example.org/butik",
 };
 
 }  // namespace
@@ -64,9 +58,9 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     big.setPixelSize(S(18));
     big.setBold(true);
     ProductName->setFont(big);
-    Version = new QLabel(U("ver ") + U(" 2025"), this);
+    Version = new QLabel(U("ver ") + U(ProgramVersion), this);
     Version->setObjectName("Version");
-    Copyright = new QLabel(U(MakerLine) + U(" 250117"), this);
+    Copyright = new QLabel(U("byggd ") + U(BuildDate().c_str()), this);
     Copyright->setObjectName("Copyright");
     std::string report = MemoryReport(ReadMemoryStatus(), LowestPhysMargin(), LowestVirtMargin());
     Comments = new QLabel(FromCp(report).replace("\r\n", "\n"), this);
@@ -139,11 +133,8 @@ void TAboutBoxX::paintEvent(QPaintEvent*) {
     }
     y += S(10);
     p.setPen(QColor(0, 0, 128));
-    for (const char* c : FamilyContacts) {
-        p.drawText(QRect(S(22), y, r.width() - S(40), S(18)), Qt::AlignLeft | Qt::AlignVCenter,
-                   U(c));
-        y += S(20);
-    }
+    p.drawText(QRect(S(22), y, r.width() - S(40), S(18)), Qt::AlignLeft | Qt::AlignVCenter,
+               U(ProgramNameAndVersion));
     p.setPen(QColor(80, 80, 80));
     p.drawText(QRect(0, r.height() - S(26), r.width() - S(12), S(20)),
                Qt::AlignRight | Qt::AlignVCenter, statusTip());

@@ -1,6 +1,6 @@
 #pragma once
 // The two about boxes of the info button: the program's own (name, version,
-// maker, icon and the memory report) and the product family's picture page,
+// build date, icon and the memory report) and the product family's picture page,
 // which any click closes.
 #include <QDialog>
 

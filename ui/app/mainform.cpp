@@ -24,6 +24,7 @@
 #include "registers/coursedata.h"
 #include "ui/app/downloadcommand.h"
 #include "ui/app/edirform.h"
+#include "ui/app/eventdlg.h"
 #include "ui/app/statistikform.h"
 #include "ui/foundation/panelbar.h"
 #include "ui/foundation/updown.h"
@@ -162,6 +163,12 @@ void TMainForm::MakeMenu() {
             &TMainForm::NewFileSetClick);
     connect(AddItem(care, "reparera", "&reparera"), &QAction::triggered, this,
             &TMainForm::RepairClick);
+    actEvent = AddItem(arkiv, "tavling", "&tävling...");
+    actEvent->setStatusTip(U("tävlingens namn och datum i rapporternas huvud"));
+    connect(actEvent, &QAction::triggered, this, [this] {
+        EventCommand(this);
+        Refresh();
+    });
     arkiv->addSeparator();
     // Ends the program as the avsluta button does; Ctrl+Q answers for both
     // (one shortcut: two of the same key would cancel each other out).
@@ -257,6 +264,7 @@ void TMainForm::SetMenuStates() {
     const MainMenuStates m = MenuStatesOf(counts);
     actImport->setEnabled(m.DataMenus);
     menuExport->setEnabled(m.DataMenus);
+    actEvent->setEnabled(m.DataMenus);
     menuRegister->setEnabled(m.DataMenus);
     menuViews->setEnabled(m.DataMenus);
     menuReports->setEnabled(m.DataMenus);

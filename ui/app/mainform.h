@@ -59,6 +59,7 @@ private:
     bool Ended = false;
     QAction* actImport = nullptr;
     QMenu* menuExport = nullptr;
+    QAction* actEvent = nullptr;
     QAction* actExportDesc = nullptr;
     QAction* actExportControls = nullptr;
     QAction* actExportCourses = nullptr;

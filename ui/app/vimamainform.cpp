@@ -52,11 +52,6 @@ const QColor MainColour(166, 202, 240);
 const QColor LinkColour(0, 0, 128);     // navy
 const QColor LinkHotColour(128, 0, 0);  // maroon
 
-// The maker's addresses behind the link labels.
-const char* const MakerWebAddress = "banvima.example.org";
-const char* const MakerMailAddress = "info@banvima.example.org";
-const char* const MakerSecondMailAddress = "support@banvima.example.org";
-
 QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, const char* hint) {
     auto* b = new QPushButton(U(caption), parent);
     b->setObjectName(name);
@@ -174,16 +169,14 @@ void TVimaMainForm::MakeControls() {
     UpDown1->setPosition(MinFormScale);
     UpDown1->setAssociate(EditFormScale);
 
-    Label1 = MakeLink(Client, "Label1", U(MakerWebAddress), "gå till webbplatsen...");
-    Label2 = MakeLink(Client, "Label2", U(MakerMailAddress), "skicka email till...");
+    // The program has no web site or mail address of its own: the manual,
+    // installed with it, is its one link.
     Label5 = MakeLink(Client, "Label5", U("Label5"), "gå till manual eller mer information");
-    for (QLabel* l : {Label1, Label2, Label5}) {
-        l->installEventFilter(this);
-        l->setAttribute(Qt::WA_Hover);
-        // Reached by Tab and opened by Return or Space, so that the manual is
-        // in reach of the keyboard too.
-        l->setFocusPolicy(Qt::TabFocus);
-    }
+    Label5->installEventFilter(this);
+    Label5->setAttribute(Qt::WA_Hover);
+    // Reached by Tab and opened by Return or Space, so that the manual is in
+    // reach of the keyboard too.
+    Label5->setFocusPolicy(Qt::TabFocus);
 
     for (size_t i = 0; i < bg_mainframe.size(); ++i) {
         auto* b = new QLabel(Client);
@@ -217,10 +210,10 @@ void TVimaMainForm::MakeControls() {
         connect(a, &QAction::triggered, this, it.slot);
     }
     OwnerDrawItems(emainformmenu);
-    // Tab goes as the eye reads the window: the links at the top, then the
+    // Tab goes as the eye reads the window: the link at the top, then the
     // button row from the left.
-    QWidget* const order[] = {Label5,     Label1,     Label2,        buttonDataLib, buttonKonfig,
-                              editbutton, infobutton, EditFormScale, quitbutton};
+    QWidget* const order[] = {Label5,     buttonDataLib, buttonKonfig, editbutton,
+                              infobutton, EditFormScale, quitbutton};
     for (size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
     // Until the registers are opened nothing in it may be used.
     emainformmenu->setEnabled(false);
@@ -385,9 +378,7 @@ void TVimaMainForm::PlaceControls() {
     sz.EditWidth = S(33);
     sz.EditHeight = S(21);
     sz.UpDownWidth = S(17);
-    QFontMetrics fm(Label1->font());
-    sz.Label1Width = fm.horizontalAdvance(Label1->text()) + 2;
-    sz.Label2Width = fm.horizontalAdvance(Label2->text()) + 2;
+    QFontMetrics fm(Label5->font());
     sz.Label5Width = fm.horizontalAdvance(Label5->text()) + 2;
     sz.LabelHeight = fm.height();
 
@@ -441,7 +432,7 @@ bool TVimaMainForm::eventFilter(QObject* watched, QEvent* e) {
         return false;
     }
     auto* label = qobject_cast<QLabel*>(watched);
-    if (label && (label == Label1 || label == Label2 || label == Label5)) {
+    if (label && label == Label5) {
         if (e->type() == QEvent::Enter) {
             saveCursor = label->cursor();
             saveColor = label->palette().color(QPalette::WindowText);
@@ -468,14 +459,8 @@ bool TVimaMainForm::eventFilter(QObject* watched, QEvent* e) {
     return QMainWindow::eventFilter(watched, e);
 }
 
-void TVimaMainForm::LinkClick(QLabel* label) {
-    if (label == Label1)
-        doTheClick("https://" + label->text() + "/index.html");
-    else if (label == Label2)
-        doTheClick("mailto:" + label->text() + "," + U(MakerSecondMailAddress) +
-                   "?subject=program: " + FromCp(Program().PgmName.View()));
-    else
-        OpenGuidePage(GuidePage::Contents);
+void TVimaMainForm::LinkClick(QLabel*) {
+    OpenGuidePage(GuidePage::Contents);
 }
 
 void TVimaMainForm::doTheClick(const QString& target) {

@@ -75,9 +75,7 @@ public:
     QPushButton* quitbutton;
     QLineEdit* EditFormScale;
     TUpDown* UpDown1;
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label5;
+    QLabel* Label5;  // the manual
     std::array<QLabel*, 12> bg_mainframe{};
     QMenu* emainformmenu;
 
@@ -124,7 +122,7 @@ private:
     QSize FrameExtra() const;
     void FollowClientSize();
     void ShowHistory();
-    // What a click on a link label opens.
+    // What a click on the link label opens: the manual.
     void LinkClick(QLabel* label);
     struct Placed {
         QWidget* Control;

@@ -1,6 +1,7 @@
 #include "ui/printing/banimgform.h"
 
 #include <QCloseEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include "foundation/msgbox.h"
 #include "printing/courseimage.h"
 #include "printing/prmessages.h"
+#include "qtprint/courseimagefile.h"
 #include "qtprint/qtimagedevice.h"
 
 namespace {
@@ -24,7 +26,8 @@ constexpr int PictureMargin = 10;
 constexpr int InnerLeft = 25, InnerTop = 5, InnerRight = 5, InnerBottom = 5;
 constexpr const char* DesignCaption = "bana nummer";
 constexpr const char* SaveTitle = "spara bana";
-constexpr const char* SaveFilter = "JPEG (*.jpg *.jpeg);;PNG (*.png);;BMP (*.bmp)";
+constexpr const char* SaveFilter =
+    "JPEG (*.jpg *.jpeg);;PNG (*.png);;BMP (*.bmp);;SVG-ritning (*.svg);;PDF-ritning (*.pdf)";
 
 QString FromProgram(std::string_view s) {
     return QString::fromStdString(Cp1252ToUtf8(s));
@@ -92,7 +95,7 @@ void TbanImgForm::FormClose() {
         const QString file = chooser_->Choose(this, proposed);
         if (file.isEmpty()) break;
         QString error;
-        if (SavePicture(picture_, file, error)) {
+        if (Save(file, error)) {
             saved_ = file;
             break;
         }
@@ -100,6 +103,18 @@ void TbanImgForm::FormClose() {
         ShowMsg(PrMsgNotice, Utf8ToCp1252(error.toStdString()));
     }
     sheet_.reset();
+}
+
+bool TbanImgForm::Save(const QString& file, QString& error) {
+    // The picture shown is the picture saved; a drawing is drawn anew, its
+    // texts and lines as such.
+    if (!IsDrawingFormat(PictureFormatOf(file))) return SavePicture(picture_, file, error);
+    std::string why;
+    if (SaveCourseImage(*sheet_, NativePath::FromSystem(QFile::encodeName(file).toStdString()),
+                        CourseDrawingDefaultDpi, why))
+        return true;
+    error = QString::fromStdString(why);
+    return false;
 }
 
 void TbanImgForm::done(int r) {

@@ -2,7 +2,8 @@
 // The course image window: one course shown as its description sheet, drawn
 // once into a picture when the window is created, in a scrolling view. On
 // closing it offers to save the picture ("spara bana"): PNG, JPEG or BMP by
-// the chosen name's extension, JPEG proposed. Cancelling saves nothing.
+// the chosen name's extension (the picture shown), or an SVG or PDF drawing
+// of it (drawn for the file); JPEG proposed. Cancelling saves nothing.
 #include <QDialog>
 #include <QImage>
 #include <QString>
@@ -55,6 +56,7 @@ protected:
 private:
     void FormCreate();
     void FormClose();
+    bool Save(const QString& file, QString& error);
 
     TrackRec TT;
     KlassRec KK;

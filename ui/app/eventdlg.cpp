@@ -1,0 +1,85 @@
+#include "ui/app/eventdlg.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "foundation/codepage.h"
+#include "foundation/msgbox.h"
+#include "foundation/msgcodes.h"
+#include "registers/coursedata.h"
+#include "registers/eventfile.h"
+#include "ui/foundation/qttext.h"
+
+namespace {
+
+QString U(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+}  // namespace
+
+TEventDlg::TEventDlg(QWidget* parent) : QDialog(parent) {
+    setObjectName("EventDlg");
+    setWindowTitle(U("tävling"));
+    edNamn = new QLineEdit(this);
+    edNamn->setObjectName("edNamn");
+    edNamn->setMaxLength(int(EventNameMax));
+    edNamn->setToolTip(U("tävlingens namn, i rapporternas huvud"));
+    edDatum = new QLineEdit(this);
+    edDatum->setObjectName("edDatum");
+    edDatum->setMaxLength(10);
+    edDatum->setPlaceholderText(U("åååå-mm-dd"));
+    edDatum->setToolTip(U("tävlingens första dag, åååå-mm-dd"));
+    OKBtn = new QPushButton(U("&OK"), this);
+    OKBtn->setObjectName("OKBtn");
+    OKBtn->setDefault(true);
+    CancelBtn = new QPushButton(U("&Avbryt"), this);
+    CancelBtn->setObjectName("CancelBtn");
+    connect(OKBtn, &QPushButton::clicked, this, &TEventDlg::accept);
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* form = new QFormLayout(this);
+    form->addRow(U("&namn:"), edNamn);
+    form->addRow(U("&datum:"), edDatum);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(OKBtn);
+    buttons->addWidget(CancelBtn);
+    form->addRow(buttons);
+    edNamn->setMinimumWidth(fontMetrics().averageCharWidth() * int(EventNameMax));
+}
+
+bool TEventDlg::Load() {
+    EventInfo event;
+    std::string problem;
+    if (ReadEventFile(CourseData().Place.DataDir, event, problem) == EventFileState::Unreadable) {
+        ShowMsg(MsgNotice, problem);
+        return false;
+    }
+    edNamn->setText(FromCp(event.Name));
+    edDatum->setText(FromCp(event.Date));
+    return true;
+}
+
+void TEventDlg::accept() {
+    EventInfo event{CleanEventName(ToCp(edNamn->text())), ToCp(edDatum->text().trimmed())};
+    if (!event.Date.empty() && !ValidEventDate(event.Date)) {
+        ShowMsg(MsgNotice, Cp("Datumet \"") + event.Date +
+                               Cp("\" är inget datum åååå-mm-dd (1970 till 2209)"));
+        edDatum->setFocus();
+        return;
+    }
+    std::string problem;
+    if (!StoreDataSetEvent(event, problem)) {
+        ShowMsg(MsgNotice, problem);
+        return;
+    }
+    QDialog::accept();
+}
+
+void EventCommand(QWidget* owner) {
+    TEventDlg dlg(owner);
+    if (dlg.Load()) dlg.exec();
+}
