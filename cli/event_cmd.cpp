@@ -44,7 +44,8 @@ std::optional<int> Parse(const std::vector<std::string>& args, Options& o) {
             else
                 o.Date = v;
         } else {
-            return UsageError((a.size() > 1 && a[0] == '-' ? "unknown option " : "unexpected argument ") + a);
+            return UsageError(
+                (a.size() > 1 && a[0] == '-' ? "unknown option " : "unexpected argument ") + a);
         }
     }
     if (o.DataDir.empty()) return UsageError("no --data DIR");

@@ -61,9 +61,10 @@ ReplacingFile::~ReplacingFile() {
 bool ReplacingFile::Create() {
     Abandon();
     error_ = 0;
-    std::string pattern =
-        target_.Folder().Child(std::string(TemporaryPrefix) + std::string(target_.LastName())).Bytes() +
-        ".XXXXXX";
+    std::string pattern = target_.Folder()
+                              .Child(std::string(TemporaryPrefix) + std::string(target_.LastName()))
+                              .Bytes() +
+                          ".XXXXXX";
     // mkostemp opens with O_CREAT | O_EXCL under a name of its own choosing.
     fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd_ < 0) {
@@ -110,9 +111,8 @@ bool ReplacingFile::Commit(bool noReplace) {
     fd_ = -1;
     if (error_ == 0) {
         // link() refuses an existing name: the target is taken only when free.
-        const bool placed = noReplace
-                                ? ::link(temporary_.c_str(), target_.c_str()) == 0
-                                : ::rename(temporary_.c_str(), target_.c_str()) == 0;
+        const bool placed = noReplace ? ::link(temporary_.c_str(), target_.c_str()) == 0
+                                      : ::rename(temporary_.c_str(), target_.c_str()) == 0;
         if (!placed) Fail(errno);
         if (placed && !noReplace) temporary_ = NativePath();
     }

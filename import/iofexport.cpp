@@ -126,21 +126,27 @@ bool IofCourseDataText(std::string& text, std::string& problem) {
     std::vector<std::string> controls;
     std::vector<Course> courses;
     const CourseDataState& s = CourseData();
-    bool read = Walk(Register::Kontr, [&] {
-        const std::string id = Id(s.Kontr.KodNr.View());
-        if (!id.empty()) controls.push_back(id);
-    }, problem);
-    read = read && Walk(Register::Track, [&] {
-               Course c{s.Track.Bana.Str(), s.Track.BanSize[0], s.Track.Rise, {}};
-               const int n = s.Track.Antal < 0                   ? 0
-                             : s.Track.Antal > MaxCourseControls ? MaxCourseControls
-                                                                 : s.Track.Antal;
-               for (int i = 0; i < n; ++i) {
-                   const std::string id = Id(s.Track.KodNr[i].View());
-                   if (!id.empty()) c.Controls.push_back(id);
-               }
-               courses.push_back(std::move(c));
-           }, problem);
+    bool read = Walk(
+        Register::Kontr,
+        [&] {
+            const std::string id = Id(s.Kontr.KodNr.View());
+            if (!id.empty()) controls.push_back(id);
+        },
+        problem);
+    read = read && Walk(
+                       Register::Track,
+                       [&] {
+                           Course c{s.Track.Bana.Str(), s.Track.BanSize[0], s.Track.Rise, {}};
+                           const int n = s.Track.Antal < 0                   ? 0
+                                         : s.Track.Antal > MaxCourseControls ? MaxCourseControls
+                                                                             : s.Track.Antal;
+                           for (int i = 0; i < n; ++i) {
+                               const std::string id = Id(s.Track.KodNr[i].View());
+                               if (!id.empty()) c.Controls.push_back(id);
+                           }
+                           courses.push_back(std::move(c));
+                       },
+                       problem);
     if (!read) return false;
     std::stable_sort(
         controls.begin(), controls.end(),

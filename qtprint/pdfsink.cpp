@@ -1,6 +1,5 @@
 #include "qtprint/pdfsink.h"
 
-
 PdfFileSink::PdfFileSink(QString path)
     : path_(std::move(path)), file_(NativePath::FromSystem(path_.toUtf8().toStdString())) {}
 

@@ -1,10 +1,11 @@
 #include "qtprint/qtpicturereader.h"
 
+#include <unistd.h>
+
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
-#include <unistd.h>
 
 #include "foundation/regularfile.h"
 

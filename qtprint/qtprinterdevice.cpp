@@ -1,13 +1,13 @@
 #include "qtprint/qtprinterdevice.h"
 
+#include <sys/stat.h>
+
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cmath>
 #include <filesystem>

@@ -57,8 +57,8 @@ bool ParseLine(std::string_view line, int number, EventInfo& event, std::string&
     if (line.substr(0, DateKey.size()) == DateKey) {
         event.Date = std::string(line.substr(DateKey.size()));
         if (event.Date.empty() || ValidEventDate(event.Date)) return true;
-        problem = LineProblem(number, Cp("datumet \"") + event.Date +
-                                          Cp("\" är inget datum åååå-mm-dd"));
+        problem =
+            LineProblem(number, Cp("datumet \"") + event.Date + Cp("\" är inget datum åååå-mm-dd"));
         return false;
     }
     problem = LineProblem(number, Cp("varken name= eller date="));

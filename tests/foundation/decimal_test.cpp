@@ -12,11 +12,11 @@ TEST(DecimalNumber, ReadsPointDecimalsWholeUnderTheSwedishLocale) {
         bool ok;
         double want;
     } cases[] = {
-        {"2420.5", true, 2420.5}, {"12", true, 12},        {"-3.25", true, -3.25},
-        {"+2.4e3", true, 2400},   {" 7.5 ", true, 7.5},    {"\n 0.5\t", true, 0.5},
-        {"2420,5", false, 0},     {"", false, 0},          {"  ", false, 0},
-        {"12m", false, 0},        {"1.2.3", false, 0},     {"inf", false, 0},
-        {"nan", false, 0},        {"+-1", false, 0},       {"0x10", false, 0},
+        {"2420.5", true, 2420.5}, {"12", true, 12},     {"-3.25", true, -3.25},
+        {"+2.4e3", true, 2400},   {" 7.5 ", true, 7.5}, {"\n 0.5\t", true, 0.5},
+        {"2420,5", false, 0},     {"", false, 0},       {"  ", false, 0},
+        {"12m", false, 0},        {"1.2.3", false, 0},  {"inf", false, 0},
+        {"nan", false, 0},        {"+-1", false, 0},    {"0x10", false, 0},
         {"1e999", false, 0},      {".5", true, 0.5},
     };
     for (auto& c : cases) {

@@ -21,8 +21,9 @@ TEST(OpenRegularFile, TakesPlainFilesAndRefusesTheRestAtOnce) {
         const char* name;
         int err;
     } cases[] = {
-        {"plain", 0}, {"link", 0}, {"folder", EISDIR}, {"fifo", NotRegularFile},
-        {"none", ENOENT}, {"/dev/null", NotRegularFile},
+        {"plain", 0},       {"link", 0},
+        {"folder", EISDIR}, {"fifo", NotRegularFile},
+        {"none", ENOENT},   {"/dev/null", NotRegularFile},
     };
     // A FIFO waited on would stop the test here.
     alarm(30);

@@ -13,8 +13,8 @@
 #include <iterator>
 #include <map>
 #include <random>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/pdfoutput.h"
@@ -85,8 +85,9 @@ protected:
              Judged::Bytes},
             {"export iof", "export iof" + d + " --out " + Quoted(in / "banor.xml"), Judged::Xml},
             {"image --out", "image VIT" + d + " --out " + Quoted(in / "vit.png"), Judged::Bytes},
-            {"import --log", "import" + d + " --log " + Quoted(in / "logg.pdf") + " " +
-                                 Quoted(fs::path(BV_SOURCE_DIR) / "data/sample/sample-event.txt"),
+            {"import --log",
+             "import" + d + " --log " + Quoted(in / "logg.pdf") + " " +
+                 Quoted(fs::path(BV_SOURCE_DIR) / "data/sample/sample-event.txt"),
              Judged::Pdf},
         };
     }
@@ -114,8 +115,8 @@ protected:
 // process started, so the kill reaches the program itself.
 void RunKilledAfter(const std::string& args, std::chrono::microseconds delay) {
     const std::string exe = std::string(BV_BINARY_DIR) + "/banvima";
-    const std::string cmd = "exec env QT_QPA_PLATFORM=offscreen '" + exe + "' " + args +
-                            " >/dev/null 2>&1";
+    const std::string cmd =
+        "exec env QT_QPA_PLATFORM=offscreen '" + exe + "' " + args + " >/dev/null 2>&1";
     const pid_t child = fork();
     if (child == 0) {
         execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
@@ -151,8 +152,8 @@ TEST_F(CliOutputs, AKilledCommandLeavesItsTargetOldOrWholeNew) {
             const bool isNew = o.How == Judged::Bytes ? now == made
                                : o.How == Judged::Pdf ? now != old && WholePdf(target)
                                                       : now != old && WholeXml(target);
-            ASSERT_TRUE(now == old || isNew) << "kill " << kill << ": a torn file of "
-                                             << now.size() << " bytes";
+            ASSERT_TRUE(now == old || isNew)
+                << "kill " << kill << ": a torn file of " << now.size() << " bytes";
             (now == old ? olds : news)++;
         }
         EXPECT_GT(olds, 0) << "no kill came before the end";
@@ -203,7 +204,8 @@ TEST_F(CliOutputs, AFullDiskLeavesTheRegistersAsTheyWere) {
     };
     auto bytes = [&] {
         std::map<std::string, std::string> files;
-        for (const auto& e : fs::directory_iterator(set)) files[e.path().filename()] = Read(e.path());
+        for (const auto& e : fs::directory_iterator(set))
+            files[e.path().filename()] = Read(e.path());
         return files;
     };
     for (const auto& w : writers) {

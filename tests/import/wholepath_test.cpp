@@ -94,7 +94,8 @@ double Number(const std::string& text) {
 }
 
 bool Is(const xmlNode* n, const char* name) {
-    return n->type == XML_ELEMENT_NODE && std::string(reinterpret_cast<const char*>(n->name)) == name;
+    return n->type == XML_ELEMENT_NODE &&
+           std::string(reinterpret_cast<const char*>(n->name)) == name;
 }
 
 const xmlNode* Child(const xmlNode* n, const char* name) {
@@ -114,8 +115,8 @@ struct EventControl {
 // without a start or a finish, and those with crossing points, are left out:
 // their sheets follow rules of their own.
 std::vector<SourceCourse> EventCourses(const std::string& file) {
-    std::unique_ptr<xmlDoc, void (*)(xmlDoc*)> doc(xmlReadFile(file.c_str(), nullptr, XML_PARSE_NONET),
-                                                   xmlFreeDoc);
+    std::unique_ptr<xmlDoc, void (*)(xmlDoc*)> doc(
+        xmlReadFile(file.c_str(), nullptr, XML_PARSE_NONET), xmlFreeDoc);
     if (!doc) return {};
     const xmlNode* root = xmlDocGetRootElement(doc.get());
     double scale = 0;
@@ -167,11 +168,13 @@ std::vector<SourceCourse> EventCourses(const std::string& file) {
             c.Start = c.Start || (i == 0 && k.Kind == "start");
             c.Finish = c.Finish || (i + 1 == chain.size() && k.Kind == "finish");
             if (i == 0 || score) continue;
-            std::vector<std::pair<double, double>> path{{controls[chain[i - 1]].X, controls[chain[i - 1]].Y}};
+            std::vector<std::pair<double, double>> path{
+                {controls[chain[i - 1]].X, controls[chain[i - 1]].Y}};
             for (auto& b : bends[{chain[i - 1], chain[i]}]) path.push_back(b);
             path.emplace_back(k.X, k.Y);
             for (size_t p = 1; p < path.size(); ++p)
-                mm += std::hypot(path[p].first - path[p - 1].first, path[p].second - path[p - 1].second);
+                mm += std::hypot(path[p].first - path[p - 1].first,
+                                 path[p].second - path[p - 1].second);
         }
         // Lengths are given to the nearest ten metres.
         c.Length = 10 * int(std::lround(mm * scale / 10000));
@@ -203,13 +206,16 @@ protected:
             Run("import --data '" + dir + "/data' --log '" + dir + "/log.pdf' '" + file + "'");
         ASSERT_EQ(in.status, 0) << in.out;
         const std::string pdf = dir + "/sheets.pdf";
-        const BanvimaOutcome pr = Run("print courses --all --data '" + dir + "/data' --pdf '" + pdf + "'");
+        const BanvimaOutcome pr =
+            Run("print courses --all --data '" + dir + "/data' --pdf '" + pdf + "'");
         ASSERT_EQ(pr.status, 0) << pr.out;
         std::map<std::string, PrintedSheet> printed;
         for (const PrintedSheet& s : ReadPrintedSheets(pdf)) {
             PrintedSheet& p = printed[s.Bana];
-            if (p.Bana.empty()) p = s;  // a continued sheet adds its rows
-            else p.Rows.insert(p.Rows.end(), s.Rows.begin(), s.Rows.end());
+            if (p.Bana.empty())
+                p = s;  // a continued sheet adds its rows
+            else
+                p.Rows.insert(p.Rows.end(), s.Rows.begin(), s.Rows.end());
         }
         for (const SourceCourse& c : want) {
             SCOPED_TRACE(c.Bana);

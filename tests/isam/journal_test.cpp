@@ -315,7 +315,8 @@ TEST_F(Journal, AReplayCutShortAtAnyStepIsFinishedByTheNextOpen) {
             const bool fired = fs.FaultFired();
             fs.ClearFaults();
             Reopen();
-            ASSERT_EQ(Meaning(fs), before) << "replay cut at step " << n << " of kind " << int(kind);
+            ASSERT_EQ(Meaning(fs), before)
+                << "replay cut at step " << n << " of kind " << int(kind);
             ASSERT_EQ(File("J.DIA").size(), 1u);
             if (!fired) break;
         }

@@ -110,22 +110,36 @@ struct Image {
         static_assert(alignof(Cell<T>) == 1, "only packed layouts may lie anywhere");
         return *reinterpret_cast<Cell<T>*>(b.data() + offset);
     }
-    DataFileHeader& Data() { return At<DataFileHeader>(Dat, 0); }
-    KeyHeader& Key1() { return At<KeyHeader>(Ix, 0); }
-    int64_t RowLen() { return Key1().PageLen + At<KeyHeader>(Ix, Key1().PageLen).PageLen; }
-    int64_t Page(int32_t p) { return p * RowLen(); }  // of key 1
-    int32_t Entry() { return EntryLen(13); }
+    DataFileHeader& Data() {
+        return At<DataFileHeader>(Dat, 0);
+    }
+    KeyHeader& Key1() {
+        return At<KeyHeader>(Ix, 0);
+    }
+    int64_t RowLen() {
+        return Key1().PageLen + At<KeyHeader>(Ix, Key1().PageLen).PageLen;
+    }
+    int64_t Page(int32_t p) {
+        return p * RowLen();
+    }  // of key 1
+    int32_t Entry() {
+        return EntryLen(13);
+    }
     // The leftmost leaf of key 1.
     int32_t Leaf() {
         int32_t p = Key1().RootPage;
         while (At<PageHeader>(Ix, Page(p)).LeftPage != 0) p = At<PageHeader>(Ix, Page(p)).LeftPage;
         return p;
     }
-    Int32At& RefAt(int32_t page, int i) { return At<int32_t>(Ix, Page(page) + 6 + i * Entry()); }
+    Int32At& RefAt(int32_t page, int i) {
+        return At<int32_t>(Ix, Page(page) + 6 + i * Entry());
+    }
     Int32At& ChildAt(int32_t page, int i) {
         return At<int32_t>(Ix, Page(page) + 6 + i * Entry() + 4);
     }
-    uint8_t* KeyAt(int32_t page, int i) { return &Ix[size_t(Page(page) + 6 + i * Entry() + 8)]; }
+    uint8_t* KeyAt(int32_t page, int i) {
+        return &Ix[size_t(Page(page) + 6 + i * Entry() + 8)];
+    }
 
     void Put(MemFileSystem& fs) {
         fs.SetContents(Names.Dat, Dat);

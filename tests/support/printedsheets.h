@@ -64,8 +64,11 @@ inline std::vector<Page> Pages(const std::string& pdf) {
         if (pages.empty()) continue;
         std::string text = m.str(5);
         for (auto [from, to] : {std::pair<std::string, std::string>{"&amp;", "&"},
-                                {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}})
-            for (size_t at; (at = text.find(from)) != std::string::npos;) text.replace(at, from.size(), to);
+                                {"&lt;", "<"},
+                                {"&gt;", ">"},
+                                {"&quot;", "\""}})
+            for (size_t at; (at = text.find(from)) != std::string::npos;)
+                text.replace(at, from.size(), to);
         pages.back().Words.push_back(
             {Point(m.str(1)), Point(m.str(2)), Point(m.str(3)), Point(m.str(4)), text});
     }
@@ -77,7 +80,8 @@ inline bool SameLine(const Word& a, const Word& b) {
 }
 
 inline bool Digits(const std::string& s) {
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !s.empty() &&
+           std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // The page in grey at 72 dpi: one pixel a point.
@@ -148,7 +152,8 @@ inline std::vector<PrintedSheet> ReadPrintedSheets(const std::string& pdf) {
                 if (!name[k]->Text.empty() && name[k]->Text.back() == ']') from = k + 1;
             if (from == name.size()) continue;
             Head h{name[from]->X0, words[i].Mid(), {}};
-            for (size_t k = from; k < name.size(); ++k) h.Bana += (h.Bana.empty() ? "" : " ") + name[k]->Text;
+            for (size_t k = from; k < name.size(); ++k)
+                h.Bana += (h.Bana.empty() ? "" : " ") + name[k]->Text;
             heads.push_back(h);
         }
         const Grey grey = Render(pdf, int(p) + 1);
@@ -178,8 +183,8 @@ inline std::vector<PrintedSheet> ReadPrintedSheets(const std::string& pdf) {
             if (last && Digits(last->Text)) s.Length = last->Text;
             std::vector<std::pair<double, PrintedRow>> rows;
             for (const Word& w : words) {
-                if (w.X0 < h.X0 - 1 || w.X0 > h.X0 + 15 || w.Mid() <= second + 2 || w.Mid() >= below ||
-                    !Digits(w.Text))
+                if (w.X0 < h.X0 - 1 || w.X0 > h.X0 + 15 || w.Mid() <= second + 2 ||
+                    w.Mid() >= below || !Digits(w.Text))
                     continue;
                 PrintedRow r{std::stoi(w.Text), {}};
                 for (const Word& c : words)
@@ -189,8 +194,8 @@ inline std::vector<PrintedSheet> ReadPrintedSheets(const std::string& pdf) {
             std::sort(rows.begin(), rows.end(), [](auto& a, auto& b) { return a.first < b.first; });
             for (auto& [y, r] : rows) s.Rows.push_back(r);
             if (!rows.empty()) {
-                const double pitch = rows.size() > 1 ? rows[1].first - rows[0].first
-                                                     : (rows[0].first - second) / 2;
+                const double pitch =
+                    rows.size() > 1 ? rows[1].first - rows[0].first : (rows[0].first - second) / 2;
                 const double band = pitch * 0.3;
                 const double x0 = h.X0 + 2, x1 = std::min(right - 4, h.X0 + 170);
                 const double start = rows.front().first - pitch, finish = rows.back().first + pitch;

@@ -27,7 +27,7 @@ private:
     bool active_ = false;
 };
 
-#define BV_UNDER_SWEDISH_LOCALE(name)                                                 \
-    SwedishNumbers name;                                                              \
+#define BV_UNDER_SWEDISH_LOCALE(name)                                                    \
+    SwedishNumbers name;                                                                 \
     ASSERT_TRUE(name.Active()) << "the locale sv_SE.UTF-8 is missing: scripts/setup.sh " \
                                   "makes it"
