@@ -14,7 +14,11 @@ struct FlushCounts {
     int64_t All() const { return files + folders; }
 };
 
-// The counts since the program started.
+// Counting costs an fstat and two clock readings a flush, which slow the two
+// sides unequally, so it is off unless asked for: a benchmark counts in a run
+// of its own that it does not time, and times runs made with counting off.
+//
+// The counts made while counting was on.
 FlushCounts FlushesSoFar();
-// Counts made while a probe measures the disk are left out of FlushesSoFar.
-void CountFlushes(bool on);
+// Turns counting on or off; returns whether it was on.
+bool CountFlushes(bool on);

@@ -60,7 +60,7 @@ public:
     }
     // rounds overwrites in place, and rounds journal cycles.
     void Burst(int rounds) {
-        CountFlushes(false);
+        const bool counting = CountFlushes(false);
         uint8_t entry[64] = {};
         for (int i = 0; ok_ && i < rounds; ++i) {
             int32_t put = 0;
@@ -82,7 +82,7 @@ public:
             resized_ += Seconds(t0);
             resizedCount_ += 2;
         }
-        CountFlushes(true);
+        CountFlushes(counting);
     }
     // The mean of all its flushes since the last Take.
     double Mean() const {

@@ -56,8 +56,11 @@ bool Exec(sqlite3* db, const char* sql) {
     return false;
 }
 
-// A keyed table in SQLite that takes rows of a fixed size, each its own
-// transaction, and keeps its own time and flush counts.
+// A keyed table in SQLite that takes the import's records as rows of the
+// file's mean size per record, as a program on SQLite would import a file:
+// one transaction per file, each row looked up by its key first (as the
+// import looks each record up) and then updated when there, inserted when
+// not. Keeps its own time and flush counts per file.
 class SqliteTable {
 public:
     bool Open(const std::string& dir, int rowBytes) {
@@ -69,49 +72,86 @@ public:
             Exec(db_, "PRAGMA locking_mode=EXCLUSIVE") && Exec(db_, "PRAGMA journal_mode=DELETE") &&
             Exec(db_, "PRAGMA synchronous=FULL") &&
             Exec(db_, "CREATE TABLE t(id INTEGER PRIMARY KEY, k TEXT UNIQUE NOT NULL, rec BLOB)") &&
-            sqlite3_prepare_v2(db_, "INSERT INTO t(k, rec) VALUES(?, ?)", -1, &ins_, nullptr) ==
-                SQLITE_OK;
+            Prepare("SELECT id FROM t WHERE k = ?", find_) &&
+            Prepare("INSERT INTO t(k, rec) VALUES(?, ?)", ins_) &&
+            Prepare("UPDATE t SET rec = ?2 WHERE k = ?1", upd_);
         return ok_;
     }
     ~SqliteTable() {
-        sqlite3_finalize(ins_);
+        for (sqlite3_stmt* s : {find_, ins_, upd_}) sqlite3_finalize(s);
         sqlite3_close(db_);
         if (!path_.empty()) unlink(path_.c_str());
     }
-    // n more rows; false once a row failed.
+    // A file of rows rows begins: its transaction opens.
+    bool Begin(int64_t rows) {
+        pass_ = Pass{};
+        // SQLite skips an update that leaves a row's bytes as they were; the
+        // import rewrites its records anyway, so each file's rows differ.
+        std::fill(rec_.begin(), rec_.end(), uint8_t('a' + ++files_ % 26));
+        rows_ = rows;
+        done_ = 0;
+        return Timed([&] { return Exec(db_, "BEGIN"); });
+    }
+    // Up to n more rows of the file; false once a row failed.
     bool Rows(int64_t n) {
+        return Timed([&] {
+            for (int64_t i = 0; ok_ && i < n && done_ < rows_; ++i, ++done_) ok_ = Row(done_);
+            return ok_;
+        });
+    }
+    // The file's remaining rows and its commit.
+    bool Finish() {
+        return Rows(rows_ - done_) && Timed([&] { return Exec(db_, "COMMIT"); });
+    }
+    bool ok() const { return ok_; }
+    struct Pass {
+        int64_t rows = 0;
+        double seconds = 0;
+        FlushCounts flushes;
+    };
+    const Pass& pass() const { return pass_; }
+
+private:
+    bool Prepare(const char* sql, sqlite3_stmt*& s) {
+        return sqlite3_prepare_v2(db_, sql, -1, &s, nullptr) == SQLITE_OK;
+    }
+    template <class Work>
+    bool Timed(Work work) {
         const FlushCounts f0 = FlushesSoFar();
         const auto t0 = Clock::now();
-        for (int64_t i = 0; ok_ && i < n; ++i, ++rows_) {
-            char key[32];
-            std::snprintf(key, sizeof key, "R%08lld",
-                          static_cast<long long>((rows_ * 7919) % 100000000));
-            sqlite3_bind_text(ins_, 1, key, -1, SQLITE_TRANSIENT);
-            sqlite3_bind_blob(ins_, 2, rec_.data(), int(rec_.size()), SQLITE_STATIC);
-            ok_ = sqlite3_step(ins_) == SQLITE_DONE;
-            sqlite3_reset(ins_);
-        }
-        seconds_ += bench::Seconds(t0);
+        const int64_t before = done_;
+        ok_ = ok_ && work();
+        pass_.seconds += bench::Seconds(t0);
+        pass_.rows += done_ - before;
         const FlushCounts f1 = FlushesSoFar();
-        flushes_.files += f1.files - f0.files;
-        flushes_.folders += f1.folders - f0.folders;
+        pass_.flushes.files += f1.files - f0.files;
+        pass_.flushes.folders += f1.folders - f0.folders;
         if (!ok_) std::fprintf(stderr, "bench_import: sqlite: %s\n", sqlite3_errmsg(db_));
         return ok_;
     }
-    bool ok() const { return ok_; }
-    int64_t rows() const { return rows_; }
-    double seconds() const { return seconds_; }
-    const FlushCounts& flushes() const { return flushes_; }
+    // Row r of a file; the same r in the next file is the same key.
+    bool Row(int64_t r) {
+        char key[32];
+        std::snprintf(key, sizeof key, "R%08lld", static_cast<long long>((r * 7919) % 100000000));
+        sqlite3_bind_text(find_, 1, key, -1, SQLITE_TRANSIENT);
+        const int found = sqlite3_step(find_);
+        sqlite3_reset(find_);
+        if (found != SQLITE_ROW && found != SQLITE_DONE) return false;
+        sqlite3_stmt* put = found == SQLITE_ROW ? upd_ : ins_;
+        sqlite3_bind_text(put, 1, key, -1, SQLITE_TRANSIENT);
+        sqlite3_bind_blob(put, 2, rec_.data(), int(rec_.size()), SQLITE_STATIC);
+        const bool ok = sqlite3_step(put) == SQLITE_DONE && sqlite3_changes(db_) == 1;
+        sqlite3_reset(put);
+        return ok;
+    }
 
-private:
     std::string path_;
     sqlite3* db_ = nullptr;
-    sqlite3_stmt* ins_ = nullptr;
+    sqlite3_stmt *find_ = nullptr, *ins_ = nullptr, *upd_ = nullptr;
     std::vector<uint8_t> rec_;
     bool ok_ = false;
-    int64_t rows_ = 0;
-    double seconds_ = 0;
-    FlushCounts flushes_;
+    int64_t rows_ = 0, done_ = 0, files_ = 0;
+    Pass pass_;
 };
 
 // Where SQLite and the probe take their turns during the import: after every
@@ -187,7 +227,7 @@ struct Run {
     double Floor() const { return Flushes() > 0 && latency > 0 ? 1.0 / (Flushes() * latency) : 0; }
 };
 
-// others: flushes made meanwhile that are not the run's (SQLite's turns).
+// others: flushes made meanwhile that are not the run's (SQLite's).
 Run Measured(bool ok, int64_t rows, double seconds, const FlushCounts& from,
              const FlushCounts& others, FlushProbe& probe) {
     Run r;
@@ -196,7 +236,7 @@ Run Measured(bool ok, int64_t rows, double seconds, const FlushCounts& from,
     to.files -= others.files;
     to.folders -= others.folders;
     const double n = double(std::max<int64_t>(rows, 1));
-    r.rowsPerSecond = double(rows) / seconds;
+    r.rowsPerSecond = seconds > 0 ? double(rows) / seconds : 0;
     r.files = double(to.files - from.files) / n;
     r.folders = double(to.folders - from.folders) / n;
     r.latency = probe.Take().mean;
@@ -207,29 +247,82 @@ struct ImportPass {
     ImportFileResult result;
     int records = 0;
     double seconds = 0;
-    Run run;
+    Run run;     // the import's records
+    Run sqlite;  // SQLite's rows of the same file, in turns during it
 };
 
-// One import of file into the open data set, timed without the probe.
-ImportPass RunImport(ProbeSite& site, const std::string& dir, const std::string& file) {
+// One import of file into the open data set, timed without the probe, and
+// SQLite's rows for the file's records in turns during it.
+ImportPass RunImport(ProbeSite& site, const std::string& dir, const std::string& file,
+                     int64_t records) {
     ImportPass p;
     site.probe.Take();
     const FlushCounts from = FlushesSoFar();
-    const FlushCounts sqliteFrom = site.sqlite.flushes();
+    site.sqlite.Begin(records);
     site.clock.Start();
     p.result = ImportOneFile(nullptr, dir, file, 1, 1);
     p.seconds = site.clock.Stop();
+    site.sqlite.Finish();
     p.records = p.result.Counts.Added + p.result.Counts.Modified;
-    FlushCounts sqlite = site.sqlite.flushes();
-    sqlite.files -= sqliteFrom.files;
-    sqlite.folders -= sqliteFrom.folders;
+    const SqliteTable::Pass& sql = site.sqlite.pass();
     p.run = Measured(p.result.Outcome == ImportOutcome::Completed, p.records, p.seconds, from,
-                     sqlite, site.probe);
+                     sql.flushes, site.probe);
+    p.sqlite.ok = site.sqlite.ok() && sql.rows == records;
+    const double rows = double(std::max<int64_t>(sql.rows, 1));
+    p.sqlite.rowsPerSecond = sql.seconds > 0 ? double(sql.rows) / sql.seconds : 0;
+    p.sqlite.files = double(sql.flushes.files) / rows;
+    p.sqlite.folders = double(sql.flushes.folders) / rows;
+    p.sqlite.latency = p.run.latency;
+    return p;
+}
+
+// The import into a new data set, then the same file again over it (every
+// record then changed rather than added), SQLite in turns; the files made
+// are removed after.
+bool Measure(const std::string& dir, const std::string& file, int rowBytes, int64_t records,
+             ImportPass& first, ImportPass& again) {
+    ProbeSite site;
+    if (!site.probe.Open(dir, 1 << 20) || !site.sqlite.Open(dir, rowBytes)) {
+        std::fprintf(stderr, "bench_import: no flush probe or SQLite in %s\n", dir.c_str());
+        return false;
+    }
+    ProbedFileSystem probed(IsamFiles(), site);
+    IsamFilesScope files(&probed);
+    CourseDataInit({});
+    // The data set's name as the program keeps it (1252).
+    CourseData().Place.DataDir = Utf8ToCp1252(dir);
+    if (!CourseData().EngineStarted || !NewDataSet()) {
+        std::fprintf(stderr, "bench_import: no data set in %s\n", dir.c_str());
+        return false;
+    }
+    first = RunImport(site, dir, file, records);
+    again = RunImport(site, dir, file, records);
+    CloseDataSet();
+    CourseDataDone();
+    site.probe.Close();
+    for (RegisterFile f :
+         {RegisterFile::Rutbeskr, RegisterFile::Rutb24, RegisterFile::Track, RegisterFile::Kontr}) {
+        const FileBlockNames n = FileBlockFileNames(RegisterName(dir, f));
+        fs::remove(n.Dat);
+        fs::remove(n.Ix);
+        fs::remove(n.Dia);
+    }
+    return first.run.ok && again.run.ok && first.sqlite.ok && again.sqlite.ok;
+}
+
+// The timed pass's rates and latency with the counted pass's flushes.
+ImportPass Combined(const ImportPass& timed, const ImportPass& counted) {
+    ImportPass p = timed;
+    for (auto [to, from] :
+         {std::pair{&p.run, &counted.run}, std::pair{&p.sqlite, &counted.sqlite}}) {
+        to->files = from->files;
+        to->folders = from->folders;
+    }
     return p;
 }
 
 void Report(const char* what, const Run& r) {
-    std::printf("  %-28s %7.0f /s, %.2f flushes each (%.2f of folders)\n", what, r.rowsPerSecond,
+    std::printf("  %-28s %7.0f /s, %.3f flushes each (%.3f of folders)\n", what, r.rowsPerSecond,
                 r.Flushes(), r.folders);
     if (r.Floor() > 0)
         std::printf("  %-28s floor %7.0f /s at %.3f ms per flush: %.0f%% of it\n", "", r.Floor(),
@@ -295,40 +388,28 @@ int main(int argc, char** argv) {
     const int lines = MakeFile(dir + "/" + file, descs, controls, courses);
 
     // SQLite's rows have the file's mean size per record.
+    const int64_t records = descs + controls + courses;
     const int64_t fileBytes = int64_t(fs::file_size(dir + "/" + file));
-    const int rowBytes = int(fileBytes / std::max(descs + controls + courses, 1));
-    ProbeSite site;
-    if (!site.probe.Open(dir, 1 << 20) || !site.sqlite.Open(dir, rowBytes)) {
-        std::fprintf(stderr, "bench_import: no flush probe or SQLite in %s\n", dir.c_str());
-        return 1;
-    }
-    ProbedFileSystem probed(IsamFiles(), site);
-    IsamFilesScope files(&probed);
-    CourseDataInit({});
-    // The data set's name as the program keeps it (1252).
-    CourseData().Place.DataDir = Utf8ToCp1252(dir);
-    if (!CourseData().EngineStarted || !NewDataSet()) {
-        std::fprintf(stderr, "bench_import: no data set in %s\n", dir.c_str());
-        return 1;
-    }
-    // The import into the new data set, then the same file again over it:
-    // every record is then changed rather than added.
-    const ImportPass first = RunImport(site, dir, file);
-    const ImportPass again = RunImport(site, dir, file);
-    CloseDataSet();
-    CourseDataDone();
-
-    site.probe.Close();
-    Run sqlite;
-    sqlite.ok = site.sqlite.ok();
-    const double rows = double(std::max<int64_t>(site.sqlite.rows(), 1));
-    sqlite.rowsPerSecond = site.sqlite.seconds() > 0 ? rows / site.sqlite.seconds() : 0;
-    sqlite.files = double(site.sqlite.flushes().files) / rows;
-    sqlite.folders = double(site.sqlite.flushes().folders) / rows;
-    sqlite.latency = (first.run.latency + again.run.latency) / 2;
+    const int rowBytes = int(fileBytes / std::max<int64_t>(records, 1));
+    // A counting run first, untimed; then the timed run with counting off,
+    // so that neither side pays for the count.
+    ImportPass countedFirst, countedAgain, timedFirst, timedAgain;
+    CountFlushes(true);
+    bool ok = Measure(dir, file, rowBytes, records, countedFirst, countedAgain);
+    CountFlushes(false);
+    ok = ok && Measure(dir, file, rowBytes, records, timedFirst, timedAgain);
+    const ImportPass first = Combined(timedFirst, countedFirst);
+    const ImportPass again = Combined(timedAgain, countedAgain);
 
     std::printf("import of %d lines (%d descriptions, %d controls, %d courses) in %s\n", lines,
                 descs, controls, courses, dir.c_str());
+    std::printf(
+        "rates of the timed run; flushes of the counting run; floor = 1/(flushes x "
+        "latency)\n");
+    std::printf(
+        "SQLite: rows of %d bytes (the file's mean per record), each looked up by key "
+        "first, one transaction per file\n",
+        rowBytes);
     for (const ImportPass* p : {&first, &again}) {
         std::printf("%s: %s, rows %d (%.0f/s), records %d (added %d, modified %d), %.3f s\n",
                     p == &first ? "into a new data set" : "again over it",
@@ -336,28 +417,15 @@ int main(int argc, char** argv) {
                     p->result.Counts.Rows / p->seconds, p->records, p->result.Counts.Added,
                     p->result.Counts.Modified, p->seconds);
         Report("the import, records", p->run);
+        Report("SQLite, rows", p->sqlite);
+        if (p->sqlite.rowsPerSecond > 0)
+            std::printf("  records of the import against rows of SQLite: %.3f\n",
+                        p->run.rowsPerSecond / p->sqlite.rowsPerSecond);
     }
-    std::printf(
-        "SQLite, in turns during both imports: %lld rows of %d bytes (the file's mean "
-        "per record)\n",
-        static_cast<long long>(site.sqlite.rows()), rowBytes);
-    Report("a transaction a row", sqlite);
-    if (sqlite.rowsPerSecond > 0)
-        std::printf("records of the import against rows of SQLite: %.2f new, %.2f again\n",
-                    first.run.rowsPerSecond / sqlite.rowsPerSecond,
-                    again.run.rowsPerSecond / sqlite.rowsPerSecond);
 
-    if (own) {
+    if (own)
         fs::remove_all(dir);
-    } else {
+    else
         fs::remove(dir + "/" + file);
-        for (RegisterFile f : {RegisterFile::Rutbeskr, RegisterFile::Rutb24, RegisterFile::Track,
-                               RegisterFile::Kontr}) {
-            const FileBlockNames n = FileBlockFileNames(RegisterName(dir, f));
-            fs::remove(n.Dat);
-            fs::remove(n.Ix);
-            fs::remove(n.Dia);
-        }
-    }
-    return first.run.ok && again.run.ok && sqlite.ok ? 0 : 1;
+    return ok ? 0 : 1;
 }

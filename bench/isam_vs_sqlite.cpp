@@ -1,24 +1,30 @@
 // The engine beside SQLite, in one process, on the same disk, each side as
-// its users drive it:
-//   insert  durable keyed insert: AddRec and AddKey as one change (as a
-//           register adds a record) / one INSERT
+// its users drive it, on records of the course register's shape (280 bytes,
+// a key of 12 characters in 13 bytes):
+//   insert  durable keyed insert as a register adds a record: AddRec, PutRec
+//           (the record with its number) and AddKey as one change / INSERT
 //   lookup  point lookup: FindKey then GetRec / one SELECT by key
 //   scan    every record in key order: NextKey then GetRec / SELECT ... ORDER BY
 //   keyscan the same without the records (keys and record numbers only)
-//   change  a new record under a new key: DeleteKey, AddKey and PutRec as one
-//           change (as a register re-keys a record) / one UPDATE of both
-//   delete  DeleteKey and DeleteRec as one change / one DELETE by key
+//   rewrite a changed record under the same key, as a register stores it:
+//           GetRec, FindKey and PutRec as one change / UPDATE of the record
+//   rekey   a changed record under a new key: GetRec, FindKey, DeleteKey,
+//           AddKey and PutRec as one change / UPDATE of key and record
+//   delete  as a register deletes by key: FindKey, GetRec, FindKey,
+//           DeleteKey and DeleteRec as one change / DELETE by key
 // SQLite runs with synchronous=FULL, journal_mode=DELETE and
 // locking_mode=EXCLUSIVE (the engine holds its files exclusively too), one
-// transaction per operation, prepared statements. Every flush of the process
-// is counted (bench/flushcount.h: files and folders, SQLite's folder syncs
-// included). The durable phases run both sides in turns of a few operations,
-// so that both meet the disk as it is in the same seconds (its flush latency
-// drifts by tens of percent within seconds), and the disk's flush latency is
-// measured in bursts between the turns (bench/flushprobe.h), so that each
-// durable rate can be held against what its flush count allows.
+// transaction per operation, prepared statements.
 //
-// usage: bench_isam [DIR] [N]   (DIR defaults to ./bench-data, N to 2000)
+// The whole workload runs several times on new files; the first run counts
+// every flush of the process (bench/flushcount.h) and is not timed, the
+// others are timed with counting off, so that neither side pays for the
+// count. Within a durable phase both sides take turns of a few operations,
+// the side going first alternating, and the disk's flush latency is measured
+// in bursts between the turns (bench/flushprobe.h), so that each durable rate
+// can be held against what its flush count allows.
+//
+// usage: bench_isam [DIR] [N] [RUNS]   (DIR ./bench-data, N 2000, RUNS 5 timed)
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,6 +32,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <random>
@@ -51,8 +58,12 @@ constexpr int ProbeRounds = 1;
 
 // ---- Workload -------------------------------------------------------------
 
-constexpr int RecLen = 116;
-constexpr int KeyLen = 13;
+constexpr int RecLen = 280;
+constexpr int KeyLen = 13;  // a length byte and 12 characters
+// Where the record keeps its key and its number, after the status word the
+// engine links free records with.
+constexpr int KeyAt = 4;
+constexpr int NumberAt = KeyAt + KeyLen + 3;
 
 // Passes of the scans in key order: about a million entries in all, so that a
 // scan lasts long enough to be timed.
@@ -60,15 +71,21 @@ int Scans(size_t n) {
     return int(std::max<size_t>(20, 1000000 / std::max<size_t>(n, 1)));
 }
 
-// The key of record i, and the key it has after the change phase.
+// The key of record i (KeyLen - 1 characters), and the key it has after the
+// rekey phase.
 std::string KeyOf(int i, bool changed = false) {
     char k[32];
-    std::snprintf(k, sizeof k, "%c%08d", changed ? 'C' : 'K', (i * 7919) % 100000000);
+    std::snprintf(k, sizeof k, "%c%011d", changed ? 'C' : 'K', (i * 7919) % 100000000);
     return k;
 }
 
-void Fill(std::vector<uint8_t>& rec, const char* what, int i) {
-    std::snprintf(reinterpret_cast<char*>(rec.data()) + 4, RecLen - 4, "%s %d", what, i);
+// Record i as stored under key, its text telling the phase that wrote it.
+void Fill(std::vector<uint8_t>& rec, const char* what, int i, const std::string& key) {
+    std::fill(rec.begin(), rec.end(), uint8_t(0));
+    rec[KeyAt] = uint8_t(key.size());
+    std::memcpy(rec.data() + KeyAt + 1, key.data(), key.size());
+    std::snprintf(reinterpret_cast<char*>(rec.data()) + NumberAt + 4, size_t(RecLen - NumberAt - 4),
+                  "%s %d", what, i);
 }
 
 // One durable phase: its rate without the probe's bursts, its flushes per
@@ -82,7 +99,7 @@ struct Durable {
 };
 
 struct Rates {
-    Durable insert, change, erase;
+    Durable insert, rewrite, rekey, erase;
     double lookup = 0, scan = 0;  // operations per second
     double keyScan = 0;           // the scan without the records: keys and record numbers only
 };
@@ -117,30 +134,48 @@ public:
         if (started_) ExitIsam();
     }
     bool Insert(int i) {
-        Fill(rec_, "record", i);
+        Fill(rec_, "record", i, KeyOf(i));
         IsamChange change(fb_);
-        AddRec(fb_, refs_[size_t(i)], rec_.data());
+        int32_t& ref = refs_[size_t(i)];
+        AddRec(fb_, ref, rec_.data());
         if (!Check(IsamSuccess(), "AddRec")) return false;
-        AddKey(fb_, 1, refs_[size_t(i)], IsamKeyStr(KeyOf(i)));
+        std::memcpy(rec_.data() + NumberAt, &ref, sizeof ref);
+        PutRec(fb_, ref, rec_.data());
+        if (!Check(IsamSuccess(), "PutRec")) return false;
+        AddKey(fb_, 1, ref, IsamKeyStr(KeyOf(i)));
         if (!Check(IsamSuccess(), "AddKey")) return false;
         return Check(change.Commit(), "Commit");
     }
-    bool Change(int i) {
-        Fill(rec_, "changed", i);
+    // Record i changed, under its key or under a new one, as a register
+    // rewrites a record: the stored record and its key looked up first.
+    bool Change(int i, bool rekey) {
         const int32_t ref = refs_[size_t(i)];
+        const std::string was = KeyOf(i), now = KeyOf(i, rekey);
+        Fill(rec_, rekey ? "rekeyed" : "rewritten", i, now);
+        std::memcpy(rec_.data() + NumberAt, &ref, sizeof ref);
         IsamChange change(fb_);
-        DeleteKey(fb_, 1, ref, IsamKeyStr(KeyOf(i)));
-        if (!Check(IsamSuccess(), "DeleteKey")) return false;
-        AddKey(fb_, 1, ref, IsamKeyStr(KeyOf(i, true)));
-        if (!Check(IsamSuccess(), "AddKey")) return false;
+        if (!Stored(ref) || !Keyed(was, ref)) return false;
+        if (rekey) {
+            DeleteKey(fb_, 1, ref, IsamKeyStr(was));
+            if (!Check(IsamSuccess(), "DeleteKey")) return false;
+            AddKey(fb_, 1, ref, IsamKeyStr(now));
+            if (!Check(IsamSuccess(), "AddKey")) return false;
+        }
         PutRec(fb_, ref, rec_.data());
         if (!Check(IsamSuccess(), "PutRec")) return false;
         return Check(change.Commit(), "Commit");
     }
+    // As a register deletes by key: found by key, the stored record read,
+    // its key checked, then key and record removed.
     bool Delete(int i) {
-        const int32_t ref = refs_[size_t(i)];
+        const std::string key = KeyOf(i, true);
+        int32_t ref = 0;
+        FindKey(fb_, 1, ref, IsamKeyStr(key));
+        if (!Check(IsamSuccess() && ref == refs_[size_t(i)], "FindKey")) return false;
+        if (!Stored(ref)) return false;
         IsamChange change(fb_);
-        DeleteKey(fb_, 1, ref, IsamKeyStr(KeyOf(i, true)));
+        if (!Keyed(key, ref)) return false;
+        DeleteKey(fb_, 1, ref, IsamKeyStr(key));
         if (!Check(IsamSuccess(), "DeleteKey")) return false;
         DeleteRec(fb_, ref);
         if (!Check(IsamSuccess(), "DeleteRec")) return false;
@@ -176,10 +211,21 @@ public:
     }
 
 private:
+    bool Stored(int32_t ref) {
+        GetRec(fb_, ref, got_.data());
+        return Check(IsamSuccess(), "GetRec");
+    }
+    bool Keyed(const std::string& key, int32_t ref) {
+        int32_t found = 0;
+        FindKey(fb_, 1, found, IsamKeyStr(key));
+        return Check(IsamSuccess() && found == ref, "FindKey");
+    }
+
     IsamFileBlockPtr fb_ = nullptr;
     bool started_ = false;
     std::vector<int32_t> refs_;
     std::vector<uint8_t> rec_ = std::vector<uint8_t>(RecLen, 0);
+    std::vector<uint8_t> got_ = std::vector<uint8_t>(RecLen, 0);
 };
 
 bool Exec(sqlite3* db, const char* sql) {
@@ -235,25 +281,32 @@ public:
         unlink(path_.c_str());
         if (sqlite3_open(path_.c_str(), &db_) != SQLITE_OK || !SqliteSchema(db_)) return false;
         ins_ = std::make_unique<Statement>(db_, "INSERT INTO t(k, rec) VALUES(?, ?)");
+        put_ = std::make_unique<Statement>(db_, "UPDATE t SET rec = ?1 WHERE k = ?2");
         upd_ = std::make_unique<Statement>(db_, "UPDATE t SET k = ?1, rec = ?2 WHERE k = ?3");
         del_ = std::make_unique<Statement>(db_, "DELETE FROM t WHERE k = ?");
-        return ins_->get() && upd_->get() && del_->get();
+        return ins_->get() && put_->get() && upd_->get() && del_->get();
     }
     ~SqliteSide() {
         ins_.reset();
+        put_.reset();
         upd_.reset();
         del_.reset();
         sqlite3_close(db_);
         unlink(path_.c_str());
     }
     bool Insert(int i) {
-        Fill(rec_, "record", i);
+        Fill(rec_, "record", i, KeyOf(i));
         ins_->Text(1, KeyOf(i));
         ins_->Blob(2, rec_);
         return Report(ins_->Done(db_));
     }
-    bool Change(int i) {
-        Fill(rec_, "changed", i);
+    bool Change(int i, bool rekey) {
+        Fill(rec_, rekey ? "rekeyed" : "rewritten", i, KeyOf(i, rekey));
+        if (!rekey) {
+            put_->Blob(1, rec_);
+            put_->Text(2, KeyOf(i));
+            return Report(put_->Done(db_));
+        }
         upd_->Text(1, KeyOf(i, true));
         upd_->Blob(2, rec_);
         upd_->Text(3, KeyOf(i));
@@ -300,7 +353,7 @@ private:
     size_t n_ = 0;
     std::string path_;
     sqlite3* db_ = nullptr;
-    std::unique_ptr<Statement> ins_, upd_, del_;
+    std::unique_ptr<Statement> ins_, put_, upd_, del_;
     std::vector<uint8_t> rec_ = std::vector<uint8_t>(RecLen, 0);
 };
 
@@ -340,9 +393,10 @@ Durable Summed(const Tally& t, const FlushCost& disk) {
     return d;
 }
 
-// Both sides run the phase in turns, the side that goes first alternating,
-// with a probe burst after each pair of turns.
-bool Interleaved(FlushProbe& probe, const std::vector<int>& order,
+// Both sides run the phase in turns, the side that goes first alternating
+// from turn to turn (engineFirst: in the first turn), with a probe burst
+// after each pair of turns.
+bool Interleaved(FlushProbe& probe, const std::vector<int>& order, bool engineFirst,
                  const std::function<bool(int)>& engine, const std::function<bool(int)>& sqlite,
                  Durable& e, Durable& s) {
     Tally te, ts;
@@ -350,9 +404,9 @@ bool Interleaved(FlushProbe& probe, const std::vector<int>& order,
     bool ok = true;
     for (size_t at = 0; ok && at < order.size(); at += Turn) {
         const size_t to = std::min(order.size(), at + Turn);
-        const bool engineFirst = (at / Turn) % 2 == 0;
+        const bool first = ((at / Turn) % 2 == 0) == engineFirst;
         for (int turn = 0; ok && turn < 2; ++turn) {
-            const bool isEngine = (turn == 0) == engineFirst;
+            const bool isEngine = (turn == 0) == first;
             ok = RunTurn(isEngine ? engine : sqlite, order, at, to, isEngine ? te : ts);
         }
         probe.Burst(ProbeRounds);
@@ -363,8 +417,9 @@ bool Interleaved(FlushProbe& probe, const std::vector<int>& order,
     return ok;
 }
 
+// The whole workload once, on new files.
 bool RunAll(const std::string& dir, const std::vector<int>& order, const std::vector<int>& probes,
-            Rates& e, Rates& s) {
+            bool engineFirst, Rates& e, Rates& s) {
     EngineSide engine;
     SqliteSide sqlite;
     FlushProbe probe;
@@ -374,39 +429,72 @@ bool RunAll(const std::string& dir, const std::vector<int>& order, const std::ve
     auto ins = [&](bool eng) {
         return [&, eng](int i) { return eng ? engine.Insert(i) : sqlite.Insert(i); };
     };
-    auto chg = [&](bool eng) {
-        return [&, eng](int i) { return eng ? engine.Change(i) : sqlite.Change(i); };
+    auto chg = [&](bool eng, bool rekey) {
+        return [&, eng, rekey](int i) {
+            return eng ? engine.Change(i, rekey) : sqlite.Change(i, rekey);
+        };
     };
     auto del = [&](bool eng) {
         return [&, eng](int i) { return eng ? engine.Delete(i) : sqlite.Delete(i); };
     };
-    bool ok = Interleaved(probe, order, ins(true), ins(false), e.insert, s.insert) &&
-              engine.Reads(probes, e) && sqlite.Reads(probes, s) &&
-              Interleaved(probe, order, chg(true), chg(false), e.change, s.change) &&
-              Interleaved(probe, order, del(true), del(false), e.erase, s.erase);
+    auto phase = [&](auto make, Durable& ed, Durable& sd) {
+        return Interleaved(probe, order, engineFirst, make(true), make(false), ed, sd);
+    };
+    auto reads = [&] {
+        return engineFirst ? engine.Reads(probes, e) && sqlite.Reads(probes, s)
+                           : sqlite.Reads(probes, s) && engine.Reads(probes, e);
+    };
+    bool ok = phase(ins, e.insert, s.insert) && reads() &&
+              phase([&](bool eng) { return chg(eng, false); }, e.rewrite, s.rewrite) &&
+              phase([&](bool eng) { return chg(eng, true); }, e.rekey, s.rekey) &&
+              phase(del, e.erase, s.erase);
     probe.Close();
     return ok;
 }
 
-void Row(const char* what, double a, double b) {
-    std::printf("%-8s %12.0f %12.0f %7.2f\n", what, a, b, b > 0 ? a / b : 0.0);
+// ---- Report ---------------------------------------------------------------
+
+struct Spread {
+    double min = 0, median = 0, max = 0;
+};
+
+Spread SpreadOf(std::vector<double> v) {
+    if (v.empty()) return {};
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    const double median = n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    return {v.front(), median, v.back()};
 }
 
-void DurableRow(const char* what, const Durable& e, const Durable& s) {
-    std::printf("%-8s %12.0f %12.0f %7.2f %6.2f (%.2f) %6.2f (%.2f)\n", what, e.rate, s.rate,
-                s.rate > 0 ? e.rate / s.rate : 0.0, e.Flushes(), e.folders, s.Flushes(), s.folders);
-}
+// One operation's figures: rates of the timed runs, and for a durable one the
+// flushes per operation of the counting run and the latency of the timed runs.
+struct Operation {
+    const char* name;
+    std::function<double(const Rates&)> rate;
+    const Durable* (*durable)(const Rates&);
+};
 
-// A durable rate against the rate its flushes alone would allow at the
-// disk's flush latency measured during the same phase.
-void Floor(const char* side, const char* what, const Durable& d) {
-    if (d.disk.mean <= 0 || d.Flushes() <= 0) return;
-    const double allowed = 1.0 / (d.Flushes() * d.disk.mean);
-    std::printf(
-        "%-6s %-6s %7.0f op/s of the %7.0f its %.2f flushes allow at %.3f ms (%.3f in place, "
-        "%.3f after a size change): %3.0f%%; %.3f ms per op in its flushes\n",
-        side, what, d.rate, allowed, d.Flushes(), d.disk.mean * 1e3, d.disk.inPlace * 1e3,
-        d.disk.resized * 1e3, 100.0 * d.rate / allowed, d.flushTime * 1e3);
+void Report(const Operation& op, const Rates& countedE, const Rates& countedS,
+            const std::vector<Rates>& e, const std::vector<Rates>& s) {
+    std::vector<double> er, sr, lat;
+    for (const Rates& r : e) er.push_back(op.rate(r));
+    for (const Rates& r : s) sr.push_back(op.rate(r));
+    const Spread a = SpreadOf(er), b = SpreadOf(sr);
+    std::printf("%-8s %8.0f %8.0f %8.0f  %8.0f %8.0f %8.0f  %6.2f", op.name, a.min, a.median, a.max,
+                b.min, b.median, b.max, b.median > 0 ? a.median / b.median : 0.0);
+    if (!op.durable) {
+        std::printf("\n");
+        return;
+    }
+    for (const Rates& r : e) lat.push_back(op.durable(r)->disk.mean);
+    const double latency = SpreadOf(lat).median;
+    const Durable& ce = *op.durable(countedE);
+    const Durable& cs = *op.durable(countedS);
+    auto floor = [&](const Durable& d) {
+        return d.Flushes() > 0 && latency > 0 ? 1.0 / (d.Flushes() * latency) : 0.0;
+    };
+    std::printf("  %5.2f (%.2f) %5.2f (%.2f)  %7.3f  %8.0f %8.0f\n", ce.Flushes(), ce.folders,
+                cs.Flushes(), cs.folders, latency * 1e3, floor(ce), floor(cs));
 }
 
 }  // namespace
@@ -414,6 +502,7 @@ void Floor(const char* side, const char* what, const Durable& d) {
 int main(int argc, char** argv) {
     const std::string dir = argc > 1 ? argv[1] : "bench-data";
     const int n = argc > 2 ? std::max(100, std::atoi(argv[2])) : 2000;
+    const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 5;
     mkdir(dir.c_str(), 0755);
 
     std::mt19937 rng(12345);
@@ -423,27 +512,38 @@ int main(int argc, char** argv) {
     std::vector<int> probes(200000);
     for (int& p : probes) p = int(rng() % unsigned(n));
 
-    Rates e, s;
-    const bool ok = RunAll(dir, order, probes, e, s);
-    std::printf("%d records of %d bytes, key of %d characters, in %s\n", n, RecLen, KeyLen,
-                dir.c_str());
-    std::printf("SQLite: locking_mode=EXCLUSIVE, journal_mode=DELETE, synchronous=FULL\n\n");
-    std::printf("%-8s %12s %12s %7s %13s %13s\n", "", "engine op/s", "sqlite op/s", "ratio",
-                "eng fl/op", "sql fl/op");
-    std::printf("%-8s %12s %12s %7s %13s %13s\n", "", "", "", "", "(folders)", "(folders)");
-    DurableRow("insert", e.insert, s.insert);
-    Row("lookup", e.lookup, s.lookup);
-    Row("scan", e.scan, s.scan);
-    Row("keyscan", e.keyScan, s.keyScan);
-    DurableRow("change", e.change, s.change);
-    DurableRow("delete", e.erase, s.erase);
-    std::printf("\n");
-    for (auto [what, ed, sd] :
-         {std::tuple{"insert", &e.insert, &s.insert}, std::tuple{"change", &e.change, &s.change},
-          std::tuple{"delete", &e.erase, &s.erase}}) {
-        Floor("engine", what, *ed);
-        Floor("sqlite", what, *sd);
-    }
+    // The counting run first, untimed; then the timed runs, counting off, the
+    // side going first alternating from run to run.
+    Rates countedE, countedS;
+    CountFlushes(true);
+    bool ok = RunAll(dir, order, probes, true, countedE, countedS);
+    CountFlushes(false);
+    std::vector<Rates> e(static_cast<size_t>(runs)), s(static_cast<size_t>(runs));
+    for (size_t r = 0; ok && r < e.size(); ++r)
+        ok = RunAll(dir, order, probes, r % 2 == 1, e[r], s[r]);
+
+    std::printf("%d records of %d bytes, key of %d characters, in %s; %d timed runs\n", n, RecLen,
+                KeyLen - 1, dir.c_str(), runs);
+    std::printf("SQLite: locking_mode=EXCLUSIVE, journal_mode=DELETE, synchronous=FULL\n");
+    std::printf("op/s of the timed runs; flushes per op (of folders) of the counting run;\n");
+    std::printf("latency: median of the timed runs' probes; floor = 1/(flushes x latency)\n\n");
+    std::printf("%-8s %26s  %26s  %6s  %12s %12s  %7s  %17s\n", "", "engine min/median/max",
+                "sqlite min/median/max", "ratio", "eng fl/op", "sql fl/op", "lat ms",
+                "floor eng/sql");
+    const Operation ops[] = {
+        {"insert", [](const Rates& r) { return r.insert.rate; },
+         [](const Rates& r) { return &r.insert; }},
+        {"lookup", [](const Rates& r) { return r.lookup; }, nullptr},
+        {"scan", [](const Rates& r) { return r.scan; }, nullptr},
+        {"keyscan", [](const Rates& r) { return r.keyScan; }, nullptr},
+        {"rewrite", [](const Rates& r) { return r.rewrite.rate; },
+         [](const Rates& r) { return &r.rewrite; }},
+        {"rekey", [](const Rates& r) { return r.rekey.rate; },
+         [](const Rates& r) { return &r.rekey; }},
+        {"delete", [](const Rates& r) { return r.erase.rate; },
+         [](const Rates& r) { return &r.erase; }},
+    };
+    for (const Operation& op : ops) Report(op, countedE, countedS, e, s);
     if (!ok) {
         std::fprintf(stderr, "bench: a run failed; its figures are not valid\n");
         return 1;
