@@ -3,8 +3,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <cstdint>
-#include <cstdio>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -50,10 +50,13 @@ int64_t ProcKbField(std::string_view text, std::string_view field) {
         if (line.size() <= field.size() || line.substr(0, field.size()) != field ||
             line[field.size()] != ':')
             continue;
-        long long kb = 0;
-        std::string rest(line.substr(field.size() + 1));
-        if (std::sscanf(rest.c_str(), "%lld", &kb) != 1) return -1;
-        return int64_t(kb) * 1024;
+        std::string_view rest = line.substr(field.size() + 1);
+        while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) rest.remove_prefix(1);
+        // /proc writes plain digits; from_chars reads them as such in any locale.
+        int64_t kb = 0;
+        const auto r = std::from_chars(rest.data(), rest.data() + rest.size(), kb);
+        if (r.ec != std::errc() || r.ptr == rest.data()) return -1;
+        return kb * 1024;
     }
     return -1;
 }
