@@ -51,7 +51,8 @@ int64_t ProcKbField(std::string_view text, std::string_view field) {
             line[field.size()] != ':')
             continue;
         std::string_view rest = line.substr(field.size() + 1);
-        while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) rest.remove_prefix(1);
+        while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t'))
+            rest.remove_prefix(1);
         // /proc writes plain digits; from_chars reads them as such in any locale.
         int64_t kb = 0;
         const auto r = std::from_chars(rest.data(), rest.data() + rest.size(), kb);

@@ -81,15 +81,6 @@ void CloseIfOpen(IsamFileBlockPtr& fb) {
     fb = nullptr;
 }
 
-RegisterFile DescFile(DescGeneration g) {
-    return g == DescGeneration::Newer ? RegisterFile::Rutb24 : RegisterFile::Rutbeskr;
-}
-
-IsamFileBlockPtr& DescHandle(DescGeneration g) {
-    CourseDataState& s = CourseData();
-    return g == DescGeneration::Newer ? s.Rutb24File : s.RutbFile;
-}
-
 void CloseDesc() {
     CourseDataState& s = CourseData();
     CloseIfOpen(s.RutbFile);
@@ -127,6 +118,20 @@ CourseDataState* Instance() {
 
 DescGeneration DescGenerationOf(uint8_t descSet) {
     return descSet == 1 ? DescGeneration::Newer : DescGeneration::Older;
+}
+
+DescGeneration DescInForce() {
+    const CourseDataState& s = CourseData();
+    return s.OpenDesc != DescGeneration::None ? s.OpenDesc : DescGenerationOf(s.Place.DescSet);
+}
+
+RegisterFile DescFile(DescGeneration g) {
+    return g == DescGeneration::Newer ? RegisterFile::Rutb24 : RegisterFile::Rutbeskr;
+}
+
+IsamFileBlockPtr& DescHandle(DescGeneration g) {
+    CourseDataState& s = CourseData();
+    return g == DescGeneration::Newer ? s.Rutb24File : s.RutbFile;
 }
 
 namespace {

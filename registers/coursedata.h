@@ -67,6 +67,13 @@ struct CourseDataState {
 };
 
 CourseDataState& CourseData();
+
+// The description generation a description lookup reads: the one open, or,
+// with none open, the one the selector names.
+DescGeneration DescInForce();
+// The file and the fileblock handle of a generation.
+RegisterFile DescFile(DescGeneration g);
+IsamFileBlockPtr& DescHandle(DescGeneration g);
 // A fresh state: working records cleared, every handle empty. Does not touch
 // the engine; tests stop it themselves.
 void ResetCourseData();

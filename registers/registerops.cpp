@@ -35,9 +35,7 @@ auto WithRegister(Register reg, Fn fn) {
         case Register::Desc:
             break;
     }
-    DescGeneration g =
-        s.OpenDesc != DescGeneration::None ? s.OpenDesc : DescGenerationOf(s.Place.DescSet);
-    if (g == DescGeneration::Newer) return fn(s.Rutb24File, s.Rutb24);
+    if (DescInForce() == DescGeneration::Newer) return fn(s.Rutb24File, s.Rutb24);
     return fn(s.RutbFile, s.Rutb);
 }
 
@@ -168,6 +166,10 @@ bool KeySelectRecord(IsamFileBlockPtr fb, FixtRtnTypes rtn, const IsamKeyStr& ke
     if (IsamSuccess()) return true;
     FileEnd = true;
     return false;
+}
+
+IsamFileBlockPtr RegisterFileBlock(Register reg) {
+    return WithRegister(reg, [](IsamFileBlockPtr fb, const auto&) { return fb; });
 }
 
 void FixtSelect(Register reg, FixtRtnTypes FixtRtn, std::string_view sStri, int32_t& Rc, bool& Exst,

@@ -33,6 +33,9 @@ enum FixtRtnTypes : int {
 // with RutbRec).
 enum class Register { Kontr, Track, Desc };
 
+// The fileblock reg stands for in the open data set.
+IsamFileBlockPtr RegisterFileBlock(Register reg);
+
 // Moves to the record the routine names and reads it into the working record,
 // repairing old 850 texts. Exst: a live record stands in the working record.
 // FileEnd: no record could be read. A record number whose record is deleted

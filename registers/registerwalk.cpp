@@ -19,25 +19,7 @@ RegisterFile FileOf(Register reg) {
         case Register::Desc:
             break;
     }
-    const CourseDataState& s = CourseData();
-    const DescGeneration g =
-        s.OpenDesc != DescGeneration::None ? s.OpenDesc : DescGenerationOf(s.Place.DescSet);
-    return g == DescGeneration::Newer ? RegisterFile::Rutb24 : RegisterFile::Rutbeskr;
-}
-
-IsamFileBlockPtr FileBlockOf(RegisterFile f) {
-    const CourseDataState& s = CourseData();
-    switch (f) {
-        case RegisterFile::Kontr:
-            return s.KontrFile;
-        case RegisterFile::Track:
-            return s.TrackFile;
-        case RegisterFile::Rutbeskr:
-            return s.RutbFile;
-        case RegisterFile::Rutb24:
-            break;
-    }
-    return s.Rutb24File;
+    return DescFile(DescInForce());
 }
 
 std::string EngineFault() {
@@ -47,7 +29,7 @@ std::string EngineFault() {
 class CheckedWalk {
 public:
     CheckedWalk(Register reg, const std::function<void(int32_t)>& visit)
-        : reg_(reg), file_(FileOf(reg)), fb_(FileBlockOf(file_)), visit_(visit) {}
+        : reg_(reg), file_(FileOf(reg)), fb_(RegisterFileBlock(reg)), visit_(visit) {}
 
     RegisterWalkOutcome Run() {
         const int32_t last = FileLen(fb_) - 1;
