@@ -33,9 +33,6 @@ public:
     // The system error number of the first failure; 0 when none.
     int Error() const { return error_; }
     const NativePath& Target() const { return target_; }
-    // Where the bytes go before Commit.
-    const NativePath& Temporary() const { return temporary_; }
-    void Retarget(NativePath target) { target_ = std::move(target); }
 
 private:
     void Fail(int error);

@@ -29,7 +29,3 @@ void PdfFileSink::Remove() {
     if (isOpen()) close();
     file_.Abandon();
 }
-
-QString FileErrorReason(int error) {
-    return QString::fromStdString(WriteFailureReason(error));
-}

@@ -9,7 +9,6 @@
 #include <QString>
 
 #include "foundation/replacingfile.h"
-#include "foundation/writefailure.h"
 
 class PdfFileSink : public QIODevice {
 public:
@@ -38,5 +37,3 @@ private:
     ReplacingFile file_;
 };
 
-// Why a file could not be written, in the program's words (UTF-8).
-QString FileErrorReason(int error);

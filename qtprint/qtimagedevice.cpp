@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "foundation/replacingfile.h"
-#include "qtprint/pdfsink.h"
+#include "foundation/writefailure.h"
 
 namespace {
 
@@ -115,7 +115,8 @@ bool ReplacePictureFile(const QByteArray& bytes, const QString& path, QString& e
     int err = 0;
     if (!ReplaceFileWith(NativePath::FromSystem(QFile::encodeName(path).toStdString()),
                          bytes.toStdString(), err)) {
-        error = QStringLiteral("Bilden kunde inte sparas (%1): %2").arg(FileErrorReason(err), path);
+        error = QStringLiteral("Bilden kunde inte sparas (%1): %2")
+                    .arg(QString::fromStdString(WriteFailureReason(err)), path);
         return false;
     }
     return true;

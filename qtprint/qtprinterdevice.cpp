@@ -14,6 +14,7 @@
 
 #include "foundation/codepage.h"
 #include "foundation/mymsg.h"
+#include "foundation/writefailure.h"
 
 namespace {
 
@@ -69,7 +70,8 @@ QtPdfCollector::~QtPdfCollector() {
 
 void QtPdfCollector::Failed(const QString& path, int error) {
     failed_ = true;
-    MyMsg() = Utf8ToCp1252(("PDF-filen kunde inte skrivas (" + FileErrorReason(error) +
+    MyMsg() = Utf8ToCp1252(("PDF-filen kunde inte skrivas (" +
+                            QString::fromStdString(WriteFailureReason(error)) +
                             "): " + QDir::toNativeSeparators(path))
                                .toStdString());
 }
