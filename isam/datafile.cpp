@@ -8,10 +8,6 @@
 
 namespace {
 
-int64_t SlotOffset(const IsamFileBlock* fb, int32_t ref) {
-    return int64_t(ref) * fb->Header.RecLen;
-}
-
 bool WriteHeader(IsamFileBlock* fb) {
     fb->Header.OpenMark = 0;
     return FileWrite(fb->Dat.get(), 0, &fb->Header, sizeof(DataFileHeader));
@@ -25,10 +21,37 @@ void UndoRecordOp(IsamFileBlock* fb, const DataFileHeader& before, int64_t repai
 }
 
 // Ends a record operation: header, data file durable, journal emptied. Inside
-// a change the flush and the emptying wait for its end.
+// a change the header, the flush and the emptying wait for its commit.
 bool FinishRecordOp(IsamFileBlock* fb, bool header = true) {
-    return (!header || WriteHeader(fb)) && (JournalInChange(fb) || FileFlush(fb->Dat.get())) &&
-           JournalEnd(fb);
+    if (JournalInChange(fb)) {
+        fb->Op.DataHeaderDeferred = fb->Op.DataHeaderDeferred || header;
+        return true;
+    }
+    return (!header || WriteHeader(fb)) && FileFlush(fb->Dat.get()) && JournalEnd(fb);
+}
+
+// Takes a record number: the free head, or one appended. link is the link to
+// restore when a free record is taken (-2 for an append). False, with the
+// header as before, when the free chain is damaged or cannot be read.
+bool TakeNumber(IsamFileBlock* fb, int32_t& number, int32_t& link) {
+    link = JournalNoLink;
+    if (fb->Header.FreeHead == -1) {
+        number = fb->Header.RecCount + 1;
+        fb->Header.RecCount = number;
+        return true;
+    }
+    number = fb->Header.FreeHead;
+    int32_t next = 0;
+    const bool inRange = number >= 1 && number <= fb->Header.RecCount;
+    if (inRange && !JournalRecordRead(fb, number, &next, 4)) return false;
+    if (!inRange || !(next == -1 || (next >= 1 && next <= fb->Header.RecCount))) {
+        IsamFail(IsamErrFreeChainDamaged);
+        return false;
+    }
+    fb->Header.FreeHead = next;
+    fb->Header.FreeCount -= 1;
+    link = next;
+    return true;
 }
 
 }  // namespace
@@ -38,49 +61,27 @@ void AddRec(IsamFileBlockPtr fb, int32_t& ref, const void* record) {
     ChangeCall call(fb);
     if (!IsamCheck(fb, IsamAccess::Write) || !JournalBegin(fb)) return;
     const DataFileHeader before = fb->Header;
-    int32_t number;
-    int32_t link = JournalNoLink;
-    if (fb->Header.FreeHead == -1) {
-        number = fb->Header.RecCount + 1;
-        fb->Header.RecCount = number;
-    } else {
-        number = fb->Header.FreeHead;
-        int32_t next = 0;
-        bool inRange = number >= 1 && number <= fb->Header.RecCount;
-        if (inRange && !FileRead(fb->Dat.get(), SlotOffset(fb, number), &next, 4)) {
-            JournalAbandon(fb);
-            return;
-        }
-        if (!inRange || !(next == -1 || (next >= 1 && next <= fb->Header.RecCount))) {
-            JournalAbandon(fb);
-            IsamFail(IsamErrFreeChainDamaged);
-            return;
-        }
-        fb->Header.FreeHead = next;
-        fb->Header.FreeCount -= 1;
-        link = next;
-    }
-    // Backup slots of the change lie beyond the records it may still append.
-    if (fb->Op.BackupNext != 0 && number >= fb->Op.BackupNext - int32_t(fb->Op.ImagedRecs.size())) {
-        fb->Header = before;
+    int32_t number = 0, link = JournalNoLink;
+    if (!TakeNumber(fb, number, link)) {
         JournalAbandon(fb);
-        IsamFail(IsamErrAddRecUndone);
+        return;
+    }
+    // A record freed earlier in the change holds its bytes from before the
+    // change only where the deletion's link did not go: they are saved whole.
+    const bool freedHere = link != JournalNoLink && fb->Op.FreedRecs.count(number);
+    if (freedHere && !JournalRecordImage(fb, number)) {
+        UndoRecordOp(fb, before, IsamErrAddRecUndone);
         return;
     }
     JournalNewRecord(fb, number);
     // A record appended inside a change overwrites nothing: its header waits
     // for the change's one flush of the journal instead of a flush of its own.
-    if (JournalInChange(fb) && link == JournalNoLink) {
+    bool journalled = true;
+    if (JournalInChange(fb) && link == JournalNoLink)
         JournalDataHeaderLater(fb, before);
-        if (!FileWrite(fb->Dat.get(), SlotOffset(fb, number), record, fb->Header.RecLen)) {
-            UndoRecordOp(fb, before, 10001);
-            return;
-        }
-        ref = number;
-        return;
-    }
-    if (!JournalDataHeader(fb, before, link) ||
-        !FileWrite(fb->Dat.get(), SlotOffset(fb, number), record, fb->Header.RecLen) ||
+    else
+        journalled = JournalDataHeader(fb, before, link);
+    if (!journalled || !JournalRecordWrite(fb, number, record, fb->Header.RecLen) ||
         !FinishRecordOp(fb)) {
         UndoRecordOp(fb, before, IsamErrAddRecUndone);
         return;
@@ -91,7 +92,7 @@ void AddRec(IsamFileBlockPtr fb, int32_t& ref, const void* record) {
 void GetRec(IsamFileBlockPtr fb, int32_t ref, void* record, bool /*lockflag*/) {
     IsamBegin();
     if (!IsamCheck(fb, IsamAccess::Read)) return;
-    FileRead(fb->Dat.get(), SlotOffset(fb, ref), record, fb->Header.RecLen);
+    JournalRecordRead(fb, ref, record, fb->Header.RecLen);
 }
 
 // Begins the journal of an operation on record ref, which must lie in
@@ -104,7 +105,7 @@ static bool BeginOnRecordInUse(IsamFileBlockPtr fb, int32_t ref) {
     }
     if (!JournalBegin(fb)) return false;
     int32_t status = 0;
-    if (!FileRead(fb->Dat.get(), SlotOffset(fb, ref), &status, 4)) {
+    if (!JournalRecordRead(fb, ref, &status, 4)) {
         JournalAbandon(fb);
         return false;
     }
@@ -118,8 +119,8 @@ static bool BeginOnRecordInUse(IsamFileBlockPtr fb, int32_t ref) {
 
 // Only a record in use is overwritten: a number beyond RecCount would grow
 // the file past its header, and a free record holds a link of the chain.
-// Its bytes before the call are saved first, so that a crash or a failed
-// write leaves the record whole as it was.
+// Its bytes before the call are journalled first, so that a crash or a
+// failed write leaves the record whole as it was.
 void PutRec(IsamFileBlockPtr fb, int32_t ref, const void* record, bool /*lockflag*/) {
     IsamBegin();
     ChangeCall call(fb);
@@ -130,8 +131,7 @@ void PutRec(IsamFileBlockPtr fb, int32_t ref, const void* record, bool /*lockfla
     }
     if (!BeginOnRecordInUse(fb, ref)) return;
     const DataFileHeader before = fb->Header;
-    if (!JournalRecordImage(fb, ref) ||
-        !FileWrite(fb->Dat.get(), SlotOffset(fb, ref), record, fb->Header.RecLen) ||
+    if (!JournalRecordImage(fb, ref) || !JournalRecordWrite(fb, ref, record, fb->Header.RecLen) ||
         !FinishRecordOp(fb, false)) {
         const int64_t cause = IsamError();
         fb->Header = before;
@@ -154,7 +154,7 @@ void DeleteRec(IsamFileBlockPtr fb, int32_t ref) {
     int32_t head = fb->Header.FreeHead;
     fb->Header.FreeHead = ref;
     fb->Header.FreeCount += 1;
-    if (!FileWrite(fb->Dat.get(), SlotOffset(fb, ref), &head, 4) || !FinishRecordOp(fb))
+    if (!JournalRecordWrite(fb, ref, &head, 4) || !FinishRecordOp(fb))
         UndoRecordOp(fb, before, IsamErrDeleteRecUndone);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // What the engine keeps in memory for an open fileblock. Internal to isam/.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -51,8 +52,13 @@ struct OpJournal {
     std::set<std::pair<int, int32_t>> Pages;     // (key, page) journalled
     std::set<std::pair<int, int32_t>> NewPages;  // allocated within the change
     std::set<int32_t> NewRecs;                   // records taken within the change: no image needed
-    std::set<int32_t> ImagedRecs;                // records whose image waits in a backup slot
-    int32_t BackupNext = 0;                      // the next backup slot, 0 before the first
+    std::set<int32_t> ImagedRecs;                // records whose image is in the journal
+    std::set<int32_t> FreedRecs;                 // records deleted within the change
+    // Writes into records that the file's header counts, made inside the
+    // change: each waits until the journal entry protecting its bytes is
+    // durable, and the next flush of the journal writes them all. A write
+    // starts at its record; a later one over the same record lands on it.
+    std::map<int32_t, std::vector<uint8_t>> DeferredRecs;
     // The data header in memory is newer than in the file and is written at
     // the commit, after the journal holding its before-image is durable.
     bool DataHeaderDeferred = false;

@@ -94,10 +94,22 @@
 //                                journal marked "S" is replayed up to its
 //                                last whole seal only: entries after it were
 //                                never flushed and may be torn
+//   "RECJ"        record r       record r (1..RecCount of the image) as it
+//                                was before the change follows in the next
+//                                ceil(RecLen / 8) data-header entries, 8
+//                                bytes in each one's Image 20..27; the
+//                                replay copies it back
 //   "RIMG"        slot b         the data slot b (beyond RecCount) holds the
 //                                record named by the image's FreeHead as it
 //                                was before the change; the replay copies it
-//                                back. Link is -2
+//                                back. Written by earlier versions only
+//
+// Every entry of a record image, the "RECJ" entry and the ones carrying its
+// bytes, holds the data header before the change in Image 0..19 with Link
+// -2, so that a reader that does not know them restores the right header
+// whichever image it lets stand. The image lies in the journal itself, so
+// that one flush of the journal makes it durable; the data file never grows
+// for it.
 #include <cstdint>
 
 #include "foundation/shortstr.h"
@@ -112,10 +124,13 @@ inline constexpr int16_t JournalHeaderTag = 1000;
 inline constexpr int16_t JournalStationTag = 2000;
 inline constexpr int32_t JournalNoLink = -2;
 // The marks of the engine's own data-header entries (little-endian "SEAL",
-// "RIMG").
+// "RECJ", "RIMG").
 inline constexpr int32_t JournalSealMark = 0x4C414553;
 inline constexpr uint8_t JournalSealedByte = 'S';
+inline constexpr int32_t JournalRecordInJournalMark = 0x4A434552;
 inline constexpr int32_t JournalRecordImageMark = 0x474D4952;
+// Record bytes carried by one entry of a "RECJ" image.
+inline constexpr int32_t JournalRecordBytesPerEntry = 8;
 
 #pragma pack(push, 1)
 struct DataFileHeader {

@@ -64,9 +64,34 @@ std::vector<uint8_t> SealedBatch(const IsamFileBlock* fb, int64_t at) {
     return batch;
 }
 
-// Backup slots lie beyond the records with room for this many records that
-// the change still appends.
-constexpr int32_t AppendsAfterImage = 4;
+// One operation appends at most one data slot, or one row for each page it
+// allocates: a split on every level of the tree and a new root. A replay
+// allows a header image made in the middle of a change this many calls'
+// appends beyond what the files hold (see WithinFiles).
+constexpr int64_t MaxRowsPerOperation = MaxHeight + 1;
+constexpr int64_t MaxCallsPerChange = 4;
+
+// Outside a change an image is made durable at once; inside one it waits for
+// the change's next flush of the journal.
+bool DurableNow(IsamFileBlock* fb) {
+    return JournalInChange(fb) || JournalSync(fb);
+}
+
+// A header image made in the middle of a change names the counts as they are
+// now. When the change has appended more than a replay allows beyond the
+// files' sizes, the appended slots and rows (written at once, as nothing
+// depends on them) are made durable first, so that the files a replay finds
+// hold what the image counts.
+bool CoverAppends(IsamFileBlock* fb) {
+    const OpJournal& op = fb->Op;
+    const int32_t countBefore = DataBefore(fb).RecCount;
+    if (fb->Header.RecCount - countBefore >= MaxCallsPerChange && !FileFlush(fb->Dat.get()))
+        return false;
+    const int64_t rows = int64_t(fb->Rows) - op.RowsBefore;
+    if (fb->Ix && rows >= MaxCallsPerChange * MaxRowsPerOperation && !FileFlush(fb->Ix.get()))
+        return false;
+    return true;
+}
 
 }  // namespace
 
@@ -108,12 +133,13 @@ bool JournalDataHeader(IsamFileBlock* fb, const DataFileHeader& before, int32_t 
         JournalHeaderEntry e = DataEntry(before, link);
         Append(fb, &e, sizeof e);
     } else if (link != JournalNoLink) {
+        if (!CoverAppends(fb)) return false;
         // The header naming the record being taken, then the first image, so
         // that it is also the last one.
         JournalHeaderEntry e[2] = {DataEntry(before, link), DataEntry(op.FirstData, JournalNoLink)};
         Append(fb, e, sizeof e);
     }
-    return JournalSync(fb);
+    return DurableNow(fb);
 }
 
 void JournalDataHeaderLater(IsamFileBlock* fb, const DataFileHeader& before) {
@@ -141,35 +167,56 @@ bool JournalDeleteRec(IsamFileBlock* fb, const DataFileHeader& before, int32_t r
                                    DataEntry(before, JournalNoLink)};
         Append(fb, e, sizeof e);
     } else {
+        if (!CoverAppends(fb)) return false;
         JournalHeaderEntry e[2] = {DataEntry(marker, 0), DataEntry(op.FirstData, JournalNoLink)};
         Append(fb, e, sizeof e);
     }
-    return JournalSync(fb);
+    op.FreedRecs.insert(ref);
+    return DurableNow(fb);
 }
 
+// The "RECJ" entry naming ref, then the record's bytes, 8 in each entry; all
+// of them hold the header before the change.
 bool JournalRecordImage(IsamFileBlock* fb, int32_t ref) {
     OpJournal& op = fb->Op;
     if (op.NewRecs.count(ref) || op.ImagedRecs.count(ref)) return true;
     const int32_t len = fb->Header.RecLen;
-    std::vector<uint8_t> old(size_t(len), 0);
-    if (!FileRead(fb->Dat.get(), int64_t(ref) * len, old.data(), len)) return false;
-    if (op.BackupNext == 0) op.BackupNext = fb->Header.RecCount + 1 + AppendsAfterImage;
-    const int32_t slot = op.BackupNext;
-    // The copy is durable before the entry that names it.
-    if (!FileWrite(fb->Dat.get(), int64_t(slot) * len, old.data(), len) ||
-        !FileFlush(fb->Dat.get()))
-        return false;
-    op.BackupNext = slot + 1;
+    const int32_t parts = (len + JournalRecordBytesPerEntry - 1) / JournalRecordBytesPerEntry;
+    std::vector<uint8_t> old(size_t(parts) * JournalRecordBytesPerEntry, 0);
+    if (!JournalRecordRead(fb, ref, old.data(), len)) return false;
     op.ImagedRecs.insert(ref);
-    DataFileHeader named = DataBefore(fb);
-    named.FreeHead = ref;
-    JournalHeaderEntry e = MarkedEntry(named, JournalRecordImageMark, slot);
-    Append(fb, &e, sizeof e);
-    return JournalSync(fb);
+    const DataFileHeader& before = DataBefore(fb);
+    std::vector<JournalHeaderEntry> e(size_t(parts) + 1);
+    e[0] = MarkedEntry(before, JournalRecordInJournalMark, ref);
+    for (int32_t i = 0; i < parts; ++i) {
+        e[size_t(i) + 1] = DataEntry(before, JournalNoLink);
+        std::memcpy(e[size_t(i) + 1].Image + 20, &old[size_t(i) * JournalRecordBytesPerEntry],
+                    JournalRecordBytesPerEntry);
+    }
+    Append(fb, e.data(), e.size() * sizeof(JournalHeaderEntry));
+    return DurableNow(fb);
 }
 
 void JournalNewRecord(IsamFileBlock* fb, int32_t ref) {
     fb->Op.NewRecs.insert(ref);
+}
+
+bool JournalRecordWrite(IsamFileBlock* fb, int32_t ref, const void* bytes, int32_t n) {
+    const int32_t len = fb->Header.RecLen;
+    if (!JournalInChange(fb) || ref > DataBefore(fb).RecCount)
+        return FileWrite(fb->Dat.get(), int64_t(ref) * len, bytes, n);
+    std::vector<uint8_t>& waiting = fb->Op.DeferredRecs[ref];
+    if (waiting.size() < size_t(n)) waiting.resize(size_t(n));
+    std::memcpy(waiting.data(), bytes, size_t(n));
+    return true;
+}
+
+bool JournalRecordRead(IsamFileBlock* fb, int32_t ref, void* bytes, int32_t n) {
+    if (!FileRead(fb->Dat.get(), int64_t(ref) * fb->Header.RecLen, bytes, n)) return false;
+    auto it = fb->Op.DeferredRecs.find(ref);
+    if (it != fb->Op.DeferredRecs.end())
+        std::memcpy(bytes, it->second.data(), std::min(it->second.size(), size_t(n)));
+    return true;
 }
 
 const KeyHeader* JournalFirstKeyImage(const IsamFileBlock* fb, int keynr) {
@@ -190,6 +237,7 @@ bool JournalKeyHeader(IsamFileBlock* fb, int keynr, int32_t link) {
 bool JournalKeyPop(IsamFileBlock* fb, int keynr, int32_t link) {
     const KeyHeader* first = JournalFirstKeyImage(fb, keynr);
     if (!first) return JournalKeyHeader(fb, keynr, link);
+    if (!CoverAppends(fb)) return false;
     // The header as it is now names the page being taken; the first image
     // follows so that it is also the last one.
     JournalHeaderEntry e[2] = {KeyEntry(keynr, fb->Key(keynr).Header, link),
@@ -241,9 +289,17 @@ bool JournalSync(IsamFileBlock* fb) {
         fb->JournalCopy.insert(fb->JournalCopy.end(), batch.begin(), batch.end());
         fb->JournalPending.clear();
     }
-    if (fb->JournalFlushed >= fb->JournalLen) return true;
-    if (!FileFlush(fb->Dia.get())) return false;
-    fb->JournalFlushed = fb->JournalLen;
+    if (fb->JournalFlushed < fb->JournalLen) {
+        if (!FileFlush(fb->Dia.get())) return false;
+        fb->JournalFlushed = fb->JournalLen;
+    }
+    // Every image made so far is durable: the records that waited for theirs
+    // may be written.
+    std::map<int32_t, std::vector<uint8_t>>& waiting = fb->Op.DeferredRecs;
+    for (auto it = waiting.begin(); it != waiting.end(); it = waiting.erase(it))
+        if (!FileWrite(fb->Dat.get(), int64_t(it->first) * fb->Header.RecLen, it->second.data(),
+                       int32_t(it->second.size())))
+            return false;
     return true;
 }
 
@@ -280,8 +336,7 @@ void Unreported(Step step) {
     s.WriteFailed = writeFailed;
 }
 
-// Empties the journal: the change is complete once that is durable. Backup
-// slots are cut afterwards; if that cut is lost, the next open makes it.
+// Empties the journal: the change is complete once that is durable.
 bool CutJournal(IsamFileBlock* fb) {
     if (fb->JournalLen != 1 || fb->JournalFlushed != 1) {
         if (!FileTruncate(fb->Dia.get(), 1) || !FileFlush(fb->Dia.get())) return false;
@@ -289,12 +344,7 @@ bool CutJournal(IsamFileBlock* fb) {
     fb->JournalLen = fb->JournalFlushed = 1;
     fb->JournalCopy.clear();
     fb->JournalPending.clear();
-    const bool backups = fb->Op.BackupNext != 0;
     fb->Op = OpJournal{};
-    if (backups)
-        Unreported([fb] {
-            FileTruncate(fb->Dat.get(), (int64_t(fb->Header.RecCount) + 1) * fb->Header.RecLen);
-        });
     return true;
 }
 
@@ -330,11 +380,34 @@ struct ParsedEntry {
     int32_t MarkValue;  // with a mark: the journal size, or the backup slot
     int32_t PageNr;     // page
     std::vector<uint8_t> PageBytes;  // page: ItemCount, LeftPage, entries
+    std::vector<uint8_t> Record;     // a record image in the journal: its bytes
 };
 
 bool Malformed() {
     IsamFail(IsamErrReplayFailed);
     return false;
+}
+
+// Reads the bytes of a "RECJ" image from the data-header entries that follow
+// it; false when they are torn, or with bad set when an entry there is not
+// one of them.
+bool RecordBytes(IsamFileBlock* fb, const std::vector<uint8_t>& j, size_t& pos, ParsedEntry& e,
+                 bool& bad) {
+    const int32_t len = fb->Header.RecLen;
+    const int32_t parts = (len + JournalRecordBytesPerEntry - 1) / JournalRecordBytesPerEntry;
+    if (j.size() - pos < size_t(parts) * sizeof(JournalHeaderEntry)) return false;  // torn
+    e.Record.resize(size_t(parts) * JournalRecordBytesPerEntry);
+    for (int32_t i = 0; i < parts; ++i) {
+        JournalHeaderEntry h;
+        std::memcpy(&h, &j[pos], sizeof h);
+        if (h.Tag != JournalHeaderTag || h.FileNr != 0 || h.Link != JournalNoLink)
+            return !(bad = true);
+        std::memcpy(&e.Record[size_t(i) * JournalRecordBytesPerEntry], h.Image + 20,
+                    JournalRecordBytesPerEntry);
+        pos += sizeof h;
+    }
+    e.Record.resize(size_t(len));
+    return true;
 }
 
 // Reads one entry of j at pos; false at the end of what can be read (the end,
@@ -362,6 +435,8 @@ bool ParseEntry(IsamFileBlock* fb, const std::vector<uint8_t>& j, size_t& pos, P
             std::memcpy(&e.MarkValue, h.Image + 24, 4);
         }
         pos += sizeof h;
+        if (e.FileNr == 0 && e.Mark == JournalRecordInJournalMark)
+            return RecordBytes(fb, j, pos, e, bad);
         return true;
     }
     if (j.size() - pos < sizeof(JournalPageHead)) return false;  // torn
@@ -414,8 +489,13 @@ bool ParseJournal(IsamFileBlock* fb, const std::vector<uint8_t>& j, bool sealedJ
     return true;
 }
 
+// A record image in a backup slot, as earlier versions made them.
 bool IsRecordImage(const ParsedEntry& e) {
     return e.IsHeader && e.FileNr == 0 && e.Mark == JournalRecordImageMark;
+}
+
+bool IsRecordInJournal(const ParsedEntry& e) {
+    return e.IsHeader && e.FileNr == 0 && e.Mark == JournalRecordInJournalMark;
 }
 
 // A journalled header must belong to this fileblock's layout.
@@ -430,12 +510,6 @@ bool HeaderFits(IsamFileBlock* fb, const ParsedEntry& e) {
     const KeyState& k = fb->Key(e.FileNr);
     return h.PageLen == k.Header.PageLen && EffectivePageSize(h) == k.PageSize;
 }
-
-// One operation appends at most one data slot, or one row for each page it
-// allocates: a split on every level of the tree and a new root. A change of
-// several calls appends a few more.
-constexpr int64_t MaxRowsPerOperation = MaxHeight + 1;
-constexpr int64_t MaxCallsPerChange = 4;
 
 // What an entry names must lie within the files as they can have been when
 // its change ran: their size now, plus what that change can have appended
@@ -458,6 +532,7 @@ bool WithinFiles(const IsamFileBlock* fb, const ParsedEntry& e, int64_t datSize,
         if (IsRecordImage(e))
             return head >= 1 && head <= h.RecCount && e.MarkValue > h.RecCount &&
                    (int64_t(e.MarkValue) + 1) * h.RecLen <= datSize;
+        if (IsRecordInJournal(e)) return e.MarkValue >= 1 && e.MarkValue <= h.RecCount;
         return e.Link == JournalNoLink || int64_t(head) * h.RecLen + 4 <= datLimit;
     }
     KeyHeader h;
@@ -532,6 +607,12 @@ bool ApplyEntries(IsamFileBlock* fb, const std::vector<ParsedEntry>& entries) {
         }
         if (IsRecordImage(e)) {
             if (!RestoreRecord(fb, e)) return false;
+            continue;
+        }
+        if (IsRecordInJournal(e)) {
+            if (!FileWrite(fb->Dat.get(), int64_t(e.MarkValue) * fb->Header.RecLen, e.Record.data(),
+                           int32_t(e.Record.size())))
+                return false;
             continue;
         }
         if (e.Link != JournalNoLink && !WriteLink(fb, e)) return false;

@@ -52,9 +52,13 @@ private:
     IsamFileBlock* fb_;
 };
 
+// The before-images below are made durable at once outside a change; inside
+// one they wait for its next flush of the journal, and so must every write
+// they protect (JournalRecordWrite).
+
 // The data header's before-image, with the link to restore (-2 none): the
 // first image of the change, or, for a later reuse of a free record, the
-// link and the first image again. Made durable at once.
+// link and the first image again.
 bool JournalDataHeader(IsamFileBlock* fb, const DataFileHeader& before, int32_t link);
 // Inside a change, for a record appended beyond the last one: the data
 // header's before-image waits for the change's next flush of the journal,
@@ -63,14 +67,20 @@ bool JournalDataHeader(IsamFileBlock* fb, const DataFileHeader& before, int32_t 
 // in the file, and a replay or the next open cuts it off.
 void JournalDataHeaderLater(IsamFileBlock* fb, const DataFileHeader& before);
 // The before-images for deleting record ref: besides the header, an entry
-// that puts the status word 0 back into record ref. Made durable at once.
+// that puts the status word 0 back into record ref.
 bool JournalDeleteRec(IsamFileBlock* fb, const DataFileHeader& before, int32_t ref);
 // Record ref is about to be overwritten: unless the change took it or saved
-// it already, its bytes go to a backup slot beyond the records and an entry
-// names them. Made durable at once.
+// it already, its bytes go into the journal.
 bool JournalRecordImage(IsamFileBlock* fb, int32_t ref);
 // Record ref was taken within the change: it needs no image.
 void JournalNewRecord(IsamFileBlock* fb, int32_t ref);
+// Writes n bytes at the start of record ref. Inside a change, a record that
+// the file's header counts is written only after the journal protecting it
+// is durable (at the change's next flush of the journal); a record appended
+// beyond that count is written at once, as nothing depends on it yet.
+bool JournalRecordWrite(IsamFileBlock* fb, int32_t ref, const void* bytes, int32_t n);
+// Reads n bytes at the start of record ref as the change has left them.
+bool JournalRecordRead(IsamFileBlock* fb, int32_t ref, void* bytes, int32_t n);
 
 // Key k's header before its first change in the change (link -2 none).
 bool JournalKeyHeader(IsamFileBlock* fb, int keynr, int32_t link = JournalNoLink);
@@ -84,7 +94,8 @@ void JournalNewPage(IsamFileBlock* fb, int keynr, int32_t page);
 // The first header image journalled for key k in this change, or null.
 const KeyHeader* JournalFirstKeyImage(const IsamFileBlock* fb, int keynr);
 
-// Makes the entries made since the last flush durable, in one sealed append.
+// Makes the entries made since the last flush durable, in one sealed append,
+// then writes the records that waited for them.
 bool JournalSync(IsamFileBlock* fb);
 // Makes the entries durable, then writes what waits in memory for them: the
 // dirty pages of fb, the changed key headers, and a deferred data header.

@@ -115,8 +115,8 @@ struct Change {
     const char* what;
     std::function<bool()> run;  // false when the change reported failure
     // The flushes it makes: the journal once, each file it wrote once, the
-    // emptied journal once; one more for a record's backup copy (an
-    // overwrite in place) or for a free record's link (a reuse).
+    // emptied journal once. A record's image before an overwrite in place
+    // lies in the journal, and a free record's link waits for its flush.
     int64_t flushes;
 };
 
@@ -129,7 +129,7 @@ const Change Changes[] = {
          int32_t n = 0;
          return AddRecSelect(Register::Kontr, true, n);
      },
-     5},
+     4},
     {"add a course (appending a record)",
      [] {
          TrackRec& t = CourseData().Track;
@@ -145,14 +145,14 @@ const Change Changes[] = {
          CourseData().Kontr.KodNr = "050";
          return n != 0 && PutRecSelect(Register::Kontr, n);
      },
-     5},
+     4},
     {"change a course, key kept",
      [] {
          const int32_t n = Find(Register::Track, "B");
          CourseData().Track.Rise = 75;
          return n != 0 && PutRecSelect(Register::Track, n);
      },
-     4},
+     3},
     {"delete a control",
      [] {
          int32_t n = 0;
@@ -166,7 +166,7 @@ const Change Changes[] = {
          CourseData().Rutb24.Ruta = 5;
          return n != 0 && AddRecSelect(Register::Desc, false, n);
      },
-     4},
+     3},
 };
 
 struct Outcome {
@@ -221,7 +221,11 @@ const char* OpName(MemFileSystem::Op op) {
 // The calls of a change share one flush of the journal, and the change pays
 // only the flushes its durability needs.
 TEST_P(RegisterChangeFaults, AChangeFlushesOnlyWhatItsDurabilityNeeds) {
-    EXPECT_EQ(DryRun().counts[int(MemFileSystem::Op::Flush)], change().flushes) << change().what;
+    const Outcome o = DryRun();
+    EXPECT_EQ(o.counts[int(MemFileSystem::Op::Flush)], change().flushes) << change().what;
+    // The one cut is the journal's, emptied to its one byte: no file grows
+    // for a record's image and is cut back after.
+    EXPECT_EQ(o.counts[int(MemFileSystem::Op::Truncate)], 1) << change().what;
 }
 
 TEST_P(RegisterChangeFaults, AFailedCallLeavesTheRegisterAsBefore) {
