@@ -16,23 +16,23 @@
 // memory and write what those images do not protect: a record appended
 // beyond the count of the data header in the file, and index rows beyond
 // the index file's rows (a replay, or the next open, cuts both off). Key
-// pages and headers stay in the page cache and the data header in memory.
-// What does overwrite protected bytes waits for the next flush of the
-// journal, which writes all images made so far in one sealed append: an
-// evicted dirty page, a deletion's link, a record overwritten in place, and
-// the commit. So a change that only adds, re-keys and deletes flushes four
-// times, each of which durability needs:
+// pages and headers stay in the page cache, the data header in memory, and
+// the writes into records the header counts (an overwrite in place, a
+// reused free record, a deletion's link) wait in memory too. The next flush
+// of the journal writes all images made so far in one sealed append and
+// then lets those writes through: an evicted dirty page, a page given back
+// to the free chain, and the commit. So a change of any number of calls
+// flushes four times at most, each of which durability needs:
 //   1. the journal, before anything it protects is overwritten;
-//   2. and 3. the data and the index file at the commit, before the journal
-//      is emptied: the replay must not undo a change whose writes are lost;
+//   2. and 3. the data and the index file at the commit (each only when the
+//      change wrote it), before the journal is emptied: the replay must not
+//      undo a change whose writes are lost;
 //   4. the emptied journal: until it is durable, a power loss still rolls
 //      the change back (whole, but no longer durable once Commit returned).
-// A record overwritten in place (PutRec) costs one flush more, of the data
-// file: the copy of its old bytes must be durable before the journal entry
-// that names it, and that entry before the overwrite. Calls that overwrite
-// protected bytes themselves (a deletion's link, a page given back to the
-// free chain) flush the journal before it; placing them after the calls
-// that only journal lets those images share the same flush.
+// A record's image before an overwrite lies in the journal itself, so it
+// costs no flush of its own. A page given back to the free chain flushes the
+// journal before its link is written; placing such calls after those that
+// only journal lets their images share that flush.
 #include "isam/efiler.h"
 
 class IsamChange {
