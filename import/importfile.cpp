@@ -13,6 +13,7 @@
 #include "foundation/oem.h"
 #include "foundation/stopwatch.h"
 #include "foundation/syserror.h"
+#include "import/importchange.h"
 #include "import/importfields.h"
 #include "import/importrecords.h"
 #include "import/iofimport.h"
@@ -62,7 +63,9 @@ bool SwitchDescTo(ImportContext& ctx, uint8_t descSet) {
     return false;
 }
 
-void StartSection(ImportContext& ctx, int kind, std::string_view line) {
+// A section that replaces or closes registers ends their changes first: the
+// rows before it stay one change of each register.
+void StartSection(ImportContext& ctx, ImportChanges& changes, int kind, std::string_view line) {
     ctx.Print("importerar \"" + std::string(KeywordOf(kind)) + "\"");
     if (!RegistersAvailable()) {
         ShowMyMsg(MsgNoDataSet);
@@ -73,19 +76,17 @@ void StartSection(ImportContext& ctx, int kind, std::string_view line) {
     int16_t n = 0;
     switch (kind) {
         case KindRutbeskr:
-            SwitchDescTo(ctx, 0);
-            break;
         case KindRutB24:
-            SwitchDescTo(ctx, 1);
+            if (changes.CommitDescriptions()) SwitchDescTo(ctx, kind == KindRutB24 ? 1 : 0);
             break;
         case KindBas:
-            CloseCourseRegisters();
+            if (changes.Commit()) CloseCourseRegisters();
             break;
         case KindResultat:
         case KindEmitresultat:
         case KindNamn:
         case KindModifieraNamn:
-            CloseCourseRegisters();
+            if (changes.Commit()) CloseCourseRegisters();
             StopForCompetition(ctx, kind);
             break;
         case KindKlasser:
@@ -104,6 +105,7 @@ void StartSection(ImportContext& ctx, int kind, std::string_view line) {
         default:
             break;
     }
+    changes.Reopen();
 }
 
 void ImportRecord(ImportContext& ctx, int kind, const std::vector<std::string>& lines) {
@@ -139,6 +141,7 @@ std::string ImportPath(std::string_view dir, std::string_view name) {
 
 ImportOutcome ImportLines(ImportFileReader& reader, ImportContext& ctx) {
     const uint8_t savedDescSet = CourseData().Place.DescSet;
+    ImportChanges changes(ctx);
     int kind = KindNone;
     std::vector<std::string> record;
     record.reserve(MaxRecordLines);
@@ -160,7 +163,7 @@ ImportOutcome ImportLines(ImportFileReader& reader, ImportContext& ctx) {
                 UnknownKeyword(ctx, reader.Rows());
                 break;
             }
-            StartSection(ctx, k, line);
+            StartSection(ctx, changes, k, line);
             if (k != kind) record.clear();
             kind = k;
             continue;
@@ -178,6 +181,8 @@ ImportOutcome ImportLines(ImportFileReader& reader, ImportContext& ctx) {
         ctx.Report(ReportKind::RegisterFault, SysErrorText(reader.Error()));
         ctx.Stop = true;
     }
+    // Cancelled or stopped, what was imported so far stays.
+    changes.Commit();
     if (CourseData().Place.DescSet != savedDescSet) {
         CourseData().Place.DescSet = savedDescSet;
         SwitchDescGeneration();

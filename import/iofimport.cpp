@@ -8,6 +8,7 @@
 #include "foundation/codepage.h"
 #include "foundation/counter.h"
 #include "import/coursekeys.h"
+#include "import/importchange.h"
 #include "import/importevent.h"
 #include "import/importfields.h"
 #include "import/iofcoursedata.h"
@@ -178,6 +179,8 @@ void PrintLeftOut(ImportContext& ctx, const IofLeftOut& l) {
 
 // Makes the plan's changes; false when the file ended early.
 ImportOutcome Apply(ImportContext& ctx, const Plan& plan) {
+    // The file is one change of each register (import/importchange.h).
+    ImportChanges changes(ctx);
     for (const PlannedControl& c : plan.NewControls) {
         if (!StorePlannedControl(ctx, c)) return ImportOutcome::Stopped;
         if (CounterCancelled()) return ImportOutcome::Cancelled;
@@ -186,7 +189,7 @@ ImportOutcome Apply(ImportContext& ctx, const Plan& plan) {
         if (!StorePlannedCourse(ctx, p)) return ImportOutcome::Stopped;
         if (CounterCancelled()) return ImportOutcome::Cancelled;
     }
-    return ImportOutcome::Completed;
+    return changes.Commit() ? ImportOutcome::Completed : ImportOutcome::Stopped;
 }
 
 ImportOutcome PlanAndApply(ImportContext& ctx, ImportFileResult& result, const std::string& path,

@@ -4,6 +4,7 @@
 #include "foundation/counter.h"
 #include "foundation/nativepath.h"
 #include "import/coursekeys.h"
+#include "import/importchange.h"
 #include "import/importevent.h"
 #include "import/importfields.h"
 #include "import/plannedcontrol.h"
@@ -61,6 +62,8 @@ void PrintCounts(ImportContext& ctx, const PpenLeftOut& l, const PpenPlan& plan,
 }
 
 ImportOutcome Apply(ImportContext& ctx, const PpenPlan& plan) {
+    // The file is one change of each register (import/importchange.h).
+    ImportChanges changes(ctx);
     for (const PpenPlannedControl& c : plan.Controls) {
         if (!StorePlannedControl(ctx, c)) return ImportOutcome::Stopped;
         if (CounterCancelled()) return ImportOutcome::Cancelled;
@@ -69,7 +72,7 @@ ImportOutcome Apply(ImportContext& ctx, const PpenPlan& plan) {
         if (!StorePlannedCourse(ctx, c)) return ImportOutcome::Stopped;
         if (CounterCancelled()) return ImportOutcome::Cancelled;
     }
-    return ImportOutcome::Completed;
+    return changes.Commit() ? ImportOutcome::Completed : ImportOutcome::Stopped;
 }
 
 ImportOutcome PlanAndApply(ImportContext& ctx, ImportFileResult& result, const std::string& name,

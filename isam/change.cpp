@@ -51,6 +51,10 @@ void IsamChange::Undo() {
     fb_->ChangeFailed = false;
 }
 
+bool IsamChange::Changed() const {
+    return open_ && StillOpen(fb_) && (JournalTouched(fb_) || fb_->ChangeFailed);
+}
+
 bool IsamChange::Commit() {
     IsamBegin();
     if (!open_) return IsamCheck(fb_, IsamAccess::Write);

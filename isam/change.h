@@ -48,6 +48,8 @@ public:
     // engine call does: false when a call inside failed or when the change
     // could not be made durable; either way nothing of it stands.
     bool Commit();
+    // Whether a call inside has changed the fileblock so far, or failed.
+    bool Changed() const;
 
 private:
     void Undo();

@@ -254,6 +254,7 @@ TEST_F(CliFailures, AFullDiskNamesTheSpaceAndTheFileAndKeepsTheRegistersSound) {
         r = RunBanvima("verify " + Quoted(small / reg));
         EXPECT_EQ(r.status, 0) << reg << ": " << r.out;
     }
-    // What was written before the disk filled is there, the first code among it.
-    EXPECT_NE(List(small).out.find("40\t"), std::string::npos);
+    // The file is one change of the register: none of its controls stays,
+    // not even those written before the disk filled.
+    EXPECT_EQ(List(small).out.find("40\t"), std::string::npos) << List(small).out;
 }
