@@ -41,6 +41,7 @@
 
 #include "bench/flushcount.h"
 #include "bench/flushprobe.h"
+#include "bench/spread.h"
 #include "isam/change.h"
 #include "isam/efiler.h"
 
@@ -50,6 +51,8 @@ using bench::Clock;
 using bench::FlushCost;
 using bench::FlushProbe;
 using bench::Seconds;
+using bench::Spread;
+using bench::SpreadOf;
 
 // Operations of one side in a turn, and the probe's rounds after each pair
 // of turns.
@@ -453,18 +456,6 @@ bool RunAll(const std::string& dir, const std::vector<int>& order, const std::ve
 }
 
 // ---- Report ---------------------------------------------------------------
-
-struct Spread {
-    double min = 0, median = 0, max = 0;
-};
-
-Spread SpreadOf(std::vector<double> v) {
-    if (v.empty()) return {};
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    const double median = n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-    return {v.front(), median, v.back()};
-}
 
 // One operation's figures: rates of the timed runs, and for a durable one the
 // flushes per operation of the counting run and the latency of the timed runs.
