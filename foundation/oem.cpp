@@ -37,9 +37,12 @@ uint8_t OemToAnsiChar(uint8_t oem) {
 
 bool HasOemLetter(std::string_view s, int count) {
     if (count > 12) count = 12;
-    for (char ch : s)
+    for (char ch : s) {
+        // Most lines of an import are ASCII: a byte below 0x80 is no letter.
+        if (uint8_t(ch) < 0x80) continue;
         for (int i = 0; i < count; ++i)
             if (uint8_t(ch) == kOemLetters[i]) return true;
+    }
     return false;
 }
 
