@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "foundation/regularfile.h"
@@ -95,12 +96,39 @@ void ImportFileReader::Unget(int ch) {
     back_ = ch;
 }
 
+namespace {
+
+// The length of the run of bytes at the start of s that end no line and no
+// file.
+size_t RunLength(std::string_view s) {
+    size_t n = 0;
+    while (n < s.size() && s[n] != '\n' && s[n] != '\r' && s[n] != char(CtrlZ)) ++n;
+    return n;
+}
+
+}  // namespace
+
+// Takes the bytes up to the next line end (or end of file) held in memory in
+// one piece rather than byte by byte; what is left is read by Next.
+void ImportFileReader::TakeRun(std::string& line) {
+    std::string_view& rest = file_ ? held_ : bytes_;
+    const size_t from = file_ ? 0 : pos_;
+    const size_t n = RunLength(rest.substr(std::min(from, rest.size())));
+    const size_t room = ImportLineLimit - std::min(line.size(), ImportLineLimit);
+    line.append(rest.substr(from, std::min(n, room)));
+    if (file_)
+        held_.remove_prefix(n);
+    else
+        pos_ += n;
+}
+
 bool ImportFileReader::ReadLine(std::string& line) {
     line.clear();
     int ch = Next();
     if (ch < 0) return false;
     while (ch >= 0 && ch != '\n' && ch != '\r') {
         if (line.size() < ImportLineLimit) line.push_back(char(ch));
+        TakeRun(line);
         ch = Next();
     }
     if (ch == '\r') {

@@ -43,6 +43,9 @@ private:
     void Unget(int ch);
     bool Fill();
 
+    // Appends the run of bytes held that ends no line, within the limit.
+    void TakeRun(std::string& line);
+
     std::FILE* file_ = nullptr;
     std::string_view bytes_;
     size_t pos_ = 0;
