@@ -1,5 +1,7 @@
 #include "ui/registers/descimage.h"
 
+#include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "printing/sheetgeometry.h"
@@ -20,8 +22,13 @@ QImage DotImage(const Rutb24Rec& r) {
 }
 
 QPixmap BoxPixmap(const Rutb24Rec& r, int side) {
-    return QPixmap::fromImage(
+    QPixmap pm = QPixmap::fromImage(
         DotImage(r).scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    // A light edge shows where the box is when the picture leaves it empty.
+    QPainter p(&pm);
+    p.setPen(QColor(200, 200, 200));
+    p.drawRect(0, 0, side - 1, side - 1);
+    return pm;
 }
 
 int SheetBoxSide(double dpi) {

@@ -10,7 +10,7 @@
 // One pixel per dot.
 QImage DotImage(const Rutb24Rec& r);
 // The picture as a square box of side pixels, as the sheet shows it (its
-// dots are wider than high).
+// dots are wider than high), inside a light edge.
 QPixmap BoxPixmap(const Rutb24Rec& r, int side);
 // The side of a box on a screen of dpi dots per inch as it is printed at the
 // setting's sheet scale on a 600 dpi page.
