@@ -18,8 +18,10 @@ int Darkness(uint32_t rgb) {
 // The mean darkness of the pixels whose middles lie in [u0, u1) x [v0, v1);
 // the pixel under the region's middle when none does.
 int RegionDarkness(const Picture& p, double u0, double u1, double v0, double v1) {
-    const int x0 = std::max(0, int(std::ceil(u0 - 0.5))), x1 = std::min(p.Width, int(std::ceil(u1 - 0.5)));
-    const int y0 = std::max(0, int(std::ceil(v0 - 0.5))), y1 = std::min(p.Height, int(std::ceil(v1 - 0.5)));
+    const int x0 = std::max(0, int(std::ceil(u0 - 0.5))),
+              x1 = std::min(p.Width, int(std::ceil(u1 - 0.5)));
+    const int y0 = std::max(0, int(std::ceil(v0 - 0.5))),
+              y1 = std::min(p.Height, int(std::ceil(v1 - 0.5)));
     if (x0 >= x1 || y0 >= y1) {
         const int x = std::clamp(int((u0 + u1) / 2), 0, p.Width - 1);
         const int y = std::clamp(int((v0 + v1) / 2), 0, p.Height - 1);

@@ -40,6 +40,5 @@ void BildFromDarkness(Rutb24Rec& r, const std::vector<uint8_t>& darkness, int th
     if (darkness.size() != size_t(BildWidth) * BildHeight) return;
     for (int y = 0; y < BildHeight; ++y)
         for (int x = 0; x < BildWidth; ++x)
-            if (darkness[size_t(y) * BildWidth + size_t(x)] >= threshold)
-                SetBildDot(r, x, y, true);
+            if (darkness[size_t(y) * BildWidth + size_t(x)] >= threshold) SetBildDot(r, x, y, true);
 }

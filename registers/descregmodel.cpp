@@ -12,8 +12,8 @@ namespace {
 
 template <class Rec>
 std::string LineOf(const Rec& r) {
-    std::string line = PadText(r.Sokord.View(), '.', 11) + " [" + NumText(r.Ruta, 3) + "] " +
-                       r.Text.Str();
+    std::string line =
+        PadText(r.Sokord.View(), '.', 11) + " [" + NumText(r.Ruta, 3) + "] " + r.Text.Str();
     if (FrameWordsOf(r.Sokord.View())) line += std::string(" ") + FrameWordMark;
     return line;
 }

@@ -13,8 +13,8 @@ std::string FrameDeleteQuestion(std::string_view word, bool (*found)(std::string
     if (!f) return {};
     const bool isFirst = word == f->First;
     const std::string other = isFirst ? f->Second : f->First;
-    std::string text = Cp("Blanketten ritar ") + Cp(f->Use) + Cp(" med \"") + std::string(word) +
-                       "\". ";
+    std::string text =
+        Cp("Blanketten ritar ") + Cp(f->Use) + Cp(" med \"") + std::string(word) + "\". ";
     if (!isFirst && found(f->First))
         text += Cp("Den tar \"") + other + Cp("\" först, så blanketten förlorar inget.");
     else if (isFirst && found(other))

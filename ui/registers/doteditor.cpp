@@ -43,7 +43,8 @@ void TDotEditor::paintEvent(QPaintEvent*) {
         p.drawLine(x * dotW_, 0, x * dotW_, BildHeight * dotH_);
     }
     for (int y = 0; y <= BildHeight; ++y) {
-        p.setPen(y % 24 == 0 ? QColor(90, 90, 200) : (y % 8 == 0 ? QColor(150, 150, 200) : QColor(225, 225, 225)));
+        p.setPen(y % 24 == 0 ? QColor(90, 90, 200)
+                             : (y % 8 == 0 ? QColor(150, 150, 200) : QColor(225, 225, 225)));
         p.drawLine(0, y * dotH_, BildWidth * dotW_, y * dotH_);
     }
 }

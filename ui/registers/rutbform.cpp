@@ -1,7 +1,5 @@
 #include "ui/registers/rutbform.h"
 
-#include <cstring>
-
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -13,6 +11,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QVBoxLayout>
+#include <cstring>
 
 #include "app/programinit.h"
 #include "app/windowscale.h"
@@ -61,7 +60,8 @@ TRutbForm::TRutbForm(bool add, int32_t ownRec, QWidget* parent)
     for (int k = 1; k <= KontrBoxes; ++k)
         cbRuta->addItem(QString("%1 (%2)").arg(QChar(BoxNames[k - 1])).arg(k), k);
     // A box number the import left outside 1..8 is kept as it is.
-    if (cbRuta->findData(int(shown_.Ruta)) < 0) cbRuta->addItem(QString::number(shown_.Ruta), int(shown_.Ruta));
+    if (cbRuta->findData(int(shown_.Ruta)) < 0)
+        cbRuta->addItem(QString::number(shown_.Ruta), int(shown_.Ruta));
     cbRuta->setCurrentIndex(cbRuta->findData(int(shown_.Ruta)));
 
     dotEditor = new TDotEditor(S(6), this);
@@ -75,7 +75,8 @@ TRutbForm::TRutbForm(bool add, int32_t ownRec, QWidget* parent)
     rightButton = Tool("rightButton", "→", "flytta bilden en punkt åt höger");
     upButton = Tool("upButton", "↑", "flytta bilden en punkt uppåt");
     downButton = Tool("downButton", "↓", "flytta bilden en punkt nedåt");
-    importButton = Tool("importButton", "&Hämta bild...", "ta bilden från en PNG-, JPEG- eller SVG-fil");
+    importButton =
+        Tool("importButton", "&Hämta bild...", "ta bilden från en PNG-, JPEG- eller SVG-fil");
     connect(clearButton, &QPushButton::clicked, this, [this] { Edit(ClearBild); });
     connect(invertButton, &QPushButton::clicked, this, [this] { Edit(InvertBild); });
     connect(leftButton, &QPushButton::clicked, this,
@@ -157,7 +158,8 @@ void TRutbForm::ShowSheetPicture() {
 void TRutbForm::ImportClick() {
     const QString path = QFileDialog::getOpenFileName(
         this, QString::fromUtf8("Hämta bild"), QString(),
-        QString::fromUtf8("Bilder (*.png *.jpg *.jpeg *.svg *.PNG *.JPG *.JPEG *.SVG);;Alla filer (*)"));
+        QString::fromUtf8(
+            "Bilder (*.png *.jpg *.jpeg *.svg *.PNG *.JPG *.JPEG *.SVG);;Alla filer (*)"));
     if (!path.isEmpty()) ImportPicture(path);
 }
 

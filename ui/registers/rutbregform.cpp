@@ -21,7 +21,8 @@ TRutbRegForm::TRutbRegForm(QWidget* parent) : TERegFormDlg(model_, "rutbeskrivni
     edSearch = new QLineEdit(this);
     edSearch->setObjectName("edSearch");
     edSearch->setPlaceholderText(QString::fromUtf8("sök bland sökord och texter"));
-    edSearch->setToolTip(QString::fromUtf8("visar de rutbeskrivningar vars sökord eller text innehåller det du skriver"));
+    edSearch->setToolTip(QString::fromUtf8(
+        "visar de rutbeskrivningar vars sökord eller text innehåller det du skriver"));
     edSearch->setClearButtonEnabled(true);
     AddAboveList(edSearch);
     connect(edSearch, &QLineEdit::textChanged, this, &TRutbRegForm::Filter);
@@ -56,7 +57,8 @@ void TRutbRegForm::DecorateItem(QListWidgetItem* item, int ix) {
         if (!exst) return;
     }
     item->setIcon(BoxPixmap(it->second, ERegListBox->iconSize().height()));
-    if (!edSearch->text().isEmpty()) item->setHidden(!SymbolMatches(it->second, ToCp(edSearch->text())));
+    if (!edSearch->text().isEmpty())
+        item->setHidden(!SymbolMatches(it->second, ToCp(edSearch->text())));
 }
 
 void TRutbRegForm::Filter() {
@@ -64,8 +66,9 @@ void TRutbRegForm::Filter() {
     for (int i = 0; i < ERegListBox->count() && i < model_.List.Count(); ++i) {
         auto it = shown_.find(model_.List.At(i).Rec);
         QListWidgetItem* item = ERegListBox->item(i);
-        const bool hide = it != shown_.end() ? !SymbolMatches(it->second, typed)
-                                             : !item->text().contains(edSearch->text(), Qt::CaseInsensitive);
+        const bool hide = it != shown_.end()
+                              ? !SymbolMatches(it->second, typed)
+                              : !item->text().contains(edSearch->text(), Qt::CaseInsensitive);
         item->setHidden(hide);
         if (hide) item->setSelected(false);
     }

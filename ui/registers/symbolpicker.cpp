@@ -31,7 +31,8 @@ TSymbolPicker::TSymbolPicker(const SymbolChoice& symbols, int column, const QStr
     edFilter = new QLineEdit(typed, this);
     edFilter->setObjectName("edFilter");
     edFilter->setPlaceholderText(QString::fromUtf8("skriv en del av ett sökord eller en text"));
-    edFilter->setToolTip(QString::fromUtf8("visar symbolerna vars sökord eller text innehåller det du skriver"));
+    edFilter->setToolTip(
+        QString::fromUtf8("visar symbolerna vars sökord eller text innehåller det du skriver"));
     edFilter->installEventFilter(this);
     symbolGrid = new QListWidget(this);
     symbolGrid->setObjectName("symbolGrid");
