@@ -90,16 +90,7 @@ TKontrForm::TKontrForm(bool add, int32_t ownRec, QWidget* parent)
     symbolButton->setAutoDefault(false);
     symbolButton->setEnabled(!symbols_.Entries().empty());
     connect(symbolButton, &QPushButton::clicked, this, &TKontrForm::PickSymbol);
-    okButton = new QPushButton("&OK", this);
-    okButton->setObjectName("okButton");
-    okButton->setDefault(true);
-    cancelButton = new QPushButton("&Avbryt", this);
-    cancelButton->setObjectName("cancelButton");
-    StatusBar1 = new QStatusBar(this);
-    StatusBar1->setObjectName("StatusBar1");
-    StatusBar1->setSizeGripEnabled(false);
-    connect(okButton, &QPushButton::clicked, this, &TKontrForm::accept);
-    connect(cancelButton, &QPushButton::clicked, this, &TKontrForm::reject);
+    MakeEditDialogParts(this, okButton, cancelButton, StatusBar1);
 
     auto* form = new QFormLayout;
     form->addRow(QString::fromUtf8("Kontrollkod"), edKodNr);

@@ -90,16 +90,7 @@ TRutbForm::TRutbForm(bool add, int32_t ownRec, QWidget* parent)
     connect(importButton, &QPushButton::clicked, this, &TRutbForm::ImportClick);
     connect(dotEditor, &TDotEditor::changed, this, &TRutbForm::ShowSheetPicture);
 
-    okButton = new QPushButton("&OK", this);
-    okButton->setObjectName("okButton");
-    okButton->setDefault(true);
-    cancelButton = new QPushButton("&Avbryt", this);
-    cancelButton->setObjectName("cancelButton");
-    StatusBar1 = new QStatusBar(this);
-    StatusBar1->setObjectName("StatusBar1");
-    StatusBar1->setSizeGripEnabled(false);
-    connect(okButton, &QPushButton::clicked, this, &TRutbForm::accept);
-    connect(cancelButton, &QPushButton::clicked, this, &TRutbForm::reject);
+    MakeEditDialogParts(this, okButton, cancelButton, StatusBar1);
 
     auto* form = new QFormLayout;
     form->addRow(QString::fromUtf8("&Sökord"), edSokord);
