@@ -23,10 +23,14 @@ bool IsJpegName(std::string_view name) {
 }
 
 bool LoadPictureFile(std::string_view name, Picture& out) {
+    return LoadPicturePath(NativePathOf(name), out);
+}
+
+bool LoadPicturePath(const NativePath& path, Picture& out) {
     out = Picture{};
-    const NativePath path = NativePathOf(name);
     bool ok = false;
-    if (IsJpegName(name)) {
+    // The extension is ASCII in either coding of the name.
+    if (IsJpegName(path.Bytes())) {
         ok = ReadJpegFile(path, out);
     } else if (PictureReaderPort* reader = GetPictureReaderPort()) {
         ok = reader->ReadPicture(path, out);

@@ -55,7 +55,8 @@ void ClearFrameTemplates(FrameTemplates& t) {
 
 void LoadFrameTemplates(FrameTemplates& t) {
     ClearFrameTemplates(t);
-    t.VU = LoadTemplate("_VU", "XVU");
-    t.U = LoadTemplate("_U", "XU");
-    t.V = LoadTemplate("_V", "XV");
+    for (const FrameWords& f : SheetFrameWords) {
+        Rutb24Rec& r = f.Frame == SheetFrame::VU ? t.VU : (f.Frame == SheetFrame::U ? t.U : t.V);
+        r = LoadTemplate(f.First, f.Second);
+    }
 }

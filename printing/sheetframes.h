@@ -8,9 +8,8 @@
 //                      code begins with M or T; first band only: the closing row
 //   V   "_V"  / "XV"   left edge: the closing line after box H
 //   Blank              nothing
+#include "registers/framewords.h"
 #include "registers/records.h"
-
-enum class SheetFrame { VU, U, V, Blank };
 
 struct FrameTemplates {
     Rutb24Rec VU, U, V, Blank;

@@ -1,5 +1,6 @@
 #include "registers/courseforms.h"
 
+#include <cstring>
 #include <utility>
 
 #include "foundation/codepage.h"
@@ -127,6 +128,22 @@ FormVerdict BanFormOk(const BanFormInput& in, int32_t ownRec) {
     return Accepted();
 }
 
+FormVerdict DescFormOk(const DescFormInput& in, int32_t ownRec) {
+    Rutb24Rec& r = CourseData().Rutb24;
+    const DescFormInput shown = DescFormShow(r);
+    if (ownRec == 0 || in.Sokord != shown.Sokord) {
+        const std::string word = Cut(UpperText(in.Sokord), SokordLength);
+        if (word.empty()) return Refusal(Cp(SokordEmptyText));
+        if (TakenByOther(CourseData().Rutb24File, word, ownRec))
+            return Refusal(Filled(SokordExistsText, word));
+        r.Sokord = word;
+    }
+    if (in.Text != shown.Text) r.Text = Cut(in.Text, DescTextLength);
+    r.Ruta = in.Ruta;
+    std::memcpy(r.Bild, in.Picture.Bild, sizeof r.Bild);
+    return Accepted();
+}
+
 KontrFormInput KontrFormShow(const KontrRec& r) {
     KontrFormInput in;
     in.KodNr = r.KodNr.Str();
@@ -140,6 +157,15 @@ BanFormInput BanFormShow(const TrackRec& r) {
     in.BanSize = std::to_string(r.BanSize[0]);
     const int antal = r.Antal < 0 ? 0 : (r.Antal > MaxCourseControls ? MaxCourseControls : r.Antal);
     for (int k = 0; k < antal; ++k) in.Codes[size_t(k)] = r.KodNr[k].Str();
+    return in;
+}
+
+DescFormInput DescFormShow(const Rutb24Rec& r) {
+    DescFormInput in;
+    in.Sokord = r.Sokord.Str();
+    in.Text = r.Text.Str();
+    in.Ruta = r.Ruta;
+    in.Picture = r;
     return in;
 }
 

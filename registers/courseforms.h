@@ -22,6 +22,8 @@
 
 inline constexpr int KontrBoxLength = 10;
 inline constexpr int BanaLength = 12;
+inline constexpr int SokordLength = 10;
+inline constexpr int DescTextLength = 48;
 inline constexpr int32_t BanSizeMax = 99999;
 
 // Texts of the dialogs' status bars (UTF-8; %s: the code, designation or text).
@@ -31,6 +33,9 @@ inline constexpr const char* BanaExistsText =
     "Banan finns redan registrerad. \"%s\" Måste vara unik.";
 inline constexpr const char* KontrMissingText =
     "Kontrollen finns inte registrerad. \"%s\" Registrera kontrollen först.";
+inline constexpr const char* SokordExistsText =
+    "Sökordet finns redan registrerat. \"%s\" Måste vara unikt.";
+inline constexpr const char* SokordEmptyText = "Skriv ett sökord: det är rutbeskrivningens nyckel.";
 inline constexpr const char* BanSizeRefusedText =
     "banlängd (m) ska vara ett heltal från 0 till 99999, inte \"%s\".";
 
@@ -47,6 +52,15 @@ struct BanFormInput {
     std::array<std::string, MaxCourseControls> Codes;
 };
 
+// What the user gave the description dialog (1252). Ruta 1..8 (A..H) or
+// NoRuta; Picture the dot editor's picture (only Bild is taken from it).
+struct DescFormInput {
+    std::string Sokord;
+    std::string Text;
+    int16_t Ruta = NoRuta;
+    Rutb24Rec Picture;
+};
+
 // The field a refusal is about, for the dialog to select and focus.
 enum class FormField { Key, Size, Row };
 
@@ -60,10 +74,14 @@ struct FormVerdict {
 // ownRec: the record being changed, 0 when adding.
 FormVerdict KontrFormOk(const KontrFormInput& in, int32_t ownRec);
 FormVerdict BanFormOk(const BanFormInput& in, int32_t ownRec);
+// Into the working record of the newer descriptions; an untouched search
+// word or text keeps its stored bytes, a touched search word is upper-cased.
+FormVerdict DescFormOk(const DescFormInput& in, int32_t ownRec);
 
 // The dialogs' fields from the working records.
 KontrFormInput KontrFormShow(const KontrRec& r);
 BanFormInput BanFormShow(const TrackRec& r);
+DescFormInput DescFormShow(const Rutb24Rec& r);
 // "01".."35": the fixed column of the course grid.
 std::string BanRowLabel(int row);
 // A length as typed: blanks around a whole number from 0 to BanSizeMax.

@@ -102,10 +102,11 @@ bool Rewrite(IsamFileBlockPtr fb, Rec& rec, int32_t dRec) {
     return IsamSuccess();
 }
 
-// Descriptions are never deleted through DelRecSelect.
-template <class Rec>
-std::string DeletedText(const Rec&) {
+std::string DeletedText(const RutbRec&) {
     return {};
+}
+std::string DeletedText(const Rutb24Rec& r) {
+    return Cp("Rutbeskrivningen \"") + r.Sokord.Str() + Cp("\", raderad...");
 }
 std::string DeletedText(const KontrRec& r) {
     return Cp("Kontroll ,kodnr. \"") + r.KodNr.Str() + Cp("\", raderad...");
@@ -202,17 +203,17 @@ bool AddRecSelect(Register reg, bool recs, int32_t& dRec) {
     });
 }
 
-bool PutRecSelect(Register reg, int32_t dRec) {
-    if (reg == Register::Desc) return false;
+namespace {
+
+bool PutRecord(Register reg, int32_t dRec) {
     return WithRegister(reg, [&](IsamFileBlockPtr fb, auto& rec) {
         IsamChange change(fb);
         return Rewrite(fb, rec, dRec) && change.Commit();
     });
 }
 
-bool DelRecSelect(Register reg, FixtRtnTypes delRtn, std::string_view sStri, int32_t& dRec,
+bool DeleteRecord(Register reg, FixtRtnTypes delRtn, std::string_view sStri, int32_t& dRec,
                   bool recs) {
-    if (reg == Register::Desc) return false;
     return WithRegister(reg, [&](IsamFileBlockPtr fb, auto& rec) {
         using Rec = std::remove_reference_t<decltype(rec)>;
         if (delRtn == FindRtn) {
@@ -244,6 +245,32 @@ bool DelRecSelect(Register reg, FixtRtnTypes delRtn, std::string_view sStri, int
         if (recs) ShowMsg(MsgToStatus, DeletedText(rec));
         return true;
     });
+}
+
+// Only the newer descriptions are edited: the older ones are read only.
+bool DescEditable() {
+    return CourseData().OpenDesc == DescGeneration::Newer && DescInForce() == DescGeneration::Newer;
+}
+
+}  // namespace
+
+bool PutRecSelect(Register reg, int32_t dRec) {
+    if (reg == Register::Desc) return false;
+    return PutRecord(reg, dRec);
+}
+
+bool DelRecSelect(Register reg, FixtRtnTypes delRtn, std::string_view sStri, int32_t& dRec,
+                  bool recs) {
+    if (reg == Register::Desc) return false;
+    return DeleteRecord(reg, delRtn, sStri, dRec, recs);
+}
+
+bool PutDescSelect(int32_t dRec) {
+    return DescEditable() && PutRecord(Register::Desc, dRec);
+}
+
+bool DelDescSelect(int32_t& dRec) {
+    return DescEditable() && DeleteRecord(Register::Desc, RcRtn, "", dRec, true);
 }
 
 std::string WorkingRecordBytes(Register reg) {

@@ -88,6 +88,13 @@ bool PutRecSelect(Register reg, int32_t dRec);
 bool DelRecSelect(Register reg, FixtRtnTypes delRtn, std::string_view sStri, int32_t& dRec,
                   bool recs);
 
+// The description window's change and delete, as PutRecSelect and
+// DelRecSelect (recs true) do for the control register; only while the newer
+// descriptions are open (the older ones are read only). The sheet's frame
+// words are ordinary records here: asking first is the window's part.
+bool PutDescSelect(int32_t dRec);
+bool DelDescSelect(int32_t& dRec);
+
 // The working record of the register, byte for byte: an edit that left it
 // as it was read changed nothing.
 std::string WorkingRecordBytes(Register reg);

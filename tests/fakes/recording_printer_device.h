@@ -6,6 +6,7 @@
 // Metrics of a font of point size s (its magnitude): a cell 10 s pixels high
 // with a descent of 2 s, an external leading of s (a line is 11 s) and an
 // average character width of 5 s; a text is 5 s pixels per character wide.
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@ struct RecordedLine {
 struct RecordedPicture {
     int page = 1, x1 = 0, y1 = 0, x2 = 0, y2 = 0, width = 0, height = 0;
     bool monochrome = false;
+    std::vector<uint8_t> bits;  // a monochrome picture's rows, as handed over
 };
 
 // What the devices of a test were given, in order.
@@ -156,7 +158,8 @@ public:
     void StretchPicture(int x1, int y1, int x2, int y2, const Picture& p) override {
         Log("StretchPicture");
         if (Live())
-            r_.pictures.push_back({r_.pages, x1, y1, x2, y2, p.Width, p.Height, p.Monochrome});
+            r_.pictures.push_back(
+                {r_.pages, x1, y1, x2, y2, p.Width, p.Height, p.Monochrome, p.Bits});
     }
 
 private:

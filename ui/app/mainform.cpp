@@ -30,17 +30,15 @@
 #include "ui/foundation/updown.h"
 #include "ui/import/exportcommand.h"
 #include "ui/import/importcommand.h"
+#include "ui/printing/screenviews.h"
 #include "ui/printing/showcourseimage.h"
 #include "ui/registers/courseregforms.h"
+#include "ui/registers/rutbregform.h"
 
 namespace {
 
 QString U(const char* utf8) {
     return QString::fromUtf8(utf8);
-}
-
-void NotYetBuilt() {
-    ShowMsgPlain(200, "inte implementerat"_cp);
 }
 
 QAction* AddItem(QMenu* m, const char* name, const char* caption) {
@@ -183,7 +181,10 @@ void TMainForm::MakeMenu() {
     actRegControls = AddItem(menuRegister, "regKontroller", "&kontroller");
     actRegCourses = AddItem(menuRegister, "regBanor", "&banor");
     connect(actRegDesc, &QAction::triggered, this, [this] {
-        NotYetBuilt();
+        if (!RegistersAvailable()) return;
+        TRutbRegForm form(this);
+        form.exec();
+        SetMenuStates();
         Refresh();
     });
     connect(actRegControls, &QAction::triggered, this, [this] {
@@ -206,10 +207,24 @@ void TMainForm::MakeMenu() {
     bar->addMenu(menuViews);
     QMenu* viewDefs = menuViewDefs = AddMenu(menuViews, "visningarDef", "&definitioner");
     menuViewDesc = AddMenu(viewDefs, "visningarRutb", "&rutbeskrivningar");
-    for (const char* c : {"&sammanställning", "&data och sökord", "&blankett"})
-        connect(menuViewDesc->addAction(U(c)), &QAction::triggered, this, [] { NotYetBuilt(); });
+    struct {
+        const char* name;
+        const char* caption;
+        int kind;
+    } descViews[] = {{"visa_def_rut_sammanst", "&sammanställning", DescriptionSummary},
+                     {"visa_def_rut_data", "&data och sökord", DescriptionData},
+                     {"visa_def_rut_blankett", "&blankett", DescriptionBlank}};
+    for (auto& d : descViews)
+        connect(AddItem(menuViewDesc, d.name, d.caption), &QAction::triggered, this,
+                [this, kind = d.kind] {
+                    ShowOnScreen([this, kind] { DescriptionReport(this, kind); });
+                    Refresh();
+                });
     actViewControls = AddItem(viewDefs, "visningarKontroller", "&kontroller");
-    connect(actViewControls, &QAction::triggered, this, [] { NotYetBuilt(); });
+    connect(actViewControls, &QAction::triggered, this, [this] {
+        ShowOnScreen([this] { ControlReport(this); });
+        Refresh();
+    });
     actViewCourses = AddItem(viewDefs, "visningarBanor", "&banor");
     connect(actViewCourses, &QAction::triggered, this, [this] {
         ShowCourseImage(this);

@@ -71,16 +71,7 @@ TBanForm::TBanForm(bool add, int32_t ownRec, QWidget* parent)
 
     // The first cell to type into is current, so that Tab lands there.
     banStringGrid->setCurrentCell(1, 1);
-    okButton = new QPushButton("&OK", this);
-    okButton->setObjectName("okButton");
-    okButton->setDefault(true);
-    cancelButton = new QPushButton("&Avbryt", this);
-    cancelButton->setObjectName("cancelButton");
-    StatusBar1 = new QStatusBar(this);
-    StatusBar1->setObjectName("StatusBar1");
-    StatusBar1->setSizeGripEnabled(false);
-    connect(okButton, &QPushButton::clicked, this, &TBanForm::accept);
-    connect(cancelButton, &QPushButton::clicked, this, &TBanForm::reject);
+    MakeEditDialogParts(this, okButton, cancelButton, StatusBar1);
 
     auto* size = new QHBoxLayout;
     size->addWidget(edBansize);

@@ -64,9 +64,9 @@ TERegFormDlg::TERegFormDlg(ERegModel& model, const char* caption, QWidget* paren
     auto* row = new QHBoxLayout;
     row->addWidget(ERegListBox, 1);
     row->addLayout(buttons);
-    auto* box = new QVBoxLayout(this);
-    box->addLayout(row, 1);
-    box->addWidget(StatusBar1);
+    box_ = new QVBoxLayout(this);
+    box_->addLayout(row, 1);
+    box_->addWidget(StatusBar1);
 
     connect(newbtn, &QPushButton::clicked, this, [this] { EditEntry(true); });
     connect(changebtn, &QPushButton::clicked, this, [this] { EditEntry(false); });
@@ -135,11 +135,18 @@ void TERegFormDlg::ShowList() {
     for (int i = 0; i < list.Count(); ++i) {
         auto* item = new QListWidgetItem(FromCp(list.At(i).Text), ERegListBox);
         item->setSelected(list.At(i).Selected);
+        DecorateItem(item, i);
     }
     if (model_.Current() >= 0 && model_.Current() < list.Count())
         ERegListBox->setCurrentRow(model_.Current(), QItemSelectionModel::NoUpdate);
     showing_ = false;
 }
+
+void TERegFormDlg::AddAboveList(QWidget* w) {
+    box_->insertWidget(0, w);
+}
+
+void TERegFormDlg::DecorateItem(QListWidgetItem*, int) {}
 
 void TERegFormDlg::TakeSelection() {
     for (int i = 0; i < ERegListBox->count() && i < model_.List.Count(); ++i)

@@ -8,7 +8,9 @@
 #include "registers/eregmodel.h"
 
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
+class QVBoxLayout;
 class QStatusBar;
 
 class TERegFormDlg : public QDialog, protected RegEditDialog {
@@ -36,9 +38,15 @@ protected:
     void ShowStatus();
     // Hands the list's selection to the model.
     void TakeSelection();
+    // Puts w above the list (a search field).
+    void AddAboveList(QWidget* w);
+    // Gives the line of entry ix more than its text (a picture); none here.
+    virtual void DecorateItem(QListWidgetItem* item, int ix);
+    // Mirrors the model's list in the list control.
+    void ShowList();
 
 private:
-    void ShowList();
     ERegModel& model_;
+    QVBoxLayout* box_ = nullptr;
     bool showing_ = false;
 };

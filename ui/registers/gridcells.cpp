@@ -1,5 +1,8 @@
 #include "ui/registers/gridcells.h"
 
+#include <QDialog>
+#include <QPushButton>
+#include <QStatusBar>
 #include <QTableWidget>
 
 #include "ui/foundation/qttext.h"
@@ -27,4 +30,19 @@ void CommitGridEdit(QTableWidget* grid) {
 
 std::string EditedText(const QString& now, const std::string& shown) {
     return now == FromCp(shown) ? shown : ToCp(now);
+}
+
+void MakeEditDialogParts(QDialog* dialog, QPushButton*& ok, QPushButton*& cancel,
+                         QStatusBar*& status) {
+    ok = new QPushButton("&OK", dialog);
+    ok->setObjectName("okButton");
+    ok->setDefault(true);
+    cancel = new QPushButton("&Avbryt", dialog);
+    cancel->setObjectName("cancelButton");
+    status = new QStatusBar(dialog);
+    status->setObjectName("StatusBar1");
+    status->setSizeGripEnabled(false);
+    // accept and reject are virtual: the dialog's own checks run.
+    QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
+    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
 }

@@ -5,6 +5,9 @@
 #include <QString>
 #include <string>
 
+class QDialog;
+class QPushButton;
+class QStatusBar;
 class QTableWidget;
 
 void SetFixedCell(QTableWidget* grid, int row, int col, const QString& text);
@@ -16,3 +19,8 @@ void CommitGridEdit(QTableWidget* grid);
 // The 1252 text of a field that showed shown: shown itself, byte for byte,
 // while the field still reads as it was shown; else what it reads now.
 std::string EditedText(const QString& now, const std::string& shown);
+
+// The OK button (the default), the cancel button and the status bar of an
+// edit dialog, made for dialog and connected to its accept and reject.
+void MakeEditDialogParts(QDialog* dialog, QPushButton*& ok, QPushButton*& cancel,
+                         QStatusBar*& status);

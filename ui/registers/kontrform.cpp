@@ -1,11 +1,13 @@
 #include "ui/registers/kontrform.h"
 
+#include <QBuffer>
 #include <QFontMetrics>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -16,7 +18,9 @@
 #include "registers/coursedata.h"
 #include "registers/courseforms.h"
 #include "ui/foundation/qttext.h"
+#include "ui/registers/descimage.h"
 #include "ui/registers/gridcells.h"
+#include "ui/registers/symbolpicker.h"
 
 namespace {
 constexpr int GridColumns = KontrBoxes + 1;
@@ -67,20 +71,31 @@ TKontrForm::TKontrForm(bool add, int32_t ownRec, QWidget* parent)
 
     // The first cell to type into is current, so that Tab lands there.
     kontrStringGrid->setCurrentCell(1, 1);
-    okButton = new QPushButton("&OK", this);
-    okButton->setObjectName("okButton");
-    okButton->setDefault(true);
-    cancelButton = new QPushButton("&Avbryt", this);
-    cancelButton->setObjectName("cancelButton");
-    StatusBar1 = new QStatusBar(this);
-    StatusBar1->setObjectName("StatusBar1");
-    StatusBar1->setSizeGripEnabled(false);
-    connect(okButton, &QPushButton::clicked, this, &TKontrForm::accept);
-    connect(cancelButton, &QPushButton::clicked, this, &TKontrForm::reject);
+    symbols_.Read();
+    kontrStringGrid->setIconSize(QSize(h * 2 / 3, h - 4));
+    for (int k = 1; k <= KontrBoxes; ++k) ShowSymbolHint(k);
+    connect(kontrStringGrid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (item->row() == 1 && item->column() >= 1) ShowSymbolHint(item->column());
+    });
+    // The keys of a drop-down list open the picker, also while a cell is
+    // being typed into.
+    for (QKeySequence keys : {QKeySequence(Qt::Key_F4), QKeySequence(Qt::ALT | Qt::Key_Down)}) {
+        auto* sc = new QShortcut(keys, kontrStringGrid);
+        sc->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(sc, &QShortcut::activated, this, &TKontrForm::PickSymbol);
+    }
+    symbolButton = new QPushButton(QString::fromUtf8("&Symbol... (F4)"), this);
+    symbolButton->setObjectName("symbolButton");
+    symbolButton->setToolTip(QString::fromUtf8("välj den markerade rutans symbol bland bilderna"));
+    symbolButton->setAutoDefault(false);
+    symbolButton->setEnabled(!symbols_.Entries().empty());
+    connect(symbolButton, &QPushButton::clicked, this, &TKontrForm::PickSymbol);
+    MakeEditDialogParts(this, okButton, cancelButton, StatusBar1);
 
     auto* form = new QFormLayout;
     form->addRow(QString::fromUtf8("Kontrollkod"), edKodNr);
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(symbolButton);
     buttons->addStretch();
     buttons->addWidget(okButton);
     buttons->addWidget(cancelButton);
@@ -106,6 +121,41 @@ void TKontrForm::accept() {
         return;
     }
     QDialog::accept();
+}
+
+bool TKontrForm::PickSymbol() {
+    const int col = kontrStringGrid->currentColumn();
+    if (kontrStringGrid->currentRow() != 1 || col < 1 || col > KontrBoxes) return false;
+    if (symbols_.Entries().empty()) return false;
+    // A cell being typed into hands its text to the cell first.
+    CommitGridEdit(kontrStringGrid);
+    kontrStringGrid->setCurrentCell(1, col);
+    TSymbolPicker picker(symbols_, col, QString(), this);
+    if (picker.exec() != QDialog::Accepted || picker.Chosen().empty()) return false;
+    SetCell(kontrStringGrid, 1, col, FromCp(picker.Chosen()));
+    ShowSymbolHint(col);
+    kontrStringGrid->setFocus();
+    return true;
+}
+
+void TKontrForm::ShowSymbolHint(int col) {
+    QTableWidgetItem* item = kontrStringGrid->item(1, col);
+    if (!item) return;
+    const Rutb24Rec* r = symbols_.Find(ToCp(item->text()));
+    const QSignalBlocker quiet(kontrStringGrid);
+    if (!r) {
+        item->setIcon(QIcon());
+        item->setToolTip(QString());
+        return;
+    }
+    item->setIcon(BoxPixmap(*r, kontrStringGrid->iconSize().height()));
+    const QImage big = DotImage(*r).scaled(72, 72);
+    QByteArray png;
+    QBuffer buf(&png);
+    big.save(&buf, "PNG");
+    item->setToolTip(QString("<img src=\"data:image/png;base64,%1\"><br>%2 %3")
+                         .arg(QString::fromLatin1(png.toBase64()), FromCp(r->Sokord.View()),
+                              FromCp(r->Text.View()).toHtmlEscaped()));
 }
 
 void TKontrForm::reject() {

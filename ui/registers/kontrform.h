@@ -6,6 +6,7 @@
 
 #include "registers/courseforms.h"
 #include "registers/records.h"
+#include "registers/symbolchoice.h"
 
 class QLineEdit;
 class QPushButton;
@@ -20,16 +21,23 @@ public:
 
     QLineEdit* edKodNr;
     QTableWidget* kontrStringGrid;
+    QPushButton* symbolButton;
     QPushButton* okButton;
     QPushButton* cancelButton;
     QStatusBar* StatusBar1;
 
     void accept() override;
     void reject() override;
+    // Opens the symbol picker for the current box cell (F4, Alt+Down or the
+    // symbol button); false when no box cell is current or none was chosen.
+    bool PickSymbol();
 
 private:
+    // A box cell shows the picture and text of the symbol its text names.
+    void ShowSymbolHint(int col);
     bool adding;
     int32_t ownRec_;
     KontrRec tmpKontr;
     KontrFormInput shown_;  // what the fields showed at opening
+    SymbolChoice symbols_;
 };

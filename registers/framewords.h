@@ -1,0 +1,35 @@
+#pragma once
+// The search words the description sheet looks up for its own frames: for
+// each frame the word tried first and the one tried when it is missing, and
+// what the sheet draws with it. They are ordinary records of the description
+// register, so that the register window has to tell them apart.
+#include <string>
+#include <string_view>
+
+enum class SheetFrame { VU, U, V, Blank };
+
+struct FrameWords {
+    SheetFrame Frame;
+    const char* First;
+    const char* Second;
+    const char* Use;  // UTF-8: what the sheet draws with it
+};
+
+// The three frames that come from the register, in the order loaded.
+inline constexpr FrameWords SheetFrameWords[] = {
+    {SheetFrame::VU, "_VU", "XVU",
+     "ramen kring rutor vars text inte är ett sökord och kring rubrikradens första rutor"},
+    {SheetFrame::U, "_U", "XU",
+     "ramen kring rubrikradens övriga rutor, kring rader vars kod börjar med M eller T och "
+     "slutraden"},
+    {SheetFrame::V, "_V", "XV", "slutlinjen efter ruta H på varje rad"},
+};
+
+// The frame whose first or second word word is; null when none.
+const FrameWords* FrameWordsOf(std::string_view word);
+
+// The question asked before the description of word is deleted (1252): what
+// the sheet will lose, and whether the other word of its frame takes over;
+// found(w) tells whether the register holds w. Empty when the sheet does not
+// look word up.
+std::string FrameDeleteQuestion(std::string_view word, bool (*found)(std::string_view));
