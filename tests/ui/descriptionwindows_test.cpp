@@ -181,7 +181,7 @@ private slots:
         Rutb24Rec got;
         QVERIFY(ReadDescription("T1", got));
         Rutb24Rec want;
-        std::memset(&want, 0, sizeof want);
+        ClearRec(want);
         want.Ruta = 4;
         want.RecNr = got.RecNr;
         want.Sokord = "T1";
