@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "cli/datasession.h"
+#include "cli/findcourse.h"
 #include "cli/options.h"
 #include "cli/terminaltext.h"
 #include "foundation/codepage.h"
@@ -74,18 +75,6 @@ std::optional<int> Parse(const std::vector<std::string>& args, Options& o) {
     return DataDirUsable("image", o.DataDir, o.DataDirText);
 }
 
-// The course of that designation (as written, else upper-cased as keys are
-// stored) into the course working record.
-bool FindCourse(const std::string& name) {
-    for (const std::string& key : {name, UpperText(name)}) {
-        int32_t rc = 0;
-        bool exst = false, end = false;
-        FixtSelect(Register::Track, FindRtn, key, rc, exst, end);
-        if (exst) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 int ImageCommand(const std::vector<std::string>& args) {
@@ -98,7 +87,7 @@ int ImageCommand(const std::vector<std::string>& args) {
         return 2;
     }
     const std::string name = Utf8ToCp1252(o.Course);
-    if (!FindCourse(name)) {
+    if (!FindCourseNamed(name)) {
         std::fprintf(stderr, "banvima image: no course %s in the register\n", o.Course.c_str());
         return 1;
     }
