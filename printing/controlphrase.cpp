@@ -282,7 +282,9 @@ std::string PhraseMaker::Make() {
     };
     add(Looks());
     if (!f_.Empty() && !f_.Sym) add(Dimension(f_.Text));
-    if (f_.Sym && IsBoxNumber(Trim(Box(BoxF))))
+    // A number in column F is a dimension even where it reads as a symbol's.
+    const bool fHasWords = f_.Is(C::Junction) || f_.Is(C::Location);
+    if (f_.Sym && !fHasWords && IsBoxNumber(Trim(Box(BoxF))))
         add(Dimension(Trim(Box(BoxF))));
     else if (f_.Sym && !f_.Is(C::Junction) && f_.Sym->Place == LocationPlace::After)
         add(Of(f_));
@@ -325,7 +327,7 @@ std::vector<PhraseRow> CoursePhraseRows(const TrackRec& c, PhraseLanguage lang) 
     int tCount = 0;
     for (int r = 1; r <= CourseControls(c); ++r) {
         FillCourseSlot(c, r, tCount, slot);
-        rows.push_back({SlotNumber(slot), CourseCode(c, r), SlotPhrase(slot, lang)});
+        rows.push_back({SlotNumber(slot), Trim(CourseCode(c, r)), SlotPhrase(slot, lang)});
     }
     return rows;
 }
