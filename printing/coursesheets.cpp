@@ -159,6 +159,10 @@ void PrintCourseSheets(int count, const TrackRec* courses, const KlassRec* class
     PrintHeaderRow(count, courses);
     if (!KindHasBoxes(text.Kind)) {
         for (int r = 1; r <= rows && !PrAborted(); ++r) words->PrintBand(r);
+        // The room the closing row of a sheet of boxes takes.
+        const int closing = BoxSize() / 3;
+        PrReservePixels("", closing);
+        if (closing > 0) PrGotoYPixels(-closing);
         NoteCourseBlockPrinted();
         SetSheetDrawScale(Sheet().JobScale);
         return;

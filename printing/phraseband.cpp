@@ -19,6 +19,16 @@ constexpr int TextBoxPhrase = 3;   // a text sheet's phrase begins at box C
 constexpr int UnderBoxPhrase = 1;  // under the boxes at box A
 constexpr double RightGapUnits = 5;
 
+// The room above and below the lines of a band, a third of a line in all.
+int BandPadding(int lineHeight) {
+    return lineHeight / 3;
+}
+
+// PrGotoYPixels(0) would go to the top margin.
+void MoveDown(int h) {
+    if (h > 0) PrGotoYPixels(-h);
+}
+
 int LineHeightAt(int s) {
     if (!PrPushFontObject(PhraseFont(s))) return PrLineHeight();
     const int h = PrLineHeight();
@@ -116,7 +126,10 @@ int PhraseBlock::BandLines(int s, int r) const {
 long double PhraseBlock::Height(int s) const {
     long double h = 0;
     const int lh = LineHeightAt(s);
-    for (int r = 1; r <= LongestCourse(); ++r) h += (long double)(BandLines(s, r)) * lh;
+    for (int r = 1; r <= LongestCourse(); ++r) {
+        const int lines = BandLines(s, r);
+        if (lines > 0) h += (long double)(lines)*lh + BandPadding(lh);
+    }
     return h;
 }
 
@@ -126,9 +139,11 @@ void PhraseBlock::PrintBand(int r) const {
     if (lines == 0) return;
     const FontDesc font = PhraseFont(s);
     if (!PrPushFontObject(font)) return;
-    const int height = lines * PrLineHeight();
+    const int lh = PrLineHeight(), pad = BandPadding(lh);
+    const int height = lines * lh + pad;
     PrReservePixels("", height);
     const int top = PrJob().CurY;
+    MoveDown(pad / 2);
     for (int i = 0; i < lines; ++i) {
         for (int j = 1; j <= Count(); ++j) {
             const auto& rows = rows_[size_t(j - 1)];
@@ -146,6 +161,7 @@ void PhraseBlock::PrintBand(int r) const {
         }
         PrWriteLn("");
     }
+    MoveDown(pad - pad / 2);
     PrPopFont();
     // The sheet's side lines along the band, and the line below a text row.
     const int x = PrColumnOrigin(PrJob().CurrentColumn);
@@ -160,6 +176,11 @@ void PhraseBlock::PrintBand(int r) const {
         PrMoveTo(right, top);
         PrLineTo(right, bottom, pen);
         if (kind_ != SheetKind::Text) continue;
+        // The header row's boxes have no bottom edge: the first row draws it.
+        if (r == 1) {
+            PrMoveTo(left, top);
+            PrLineTo(right, top, pen);
+        }
         PrMoveTo(left, bottom);
         PrLineTo(right, bottom, pen);
     }
