@@ -25,6 +25,7 @@ struct Options : DataOptions {
     std::string Course, Out;
     int Scale = DefaultScale;
     int Dpi = 0;  // 0: the default of the kind
+    SheetText Text;  // the symbols unless --text or --symbols-and-text
 };
 
 int UsageError(const std::string& text) {
@@ -48,6 +49,11 @@ std::optional<int> Parse(const std::vector<std::string>& args, Options& o) {
         std::string refused;
         if (TakeDataOption(args, i, o, refused)) {
             if (!refused.empty()) return UsageError(refused);
+        } else if (a == "--text" || a == "--symbols-and-text") {
+            if (i + 1 >= args.size()) return UsageError(a + " needs sv or en");
+            std::optional<PhraseLanguage> lang = PhraseLanguageNamed(args[++i]);
+            if (!lang) return UsageError(a + " takes sv or en, not " + args[i]);
+            o.Text = {a == "--text" ? SheetKind::Text : SheetKind::SymbolsAndText, *lang};
         } else if (a == "--out" || a == "--scale" || a == "--dpi") {
             if (i + 1 >= args.size()) return UsageError(a + " needs a value");
             const std::string& v = args[++i];
@@ -93,7 +99,7 @@ int ImageCommand(const std::vector<std::string>& args) {
     }
     const TrackRec track = CourseData().Track;
     CourseData().Base.SheetScale = uint8_t(o.Scale);
-    CourseImage image(track, CourseData().Klass);
+    CourseImage image(track, CourseData().Klass, o.Text);
     const bool drawing = CourseImageNameIsDrawing(o.Out);
     const int dpi = o.Dpi ? o.Dpi : drawing ? CourseDrawingDefaultDpi : CourseImageDefaultDpi;
     std::string error;
