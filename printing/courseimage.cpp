@@ -1,5 +1,6 @@
 #include "printing/courseimage.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -175,10 +176,12 @@ void CourseImage::DrawPhrase(int r, const KontrRec& slot) {
     std::vector<std::string> lines = WrapText(
         SlotPhrase(slot, text_.Language), right - x,
         [this](std::string_view t) { return surface_->TextExtent(t).Width; });
-    if (lines.size() > PhraseLinesPerRow) lines.resize(PhraseLinesPerRow);
-    const int lineHeight = surface_->TextExtent(Cp("Åg")).Height;
+    const int lineHeight = std::max(1, surface_->TextExtent(Cp("Åg")).Height);
     const int rowHeight = ImgBoxY(r + 1) - ImgBoxY(r);
-    int y = ImgBoxY(r) + (rowHeight - lineHeight * int(lines.size())) / 2;
+    // As many lines as the row holds, at least one and at most three.
+    const size_t fit = size_t(std::clamp(rowHeight / lineHeight, 1, PhraseLinesPerRow));
+    if (lines.size() > fit) lines.resize(fit);
+    int y = ImgBoxY(r) + std::max(0, (rowHeight - lineHeight * int(lines.size())) / 2);
     for (const std::string& line : lines) {
         surface_->TextOut(x, y, line);
         y += lineHeight;
