@@ -58,14 +58,13 @@ int DescribeCommand(const std::vector<std::string>& args) {
         return 2;
     }
     if (!FindCourseNamed(Utf8ToCp1252(o.Course))) {
-        std::fprintf(stderr, "banvima describe: no course %s in the register\n",
-                     o.Course.c_str());
+        std::fprintf(stderr, "banvima describe: no course %s in the register\n", o.Course.c_str());
         return 1;
     }
     const TrackRec track = CourseData().Track;
     std::printf("%s\t%d m\n", Cp1252ToUtf8(track.Bana.View()).c_str(), int(track.BanSize[0]));
     for (const PhraseRow& r : CoursePhraseRows(track, o.Language))
-        std::printf("%s\t%s\t%s\n", Cp1252ToUtf8(r.Number).c_str(),
-                    Cp1252ToUtf8(r.Code).c_str(), Cp1252ToUtf8(r.Phrase).c_str());
+        std::printf("%s\t%s\t%s\n", Cp1252ToUtf8(r.Number).c_str(), Cp1252ToUtf8(r.Code).c_str(),
+                    Cp1252ToUtf8(r.Phrase).c_str());
     return 0;
 }

@@ -24,7 +24,7 @@ constexpr int DefaultScale = 12;
 struct Options : DataOptions {
     std::string Course, Out;
     int Scale = DefaultScale;
-    int Dpi = 0;  // 0: the default of the kind
+    int Dpi = 0;     // 0: the default of the kind
     SheetText Text;  // the symbols unless --text or --symbols-and-text
 };
 

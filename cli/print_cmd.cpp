@@ -39,7 +39,7 @@ struct Options : DataOptions {
     std::vector<std::string> Names;
     bool All = false;
     int Kind = 0;
-    int Scale = 0;  // 0: the base record's
+    int Scale = 0;                  // 0: the base record's
     std::optional<SheetText> Text;  // none: the report setting's
 };
 

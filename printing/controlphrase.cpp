@@ -110,9 +110,9 @@ private:
     const KontrRec& k_;
     bool en_;
     Word pos_, first_, second_, look_, look2_, f_, g_, h_;
-    bool two_ = false;        // two features: in D and E, or a pair in D
-    bool plural_ = false;     // the feature named in the plural
-    bool prefixed_ = false;   // the core begins with a preposition
+    bool two_ = false;         // two features: in D and E, or a pair in D
+    bool plural_ = false;      // the feature named in the plural
+    bool prefixed_ = false;    // the core begins with a preposition
     bool lookInNoun_ = false;  // English: the appearance stands before the noun
 };
 

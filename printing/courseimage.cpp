@@ -173,9 +173,9 @@ void CourseImage::DrawPhrase(int r, const KontrRec& slot) {
     const int x = over ? ImgBoxX(-3) : ImgBoxX(SheetClosingLine) + PhraseGap;
     const int right = over ? ImgBoxX(SheetClosingLine) - PhraseGap / 2 : Width() - PhraseGap;
     PushFont(phraseFont);
-    std::vector<std::string> lines = WrapText(
-        SlotPhrase(slot, text_.Language), right - x,
-        [this](std::string_view t) { return surface_->TextExtent(t).Width; });
+    std::vector<std::string> lines =
+        WrapText(SlotPhrase(slot, text_.Language), right - x,
+                 [this](std::string_view t) { return surface_->TextExtent(t).Width; });
     const int lineHeight = std::max(1, surface_->TextExtent(Cp("Åg")).Height);
     const int rowHeight = ImgBoxY(r + 1) - ImgBoxY(r);
     // As many lines as the row holds, at least one and at most three.

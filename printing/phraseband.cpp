@@ -82,8 +82,7 @@ std::vector<std::string> WrapText(std::string_view text, int width,
     return lines;
 }
 
-PhraseBlock::PhraseBlock(int count, const TrackRec* courses, PhraseLanguage lang,
-                         SheetKind kind)
+PhraseBlock::PhraseBlock(int count, const TrackRec* courses, PhraseLanguage lang, SheetKind kind)
     : kind_(kind) {
     for (int j = 0; j < count; ++j) rows_.push_back(CoursePhraseRows(courses[j], lang));
 }
@@ -108,9 +107,8 @@ std::vector<std::string> PhraseBlock::Lines(int s, int sheet, int r) const {
     const auto& rows = rows_[size_t(sheet - 1)];
     if (r > int(rows.size())) return {};
     if (!PrPushFontObject(PhraseFont(s))) return {rows[size_t(r - 1)].Phrase};
-    std::vector<std::string> lines =
-        WrapText(rows[size_t(r - 1)].Phrase, TextWidth(s),
-                 [](std::string_view t) { return PrTextWidth(t); });
+    std::vector<std::string> lines = WrapText(rows[size_t(r - 1)].Phrase, TextWidth(s),
+                                              [](std::string_view t) { return PrTextWidth(t); });
     PrPopFont();
     // A text row keeps one line for its number and code.
     if (lines.empty() && kind_ == SheetKind::Text) lines.push_back(std::string());

@@ -21,12 +21,11 @@ SheetText SheetTextOf(const ReportSetting& setting) {
 }
 
 void SetSheetText(ReportSetting& setting, const SheetText& text) {
-    const bool plain =
-        text.Kind == SheetKind::Symbols && text.Language == PhraseLanguage::Swedish;
+    const bool plain = text.Kind == SheetKind::Symbols && text.Language == PhraseLanguage::Swedish;
     if (plain && setting.TextMark != TextMarkValue) return;
     setting.TextMark = TextMarkValue;
-    setting.TextFlags = uint8_t(uint8_t(text.Kind) |
-                                (text.Language == PhraseLanguage::English ? EnglishBit : 0));
+    setting.TextFlags =
+        uint8_t(uint8_t(text.Kind) | (text.Language == PhraseLanguage::English ? EnglishBit : 0));
 }
 
 SheetText CurrentSheetText() {

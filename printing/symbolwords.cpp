@@ -24,13 +24,22 @@ struct Noun {
 constexpr uint8_t Depth = 1, Adjective = 2;
 
 constexpr SymbolWords Feature(const char* id, Noun n, const char* stem = "", uint8_t flags = 0) {
-    return {id,         C::Feature,           n.En, n.EnPlural, n.Sv, n.SvPlural, n.Gender, stem,
-            (flags & Depth) != 0, (flags & Adjective) != 0, LocationPlace::After};
+    return {id,
+            C::Feature,
+            n.En,
+            n.EnPlural,
+            n.Sv,
+            n.SvPlural,
+            n.Gender,
+            stem,
+            (flags & Depth) != 0,
+            (flags & Adjective) != 0,
+            LocationPlace::After};
 }
 
 constexpr SymbolWords Appearance(const char* id, const char* en, const char* common,
                                  const char* neuter, const char* plural) {
-    return {id,    C::Appearance, en,    "", common, plural, neuter, "", false,
+    return {id,    C::Appearance,       en, "", common, plural, neuter, "", false,
             false, LocationPlace::After};
 }
 
@@ -51,14 +60,14 @@ constexpr LocationPlace Before = LocationPlace::Before;
 
 // Eight compass points of the locations of column G: the search word's
 // suffix, the English and the Swedish word.
-#define BV_COMPASS(num, en, sv)                                                              \
-    Location(num "N", "north " en, "norra " sv), Location(num "NE", "north-east " en,        \
-                                                          "nordöstra " sv),                  \
-        Location(num "E", "east " en, "östra " sv),                                          \
-        Location(num "SE", "south-east " en, "sydöstra " sv),                                \
-        Location(num "S", "south " en, "södra " sv),                                         \
-        Location(num "SW", "south-west " en, "sydvästra " sv),                               \
-        Location(num "W", "west " en, "västra " sv),                                         \
+#define BV_COMPASS(num, en, sv)                                \
+    Location(num "N", "north " en, "norra " sv),               \
+        Location(num "NE", "north-east " en, "nordöstra " sv), \
+        Location(num "E", "east " en, "östra " sv),            \
+        Location(num "SE", "south-east " en, "sydöstra " sv),  \
+        Location(num "S", "south " en, "södra " sv),           \
+        Location(num "SW", "south-west " en, "sydvästra " sv), \
+        Location(num "W", "west " en, "västra " sv),           \
         Location(num "NW", "north-west " en, "nordvästra " sv)
 
 const SymbolWords Table[] = {
@@ -95,10 +104,10 @@ const SymbolWords Table[] = {
             "", Depth | Adjective),
     Feature("1.14", {"pit", "pits", "lilla grävda gropen", "små grävda groparna", "n"}, "",
             Depth | Adjective),
-    Feature("1.15",
-            {"broken ground", "broken ground", "småkuperade terrängen",
-             "småkuperade terrängerna", "n"},
-            "", Adjective),
+    Feature(
+        "1.15",
+        {"broken ground", "broken ground", "småkuperade terrängen", "småkuperade terrängerna", "n"},
+        "", Adjective),
     Feature("1.16", {"ant hill", "ant hills", "myrstacken", "myrstackarna", "n"}),
     // Rocks and boulders.
     Feature("2.1", {"cliff", "cliffs", "branten", "branterna", "n"}),
@@ -108,12 +117,12 @@ const SymbolWords Table[] = {
     Feature("2.5", {"boulder field", "boulder fields", "blockterrängen", "blockterrängerna", "n"}),
     Feature("2.6",
             {"boulder cluster", "boulder clusters", "stensamlingen", "stensamlingarna", "n"}),
-    Feature("2.7", {"stony ground", "stony ground", "steniga marken", "steniga markerna", "n"},
-            "", Adjective),
+    Feature("2.7", {"stony ground", "stony ground", "steniga marken", "steniga markerna", "n"}, "",
+            Adjective),
     Feature("2.8", {"bare rock", "bare rock", "berget i dagen", "bergen i dagen", "t"}),
     Feature("2.9",
-            {"narrow passage", "narrow passages", "trånga passagen", "trånga passagerna", "n"},
-            "", Depth | Adjective),
+            {"narrow passage", "narrow passages", "trånga passagen", "trånga passagerna", "n"}, "",
+            Depth | Adjective),
     Feature("2.10", {"trench", "trenches", "skyttegraven", "skyttegravarna", "n"}, "", Depth),
     // Water and marsh.
     Feature("3.1", {"lake", "lakes", "sjön", "sjöarna", "n"}),
@@ -123,9 +132,8 @@ const SymbolWords Table[] = {
     Feature("3.5", {"ditch", "ditches", "diket", "dikena", "t"}, "", Depth),
     Feature("3.6", {"narrow marsh", "narrow marshes", "surdraget", "surdragen", "t"}),
     Feature("3.7", {"marsh", "marshes", "sankmarken", "sankmarkerna", "n"}),
-    Feature("3.8",
-            {"firm ground in marsh", "firm ground in marsh", "fastmarken i sankmarken",
-             "fastmarkerna i sankmarken", "n"}),
+    Feature("3.8", {"firm ground in marsh", "firm ground in marsh", "fastmarken i sankmarken",
+                    "fastmarkerna i sankmarken", "n"}),
     Feature("3.9", {"well", "wells", "brunnen", "brunnarna", "n"}),
     Feature("3.10", {"spring", "springs", "källan", "källorna", "n"}, "", Depth),
     Feature("3.11", {"water tank", "water tanks", "vattentanken", "vattentankarna", "n"}),
@@ -133,18 +141,17 @@ const SymbolWords Table[] = {
     Feature("4.1", {"open land", "open land", "öppna marken", "öppna markerna", "n"}, "",
             Adjective),
     Feature("4.2",
-            {"semi-open land", "semi-open land", "halvöppna marken", "halvöppna markerna", "n"},
-            "", Adjective),
+            {"semi-open land", "semi-open land", "halvöppna marken", "halvöppna markerna", "n"}, "",
+            Adjective),
     Feature("4.3", {"forest corner", "forest corners", "skogshörnet", "skogshörnen", "t"}),
     Feature("4.4", {"clearing", "clearings", "gläntan", "gläntorna", "n"}),
     Feature("4.5", {"thicket", "thickets", "täta skogen", "täta skogarna", "n"}, "", Adjective),
     Feature("4.6", {"hedge", "hedges", "häcken", "häckarna", "n"}),
-    Feature("4.7",
-            {"vegetation boundary", "vegetation boundaries", "beståndsgränsen",
-             "beståndsgränserna", "n"}),
+    Feature("4.7", {"vegetation boundary", "vegetation boundaries", "beståndsgränsen",
+                    "beståndsgränserna", "n"}),
     Feature("4.8", {"copse", "copses", "dungen", "dungarna", "n"}),
-    Feature("4.9", {"lone tree", "lone trees", "särpräglade trädet", "särpräglade träden", "t"},
-            "", Adjective),
+    Feature("4.9", {"lone tree", "lone trees", "särpräglade trädet", "särpräglade träden", "t"}, "",
+            Adjective),
     Feature("4.10", {"root stock", "root stocks", "rotvältan", "rotvältorna", "n"}),
     // Man-made features.
     Feature("5.1", {"road", "roads", "vägen", "vägarna", "n"}, "väg"),
@@ -152,39 +159,35 @@ const SymbolWords Table[] = {
     Feature("5.3", {"ride", "rides", "rågången", "rågångarna", "n"}, "rågångs"),
     Feature("5.4", {"bridge", "bridges", "bron", "broarna", "n"}),
     Feature("5.5", {"power line", "power lines", "kraftledningen", "kraftledningarna", "n"}),
-    Feature("5.6",
-            {"power line pylon", "power line pylons", "kraftledningsstolpen",
-             "kraftledningsstolparna", "n"}),
+    Feature("5.6", {"power line pylon", "power line pylons", "kraftledningsstolpen",
+                    "kraftledningsstolparna", "n"}),
     Feature("5.7", {"tunnel", "tunnels", "tunneln", "tunnlarna", "n"}),
     Feature("5.8", {"stone wall", "stone walls", "stenmuren", "stenmurarna", "n"}),
     Feature("5.9", {"fence", "fences", "stängslet", "stängslen", "t"}),
     Feature("5.10", {"crossing point", "crossing points", "genomgången", "genomgångarna", "n"}),
     Feature("5.11", {"building", "buildings", "byggnaden", "byggnaderna", "n"}),
-    Feature("5.12",
-            {"paved area", "paved areas", "asfalt- eller grusytan", "asfalt- eller grusytorna",
-             "n"}),
+    Feature("5.12", {"paved area", "paved areas", "asfalt- eller grusytan",
+                     "asfalt- eller grusytorna", "n"}),
     Feature("5.13", {"ruin", "ruins", "ruinen", "ruinerna", "n"}),
     Feature("5.14", {"pipeline", "pipelines", "rörledningen", "rörledningarna", "n"}),
     Feature("5.15", {"tower", "towers", "tornet", "tornen", "t"}),
     Feature("5.16", {"shooting platform", "shooting platforms", "jakttornet", "jakttornen", "t"}),
     Feature("5.17", {"cairn", "cairns", "röset", "rösena", "t"}),
     Feature("5.18", {"fodder rack", "fodder racks", "foderhäcken", "foderhäckarna", "n"}),
-    Feature("5.19",
-            {"charcoal burning ground", "charcoal burning grounds", "kolbottnen", "kolbottnarna",
-             "n"}),
+    Feature("5.19", {"charcoal burning ground", "charcoal burning grounds", "kolbottnen",
+                     "kolbottnarna", "n"}),
     Feature("5.20", {"statue", "statues", "statyn", "statyerna", "n"}),
-    Feature("5.23",
-            {"building pass-through", "building pass-throughs", "passagen under byggnaden",
-             "passagerna under byggnaden", "n"}),
+    Feature("5.23", {"building pass-through", "building pass-throughs", "passagen under byggnaden",
+                     "passagerna under byggnaden", "n"}),
     Feature("5.24", {"stairway", "stairways", "trappan", "trapporna", "n"}),
     Feature("5.25", {"flower bed", "flower beds", "rabatten", "rabatterna", "n"}),
     Feature("5.26", {"railway", "railways", "järnvägen", "järnvägarna", "n"}, "järnvägs"),
     // Special items.
-    Feature("6.1", {"special item", "special items", "speciella föremålet", "speciella föremålen",
-                    "t"},
+    Feature("6.1",
+            {"special item", "special items", "speciella föremålet", "speciella föremålen", "t"},
             "", Adjective),
-    Feature("6.2", {"special item", "special items", "speciella föremålet", "speciella föremålen",
-                    "t"},
+    Feature("6.2",
+            {"special item", "special items", "speciella föremålet", "speciella föremålen", "t"},
             "", Adjective),
     // Column E.
     Appearance("8.1", "low", "låg", "lågt", "låga"),
@@ -229,8 +232,7 @@ const SymbolWords Table[] = {
            "Följ snitseln mellan kontrollerna"),
     Phrase("13.3", C::Line, "Mandatory crossing point", "Obligatorisk passerpunkt"),
     Phrase("13.4", C::Line, "Mandatory passage", "Obligatorisk passage"),
-    Phrase("13.5", C::Line, "Follow the tapes to the map exchange",
-           "Följ snitseln till kartbytet"),
+    Phrase("13.5", C::Line, "Follow the tapes to the map exchange", "Följ snitseln till kartbytet"),
     Phrase("13.5C", C::Line, "Map exchange at the control", "Kartbyte vid kontrollen"),
     Phrase("13.6", C::Line, "From the map issue point to the start",
            "Från kartutdelningen till start"),

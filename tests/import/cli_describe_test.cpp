@@ -77,7 +77,8 @@ protected:
 
 TEST_F(DescribeCli, VitIsDescribedInSwedishAndEnglishOnStandardOutput) {
     for (const auto& [lang, rows] : {std::pair{"sv", VitSv}, std::pair{"en", VitEn}}) {
-        const BanvimaOutcome r = RunBanvima("describe VIT --data '" + dir + "' --lang " + lang, false);
+        const BanvimaOutcome r =
+            RunBanvima("describe VIT --data '" + dir + "' --lang " + lang, false);
         ASSERT_EQ(r.status, 0) << r.out;
         std::vector<std::string> want = {"VIT\t2420 m"};
         for (int i = 0; i < 9; ++i) want.push_back(rows[i]);

@@ -52,17 +52,25 @@ TEST_F(ControlPhrases, EverySymbolInItsColumnMakesAWholePhraseInBothLanguages) {
         const std::string id = w->Id;
         KontrRec k = Control("31", {" 1", "31"});
         switch (w->Column) {
-            case SymbolColumn::Position: k.R[2] = id, k.R[3] = "2.4"; break;
+            case SymbolColumn::Position:
+                k.R[2] = id, k.R[3] = "2.4";
+                break;
             case SymbolColumn::Feature:
                 k.R[3] = id;
                 break;
-            case SymbolColumn::Appearance: k.R[3] = "1.12", k.R[4] = id; break;
-            case SymbolColumn::Junction: k.R[3] = "5.2", k.R[4] = "5.1", k.R[5] = id; break;
+            case SymbolColumn::Appearance:
+                k.R[3] = "1.12", k.R[4] = id;
+                break;
+            case SymbolColumn::Junction:
+                k.R[3] = "5.2", k.R[4] = "5.1", k.R[5] = id;
+                break;
             case SymbolColumn::Location:
                 k.R[3] = "5.2";
                 k.R[id == "11.7" ? 5 : 6] = id;
                 break;
-            case SymbolColumn::Other: k.R[3] = "2.4", k.R[7] = id; break;
+            case SymbolColumn::Other:
+                k.R[3] = "2.4", k.R[7] = id;
+                break;
             case SymbolColumn::Line:
                 if (id == "START") {
                     k.KodNr = "S1", k.R[0] = id;
@@ -123,9 +131,8 @@ TEST(SymbolWordsTable, CoversEverySymbolOfTheShippedSetInItsColumn) {
             continue;
         }
         // Column F also holds the bend, a location before the feature.
-        const char column = box == 6 && w->Column == SymbolColumn::Location
-                                ? 'F'
-                                : static_cast<char>(w->Column);
+        const char column =
+            box == 6 && w->Column == SymbolColumn::Location ? 'F' : static_cast<char>(w->Column);
         EXPECT_EQ(column, char('A' + box - 1)) << id;
     }
     // The 256 entries of the set but its three frames.
@@ -139,8 +146,8 @@ TEST_F(ControlPhrases, SampleEventControlsReadAsANativeReaderWritesThem) {
         const char *sv, *en;
     } cases[] = {
         {Control("S1", {"START", "", "", "1.12"}), "Start vid gropen", "Start at the depression"},
-        {Control("31", {"", "31", "", "2.6", "", "", "11.1NW"}),
-         "Stensamlingen, nordvästra sidan", "The boulder cluster, north-west side"},
+        {Control("31", {"", "31", "", "2.6", "", "", "11.1NW"}), "Stensamlingen, nordvästra sidan",
+         "The boulder cluster, north-west side"},
         {Control("32", {"", "32", "", "5.2", "5.2", "10.1"}), "Stigkorsningen",
          "The path crossing"},
         {Control("33", {"", "33", "", "2.4", "", " 1.5"}), "Stenen, 1,5 m hög",
@@ -165,10 +172,10 @@ TEST_F(ControlPhrases, SampleEventControlsReadAsANativeReaderWritesThem) {
          "Ingen snitsel: orientera till mål", "No tapes: navigate to the finish"},
         // From the Marymoor event.
         {Control("S1", {"START", "", "", "4.4"}), "Start vid gläntan", "Start at the clearing"},
-        {Control("42", {"", "42", "", "4.7", "4.7", "10.2"}), "Förgreningen mellan beståndsgränserna",
-         "The vegetation boundary junction"},
-        {Control("58", {"", "58", "", "5.2", "5.1", "10.2"}), "Förgreningen mellan stigen och vägen",
-         "The junction of the path and the road"},
+        {Control("42", {"", "42", "", "4.7", "4.7", "10.2"}),
+         "Förgreningen mellan beståndsgränserna", "The vegetation boundary junction"},
+        {Control("58", {"", "58", "", "5.2", "5.1", "10.2"}),
+         "Förgreningen mellan stigen och vägen", "The junction of the path and the road"},
         {Control("54", {"", "54", "", "3.5", "4.5", "10.1", "11.2NW"}),
          "Korsningen mellan diket och den täta skogen, nordvästra kanten",
          "The crossing of the ditch and the thicket, north-west edge"},
@@ -193,23 +200,31 @@ TEST_F(ControlPhrases, DimensionsAgreeAndAreWrittenAsEachLanguageWritesNumbers) 
         {{"", "", "", "5.17", "", "1.5"}, "Röset, 1,5 m högt", "The cairn, 1.5 m high"},
         {{"", "", "", "1.12", "", "0,5"}, "Gropen, 0,5 m djup", "The depression, 0.5 m deep"},
         {{"", "", "", "2.4", "", "8x4"}, "Stenen, 8 x 4 m", "The boulder, 8 by 4 m"},
-        {{"", "", "", "2.1", "", "0.5/3"}, "Branten, 0,5 till 3 m hög",
+        {{"", "", "", "2.1", "", "0.5/3"},
+         "Branten, 0,5 till 3 m hög",
          "The cliff, 0.5 to 3 m high"},
-        {{"", "", "", "2.4", "2.4", "1_2", "11.15"}, "Mellan stenarna, 1 och 2 m höga",
+        {{"", "", "", "2.4", "2.4", "1_2", "11.15"},
+         "Mellan stenarna, 1 och 2 m höga",
          "Between the boulders, 1 and 2 m high"},
         {{"", "", "", "3.3", "8.7"}, "Vattenhålet, sankt", "The marshy water hole"},
-        {{"", "", "", "4.9", "8.9"}, "Det särpräglade trädet, med barrträd",
+        {{"", "", "", "4.9", "8.9"},
+         "Det särpräglade trädet, med barrträd",
          "The needle-leaved lone tree"},
-        {{"", "", "0.3", "1.8", "", "2"}, "Den övre lilla fåran, 2 m djup",
+        {{"", "", "0.3", "1.8", "", "2"},
+         "Den övre lilla fåran, 2 m djup",
          "The upper small gully, 2 m deep"},
-        {{"", "", "", "2.4_4.5"}, "Mellan stenen och den täta skogen",
+        {{"", "", "", "2.4_4.5"},
+         "Mellan stenen och den täta skogen",
          "Between the boulder and the thicket"},
-        {{"", "", "", "1.12", "8.4_8.5"}, "Gropen, bevuxen och öppen",
+        {{"", "", "", "1.12", "8.4_8.5"},
+         "Gropen, bevuxen och öppen",
          "The depression, overgrown and open"},
-        {{"", "", "", "5.4", "", "", "11.12", "12.1"}, "Under bron, sjukvård",
+        {{"", "", "", "5.4", "", "", "11.12", "12.1"},
+         "Under bron, sjukvård",
          "Beneath the bridge, first aid"},
         {{"", "", "", "3.4", "", "11.7"}, "Kröken på vattendraget", "The bend in the stream"},
-        {{"", "", "", "1.9", "", "", "11.11", "12.4"}, "Uppe på höjden, bemannad kontroll",
+        {{"", "", "", "1.9", "", "", "11.11", "12.4"},
+         "Uppe på höjden, bemannad kontroll",
          "On top of the hill, manned control"},
         // A text of the box that is no symbol stands as written.
         {{"", "", "", "2.4", "", "ca 2"}, "Stenen, ca 2", "The boulder, ca 2"},

@@ -133,8 +133,7 @@ TEST_F(CourseImageTest, WordsStandBesideTheRowsOrOverTheirBoxesWithinThePicture)
     for (auto& c : cases) {
         CourseImage img(vit, NoClass(), {c.kind, PhraseLanguage::English});
         const int sheet = img.ImgBoxX(9) - img.ImgBoxX(1);
-        EXPECT_EQ(img.Width(),
-                  img.ImgBoxX(10) + (c.kind == SheetKind::SymbolsAndText ? sheet : 0));
+        EXPECT_EQ(img.Width(), img.ImgBoxX(10) + (c.kind == SheetKind::SymbolsAndText ? sheet : 0));
         PrintRecord rec;
         RecordingPrinterDevice surface(rec);
         ASSERT_TRUE(img.Draw(surface));

@@ -90,12 +90,12 @@ TEST_F(PhraseSheets, ATextSheetHasTheHeaderRowAndARowOfWordsPerControlWithinItsW
         phrases.back() += (phrases.back().empty() ? "" : " ") + Cp1252ToUtf8(t.text);
     }
     EXPECT_EQ(codes, (std::vector<std::string>{"S1", "31", "32", "33", "M1"}));
-    EXPECT_EQ(phrases, (std::vector<std::string>{
-                           "Start vid stenen", "Stenen, 1,5 m hög, norra sidan",
-                           "Sydvästra stigkorsningen",
-                           "Den nordvästra lilla naturliga gropen, bevuxen, 0,5 till 3 m djup, "
-                           "nordvästra hörnet (insidan), bemannad kontroll",
-                           "Ingen snitsel: orientera till mål"}));
+    EXPECT_EQ(phrases,
+              (std::vector<std::string>{
+                  "Start vid stenen", "Stenen, 1,5 m hög, norra sidan", "Sydvästra stigkorsningen",
+                  "Den nordvästra lilla naturliga gropen, bevuxen, 0,5 till 3 m djup, "
+                  "nordvästra hörnet (insidan), bemannad kontroll",
+                  "Ingen snitsel: orientera till mål"}));
     // The long phrases wrap into several lines of the width.
     EXPECT_GT(lines, 8u);
     // Running numbers stand in box A's place, for the controls only.
@@ -124,7 +124,8 @@ TEST_F(PhraseSheets, UnderTheBoxesEachRowsWordsStandBetweenItAndTheNextRow) {
         // Each line lies below a row of boxes and above the next row.
         bool between = false;
         for (size_t r = 1; r + 1 < rowTops[1].size(); ++r)
-            between = between || (t.y >= rowTops[1][r] + Box && t.y + 10 * t.size <= rowTops[1][r + 1]);
+            between =
+                between || (t.y >= rowTops[1][r] + Box && t.y + 10 * t.size <= rowTops[1][r + 1]);
         EXPECT_TRUE(between) << t.text << " at " << t.y;
     }
     // Both sheets' rows keep one height: the bands of a row are as high as its highest.
@@ -140,9 +141,8 @@ TEST(SheetTextSetting, TheChoiceIsReadOnlyUnderItsMarkAndKeepsTheOtherBytes) {
     s.Reserved4[0] = 9;
     ReportSetting before = s;
     SetSheetText(s, {});
-    EXPECT_EQ(std::memcmp(static_cast<const void*>(&s), static_cast<const void*>(&before),
-                          sizeof s),
-              0);
+    EXPECT_EQ(
+        std::memcmp(static_cast<const void*>(&s), static_cast<const void*>(&before), sizeof s), 0);
     // Anything but the mark before the flags: the symbols, as before.
     s.TextFlags = 1;
     s.TextMark = 'L';
@@ -176,8 +176,7 @@ TEST(WrapText, LinesBreakBetweenWordsAndCutAWordWiderThanALine) {
         std::vector<std::string> lines;
     } cases[] = {
         {"The boulder, 1.5 m high", 40, {"The boulder, 1.5 m high"}},
-        {"The boulder, 1.5 m high, north side", 12,
-         {"The boulder,", "1.5 m high,", "north side"}},
+        {"The boulder, 1.5 m high, north side", 12, {"The boulder,", "1.5 m high,", "north side"}},
         {"Kraftledningsstolpen", 8, {"Kraftled", "ningssto", "lpen"}},
         {"", 10, {}},
     };

@@ -127,7 +127,7 @@ private slots:
         QCOMPARE(form.Picture().width(), 528 + 28 + 470);
         const QImage& picture = form.Picture();
         int ink = 0;
-        for (int y = 85 + 57; y < 85 + 2 * 57; ++y)  // the row of control 31
+        for (int y = 85 + 57; y < 85 + 2 * 57; ++y)          // the row of control 31
             for (int x = 498 + 5; x < picture.width(); ++x)  // right of the closing line
                 if (qGray(picture.pixel(x, y)) < 128) ++ink;
         QVERIFY(ink > 50);

@@ -301,9 +301,9 @@ ReportTabView TEKonfigDlg::ReadReportView() const {
         v.Divisors[slot] = P(PrBildSize[slot]->text());
     }
     v.Layout = {cbTredjeLinje->isChecked(), cbStigning->isChecked(), cbKilometer->isChecked()};
-    v.Text = {SheetKind(cbBlankettSort->currentIndex()),
-              cbBlankettSprak->currentIndex() == 1 ? PhraseLanguage::English
-                                                   : PhraseLanguage::Swedish};
+    v.Text = {SheetKind(cbBlankettSort->currentIndex()), cbBlankettSprak->currentIndex() == 1
+                                                             ? PhraseLanguage::English
+                                                             : PhraseLanguage::Swedish};
     return v;
 }
 

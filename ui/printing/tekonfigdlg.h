@@ -48,8 +48,8 @@ public:
     QCheckBox* cbTredjeLinje = nullptr;
     QCheckBox* cbStigning = nullptr;
     QCheckBox* cbKilometer = nullptr;
-    QComboBox* cbBlankettSort = nullptr;   // symboler, text, symboler och text
-    QComboBox* cbBlankettSprak = nullptr;  // svenska, engelska
+    QComboBox* cbBlankettSort = nullptr;    // symboler, text, symboler och text
+    QComboBox* cbBlankettSprak = nullptr;   // svenska, engelska
     QLineEdit* PrBildSize[SlotCount] = {};  // 1..4
 
     TOwnerTabBar* EtikettTabControl = nullptr;
