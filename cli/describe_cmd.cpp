@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <optional>
 
+#include "cli/courseoptions.h"
 #include "cli/datasession.h"
-#include "cli/findcourse.h"
 #include "cli/options.h"
 #include "cli/terminaltext.h"
 #include "foundation/codepage.h"

@@ -5,8 +5,8 @@
 #include <memory>
 #include <optional>
 
+#include "cli/courseoptions.h"
 #include "cli/datasession.h"
-#include "cli/findcourse.h"
 #include "cli/options.h"
 #include "cli/terminaltext.h"
 #include "foundation/codepage.h"
@@ -49,11 +49,11 @@ std::optional<int> Parse(const std::vector<std::string>& args, Options& o) {
         std::string refused;
         if (TakeDataOption(args, i, o, refused)) {
             if (!refused.empty()) return UsageError(refused);
-        } else if (a == "--text" || a == "--symbols-and-text") {
+        } else if (IsSheetTextOption(a)) {
             if (i + 1 >= args.size()) return UsageError(a + " needs sv or en");
-            std::optional<PhraseLanguage> lang = PhraseLanguageNamed(args[++i]);
-            if (!lang) return UsageError(a + " takes sv or en, not " + args[i]);
-            o.Text = {a == "--text" ? SheetKind::Text : SheetKind::SymbolsAndText, *lang};
+            std::optional<SheetText> text = SheetTextOption(a, args[++i], refused);
+            if (!text) return UsageError(refused);
+            o.Text = *text;
         } else if (a == "--out" || a == "--scale" || a == "--dpi") {
             if (i + 1 >= args.size()) return UsageError(a + " needs a value");
             const std::string& v = args[++i];

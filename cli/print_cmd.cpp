@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "app/maincaption.h"
+#include "cli/courseoptions.h"
 #include "cli/datasession.h"
-#include "cli/findcourse.h"
 #include "cli/giro_cmd.h"
 #include "cli/options.h"
 #include "cli/printlabels_cmd.h"
@@ -67,11 +67,12 @@ std::optional<int> TakeValueOption(const std::vector<std::string>& args, size_t&
     } else if (a == "--pdf") {
         if (v.empty()) return UsageError("--pdf needs a file name");
         o.Pdf = v;
-    } else if (a == "--text" || a == "--symbols-and-text") {
-        std::optional<PhraseLanguage> lang = PhraseLanguageNamed(v);
-        if (!lang) return UsageError(a + " takes sv or en, not " + v);
+    } else if (IsSheetTextOption(a)) {
+        std::string refused;
+        std::optional<SheetText> text = SheetTextOption(a, v, refused);
+        if (!text) return UsageError(refused);
         if (o.Text) return UsageError("give --text or --symbols-and-text once");
-        o.Text = SheetText{a == "--text" ? SheetKind::Text : SheetKind::SymbolsAndText, *lang};
+        o.Text = text;
     } else if (a == "--scale") {
         std::optional<long> n = WholeNumber(v, 1, 255);
         if (!n) return UsageError("--scale takes a whole number from 1 to 255, not " + v);
@@ -116,7 +117,7 @@ std::optional<int> Parse(const std::vector<std::string>& args, Options& o) {
         if (TakeDataOption(args, i, o, refused)) {
             if (!refused.empty()) return UsageError(refused);
         } else if (a == "--setting" || a == "--pdf" || a == "--scale" || a == "--kind" ||
-                   a == "--text" || a == "--symbols-and-text") {
+                   IsSheetTextOption(a)) {
             if (auto status = TakeValueOption(args, i, o)) return status;
         } else if (a == "--all") {
             o.All = true;

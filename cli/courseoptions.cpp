@@ -1,4 +1,4 @@
-#include "cli/findcourse.h"
+#include "cli/courseoptions.h"
 
 #include "foundation/textcase.h"
 #include "registers/coursedata.h"
@@ -18,4 +18,18 @@ std::optional<PhraseLanguage> PhraseLanguageNamed(const std::string& word) {
     if (word == "sv") return PhraseLanguage::Swedish;
     if (word == "en") return PhraseLanguage::English;
     return std::nullopt;
+}
+
+bool IsSheetTextOption(const std::string& option) {
+    return option == "--text" || option == "--symbols-and-text";
+}
+
+std::optional<SheetText> SheetTextOption(const std::string& option, const std::string& value,
+                                         std::string& refused) {
+    std::optional<PhraseLanguage> lang = PhraseLanguageNamed(value);
+    if (!lang) {
+        refused = option + " takes sv or en, not " + value;
+        return std::nullopt;
+    }
+    return SheetText{option == "--text" ? SheetKind::Text : SheetKind::SymbolsAndText, *lang};
 }
