@@ -9,8 +9,8 @@
 // the phrase rules need (definite forms, gender and plural in Swedish,
 // compass words written out in English) and corrected where the Swedish
 // entries are misspelt or lack a form. Copyright 2006-2026 Peter Golde,
-// BSD 3-clause licence: see data/descriptions/LICENSE, which is shipped with
-// the program.
+// BSD 3-clause licence: see data/descriptions/LICENSE, installed with the
+// programs as share/doc/banvimaw32/LICENSE.symbol-words.
 #include <string_view>
 
 enum class SymbolColumn : char {
