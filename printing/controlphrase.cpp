@@ -14,6 +14,7 @@
 namespace {
 
 using C = SymbolColumn;
+constexpr std::string_view BetweenId = "11.15";
 constexpr size_t BoxA = 0, BoxC = 2, BoxD = 3, BoxE = 4, BoxF = 5, BoxG = 6, BoxH = 7;
 
 std::string Trim(std::string_view s) {
@@ -106,6 +107,8 @@ private:
     std::string Number(const std::string& n) const;
     std::string Measure(bool plural) const;
     bool Neuter() const;
+    std::string WithLocationBefore(std::string phrase);
+    std::string WithParts(std::string phrase) const;
 
     const KontrRec& k_;
     bool en_;
@@ -153,7 +156,7 @@ void PhraseMaker::ReadBoxes() {
         else
             look_ = e;
     }
-    const bool between = g_.Sym && std::string_view(g_.Sym->Id) == "11.15";
+    const bool between = g_.Sym && std::string_view(g_.Sym->Id) == BetweenId;
     plural_ = (two_ && first_.Same(second_)) || (between && !two_) || f_.Is(C::Junction);
     lookInNoun_ = en_ && !two_ && !between && !f_.Is(C::Junction) && look_.Is(C::Appearance) &&
                   look2_.Empty();
@@ -263,19 +266,21 @@ std::string PhraseMaker::Dimension(const std::string& text) const {
     return text;
 }
 
-std::string PhraseMaker::Make() {
-    if (std::optional<std::string> line = LinePhrase()) return *line;
-    ReadBoxes();
-    std::string phrase = Core();
-    prefixed_ = plural_ || two_;
-    if (f_.Is(C::Junction)) prefixed_ = false;
-    // A location before the feature ("uppe på", "under", "kröken på").
+// The location before the feature ("uppe på", "under", "kröken på");
+// "mellan" the core has set already.
+std::string PhraseMaker::WithLocationBefore(std::string phrase) {
     for (const Word* w : {&f_, &g_})
         if (w->Is(C::Location) && w->Sym->Place == LocationPlace::Before &&
-            std::string_view(w->Sym->Id) != "11.15") {
+            std::string_view(w->Sym->Id) != BetweenId) {
             phrase = Of(*w) + " " + phrase;
             prefixed_ = true;
         }
+    return phrase;
+}
+
+// The parts after the feature, each after a comma: appearance, dimension,
+// location, the rest.
+std::string PhraseMaker::WithParts(std::string phrase) const {
     auto add = [&phrase](const std::string& part) {
         if (part.empty()) return;
         phrase += phrase.empty() ? part : ", " + part;
@@ -290,12 +295,18 @@ std::string PhraseMaker::Make() {
         add(Of(f_));
     if (g_.Is(C::Location) ? g_.Sym->Place == LocationPlace::After : !g_.Empty()) add(Of(g_));
     add(Of(h_));
-    if (IsStart() || IsFinish()) {
-        const std::string what = IsStart() ? Tr("Start", "Start") : Tr("Mål", "Finish");
-        if (phrase.empty()) return what;
-        return what + (prefixed_ ? " " : Tr(" vid ", " at ")) + (en_ ? phrase : Lower(phrase));
-    }
-    return Capital(phrase);
+    return phrase;
+}
+
+std::string PhraseMaker::Make() {
+    if (std::optional<std::string> line = LinePhrase()) return *line;
+    ReadBoxes();
+    prefixed_ = (plural_ || two_) && !f_.Is(C::Junction);
+    const std::string phrase = WithParts(WithLocationBefore(Core()));
+    if (!IsStart() && !IsFinish()) return Capital(phrase);
+    const std::string what = IsStart() ? Tr("Start", "Start") : Tr("Mål", "Finish");
+    if (phrase.empty()) return what;
+    return what + (prefixed_ ? " " : Tr(" vid ", " at ")) + (en_ ? phrase : Lower(phrase));
 }
 
 bool IsSymbolWord(std::string_view text) {
