@@ -41,13 +41,7 @@ protected:
     }
     void Print(SheetKind kind, std::initializer_list<TrackRec> courses) {
         SetSheetText(PrintSettings().Report, {kind, PhraseLanguage::Swedish});
-        std::vector<TrackRec> t(courses);
-        std::vector<KlassRec> k(t.size(), NoClass());
-        ASSERT_TRUE(Start());
-        SheetInit();
-        PrintCourseSheets(int(t.size()), t.data(), k.data());
-        SheetDone();
-        printerexit(false);
+        PrintSheets(courses);
     }
     PrintRecord& Rec() { return port.record; }
     static TrackRec Vit() { return Course("VIT", {"S1", "31", "32", "33", "M1"}, 2420); }
