@@ -95,6 +95,7 @@ private:
     std::string Of(const SymbolWords& w) const { return Cp(en_ ? w.En : w.Sv); }
     std::string Of(const Word& w) const { return w.Sym ? Of(*w.Sym) : w.Text; }
     std::optional<std::string> LinePhrase() const;
+    std::optional<std::string> LineDistance() const;
     bool IsStart() const;
     bool IsFinish() const;
     void ReadBoxes();
@@ -119,12 +120,32 @@ private:
     bool lookInNoun_ = false;  // English: the appearance stands before the noun
 };
 
-std::optional<std::string> PhraseMaker::LinePhrase() const {
+// A distance written in a box of an instruction line: "400", "400m", "400 m".
+std::optional<std::string> PhraseMaker::LineDistance() const {
     for (size_t i = 0; i < KontrBoxes; ++i) {
-        const SymbolWords* line = FindSymbolWords(LineOfPiece(Box(i)));
-        if (line && line->Column == C::Line) return Of(*line);
+        std::string t = Trim(Box(i));
+        if (!t.empty() && (t.back() == 'm' || t.back() == 'M')) t = Trim(t.substr(0, t.size() - 1));
+        if (IsBoxNumber(t)) return Number(t) + " m";
     }
     return std::nullopt;
+}
+
+// The phrase of the instruction line across the row, with its distance.
+std::optional<std::string> PhraseMaker::LinePhrase() const {
+    const SymbolWords* line = nullptr;
+    for (size_t i = 0; i < KontrBoxes && !line; ++i) {
+        line = FindSymbolWords(LineOfPiece(Box(i)));
+        if (line && line->Column != C::Line) line = nullptr;
+    }
+    if (!line) return std::nullopt;
+    std::string phrase = Of(*line);
+    const std::optional<std::string> distance = LineDistance();
+    const size_t at = phrase.find('%');
+    if (at != std::string::npos)
+        phrase.replace(at, 1, distance ? " " + *distance : std::string());
+    else if (distance)
+        phrase += ", " + *distance;
+    return phrase;
 }
 
 bool PhraseMaker::IsStart() const {

@@ -142,11 +142,13 @@ void PhraseBlock::PrintBand(int r) const {
     PrReservePixels("", height);
     const int top = PrJob().CurY;
     MoveDown(pad / 2);
+    std::vector<std::vector<std::string>> texts;
+    for (int j = 1; j <= Count(); ++j) texts.push_back(Lines(s, j, r));
     for (int i = 0; i < lines; ++i) {
         for (int j = 1; j <= Count(); ++j) {
             const auto& rows = rows_[size_t(j - 1)];
             if (r > int(rows.size())) continue;
-            const std::vector<std::string> text = Lines(s, j, r);
+            const std::vector<std::string>& text = texts[size_t(j - 1)];
             if (i == 0 && kind_ == SheetKind::Text) {
                 PrGotoXPixels(BoxX(j, -1));
                 PrWrite(rows[size_t(r - 1)].Number);
@@ -161,9 +163,13 @@ void PhraseBlock::PrintBand(int r) const {
     }
     MoveDown(pad - pad / 2);
     PrPopFont();
-    // The sheet's side lines along the band, and the line below a text row.
+    DrawBandLines(r, top, top + height, s);
+}
+
+// The sheet's side lines along row r's band from top to bottom, and in a
+// text sheet the line below it (and above the first row).
+void PhraseBlock::DrawBandLines(int r, int top, int bottom, int s) const {
     const int x = PrColumnOrigin(PrJob().CurrentColumn);
-    const int bottom = top + height;
     const int pen = FrameLineWidth(s);
     PrPushPos();
     for (int j = 1; j <= Count(); ++j) {

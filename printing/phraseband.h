@@ -41,6 +41,7 @@ private:
     std::vector<std::string> Lines(int s, int sheet, int r) const;
     int BandLines(int s, int r) const;
     int LongestCourse() const;
+    void DrawBandLines(int r, int top, int bottom, int s) const;
 
     std::vector<std::vector<PhraseRow>> rows_;
     SheetKind kind_;

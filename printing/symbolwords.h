@@ -38,7 +38,9 @@ struct SymbolWords {
     // Position: the adjective before a definite noun. Feature: the definite
     // singular (with a leading adjective where the name has one: then the
     // phrase sets "den"/"det" before it). Appearance: the common-gender form.
-    // Location, Other, Line: as in English.
+    // Location, Other, Line: as in English. A line's phrase holds "%" where a
+    // distance stands (" 400 m"), or nothing; one without it takes a distance
+    // after a comma.
     const char* Sv;
     // Feature: the definite plural; Appearance: the plural form.
     const char* SvPlural;

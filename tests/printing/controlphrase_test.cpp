@@ -35,9 +35,9 @@ std::string Phrase(const KontrRec& k, PhraseLanguage lang) {
 ::testing::AssertionResult Whole(const std::string& p) {
     const bool bad = p.empty() || p.find(", ,") != std::string::npos ||
                      p.find("  ") != std::string::npos || p.find('{') != std::string::npos ||
-                     p.front() == ' ' || p.back() == ' ' || p.back() == ',' ||
-                     p.find(" ,") != std::string::npos || p.rfind(", ", 0) == 0 ||
-                     UpperChar(Cp(p)[0]) != Cp(p)[0];
+                     p.find('%') != std::string::npos || p.front() == ' ' || p.back() == ' ' ||
+                     p.back() == ',' || p.find(" ,") != std::string::npos ||
+                     p.rfind(", ", 0) == 0 || UpperChar(Cp(p)[0]) != Cp(p)[0];
     return bad ? ::testing::AssertionFailure() << "\"" << p << "\"" : ::testing::AssertionSuccess();
 }
 
@@ -83,7 +83,9 @@ TEST_F(ControlPhrases, EverySymbolInItsColumnMakesAWholePhraseInBothLanguages) {
         for (PhraseLanguage lang : {Sv, En}) {
             const std::string p = Phrase(k, lang);
             EXPECT_TRUE(Whole(p)) << id;
-            const std::string word = lang == En ? w->En : w->Sv;
+            std::string word = lang == En ? w->En : w->Sv;
+            // A line's words up to the place of its distance.
+            word = word.substr(0, word.find('%'));
             // The symbol's own word is in it (the start's stands first).
             std::string lowered = Cp1252ToUtf8(LowerText(Cp(p)));
             EXPECT_NE(lowered.find(Cp1252ToUtf8(LowerText(Cp(word)))), std::string::npos)
@@ -185,6 +187,14 @@ TEST_F(ControlPhrases, SampleEventControlsReadAsANativeReaderWritesThem) {
          "Stängslet, nordvästra hörnet (utsidan)", "The fence, north-west outside corner"},
         {Control("M1", {"14.1-A", "14.1-B", "14.1-C", "14.1-D"}), "Följ snitseln till mål",
          "Follow the tapes to the finish"},
+        // A distance written in a box of the line.
+        {Control("M1", {"14.3-A", "14.3-B", "14.3-C", "150 m", "14.3-E"}),
+         "Ingen snitsel: orientera 150 m till mål", "No tapes: navigate 150 m to the finish"},
+        {Control("M1", {"14.2-A", "14.2-B", "14.2-C", "", "", "", "", "80m"}),
+         "Orientera 80 m till snitseln och följ den till mål",
+         "Navigate 80 m to the tapes, then follow them to the finish"},
+        {Control("T1", {"13.3-A", "13.3-B", "1.5"}), "Obligatorisk passerpunkt, 1,5 m",
+         "Mandatory crossing point, 1.5 m"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Phrase(c.k, Sv), c.sv);
