@@ -126,6 +126,7 @@ void FillReportView(ReportTabView& view) {
         view.Divisors[slot] = std::to_string(s.Pictures[slot].Divisor);
     }
     view.Layout = SheetLayoutOf(s);
+    view.Text = SheetTextOf(s);
 }
 
 void FillLabelView(LabelTabView& view) {
@@ -168,6 +169,7 @@ bool SaveReportTab(int n, const ReportTabView& view) {
         s.Pictures[slot].Active = view.Active[slot] ? 1 : 0;
     }
     SetSheetLayout(s, view.Layout);
+    SetSheetText(s, view.Text);
     EnvFileCloser closer;
     if (EnvFile().OpenForUpdate()) EnvFile().WriteReportSetting(n, s);
     return true;

@@ -12,6 +12,7 @@
 #include "printing/picture.h"
 #include "printing/setupblock.h"
 #include "printing/sheetlayout.h"
+#include "printing/sheettext.h"
 
 inline constexpr int FontCount = 3;  // stor, mellan, liten
 inline constexpr int SlotCount = 5;  // bild0 .. bild4; slot 0 is not edited
@@ -26,6 +27,7 @@ struct ReportTabView {
     bool Active[SlotCount] = {};
     std::string Divisors[SlotCount];
     SheetLayout Layout;  // cbTredjeLinje, cbStigning, cbKilometer
+    SheetText Text;      // cbBlankettSort, cbBlankettSprak
 };
 
 // The nine numbers of a label tab, in the order of the dialog.

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "cli/courseoptions.h"
 #include "cli/datasession.h"
 #include "cli/options.h"
 #include "cli/terminaltext.h"
@@ -23,7 +24,8 @@ constexpr int DefaultScale = 12;
 struct Options : DataOptions {
     std::string Course, Out;
     int Scale = DefaultScale;
-    int Dpi = 0;  // 0: the default of the kind
+    int Dpi = 0;     // 0: the default of the kind
+    SheetText Text;  // the symbols unless --text or --symbols-and-text
 };
 
 int UsageError(const std::string& text) {
@@ -47,6 +49,11 @@ std::optional<int> Parse(const std::vector<std::string>& args, Options& o) {
         std::string refused;
         if (TakeDataOption(args, i, o, refused)) {
             if (!refused.empty()) return UsageError(refused);
+        } else if (IsSheetTextOption(a)) {
+            if (i + 1 >= args.size()) return UsageError(a + " needs sv or en");
+            std::optional<SheetText> text = SheetTextOption(a, args[++i], refused);
+            if (!text) return UsageError(refused);
+            o.Text = *text;
         } else if (a == "--out" || a == "--scale" || a == "--dpi") {
             if (i + 1 >= args.size()) return UsageError(a + " needs a value");
             const std::string& v = args[++i];
@@ -74,18 +81,6 @@ std::optional<int> Parse(const std::vector<std::string>& args, Options& o) {
     return DataDirUsable("image", o.DataDir, o.DataDirText);
 }
 
-// The course of that designation (as written, else upper-cased as keys are
-// stored) into the course working record.
-bool FindCourse(const std::string& name) {
-    for (const std::string& key : {name, UpperText(name)}) {
-        int32_t rc = 0;
-        bool exst = false, end = false;
-        FixtSelect(Register::Track, FindRtn, key, rc, exst, end);
-        if (exst) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 int ImageCommand(const std::vector<std::string>& args) {
@@ -98,13 +93,13 @@ int ImageCommand(const std::vector<std::string>& args) {
         return 2;
     }
     const std::string name = Utf8ToCp1252(o.Course);
-    if (!FindCourse(name)) {
+    if (!FindCourseNamed(name)) {
         std::fprintf(stderr, "banvima image: no course %s in the register\n", o.Course.c_str());
         return 1;
     }
     const TrackRec track = CourseData().Track;
     CourseData().Base.SheetScale = uint8_t(o.Scale);
-    CourseImage image(track, CourseData().Klass);
+    CourseImage image(track, CourseData().Klass, o.Text);
     const bool drawing = CourseImageNameIsDrawing(o.Out);
     const int dpi = o.Dpi ? o.Dpi : drawing ? CourseDrawingDefaultDpi : CourseImageDefaultDpi;
     std::string error;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "cli/commands.h"
+#include "cli/describe_cmd.h"
 #include "cli/download_cmd.h"
 #include "cli/event_cmd.h"
 #include "cli/export_cmd.h"
@@ -40,6 +41,7 @@ const std::vector<Command>& Commands() {
         {"export", ExportUsage, ExportSummary, ExportCommand},
         {"download", DownloadUsage, DownloadSummary, DownloadCommand},
         {"image", ImageUsage, ImageSummary, ImageCommand},
+        {"describe", DescribeUsage, DescribeSummary, DescribeCommand},
         {"event", EventUsage, EventSummary, EventCommand},
         {"print", PrintUsageText, PrintSummary, PrintCommand},
     };

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/maincaption.h"
+#include "cli/courseoptions.h"
 #include "cli/datasession.h"
 #include "cli/giro_cmd.h"
 #include "cli/options.h"
@@ -21,6 +22,7 @@
 #include "printing/descriptionreport.h"
 #include "printing/reglistprint.h"
 #include "printing/reportframe.h"
+#include "printing/sheettext.h"
 #include "registers/coursedata.h"
 #include "registers/courseregs.h"
 #include "registers/pickbyname.h"
@@ -37,7 +39,8 @@ struct Options : DataOptions {
     std::vector<std::string> Names;
     bool All = false;
     int Kind = 0;
-    int Scale = 0;  // 0: the base record's
+    int Scale = 0;                  // 0: the base record's
+    std::optional<SheetText> Text;  // none: the report setting's
 };
 
 int UsageError(const std::string& text) {
@@ -64,6 +67,12 @@ std::optional<int> TakeValueOption(const std::vector<std::string>& args, size_t&
     } else if (a == "--pdf") {
         if (v.empty()) return UsageError("--pdf needs a file name");
         o.Pdf = v;
+    } else if (IsSheetTextOption(a)) {
+        std::string refused;
+        std::optional<SheetText> text = SheetTextOption(a, v, refused);
+        if (!text) return UsageError(refused);
+        if (o.Text) return UsageError("give --text or --symbols-and-text once");
+        o.Text = text;
     } else if (a == "--scale") {
         std::optional<long> n = WholeNumber(v, 1, 255);
         if (!n) return UsageError("--scale takes a whole number from 1 to 255, not " + v);
@@ -83,6 +92,8 @@ std::optional<int> CheckReportOptions(const Options& o) {
         return std::nullopt;
     }
     if (o.All == !o.Names.empty()) return UsageError("name the entries or give --all");
+    if (o.Text && o.What != Report::Courses)
+        return UsageError("--text and --symbols-and-text are for courses");
     if ((o.What == Report::Descriptions) != (o.Kind != 0))
         return UsageError(o.Kind ? "--kind is for descriptions" : "descriptions need --kind");
     return std::nullopt;
@@ -105,7 +116,8 @@ std::optional<int> Parse(const std::vector<std::string>& args, Options& o) {
         std::string refused;
         if (TakeDataOption(args, i, o, refused)) {
             if (!refused.empty()) return UsageError(refused);
-        } else if (a == "--setting" || a == "--pdf" || a == "--scale" || a == "--kind") {
+        } else if (a == "--setting" || a == "--pdf" || a == "--scale" || a == "--kind" ||
+                   IsSheetTextOption(a)) {
             if (auto status = TakeValueOption(args, i, o)) return status;
         } else if (a == "--all") {
             o.All = true;
@@ -177,6 +189,8 @@ bool RunChosenReport(const Options& o, TEPick& pick, void* owner) {
 
 int PrintReport(const Options& o, CommandPrinting& printing) {
     if (o.Scale) CourseData().Base.SheetScale = uint8_t(o.Scale);
+    // For this job only: the environment file is not written.
+    if (o.Text) SetSheetText(PrintSettings().Report, *o.Text);
     std::unique_ptr<TEPick> pick = MakePick(o.What);
     if (!ChooseEntries(o, *pick)) return 1;
     int owner = 0;  // the job's owner: the terminal

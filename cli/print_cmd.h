@@ -12,7 +12,10 @@
 //   prints the report of the rapporter menu over the entries named (controls
 //   by code, courses by designation, descriptions by search word), in the
 //   order named, or over all in key order; S is the sheet scale in tenths
-//   (default 12). A name that matches no entry prints nothing.
+//   (default 12). A name that matches no entry prints nothing. Courses take
+//   --text sv|en (the controls in words, Swedish or English, instead of the
+//   boxes) or --symbols-and-text sv|en (the words under each row of boxes);
+//   without either, the sheet kind of the report setting.
 // banvima print labels ...: see cli/printlabels_cmd.h;
 // banvima print giro ...: see cli/giro_cmd.h.
 // Exit status: 0 when the job was printed, 1 when it failed, a name is
@@ -28,6 +31,7 @@ inline constexpr const char* PrintUsageText =
     "list controls|courses --data DIR [--setting N] [--pdf FILE.pdf]\n"
     "       banvima print controls|courses NAME...|--all --data DIR [--setting N] [--scale S] "
     "[--pdf FILE.pdf]\n"
+    "           courses also [--text sv|en | --symbols-and-text sv|en]\n"
     "       banvima print descriptions --kind 112|100|98 WORD...|--all --data DIR [...]\n"
     "       banvima print labels KEY...|--all --data DIR [--setting N] [--copies K] "
     "[--pdf FILE.pdf]\n"

@@ -39,10 +39,10 @@ bool BlockOnThisPage() {
 }
 
 // The largest scale up to s at which the block fits the room; 0 for none.
-int LargestFitting(int s, int rows) {
+int LargestFitting(int s, const std::function<long double(int)>& height) {
     const long double room = Room();
     for (; s >= 1; --s)
-        if (CourseBlockHeight(s, rows) < room) return s;
+        if (height(s) < room) return s;
     return 0;
 }
 
@@ -69,12 +69,16 @@ long double CourseBlockHeight(int s, int rows) {
 }
 
 int CourseBlockScale(int rows) {
+    return CourseBlockScaleOf([rows](int s) { return CourseBlockHeight(s, rows); });
+}
+
+int CourseBlockScaleOf(const std::function<long double(int)>& height) {
     const int job = Sheet().JobScale > 0 ? Sheet().JobScale : SheetScaleValue();
-    if (CourseBlockHeight(job, rows) < Room()) return job;
-    int s = BlockOnThisPage() ? 0 : LargestFitting(job, rows);
+    if (height(job) < Room()) return job;
+    int s = BlockOnThisPage() ? 0 : LargestFitting(job, height);
     if (s == 0) {
-        PrFitsPixels(true, CourseBlockHeight(job, rows));
-        s = LargestFitting(job, rows);
+        PrFitsPixels(true, height(job));
+        s = LargestFitting(job, height);
     }
     // Not even the smallest scale fits a page: the block is printed as it
     // comes, at the smallest.

@@ -7,6 +7,8 @@
 // prints at the largest scale (in tenths) at which it does. A notice says
 // once per job that a block was printed smaller.
 
+#include <functional>
+
 #include "printing/sheetfonts.h"
 
 // The height of the count line above a block in the sheet fonts f.
@@ -19,5 +21,8 @@ long double CourseBlockHeight(int s, int rows);
 // Breaks column or page where the block may not stand and answers its
 // scale; the sheet still draws at the job's scale.
 int CourseBlockScale(int rows);
+// The same for a block of the height height(s) at scale s (the words of a
+// sheet take rows of their own).
+int CourseBlockScaleOf(const std::function<long double(int)>& height);
 // Notes that a block was printed on the current page and column.
 void NoteCourseBlockPrinted();

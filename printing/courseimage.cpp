@@ -1,5 +1,7 @@
 #include "printing/courseimage.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "foundation/codepage.h"
@@ -8,7 +10,9 @@
 #include "foundation/rounding.h"
 #include "printing/boxpicture.h"
 #include "printing/boxtext.h"
+#include "printing/controlphrase.h"
 #include "printing/courseslot.h"
+#include "printing/phraseband.h"
 #include "printing/rowbox.h"
 #include "printing/sheetgeometry.h"
 #include "printing/sheetmessages.h"
@@ -20,6 +24,9 @@ constexpr int SlashPenWidth = 3;
 constexpr int HeaderIndent = 10;
 constexpr int BoxRowDots = 72;
 constexpr int PassOrder[3] = {1, 3, 2};
+constexpr double ImgPhraseFactor = 1.2;
+constexpr int PhraseLinesPerRow = 3;
+constexpr int PhraseGap = 10;
 
 SheetFrame HeaderFrame(int k) {
     if (k == SheetClosingLine) return SheetFrame::V;
@@ -28,10 +35,17 @@ SheetFrame HeaderFrame(int k) {
 
 }  // namespace
 
-CourseImage::CourseImage(const TrackRec& track, const KlassRec& klass) : TT(track), KK(klass) {
+CourseImage::CourseImage(const TrackRec& track, const KlassRec& klass)
+    : CourseImage(track, klass, CurrentSheetText()) {}
+
+CourseImage::CourseImage(const TrackRec& track, const KlassRec& klass, const SheetText& text)
+    : TT(track), KK(klass), text_(text) {
     ShowMsg(PrMsgStatus, Cp(SheetTextInit));
     s = SheetScaleValue();
     fonts = MakeSheetFonts(s, ImageSheetFactors);
+    // The phrase font of the printed sheet, at the image's size.
+    phraseFont = PhraseFont(s);
+    phraseFont.SetHeight(int32_t(std::lround(ImgPhraseFactor * s)));
     SetKlassDefaults(CourseData().Klass);
     LoadFrameTemplates(frames);
     leftm = (ImgBoxX(2) - ImgBoxX(1)) / 2;
@@ -44,6 +58,11 @@ int CourseImage::ImgBoxX(int k) const {
 
 int CourseImage::ImgBoxY(int r) const {
     return int((r - 1) * BoxRowDots * 2 * s / 30.0) + topm;
+}
+
+int CourseImage::Width() const {
+    const bool beside = text_.Kind == SheetKind::SymbolsAndText;
+    return ImgBoxX(10) + (beside ? SheetWidth() : 0);
 }
 
 int CourseImage::Height() const {
@@ -130,16 +149,44 @@ void CourseImage::DrawHeaderRow() {
 
 void CourseImage::DrawRow(int r, const KontrRec& slot) {
     const SlotMarker m = MarkerOf(slot);
+    // A text sheet's phrase stands where boxes C to H were; their top edge stays.
+    const int boxes = text_.Kind == SheetKind::Text && m == SlotMarker::None ? 2 : SheetBoxes;
     for (int pass : PassOrder) {
         for (int k = 1; k <= SheetBoxes; ++k) {
-            std::string text = m == SlotMarker::None ? PrepareRowBox(slot, k, pass, &frames)
-                                                     : PrepareMarkedBox(m, &frames);
+            std::string text;
+            if (k > boxes)
+                CourseData().Rutb24 = frames.Of(SheetFrame::U);
+            else
+                text = m == SlotMarker::None ? PrepareRowBox(slot, k, pass, &frames)
+                                             : PrepareMarkedBox(m, &frames);
             DrawBox(pass, r, k, text);
         }
         if (m != SlotMarker::None) continue;
         PrepareClosingLine(&frames);
         DrawBox(pass, r, SheetClosingLine, "");
     }
+}
+
+void CourseImage::DrawPhrase(int r, const KontrRec& slot) {
+    if (!KindHasText(text_.Kind) || MarkerOf(slot) != SlotMarker::None) return;
+    const bool over = text_.Kind == SheetKind::Text;
+    const int x = over ? ImgBoxX(-3) : ImgBoxX(SheetClosingLine) + PhraseGap;
+    const int right = over ? ImgBoxX(SheetClosingLine) - PhraseGap / 2 : Width() - PhraseGap;
+    PushFont(phraseFont);
+    std::vector<std::string> lines =
+        WrapText(SlotPhrase(slot, text_.Language), right - x,
+                 [this](std::string_view t) { return surface_->TextExtent(t).Width; });
+    const int lineHeight = std::max(1, surface_->TextExtent(Cp("Åg")).Height);
+    const int rowHeight = ImgBoxY(r + 1) - ImgBoxY(r);
+    // As many lines as the row holds, at least one and at most three.
+    const size_t fit = size_t(std::clamp(rowHeight / lineHeight, 1, PhraseLinesPerRow));
+    if (lines.size() > fit) lines.resize(fit);
+    int y = ImgBoxY(r) + std::max(0, (rowHeight - lineHeight * int(lines.size())) / 2);
+    for (const std::string& line : lines) {
+        surface_->TextOut(x, y, line);
+        y += lineHeight;
+    }
+    PopFont();
 }
 
 bool CourseImage::Draw(PrinterDevice& surface) {
@@ -154,7 +201,9 @@ bool CourseImage::Draw(PrinterDevice& surface) {
     bool found = false;
     for (int p = 1; p <= n + 1; ++p) {
         if (FillCourseSlot(TT, p, tCount, row)) found = true;
-        if (found) DrawRow(p + 1, row);
+        if (!found) continue;
+        DrawRow(p + 1, row);
+        DrawPhrase(p + 1, row);
     }
     while (savefontc > 0) PopFont();
     surface.EndDoc();

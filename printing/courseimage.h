@@ -10,7 +10,13 @@
 //   ImgBoxY(r) = trunc((r - 1) x 72 x 2 x s / 30) + topm; row 1 the header,
 //                the control in place p in row p + 1
 //   leftm, topm: half a box width and half a box height (computed at 0)
-//   size: ImgBoxX(10) x ImgBoxY(Antal + 3)
+//   size: ImgBoxX(10) x ImgBoxY(Antal + 3), and a sheet's width more for
+//   the words beside the boxes
+//
+// With words (the sheet kind of the report setting, or one given): a text
+// sheet keeps boxes A and B of each row and writes the phrase over boxes C
+// to H; the kind with symbols and text writes it beside the row. A phrase
+// wraps within its place, at most three lines to a row.
 #include <array>
 #include <string>
 
@@ -18,6 +24,8 @@
 #include "printing/device.h"
 #include "printing/sheetfonts.h"
 #include "printing/sheetframes.h"
+#include "printing/sheetgeometry.h"
+#include "printing/sheettext.h"
 #include "registers/competition.h"
 #include "registers/records.h"
 
@@ -31,10 +39,11 @@ public:
     // reset and the frame templates loaded as for a printed sheet; then the
     // margins.
     CourseImage(const TrackRec& track, const KlassRec& klass);
+    CourseImage(const TrackRec& track, const KlassRec& klass, const SheetText& text);
 
     int ImgBoxX(int k) const;
     int ImgBoxY(int r) const;
-    int Width() const { return ImgBoxX(10); }
+    int Width() const;
     int Height() const;
     int LeftMargin() const { return leftm; }
     int TopMargin() const { return topm; }
@@ -53,9 +62,13 @@ private:
     void DrawHeaderText(int r, int k, std::string_view text);
     void DrawHeaderRow();
     void DrawRow(int r, const KontrRec& slot);
+    void DrawPhrase(int r, const KontrRec& slot);
+    int SheetWidth() const { return ImgBoxX(SheetClosingLine) - ImgBoxX(1); }
 
     TrackRec TT;
     KlassRec KK;
+    SheetText text_;
+    FontDesc phraseFont;
     SheetFonts fonts;
     FrameTemplates frames;
     BoxPictureCache pictures;

@@ -1,6 +1,7 @@
 #include "printing/coursesheets.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "printing/courseslot.h"
 #include "printing/descriptionrow.h"
 #include "printing/jobstate.h"
+#include "printing/phraseband.h"
 #include "printing/prcursor.h"
 #include "printing/printjob.h"
 #include "printing/prlines.h"
@@ -24,6 +26,7 @@
 #include "printing/sheetlayout.h"
 #include "printing/sheetmessages.h"
 #include "printing/sheetstate.h"
+#include "printing/sheettext.h"
 #include "registers/coursedata.h"
 
 namespace {
@@ -108,6 +111,15 @@ int LongestCourse(int count, const TrackRec* courses) {
     return rows;
 }
 
+// The scale of a block: with words, their bands count too; a text sheet has
+// its header row of boxes but no rows of boxes.
+int BlockScale(int rows, const PhraseBlock* words, SheetKind kind) {
+    if (!words) return CourseBlockScale(rows);
+    const int boxRows = kind == SheetKind::Text ? 0 : rows;
+    return CourseBlockScaleOf(
+        [=](int s) { return CourseBlockHeight(s, boxRows) + words->Height(s); });
+}
+
 }  // namespace
 
 int PrintCountLine(bool print, int count, const TrackRec* courses, const KlassRec* classes) {
@@ -139,9 +151,22 @@ void PrintCourseSheets(int count, const TrackRec* courses, const KlassRec* class
     for (KontrRec& s : slots) ClearRec(s);
     std::array<int, SheetMaxPerRow> tCount{};
     const int rows = LongestCourse(count, courses);
-    SetSheetDrawScale(CourseBlockScale(rows));
+    const SheetText text = CurrentSheetText();
+    std::optional<PhraseBlock> words;
+    if (KindHasText(text.Kind)) words.emplace(count, courses, text.Language, text.Kind);
+    SetSheetDrawScale(BlockScale(rows, words ? &*words : nullptr, text.Kind));
     PrintCountLine(true, count, courses, classes);
     PrintHeaderRow(count, courses);
+    if (!KindHasBoxes(text.Kind)) {
+        for (int r = 1; r <= rows && !PrAborted(); ++r) words->PrintBand(r);
+        // The room the closing row of a sheet of boxes takes.
+        const int closing = BoxSize() / 3;
+        PrReservePixels("", closing);
+        if (closing > 0) PrGotoYPixels(-closing);
+        NoteCourseBlockPrinted();
+        SetSheetDrawScale(Sheet().JobScale);
+        return;
+    }
     bool anyFound = false;
     const bool thirdLines = CurrentSheetLayout().ThirdRowLines;
     std::vector<ThirdRowLine> lines;
@@ -154,6 +179,7 @@ void PrintCourseSheets(int count, const TrackRec* courses, const KlassRec* class
         // Rows are printed from the first control the register knows.
         if (PrAborted() || !anyFound) continue;
         PrintDescriptionRow(count, r == rows + 1, slots.data());
+        if (words && r <= rows) words->PrintBand(r);
         if (thirdLines) NoteThirdRowLines(count, courses, r, tCount.data(), lines);
     }
     if (!PrAborted()) DrawThirdRowLines(lines);

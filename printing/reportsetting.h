@@ -16,10 +16,14 @@
 //                             bit 0 a thicker line after every third control row,
 //                             bit 1 the climb beside the length in the header row,
 //                             bit 2 the length in kilometres with one decimal
-//    15826  130 Reserved4
+//    15826    1 TextMark      'T' (0x54) when TextFlags holds a choice, else reserved
+//    15827    1 TextFlags     the kind of course sheet, read only under the mark:
+//                             bits 0-1 0 symbols, 1 text, 2 symbols and text,
+//                             bit 2 the text in English (clear: Swedish)
+//    15828  128 Reserved4
 //
-// The two layout bytes were reserved: a setting stored before them has zero
-// there (or anything but the mark), and prints as it always did.
+// The layout and text bytes were reserved: a setting stored before them has
+// zero there (or anything but the marks), and prints as it always did.
 // PictureSlot:
 //        0 1025 FileName      8-bit text, NUL-terminated (at most 1024 characters)
 //     1025    1 Active        0 or 1
@@ -49,7 +53,9 @@ struct ReportSetting {
     PictureSlot Pictures[5];
     uint8_t LayoutMark;
     uint8_t LayoutFlags;
-    uint8_t Reserved4[130];
+    uint8_t TextMark;
+    uint8_t TextFlags;
+    uint8_t Reserved4[128];
 };
 #pragma pack(pop)
 static_assert(sizeof(PictureSlot) == 1032 && offsetof(PictureSlot, Divisor) == 1028);
@@ -60,7 +66,9 @@ static_assert(offsetof(ReportSetting, Flags) == 10640);
 static_assert(offsetof(ReportSetting, Pictures) == 10664);
 static_assert(offsetof(ReportSetting, LayoutMark) == 15824);
 static_assert(offsetof(ReportSetting, LayoutFlags) == 15825);
-static_assert(offsetof(ReportSetting, Reserved4) == 15826);
+static_assert(offsetof(ReportSetting, TextMark) == 15826);
+static_assert(offsetof(ReportSetting, TextFlags) == 15827);
+static_assert(offsetof(ReportSetting, Reserved4) == 15828);
 
 inline constexpr int SettingCount = 10;
 

@@ -29,7 +29,8 @@ TREE = ["bin/banvimaw32", "bin/banvima",
         "share/banvimaw32/refdata/dizizo/data/TRACK99.DAT",
         "share/banvimaw32/refdata/dizizo/text/rutb24.txt",
         "share/banvimaw32/guide/index.html",
-        "share/banvimaw32/guide/borja-sahar.html"] + [
+        "share/banvimaw32/guide/borja-sahar.html",
+        "share/doc/banvimaw32/LICENSE.symbol-words"] + [
         f"share/icons/hicolor/{n}x{n}/apps/{APP_ID}.png" for n in (48, 128, 256)]
 
 build_dir, e2e_dir, case = (sys.argv[1:4] + [None, None, None])[:3]

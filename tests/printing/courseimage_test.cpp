@@ -118,3 +118,45 @@ TEST_F(CourseImageTest, TheCaptionNamesCourseAndClassAndTheSavingHint) {
     EXPECT_EQ(named.Caption().substr(0, 16), "D21 D21E (48x72)");
     EXPECT_EQ(MyMsg().Str(), "Initierar");
 }
+
+// With words: beside the boxes the picture grows by a sheet's width and each
+// row's phrase stands there; in a text sheet the phrase replaces boxes C to H.
+TEST_F(CourseImageTest, WordsStandBesideTheRowsOrOverTheirBoxesWithinThePicture) {
+    AddDescription("2.4");
+    AddDescription("11.1N");
+    AddControl("32", {"", "32", "", "2.4", "", " 1.5", "11.1N"});
+    const TrackRec vit = Course("VIT", {"S1", "32", "M1"}, 2420);
+    struct {
+        SheetKind kind;
+        int from, to;  // where the words may stand
+    } cases[] = {{SheetKind::SymbolsAndText, 9, 0}, {SheetKind::Text, -3, 9}};
+    for (auto& c : cases) {
+        CourseImage img(vit, NoClass(), {c.kind, PhraseLanguage::English});
+        const int sheet = img.ImgBoxX(9) - img.ImgBoxX(1);
+        EXPECT_EQ(img.Width(), img.ImgBoxX(10) + (c.kind == SheetKind::SymbolsAndText ? sheet : 0));
+        PrintRecord rec;
+        RecordingPrinterDevice surface(rec);
+        ASSERT_TRUE(img.Draw(surface));
+        const int left = img.ImgBoxX(c.from), right = c.to ? img.ImgBoxX(c.to) : img.Width();
+        std::vector<std::string> words;
+        for (const RecordedText& t : rec.texts) {
+            if (t.x < left || t.y < img.ImgBoxY(2)) continue;
+            EXPECT_LE(t.x + int(t.text.size()) * 5 * t.size, right) << t.text;
+            EXPECT_LE(t.y, img.Height()) << t.text;
+            // Within its row: row 3 is the control 32.
+            if (t.y >= img.ImgBoxY(3) && t.y < img.ImgBoxY(4)) words.push_back(t.text);
+        }
+        // The recording device's letters are wide and tall: the row holds the
+        // phrase's first line of a few words.
+        ASSERT_FALSE(words.empty());
+        std::string joined;
+        for (const std::string& w : words) joined += (joined.empty() ? "" : " ") + w;
+        EXPECT_EQ(std::string("The boulder, 1.5 m high, north side").rfind(joined, 0), 0u)
+            << joined;
+        // A text sheet draws no symbol of boxes C to H: only the top edge of each.
+        if (c.kind != SheetKind::Text) continue;
+        for (const RecordedPicture& p : rec.pictures)
+            if (p.y1 == img.ImgBoxY(3) && p.x1 == img.ImgBoxX(4))
+                EXPECT_EQ(p.x2 - p.x1, img.ImgBoxX(5) - img.ImgBoxX(4));
+    }
+}

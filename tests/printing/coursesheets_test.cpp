@@ -43,15 +43,7 @@ protected:
         AddControl("31", {"", "31", "", "1.1"});
         AddControl("M1", {"14.3-A"});
     }
-    void Print(std::initializer_list<TrackRec> courses) {
-        std::vector<TrackRec> t(courses);
-        std::vector<KlassRec> k(t.size(), NoClass());
-        ASSERT_TRUE(Start());
-        SheetInit();
-        PrintCourseSheets(int(t.size()), t.data(), k.data());
-        SheetDone();
-        printerexit(false);
-    }
+    void Print(std::initializer_list<TrackRec> courses) { PrintSheets(courses); }
     // Heights of the pictures of sheet a's box A, row by row from the header.
     std::vector<int> BoxAHeights(int a) const {
         std::vector<int> out;

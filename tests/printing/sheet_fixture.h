@@ -17,6 +17,7 @@
 
 #include "isam/efiler.h"
 #include "print_engine_fixture.h"
+#include "printing/coursesheets.h"
 #include "printing/sheetstate.h"
 #include "registers/coursedata.h"
 #include "registers/registerfiles.h"
@@ -89,6 +90,16 @@ protected:
         KlassRec k;
         SetKlassDefaults(k);
         return k;
+    }
+    // One job of the courses' sheets side by side, each without a class.
+    void PrintSheets(std::initializer_list<TrackRec> courses) {
+        std::vector<TrackRec> t(courses);
+        std::vector<KlassRec> k(t.size(), NoClass());
+        ASSERT_TRUE(Start());
+        SheetInit();
+        PrintCourseSheets(int(t.size()), t.data(), k.data());
+        SheetDone();
+        printerexit(false);
     }
 
     // The texts of the page drawn in the sheet fonts (not the blanks of the start).

@@ -12,6 +12,8 @@
 
 #include "isam/efiler.h"
 #include "printing/courseimage.h"
+#include "printing/currentsettings.h"
+#include "printing/sheettext.h"
 #include "qtprint/qtimagedevice.h"
 #include "registers/coursedata.h"
 #include "registers/registerfiles.h"
@@ -112,6 +114,23 @@ private slots:
         QCOMPARE(form.Picture().width(), 528 + 28);
         QCOMPARE(form.img->pixmap().size(), form.Picture().size());
         QVERIFY(form.scroller->widget() == form.img);
+    }
+
+    // The window follows the report setting's sheet kind: with the words
+    // beside the rows the picture is a sheet's width wider, and ink stands
+    // there in the control's row.
+    void theWindowShowsTheWordsBesideTheRowsWhenTheSettingAsks() {
+        ScriptedChooser chooser;
+        SetSheetText(PrintSettings().Report, {SheetKind::SymbolsAndText, PhraseLanguage::English});
+        TbanImgForm form(nullptr, Course("H21", 3), NoClass(), &chooser);
+        SetSheetText(PrintSettings().Report, {});
+        QCOMPARE(form.Picture().width(), 528 + 28 + 470);
+        const QImage& picture = form.Picture();
+        int ink = 0;
+        for (int y = 85 + 57; y < 85 + 2 * 57; ++y)          // the row of control 31
+            for (int x = 498 + 5; x < picture.width(); ++x)  // right of the closing line
+                if (qGray(picture.pixel(x, y)) < 128) ++ink;
+        QVERIFY(ink > 50);
     }
 
     void theCaptionOfACourseWithAnEmptyClass() {

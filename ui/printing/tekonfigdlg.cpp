@@ -1,6 +1,7 @@
 #include "ui/printing/tekonfigdlg.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QFile>
 #include <QFileDialog>
@@ -238,6 +239,18 @@ void TEKonfigDlg::MakeSheetLayoutGroup(QWidget* page) {
     cbTredjeLinje = box("cbTredjeLinje", "t&jock linje efter var tredje kontroll", 26);
     cbStigning = box("cbStigning", "stigning &bredvid längden", 56);
     cbKilometer = box("cbKilometer", "län&gden i kilometer (2.4 km)", 86);
+    // The kind of course sheet: words for beginners' courses, in or beside the boxes.
+    cbBlankettSort = new QComboBox(group);
+    cbBlankettSort->setObjectName("cbBlankettSort");
+    cbBlankettSort->setGeometry(R(12, 118, 160, 24));
+    for (const char* kind : {"symboler", "text", "symboler och text"})
+        cbBlankettSort->addItem(U(kind));
+    cbBlankettSort->setToolTip(U("banblankettens rutor, beskrivningen i ord, eller båda"));
+    cbBlankettSprak = new QComboBox(group);
+    cbBlankettSprak->setObjectName("cbBlankettSprak");
+    cbBlankettSprak->setGeometry(R(180, 118, 112, 24));
+    for (const char* lang : {"svenska", "engelska"}) cbBlankettSprak->addItem(U(lang));
+    cbBlankettSprak->setToolTip(U("språket i beskrivningen i ord"));
 }
 
 void TEKonfigDlg::MakeLabelPage(QWidget* page) {
@@ -288,6 +301,9 @@ ReportTabView TEKonfigDlg::ReadReportView() const {
         v.Divisors[slot] = P(PrBildSize[slot]->text());
     }
     v.Layout = {cbTredjeLinje->isChecked(), cbStigning->isChecked(), cbKilometer->isChecked()};
+    v.Text = {SheetKind(cbBlankettSort->currentIndex()), cbBlankettSprak->currentIndex() == 1
+                                                             ? PhraseLanguage::English
+                                                             : PhraseLanguage::Swedish};
     return v;
 }
 
@@ -313,6 +329,8 @@ void TEKonfigDlg::ShowReportView(const ReportTabView& v) {
     cbTredjeLinje->setChecked(v.Layout.ThirdRowLines);
     cbStigning->setChecked(v.Layout.Climb);
     cbKilometer->setChecked(v.Layout.Kilometres);
+    cbBlankettSort->setCurrentIndex(int(v.Text.Kind));
+    cbBlankettSprak->setCurrentIndex(v.Text.Language == PhraseLanguage::English ? 1 : 0);
     ShowPictures();
     ShowStatus();
 }

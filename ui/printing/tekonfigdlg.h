@@ -10,6 +10,7 @@
 #include "app/konfigtabs.h"
 
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -47,6 +48,8 @@ public:
     QCheckBox* cbTredjeLinje = nullptr;
     QCheckBox* cbStigning = nullptr;
     QCheckBox* cbKilometer = nullptr;
+    QComboBox* cbBlankettSort = nullptr;    // symboler, text, symboler och text
+    QComboBox* cbBlankettSprak = nullptr;   // svenska, engelska
     QLineEdit* PrBildSize[SlotCount] = {};  // 1..4
 
     TOwnerTabBar* EtikettTabControl = nullptr;

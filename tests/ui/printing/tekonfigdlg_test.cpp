@@ -5,6 +5,7 @@
 #include "ui/printing/tekonfigdlg.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QLabel>
@@ -250,6 +251,40 @@ private slots:
         QVERIFY(!d.cbStigning->isChecked());
         QVERIFY(d.cbKilometer->isChecked());
         QVERIFY(CurrentSheetLayout().Kilometres);
+    }
+
+    // The kind of course sheet: symbols in Swedish in a new setting; the
+    // choice is written as the mark and the flags at 15826 and 15827 of the
+    // setting left, and nothing else changes.
+    void theSheetKindChoiceIsWrittenIntoTheSettingsTextBytes() {
+        TEKonfigDlg d;
+        d.show();
+        d.KonfigPageControl->setCurrentIndex(0);
+        d.RapportTabControl->setCurrentIndex(4);
+        QVERIFY(d.cbBlankettSort && d.cbBlankettSort->isVisible());
+        QVERIFY(d.findChild<QComboBox*>("cbBlankettSprak") == d.cbBlankettSprak);
+        QCOMPARE(d.cbBlankettSort->currentText(), QString("symboler"));
+        QCOMPARE(d.cbBlankettSprak->currentText(), QString("svenska"));
+        QCOMPARE(d.cbBlankettSort->count(), 3);
+        // Leaving the tab unchanged changes no byte of the setting.
+        QByteArray before = fileBytes();
+        d.RapportTabControl->setCurrentIndex(0);
+        QVERIFY(Changed(before, fileBytes()).isEmpty());
+        d.RapportTabControl->setCurrentIndex(4);
+        d.cbBlankettSort->setCurrentIndex(2);
+        d.cbBlankettSprak->setCurrentIndex(1);
+        before = fileBytes();
+        d.RapportTabControl->setCurrentIndex(0);
+        const QByteArray after = fileBytes();
+        const qsizetype at = ReportSettingOffset(5);
+        QCOMPARE(Int(after, at + 15826, 1), int64_t('T'));
+        QCOMPARE(Int(after, at + 15827, 1), int64_t(2 | 4));
+        for (qsizetype i : Changed(before, after)) QVERIFY(i == at + 15826 || i == at + 15827);
+        QCOMPARE(d.cbBlankettSort->currentIndex(), 0);  // setting 1 has none
+        d.RapportTabControl->setCurrentIndex(4);
+        QCOMPARE(d.cbBlankettSort->currentText(), QString("symboler och text"));
+        QCOMPARE(d.cbBlankettSprak->currentText(), QString("engelska"));
+        QVERIFY(CurrentSheetText().Kind == SheetKind::SymbolsAndText);
     }
 
     void closingWritesTheTabsAndTheComputerName() {
