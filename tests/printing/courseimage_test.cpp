@@ -155,8 +155,10 @@ TEST_F(CourseImageTest, WordsStandBesideTheRowsOrOverTheirBoxesWithinThePicture)
             << joined;
         // A text sheet draws no symbol of boxes C to H: only the top edge of each.
         if (c.kind != SheetKind::Text) continue;
-        for (const RecordedPicture& p : rec.pictures)
-            if (p.y1 == img.ImgBoxY(3) && p.x1 == img.ImgBoxX(4))
+        for (const RecordedPicture& p : rec.pictures) {
+            if (p.y1 == img.ImgBoxY(3) && p.x1 == img.ImgBoxX(4)) {
                 EXPECT_EQ(p.x2 - p.x1, img.ImgBoxX(5) - img.ImgBoxX(4));
+            }
+        }
     }
 }
