@@ -2,9 +2,9 @@
 
 #include "foundation/codepage.h"
 #include "labels/etikettregister.h"
-#include "labels/keyedregister.h"
 #include "labels/labelprint.h"
 #include "printing/printengine.h"
+#include "registers/keyedregister.h"
 
 namespace {
 
@@ -33,8 +33,7 @@ NumberFieldRule EtikettCopiesField() {
 }
 
 bool EtikettKeyTaken(std::string_view text, int32_t ownRec) {
-    const int32_t found = RecOfKey(EtikettRegister().File, IsamKeyStr(StoredLabelKey(text)));
-    return found != 0 && found != ownRec;
+    return KeyTakenByOther(EtikettRegister().File, IsamKeyStr(StoredLabelKey(text)), ownRec);
 }
 
 void PrintEtikett(int32_t n, void* owner) {

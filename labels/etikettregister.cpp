@@ -4,7 +4,7 @@
 #include "foundation/msgbox.h"
 #include "foundation/msgcodes.h"
 #include "foundation/nativepath.h"
-#include "labels/keyedregister.h"
+#include "registers/keyedregister.h"
 
 namespace {
 
@@ -25,12 +25,18 @@ void FillEmpty(TEtikettRec& r) {
     if (r.Etk.Empty()) r.Etk = EmptyEtikettText;
 }
 
-KeyedRegister<TEtikettRec> Ops() {
-    return {EtikettRegister().File, Working(), KeyOf, FillEmpty};
+// The status line is one line: the label is named by its key, which never
+// holds the line break the first 30 characters of a text may.
+std::string DeletedText(const TEtikettRec& r) {
+    return Cp("Etikett \"") + LabelKey(r.Etk.View()) + Cp("\", raderad...");
 }
 
-IsamKeyStr KeyOfText(std::string_view sStri) {
-    return IsamKeyStr(sStri.substr(0, EtikettKeyLen));
+KeyedPolicy<TEtikettRec> Policy() {
+    return {.KeyOf = KeyOf, .FillEmpty = FillEmpty, .DeletedText = DeletedText};
+}
+
+KeyedRegister<TEtikettRec> Keyed() {
+    return {EtikettRegister().File, Working(), Policy()};
 }
 
 }  // namespace
@@ -69,26 +75,23 @@ void CloseEtikettRegister() {
 
 void EtikettFixtSelect(FixtRtnTypes rtn, std::string_view sStri, int32_t& Rc, bool& Exst,
                        bool& FileEnd) {
-    Ops().FixtSelect(rtn, KeyOfText(sStri), Rc, Exst, FileEnd);
+    Keyed().FixtSelect(rtn, sStri, Rc, Exst, FileEnd);
 }
 
 bool EtikettAddRecSelect(bool recs, int32_t& dRec) {
-    return Ops().AddRecSelect(recs, dRec);
+    return Keyed().AddRecSelect(recs, dRec);
 }
 
 bool EtikettPutRecSelect(int32_t dRec) {
-    return Ops().PutRecSelect(dRec);
+    return Keyed().PutRecSelect(dRec);
 }
 
 bool EtikettDelRecSelect(FixtRtnTypes delRtn, std::string_view sStri, int32_t& dRec, bool recs) {
-    if (!Ops().DelRecSelect(delRtn, KeyOfText(sStri), dRec, recs)) return false;
-    // The status line is one line: the label is named by its key, which
-    // never holds the line break the first 30 characters of a text may.
-    if (recs)
-        ShowMsg(MsgToStatus,
-                Cp("Etikett \"") + LabelKey(Working().Etk.View()) + Cp("\", raderad..."));
-    return true;
+    return Keyed().DelRecSelect(delRtn, sStri, dRec, recs);
 }
+
+// The base only keeps a reference to the register member until it is used.
+EtikettRegModel::EtikettRegModel() : ERegModel(register_), register_(Keyed()) {}
 
 std::string EtikettRegModel::FormRegStr() {
     return LabelKey(Working().Etk.View());
@@ -97,22 +100,4 @@ std::string EtikettRegModel::FormRegStr() {
 bool EtikettRegModel::CheckBeforeAdding() {
     ClearRec(Working());
     return UsedRecs(EtikettRegister().File) > EtikettMaxRecs - 1;
-}
-
-void EtikettRegModel::FixtSelect(FixtRtnTypes rtn, std::string_view sStri, int32_t& Rc, bool& Exst,
-                                 bool& FileEnd) {
-    EtikettFixtSelect(rtn, sStri, Rc, Exst, FileEnd);
-}
-
-bool EtikettRegModel::PutRecSelect(int32_t dRec) {
-    return EtikettPutRecSelect(dRec);
-}
-
-bool EtikettRegModel::AddRecSelect(bool recs, int32_t& dRec) {
-    return EtikettAddRecSelect(recs, dRec);
-}
-
-bool EtikettRegModel::DelRecSelect(FixtRtnTypes delRtn, std::string_view sStri, int32_t& dRec,
-                                   bool recs) {
-    return EtikettDelRecSelect(delRtn, sStri, dRec, recs);
 }

@@ -52,12 +52,10 @@ bool EtikettDelRecSelect(FixtRtnTypes delRtn, std::string_view sStri, int32_t& d
 // label keys, at most 299 labels.
 class EtikettRegModel : public ERegModel {
 public:
+    EtikettRegModel();
     std::string FormRegStr() override;
     bool CheckBeforeAdding() override;
-    void FixtSelect(FixtRtnTypes rtn, std::string_view sStri, int32_t& Rc, bool& Exst,
-                    bool& FileEnd) override;
-    bool PutRecSelect(int32_t dRec) override;
-    bool AddRecSelect(bool recs, int32_t& dRec) override;
-    bool DelRecSelect(FixtRtnTypes delRtn, std::string_view sStri, int32_t& dRec,
-                      bool recs) override;
+
+private:
+    KeyedRegister<TEtikettRec> register_;
 };

@@ -4,7 +4,7 @@
 #include "foundation/msgbox.h"
 #include "foundation/msgcodes.h"
 #include "foundation/nativepath.h"
-#include "labels/keyedregister.h"
+#include "registers/keyedregister.h"
 
 namespace {
 
@@ -25,12 +25,16 @@ void FillEmpty(TGiroRec& r) {
     if (r.Mottagare.Empty()) r.Mottagare = "XXX";
 }
 
-KeyedRegister<TGiroRec> Ops() {
-    return {GiroRegister().File, Working(), KeyOf, FillEmpty};
+std::string DeletedText(const TGiroRec& r) {
+    return Cp("Girot \"") + r.Mottagare.Str() + "_" + r.Lnr.Str() + Cp("\", raderad...");
 }
 
-IsamKeyStr KeyOfText(std::string_view sStri) {
-    return IsamKeyStr(sStri.substr(0, GiroKeyLen));
+KeyedPolicy<TGiroRec> Policy() {
+    return {.KeyOf = KeyOf, .FillEmpty = FillEmpty, .DeletedText = DeletedText};
+}
+
+KeyedRegister<TGiroRec> Keyed() {
+    return {GiroRegister().File, Working(), Policy()};
 }
 
 }  // namespace
@@ -69,30 +73,27 @@ void CloseGiroRegister() {
 
 void GiroFixtSelect(FixtRtnTypes rtn, std::string_view sStri, int32_t& Rc, bool& Exst,
                     bool& FileEnd) {
-    Ops().FixtSelect(rtn, KeyOfText(sStri), Rc, Exst, FileEnd);
+    Keyed().FixtSelect(rtn, sStri, Rc, Exst, FileEnd);
 }
 
 bool GiroAddRecSelect(bool recs, int32_t& dRec) {
-    return Ops().AddRecSelect(recs, dRec);
+    return Keyed().AddRecSelect(recs, dRec);
 }
 
 bool GiroPutRecSelect(int32_t dRec) {
-    return Ops().PutRecSelect(dRec);
+    return Keyed().PutRecSelect(dRec);
 }
 
 bool GiroDelRecSelect(FixtRtnTypes delRtn, std::string_view sStri, int32_t& dRec, bool recs) {
-    if (!Ops().DelRecSelect(delRtn, KeyOfText(sStri), dRec, recs)) return false;
-    const TGiroRec& r = Working();
-    if (recs)
-        ShowMsg(MsgToStatus,
-                Cp("Girot \"") + r.Mottagare.Str() + "_" + r.Lnr.Str() + Cp("\", raderad..."));
-    return true;
+    return Keyed().DelRecSelect(delRtn, sStri, dRec, recs);
 }
 
 bool GiroKeyTaken(std::string_view key, int32_t ownRec) {
-    const int32_t found = RecOfKey(GiroRegister().File, KeyOfText(key));
-    return found != 0 && found != ownRec;
+    return KeyTakenByOther(GiroRegister().File, IsamKeyStr(key), ownRec);
 }
+
+// The base only keeps a reference to the register member until it is used.
+GiroRegModel::GiroRegModel() : ERegModel(register_), register_(Keyed()) {}
 
 std::string GiroRegModel::FormRegStr() {
     return GiroRegStr(Working());
@@ -101,22 +102,4 @@ std::string GiroRegModel::FormRegStr() {
 bool GiroRegModel::CheckBeforeAdding() {
     ClearRec(Working());
     return UsedRecs(GiroRegister().File) > GiroMaxRecs - 1;
-}
-
-void GiroRegModel::FixtSelect(FixtRtnTypes rtn, std::string_view sStri, int32_t& Rc, bool& Exst,
-                              bool& FileEnd) {
-    GiroFixtSelect(rtn, sStri, Rc, Exst, FileEnd);
-}
-
-bool GiroRegModel::PutRecSelect(int32_t dRec) {
-    return GiroPutRecSelect(dRec);
-}
-
-bool GiroRegModel::AddRecSelect(bool recs, int32_t& dRec) {
-    return GiroAddRecSelect(recs, dRec);
-}
-
-bool GiroRegModel::DelRecSelect(FixtRtnTypes delRtn, std::string_view sStri, int32_t& dRec,
-                                bool recs) {
-    return GiroDelRecSelect(delRtn, sStri, dRec, recs);
 }

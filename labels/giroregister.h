@@ -57,12 +57,10 @@ bool GiroKeyTaken(std::string_view key, int32_t ownRec);
 // The register window's logic over the open giro register.
 class GiroRegModel : public ERegModel {
 public:
+    GiroRegModel();
     std::string FormRegStr() override;
     bool CheckBeforeAdding() override;
-    void FixtSelect(FixtRtnTypes rtn, std::string_view sStri, int32_t& Rc, bool& Exst,
-                    bool& FileEnd) override;
-    bool PutRecSelect(int32_t dRec) override;
-    bool AddRecSelect(bool recs, int32_t& dRec) override;
-    bool DelRecSelect(FixtRtnTypes delRtn, std::string_view sStri, int32_t& dRec,
-                      bool recs) override;
+
+private:
+    KeyedRegister<TGiroRec> register_;
 };

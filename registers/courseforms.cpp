@@ -8,6 +8,7 @@
 #include "foundation/textcase.h"
 #include "isam/efiler.h"
 #include "registers/coursedata.h"
+#include "registers/keyedregister.h"
 #include "registers/registerops.h"
 
 namespace {
@@ -36,19 +37,11 @@ FormVerdict Accepted() {
     return v;
 }
 
-// Whether key is in the register's index on a record other than ownRec.
-bool TakenByOther(IsamFileBlockPtr fb, std::string_view key, int32_t ownRec) {
-    int32_t found = 0;
-    FindKey(fb, 1, found, IsamKeyStr(key));
-    if (!IsamSuccess()) return false;
-    return found != ownRec;
-}
-
 // The key of another control that a typed code stands for, in any of its
 // forms (" 31" and "31" are one code); empty when there is none.
 std::string OtherControlKey(std::string_view typed, int32_t ownRec) {
     for (const std::string& form : CodeForms(typed))
-        if (TakenByOther(CourseData().KontrFile, form, ownRec)) return form;
+        if (KeyTakenByOther(CourseData().KontrFile, IsamKeyStr(form), ownRec)) return form;
     return {};
 }
 
@@ -97,7 +90,7 @@ FormVerdict BanFormOk(const BanFormInput& in, int32_t ownRec) {
     const BanFormInput shown = BanFormShow(t);
     const std::string bana = UpperText(in.Bana);
     const bool banaTouched = in.Bana != shown.Bana;
-    if (banaTouched && TakenByOther(CourseData().TrackFile, bana, ownRec))
+    if (banaTouched && KeyTakenByOther(CourseData().TrackFile, IsamKeyStr(bana), ownRec))
         return Refusal(Filled(BanaExistsText, bana));
     int32_t size = t.BanSize[0];
     if (in.BanSize != shown.BanSize && !BanSizeValue(in.BanSize, size))
@@ -134,7 +127,7 @@ FormVerdict DescFormOk(const DescFormInput& in, int32_t ownRec) {
     if (ownRec == 0 || in.Sokord != shown.Sokord) {
         const std::string word = Cut(UpperText(in.Sokord), SokordLength);
         if (word.empty()) return Refusal(Cp(SokordEmptyText));
-        if (TakenByOther(CourseData().Rutb24File, word, ownRec))
+        if (KeyTakenByOther(CourseData().Rutb24File, IsamKeyStr(word), ownRec))
             return Refusal(Filled(SokordExistsText, word));
         r.Sokord = word;
     }

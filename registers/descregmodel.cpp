@@ -44,12 +44,11 @@ bool RutbRegModel::CheckBeforeDeleting() {
     return ShowMyMsg(MsgQuestion);
 }
 
-bool RutbRegModel::PutRecSelect(int32_t dRec) {
+bool DescRegister::PutRecSelect(int32_t dRec) {
     return PutDescSelect(dRec);
 }
 
-bool RutbRegModel::DelRecSelect(FixtRtnTypes, std::string_view, int32_t& dRec, bool recs) {
-    // The window deletes only; it never only un-keys a description.
+bool DescRegister::DelRecSelect(FixtRtnTypes, std::string_view, int32_t& dRec, bool recs) {
     return recs && DelDescSelect(dRec);
 }
 

@@ -25,7 +25,8 @@ void ERegModel::Fill() {
 }
 
 std::string ERegModel::WalkList(const std::function<void(int32_t)>& visit) {
-    WalkRecords([this](auto&&... a) { FixtSelect(std::forward<decltype(a)>(a)...); }, visit);
+    WalkRecords([this](auto&&... a) { access_.FixtSelect(std::forward<decltype(a)>(a)...); },
+                visit);
     return {};
 }
 
@@ -44,7 +45,7 @@ bool ERegModel::EditEntry(bool add, RegEditDialog& dialog, bool* refused) {
     const int ix = sel.front();
     int32_t rc = List.At(ix).Rec;
     bool exst = false, fileEnd = false;
-    FixtSelect(RcRtn, List.At(ix).Text, rc, exst, fileEnd);
+    access_.FixtSelect(RcRtn, List.At(ix).Text, rc, exst, fileEnd);
     if (!exst) return false;
     return DoTheDialog(false, ix, List.At(ix).Rec, dialog);
 }
@@ -57,7 +58,8 @@ bool ERegModel::DoTheDialog(bool add, int ix, int32_t rec, RegEditDialog& dialog
     // stay byte for byte, bytes a read repairs included.
     const bool unchanged = !add && !read.empty() && WorkingBytes() == read;
     const std::string before = MyMsg().Str();
-    const bool stored = unchanged || (add ? AddRecSelect(true, n) : PutRecSelect(n));
+    const bool stored =
+        unchanged || (add ? access_.AddRecSelect(true, n) : access_.PutRecSelect(n));
     if (!stored) {
         // A refusal the register gave its own words for keeps them.
         if (MyMsg().Str() == before) MyMsg() = Cp(RegStoreFailedText);
@@ -80,11 +82,11 @@ int ERegModel::EraseEntry() {
     for (int ix : sel) {
         int32_t rc = List.At(ix).Rec;
         bool exst = false, fileEnd = false;
-        FixtSelect(RcRtn, "", rc, exst, fileEnd);
+        access_.FixtSelect(RcRtn, "", rc, exst, fileEnd);
         bool deleted = false;
         if (exst && CheckBeforeDeleting()) {
             int32_t d = List.At(ix).Rec;
-            deleted = DelRecSelect(RcRtn, "", d, true);
+            deleted = access_.DelRecSelect(RcRtn, "", d, true);
             success = deleted;
         }
         if (deleted)
@@ -108,8 +110,8 @@ void ERegModel::PrintEntries(RegListPrinter& printer, std::string_view title,
     for (int ix : entries) {
         int32_t rc = List.At(ix).Rec;
         bool exst = false, fileEnd = false;
-        FixtSelect(RcRtn, std::string_view(List.At(ix).Text).substr(0, PrintKeyLength), rc, exst,
-                   fileEnd);
+        access_.FixtSelect(RcRtn, std::string_view(List.At(ix).Text).substr(0, PrintKeyLength), rc,
+                           exst, fileEnd);
         if (exst) printer.Line(ix + 1, List.Count(), FormPrintStr());
     }
     printer.Stop();
@@ -123,28 +125,10 @@ bool ERegModel::TakeStatus(std::string& text) {
     return true;
 }
 
-void RegisterModel::FixtSelect(FixtRtnTypes rtn, std::string_view sStri, int32_t& Rc, bool& Exst,
-                               bool& FileEnd) {
-    ::FixtSelect(reg_, rtn, sStri, Rc, Exst, FileEnd);
-}
-
 std::string RegisterModel::WalkList(const std::function<void(int32_t)>& visit) {
     return WalkRegisterChecked(reg_, visit).Damage;
 }
 
 std::string RegisterModel::WorkingBytes() {
     return WorkingRecordBytes(reg_);
-}
-
-bool RegisterModel::PutRecSelect(int32_t dRec) {
-    return ::PutRecSelect(reg_, dRec);
-}
-
-bool RegisterModel::AddRecSelect(bool recs, int32_t& dRec) {
-    return ::AddRecSelect(reg_, recs, dRec);
-}
-
-bool RegisterModel::DelRecSelect(FixtRtnTypes delRtn, std::string_view sStri, int32_t& dRec,
-                                 bool recs) {
-    return ::DelRecSelect(reg_, delRtn, sStri, dRec, recs);
 }

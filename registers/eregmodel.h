@@ -1,8 +1,8 @@
 #pragma once
 // The register window's logic on its list: filling, new, change, delete,
 // print and the status line, without a window. A concrete register supplies
-// the line format and its four register operations; the window supplies the
-// edit dialog and the printer through the two small interfaces below.
+// the line format and the register it lists; the window supplies the edit
+// dialog and the printer through the two small interfaces below.
 //
 // A change keeps the record's key in the index while the dialog is open: the
 // dialog's uniqueness check accepts its own key on the record being changed,
@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "registers/keyedregister.h"
 #include "registers/registerops.h"
 #include "registers/reglist.h"
 
@@ -45,6 +46,9 @@ inline constexpr const char* RegStoreFailedText = "Registerposten kunde inte spa
 
 class ERegModel {
 public:
+    // The model only keeps a reference to reg, which may be a member of the
+    // derived model not yet built.
+    explicit ERegModel(RegisterAccess& reg) : access_(reg) {}
     virtual ~ERegModel() = default;
 
     RegList List;
@@ -78,18 +82,13 @@ public:
     // then stores nothing); empty when the register does not tell, and then
     // every OK stores.
     virtual std::string WorkingBytes() { return {}; }
-    virtual void FixtSelect(FixtRtnTypes rtn, std::string_view sStri, int32_t& Rc, bool& Exst,
-                            bool& FileEnd) = 0;
     // Calls visit(Rc) for each record in key order; the damage met, empty
     // when none (a register without the checked walk reports none).
     virtual std::string WalkList(const std::function<void(int32_t)>& visit);
-    virtual bool PutRecSelect(int32_t dRec) = 0;
-    virtual bool AddRecSelect(bool recs, int32_t& dRec) = 0;
-    virtual bool DelRecSelect(FixtRtnTypes delRtn, std::string_view sStri, int32_t& dRec,
-                              bool recs) = 0;
 
 private:
     bool DoTheDialog(bool add, int ix, int32_t rec, RegEditDialog& dialog);
+    RegisterAccess& access_;
     std::string lastShown_;
     int current_ = -1;
 };
@@ -97,16 +96,16 @@ private:
 // The register window over one of the course-data registers.
 class RegisterModel : public ERegModel {
 public:
-    explicit RegisterModel(Register reg) : reg_(reg) {}
-    void FixtSelect(FixtRtnTypes rtn, std::string_view sStri, int32_t& Rc, bool& Exst,
-                    bool& FileEnd) override;
+    explicit RegisterModel(Register reg) : RegisterModel(reg, course_) {}
     std::string WalkList(const std::function<void(int32_t)>& visit) override;
     std::string WorkingBytes() override;
-    bool PutRecSelect(int32_t dRec) override;
-    bool AddRecSelect(bool recs, int32_t& dRec) override;
-    bool DelRecSelect(FixtRtnTypes delRtn, std::string_view sStri, int32_t& dRec,
-                      bool recs) override;
+
+protected:
+    // A register whose changes go through access instead.
+    RegisterModel(Register reg, RegisterAccess& access)
+        : ERegModel(access), course_(reg), reg_(reg) {}
 
 private:
+    CourseRegister course_;
     Register reg_;
 };

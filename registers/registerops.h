@@ -16,17 +16,7 @@
 #include <string_view>
 
 #include "isam/efiler.h"
-
-// What FixtSelect does before it reads.
-enum FixtRtnTypes : int {
-    FindRtn = 0,    // the record whose key equals the given one
-    FindRcRtn = 1,  // the record number passed in
-    NextRtn = 2,    // the next key in key order
-    SearchRtn = 3,  // the first key equal to or above the given one
-    ClearRtn = 4,   // back to before the first key; the record number becomes 0
-    RcRtn = 5,      // the record number passed in
-    PrevRtn = 6,    // as RcRtn
-};
+#include "registers/keyedregister.h"
 
 // Control register KONTR99, course register TRACK99, and the description
 // register of the generation that is open (RUTB24 with Rutb24Rec, RUTBESKR
@@ -63,13 +53,6 @@ void WalkRecords(Fixt&& fixt, Visit&& visit) {
 // before the operation or as after it, and a step the engine refuses (a
 // duplicate key, a failed write) undoes the whole operation.
 //
-// The walk of a register's key 1 that FixtSelect makes, for any fileblock:
-// moves as rtn says and reads the record it lands on into record (RecLen
-// bytes). True when one was read (live or deleted: the caller looks at its
-// status word); FileEnd when none could be.
-bool KeySelectRecord(IsamFileBlockPtr fb, FixtRtnTypes rtn, const IsamKeyStr& key, int32_t& Rc,
-                     bool& FileEnd, void* record);
-
 // recs: adds the working record as a new record, its number in dRec (and in
 // RecNr of a description). Otherwise re-writes live record dRec as
 // PutRecSelect does. Either way an empty key field becomes "XXX" and the key
@@ -94,6 +77,21 @@ bool DelRecSelect(Register reg, FixtRtnTypes delRtn, std::string_view sStri, int
 // words are ordinary records here: asking first is the window's part.
 bool PutDescSelect(int32_t dRec);
 bool DelDescSelect(int32_t& dRec);
+
+// The operations above on one register, for the register window.
+class CourseRegister : public RegisterAccess {
+public:
+    explicit CourseRegister(Register reg) : reg_(reg) {}
+    void FixtSelect(FixtRtnTypes rtn, std::string_view sStri, int32_t& Rc, bool& Exst,
+                    bool& FileEnd) override;
+    bool AddRecSelect(bool recs, int32_t& dRec) override;
+    bool PutRecSelect(int32_t dRec) override;
+    bool DelRecSelect(FixtRtnTypes delRtn, std::string_view sStri, int32_t& dRec,
+                      bool recs) override;
+
+private:
+    Register reg_;
+};
 
 // The working record of the register, byte for byte: an edit that left it
 // as it was read changed nothing.

@@ -20,6 +20,7 @@
 #include "printing/fake_message_box.h"
 #include "printing/fake_printer_port.h"
 #include "tests/support/corereset.h"
+#include "tests/support/tempfolder.h"
 
 class PlentyOfMemory : public MemoryProbe {
 public:
@@ -29,6 +30,7 @@ public:
 
 class AppHome : public ::testing::Test {
 protected:
+    TempFolder tmp;
     std::filesystem::path root, home, config, docs, startDir;
     FakePrinterPort port;
     FakeMessageBox boxes;
@@ -47,9 +49,8 @@ protected:
             savedEnv.emplace_back(name, v ? std::optional<std::string>(v) : std::nullopt);
         }
         startDir = std::filesystem::current_path();
-        std::string tmpl = (std::filesystem::temp_directory_path() / "bv_app_XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        root = tmpl;
+        ASSERT_TRUE(tmp.Make("bv_app_"));
+        root = tmp.Str();
         home = root / "home";
         config = home / ".config";
         docs = home / "Dokument";
@@ -65,7 +66,7 @@ protected:
         std::filesystem::current_path(startDir);
         ReleaseInstanceLock();
         ResetCore();
-        std::filesystem::remove_all(root);
+        tmp.Remove();
         for (auto& [name, value] : savedEnv) {
             if (value)
                 setenv(name.c_str(), value->c_str(), 1);

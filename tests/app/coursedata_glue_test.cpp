@@ -9,10 +9,12 @@
 #include "isam/efiler.h"
 #include "printing/setupblock.h"
 #include "registers/coursedata.h"
+#include "tests/support/tempfolder.h"
 
 TEST(CourseDataGlue, TheEnvironmentRecordGivesThePlaceAndTakesTheFileSetBack) {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "bv_glue_XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+    TempFolder folder("bv_glue_");
+    ASSERT_TRUE(folder.Made());
+    const std::string tmpl = folder.Str();
     ResetIsam();
     ResetCourseData();
     ResetProgram();
@@ -42,5 +44,4 @@ TEST(CourseDataGlue, TheEnvironmentRecordGivesThePlaceAndTakesTheFileSetBack) {
     EXPECT_FALSE(IsamStarted());
     ResetProgram();
     ResetCourseData();
-    std::filesystem::remove_all(tmpl);
 }

@@ -8,19 +8,20 @@
 #include <fstream>
 
 #include "foundation/codepage.h"
+#include "tests/support/tempfolder.h"
 
 namespace {
 class DataDirFolders : public ::testing::Test {
 protected:
+    TempFolder tmp;
     std::filesystem::path root;
     void SetUp() override {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "bv_datadir_XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        root = tmpl;
+        ASSERT_TRUE(tmp.Make("bv_datadir_"));
+        root = tmp.Str();
     }
     void TearDown() override {
         chmod((root / "closed").c_str(), 0755);
-        std::filesystem::remove_all(root);
+        tmp.Remove();
     }
 };
 }  // namespace

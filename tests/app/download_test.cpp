@@ -35,6 +35,7 @@
 #include "registers/fileblockopen.h"
 #include "registers/registerops.h"
 #include "support/run_banvima.h"
+#include "tests/support/tempfolder.h"
 
 namespace fs = std::filesystem;
 
@@ -744,14 +745,14 @@ TEST_F(DownloadTest, KilledAnywhereEveryRegisterIsItsOldOrItsNewSet) {
 class TransferTest : public ::testing::Test {
 protected:
     LocalHttpServer server;
+    TempFolder tmp;
     fs::path dir;
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "bv_transfer_XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
+        ASSERT_TRUE(tmp.Make("bv_transfer_"));
+        dir = tmp.Str();
         ASSERT_GT(server.Port(), 0);
     }
-    void TearDown() override { fs::remove_all(dir); }
+    void TearDown() override { tmp.Remove(); }
 };
 
 TEST_F(TransferTest, OnlyACompleteTransferWithinItsBoundsReplacesTheFile) {
@@ -870,9 +871,9 @@ TEST_F(TransferTest, AnHttpsServerWhoseCertificateIsNotTrustedIsRefused) {
 }
 
 TEST(DownloadBase, TheVariableComesFirstThenTheSettingsFileThenTheInstalledFolder) {
-    std::string tmpl = (fs::temp_directory_path() / "bv_base_XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    const fs::path root = tmpl;
+    TempFolder tmp("bv_base_");
+    ASSERT_TRUE(tmp.Made());
+    const fs::path root = tmp.Path();
     const char* oldConfig = std::getenv("XDG_CONFIG_HOME");
     const char* oldBase = std::getenv(DownloadBaseVariable);
     const std::string savedConfig = oldConfig ? oldConfig : "", savedBase = oldBase ? oldBase : "";
@@ -900,13 +901,12 @@ TEST(DownloadBase, TheVariableComesFirstThenTheSettingsFileThenTheInstalledFolde
         setenv(DownloadBaseVariable, savedBase.c_str(), 1);
     else
         unsetenv(DownloadBaseVariable);
-    fs::remove_all(root);
 }
 
 TEST(DownloadBase, TheInstalledFolderIsFoundInTheBuildTreeAndBelowShare) {
-    std::string tmpl = (fs::temp_directory_path() / "bv_inst_XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    const fs::path root = tmpl;
+    TempFolder tmp("bv_inst_");
+    ASSERT_TRUE(tmp.Made());
+    const fs::path root = tmp.Path();
     fs::create_directories(root / "bin");
     EXPECT_EQ(RefDataFolderOf((root / "bin").string()), "");
     fs::create_directories(root / "share/banvimaw32/refdata");
@@ -914,7 +914,6 @@ TEST(DownloadBase, TheInstalledFolderIsFoundInTheBuildTreeAndBelowShare) {
               (root / "share/banvimaw32/refdata").string());
     fs::create_directories(root / "bin/refdata");
     EXPECT_EQ(RefDataFolderOf((root / "bin").string()), (root / "bin/refdata").string());
-    fs::remove_all(root);
 }
 
 TEST(DownloadBase, AFileAddressEncodesWhatIsNotPlain) {

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "foundation/codepage.h"
+#include "tests/support/tempfolder.h"
 
 namespace {
 
@@ -77,18 +78,18 @@ TEST(EditorLaunch, FailureTexts) {
 
 class RealStarter : public ::testing::Test {
 protected:
+    TempFolder tmp;
     std::filesystem::path dir;
     std::string savedPath;
     void SetUp() override {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "bv_editor_XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
+        ASSERT_TRUE(tmp.Make("bv_editor_"));
+        dir = tmp.Str();
         savedPath = std::getenv("PATH") ? std::getenv("PATH") : "";
         setenv("PATH", dir.c_str(), 1);
     }
     void TearDown() override {
         setenv("PATH", savedPath.c_str(), 1);
-        std::filesystem::remove_all(dir);
+        tmp.Remove();
     }
     void Program(const std::string& name, const std::string& text, bool executable = true) {
         std::ofstream(dir / name) << text;

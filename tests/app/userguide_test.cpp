@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "app/refdata.h"
+#include "tests/support/tempfolder.h"
 
 namespace fs = std::filesystem;
 
@@ -14,13 +15,9 @@ namespace {
 
 // A fresh folder holding bin/ as an installed program's tree does.
 struct InstallTree {
-    fs::path root;
-    InstallTree() {
-        std::string tmpl = (fs::temp_directory_path() / "bv_guide_XXXXXX").string();
-        if (mkdtemp(tmpl.data())) root = tmpl;
-        fs::create_directories(root / "bin");
-    }
-    ~InstallTree() { fs::remove_all(root); }
+    TempFolder tmp{"bv_guide_"};
+    fs::path root = tmp.Path();
+    InstallTree() { fs::create_directories(root / "bin"); }
     std::string Bin() const { return (root / "bin").string(); }
     void Page(const fs::path& folder, const char* name) {
         fs::create_directories(folder);

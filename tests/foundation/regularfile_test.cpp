@@ -7,12 +7,14 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/support/tempfolder.h"
+
 namespace fs = std::filesystem;
 
 TEST(OpenRegularFile, TakesPlainFilesAndRefusesTheRestAtOnce) {
-    std::string t = (fs::temp_directory_path() / "bvregXXXXXX").string();
-    ASSERT_NE(mkdtemp(t.data()), nullptr);
-    const fs::path dir = t;
+    TempFolder tmp("bvreg");
+    ASSERT_TRUE(tmp.Made());
+    const fs::path dir = tmp.Path();
     std::ofstream(dir / "plain") << "x";
     fs::create_directory(dir / "folder");
     ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
@@ -39,5 +41,4 @@ TEST(OpenRegularFile, TakesPlainFilesAndRefusesTheRestAtOnce) {
         }
     }
     alarm(0);
-    fs::remove_all(dir);
 }

@@ -11,19 +11,21 @@
 #include <iterator>
 #include <string>
 
+#include "tests/support/tempfolder.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
 class ReplacingFileTest : public ::testing::Test {
 protected:
+    TempFolder tmp;
     fs::path dir;
     void SetUp() override {
-        std::string t = (fs::temp_directory_path() / "bvreplXXXXXX").string();
-        ASSERT_NE(mkdtemp(t.data()), nullptr);
-        dir = t;
+        ASSERT_TRUE(tmp.Make("bvrepl"));
+        dir = tmp.Path();
     }
-    void TearDown() override { fs::remove_all(dir); }
+    void TearDown() override { tmp.Remove(); }
     NativePath At(const std::string& name) { return NativePath::FromSystem((dir / name).string()); }
     void Put(const std::string& name, const std::string& text) {
         std::ofstream(dir / name, std::ios::binary) << text;

@@ -24,6 +24,7 @@
 #include "registers/coursedata.h"
 #include "registers/registerops.h"
 #include "tests/support/corereset.h"
+#include "tests/support/tempfolder.h"
 
 // Progress windows that keep what they were shown; the cancel button can be
 // pressed when the window is shown a chosen record text.
@@ -70,6 +71,7 @@ public:
 
 class ImportTest : public ::testing::Test {
 protected:
+    TempFolder tmp;
     std::string dir;
     FakePrinterPort printers;
     FakeCounters counters;
@@ -83,9 +85,8 @@ protected:
         ResetCore();
         CourseDataInit({});
         ASSERT_TRUE(CourseData().EngineStarted);
-        std::string tmpl = (std::filesystem::temp_directory_path() / "bvimpXXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
+        ASSERT_TRUE(tmp.Make("bvimp"));
+        dir = tmp.Str();
         CourseData().Place.DataDir = dir;
         ASSERT_TRUE(NewDataSet());
     }
@@ -95,7 +96,7 @@ protected:
         CloseDataSet();
         CourseDataDone();
         ResetCore();
-        std::filesystem::remove_all(dir);
+        tmp.Remove();
     }
 
     // Writes text (UTF-8 in the source) as a 1252 file of the data directory.

@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "support/run_banvima.h"
+#include "tests/support/tempfolder.h"
 
 namespace fs = std::filesystem;
 
@@ -70,16 +71,16 @@ std::set<std::string> Lines(const std::string& text) {
 
 class ImportKill : public ::testing::Test {
 protected:
+    TempFolder tmp;
     std::string root, dir, file;
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "bvkillXXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        root = tmpl;
+        ASSERT_TRUE(tmp.Make("bvkill"));
+        root = tmp.Str();
         dir = root + "/data";
         fs::create_directory(dir);
         file = root + "/import.txt";
     }
-    void TearDown() override { fs::remove_all(root); }
+    void TearDown() override { tmp.Remove(); }
 
     std::string Args() const {
         return "import --data '" + dir + "' --log '" + root + "/log.pdf' '" + file + "'";

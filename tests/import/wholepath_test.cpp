@@ -21,6 +21,7 @@
 #include "foundation/textcase.h"
 #include "support/printedsheets.h"
 #include "support/run_banvima.h"
+#include "tests/support/tempfolder.h"
 
 namespace fs = std::filesystem;
 
@@ -185,18 +186,18 @@ std::vector<SourceCourse> EventCourses(const std::string& file) {
 
 class WholePath : public ::testing::Test {
 protected:
+    TempFolder tmp;
     std::string dir;
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "bvpathXXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
+        ASSERT_TRUE(tmp.Make("bvpath"));
+        dir = tmp.Str();
         // The reference descriptions, so that start and finish have pictures.
         const fs::path ref = std::string(BV_BINARY_DIR) + "/refdata/dizizo/data";
         ASSERT_TRUE(fs::exists(ref / "RUTB24.DAT")) << "built by the target refdata";
         fs::copy(ref, dir + "/data");
         ASSERT_EQ(Run("new --data '" + dir + "/data'").status, 0);
     }
-    void TearDown() override { fs::remove_all(dir); }
+    void TearDown() override { tmp.Remove(); }
     BanvimaOutcome Run(const std::string& args) { return RunBanvima(args, true, Swedish); }
 
     // Imports file, prints every course and compares the sheets with want.

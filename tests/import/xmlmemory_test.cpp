@@ -18,6 +18,7 @@
 
 #include "support/pdfoutput.h"
 #include "support/run_banvima.h"
+#include "tests/support/tempfolder.h"
 
 namespace fs = std::filesystem;
 
@@ -62,16 +63,16 @@ ChildRun RunMeasured(const std::vector<std::string>& args, const fs::path& out) 
 
 class XmlMemory : public ::testing::Test {
 protected:
+    TempFolder tmp;
     fs::path root, data;
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "bvxmlmemXXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        root = tmpl;
+        ASSERT_TRUE(tmp.Make("bvxmlmem"));
+        root = tmp.Str();
         data = root / "data";
         fs::create_directories(data);
         ASSERT_EQ(RunBanvima("new --data '" + data.string() + "'").status, 0);
     }
-    void TearDown() override { fs::remove_all(root); }
+    void TearDown() override { tmp.Remove(); }
 
     // Writes head, piece(i) for i < n, tail into the file name of root.
     template <class Piece>

@@ -8,6 +8,7 @@
 #include "foundation/msgbox.h"
 #include "foundation/mymsg.h"
 #include "isamtest.h"
+#include "tests/support/tempfolder.h"
 
 namespace {
 
@@ -272,17 +273,17 @@ TEST_F(FileBlocks, ASecondOpenOfTheSameFileblockIsRefused) {
 
 class RealFileBlocks : public ::testing::Test {
 protected:
+    TempFolder tmp;
     std::string dir;
     void SetUp() override {
         ResetIsam();
-        char tmpl[] = "/tmp/bv_isam_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
+        ASSERT_TRUE(tmp.Make("bv_isam_"));
+        dir = tmp.Str();
         InitIsam(IsamModeSingle, 200);
     }
     void TearDown() override {
         ResetIsam();
-        std::filesystem::remove_all(dir);
+        tmp.Remove();
     }
 };
 

@@ -6,18 +6,20 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "tests/support/tempfolder.h"
+
 namespace {
 
 class PosixFile : public ::testing::Test {
 protected:
+    TempFolder tmp;
     std::string dir;
     PosixFileSystem fs;
     void SetUp() override {
-        char tmpl[] = "/tmp/bv_file_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
+        ASSERT_TRUE(tmp.Make("bv_file_"));
+        dir = tmp.Str();
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    void TearDown() override { tmp.Remove(); }
 };
 
 TEST_F(PosixFile, ReadsWritesAndResizesAtOffsets) {

@@ -11,6 +11,7 @@
 #include "isam/posixfile.h"
 #include "isam/verify.h"
 #include "isamtest.h"
+#include "tests/support/tempfolder.h"
 
 namespace {
 
@@ -152,12 +153,12 @@ TEST_F(Replacement, ACreationFinishesAReplacementLeftBeforeItMakesTheFilesAnew) 
 // On the real file system, where other programs hold locks.
 class ReplacementLocks : public ::testing::Test {
 protected:
+    TempFolder tmp;
     fs::path dir;
     std::string name;
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "bv_repl_XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
+        ASSERT_TRUE(tmp.Make("bv_repl_"));
+        dir = tmp.Str();
         name = (dir / "B").string();
         ResetIsam();
         InitIsam(IsamModeSingle, 200);
@@ -166,7 +167,7 @@ protected:
     }
     void TearDown() override {
         ResetIsam();
-        fs::remove_all(dir);
+        tmp.Remove();
     }
 };
 

@@ -7,6 +7,7 @@
 
 #include "labels/etikettregister.h"
 #include "printing/print_engine_fixture.h"
+#include "tests/support/tempfolder.h"
 
 namespace {
 
@@ -25,14 +26,14 @@ TEST(SetEtikettText, CutsTo240AndMarksPictures) {
 // inch on a 3x8 sheet.
 class EtikettPrintTest : public PrintEngine {
 protected:
+    TempFolder tmp;
     std::string dir;
     EtikettRegModel model;
     void SetUp() override {
         PrintEngine::SetUp();
         ASSERT_TRUE(InitBtree({}));
-        std::string tmpl = (std::filesystem::temp_directory_path() / "bvetpXXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
+        ASSERT_TRUE(tmp.Make("bvetp"));
+        dir = tmp.Str();
         ASSERT_TRUE(OpenEtikettRegister(dir));
         Rec().resolution = 254;
         Rec().pageWidth = 2100;
@@ -51,7 +52,7 @@ protected:
     void TearDown() override {
         CloseEtikettRegister();
         ExitIsam();
-        std::filesystem::remove_all(dir);
+        tmp.Remove();
         PrintEngine::TearDown();
     }
     int32_t Add(std::string_view text) {

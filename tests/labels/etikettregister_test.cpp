@@ -10,26 +10,27 @@
 #include "foundation/mymsg.h"
 #include "foundation/numtext.h"
 #include "tests/support/corereset.h"
+#include "tests/support/tempfolder.h"
 
 namespace {
 
 class EtikettRegisterTest : public ::testing::Test {
 protected:
+    TempFolder tmp;
     std::string dir;
     EtikettRegModel model;
     void SetUp() override {
         ResetCore();
         ASSERT_TRUE(InitBtree({}));
-        std::string tmpl = (std::filesystem::temp_directory_path() / "bvetkXXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
+        ASSERT_TRUE(tmp.Make("bvetk"));
+        dir = tmp.Str();
         ASSERT_TRUE(OpenEtikettRegister(dir));
     }
     void TearDown() override {
         CloseEtikettRegister();
         ExitIsam();
         ResetCore();
-        std::filesystem::remove_all(dir);
+        tmp.Remove();
     }
     bool Add(std::string_view text, int32_t* rec = nullptr) {
         ClearRec(EtikettRegister().Etikett);

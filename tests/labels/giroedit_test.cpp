@@ -8,6 +8,7 @@
 #include "foundation/codepage.h"
 #include "labels/giroregister.h"
 #include "tests/support/corereset.h"
+#include "tests/support/tempfolder.h"
 
 namespace {
 
@@ -57,14 +58,14 @@ TEST(GiroFields, TheLimitsOfTheAmountFields) {
 
 class GiroCheckTest : public ::testing::Test {
 protected:
+    TempFolder tmp;
     std::string dir;
     int32_t kompassenA = 0;
     void SetUp() override {
         ResetCore();
         ASSERT_TRUE(InitBtree({}));
-        std::string tmpl = (std::filesystem::temp_directory_path() / "bvgirocXXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
+        ASSERT_TRUE(tmp.Make("bvgiroc"));
+        dir = tmp.Str();
         ASSERT_TRUE(OpenGiroRegister(dir, bankgiro));
         for (const char* lnr : {"A", ""}) {
             ClearRec(GiroRegister().Giro);
@@ -79,7 +80,7 @@ protected:
         CloseGiroRegister();
         ExitIsam();
         ResetCore();
-        std::filesystem::remove_all(dir);
+        tmp.Remove();
     }
 };
 

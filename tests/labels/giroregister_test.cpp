@@ -8,26 +8,27 @@
 #include "foundation/mymsg.h"
 #include "foundation/numtext.h"
 #include "tests/support/corereset.h"
+#include "tests/support/tempfolder.h"
 
 namespace {
 
 class GiroRegisterTest : public ::testing::Test {
 protected:
+    TempFolder tmp;
     std::string dir;
     GiroRegModel model;
     void SetUp() override {
         ResetCore();
         ASSERT_TRUE(InitBtree({}));
-        std::string tmpl = (std::filesystem::temp_directory_path() / "bvgiroXXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
+        ASSERT_TRUE(tmp.Make("bvgiro"));
+        dir = tmp.Str();
         ASSERT_TRUE(OpenGiroRegister(dir, plusgiro));
     }
     void TearDown() override {
         CloseGiroRegister();
         ExitIsam();
         ResetCore();
-        std::filesystem::remove_all(dir);
+        tmp.Remove();
     }
     bool Add(std::string_view name, std::string_view lnr, std::string_view tillG = "",
              int32_t* rec = nullptr) {

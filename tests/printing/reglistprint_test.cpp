@@ -9,21 +9,22 @@
 #include "print_engine_fixture.h"
 #include "registers/coursedata.h"
 #include "registers/courseregs.h"
+#include "tests/support/tempfolder.h"
 
 namespace {
 
 // The print engine's recording set-up over a control register of its own.
 class RegListPrintTest : public PrintEngine {
 protected:
+    TempFolder tmp;
     std::string dir;
     void SetUp() override {
         PrintEngine::SetUp();
         ResetIsam();
         ResetCourseData();
         CourseDataInit({});
-        std::string tmpl = (std::filesystem::temp_directory_path() / "bvrlpXXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
+        ASSERT_TRUE(tmp.Make("bvrlp"));
+        dir = tmp.Str();
         CourseData().Place.DataDir = dir;
         for (RegisterFile f : {RegisterFile::Rutb24, RegisterFile::Track, RegisterFile::Kontr}) {
             CreateFileBlock(allStrng(RegisterName(dir, f)), LayoutOf(f).RecLen, 1, KeyTableOf(f));
@@ -36,7 +37,7 @@ protected:
         CourseDataDone();
         ResetIsam();
         ResetCourseData();
-        std::filesystem::remove_all(dir);
+        tmp.Remove();
         PrintEngine::TearDown();
     }
     // The page's texts that show something.

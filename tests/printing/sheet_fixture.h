@@ -22,9 +22,11 @@
 #include "registers/coursedata.h"
 #include "registers/registerfiles.h"
 #include "registers/registerops.h"
+#include "tests/support/tempfolder.h"
 
 class SheetTest : public PrintEngine {
 protected:
+    TempFolder tmp;
     std::string dir;
 
     void SetUp() override {
@@ -33,9 +35,8 @@ protected:
         ResetCourseData();
         CourseDataInit({});
         ASSERT_TRUE(CourseData().EngineStarted);
-        std::string tmpl = (std::filesystem::temp_directory_path() / "bvsheetXXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
+        ASSERT_TRUE(tmp.Make("bvsheet"));
+        dir = tmp.Str();
         CourseData().Place.DataDir = dir;
         for (RegisterFile f : {RegisterFile::Rutbeskr, RegisterFile::Rutb24, RegisterFile::Track,
                                RegisterFile::Kontr}) {
@@ -52,7 +53,7 @@ protected:
         CourseDataDone();
         ResetIsam();
         ResetCourseData();
-        std::filesystem::remove_all(dir);
+        tmp.Remove();
         PrintEngine::TearDown();
     }
 

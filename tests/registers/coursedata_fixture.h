@@ -17,18 +17,19 @@
 #include "registers/coursedata.h"
 #include "registers/registerops.h"
 #include "tests/support/corereset.h"
+#include "tests/support/tempfolder.h"
 
 class CourseDataTest : public ::testing::Test {
 protected:
+    TempFolder tmp;
     std::string dir;
 
     void SetUp() override {
         ResetCore();
         CourseDataInit({});
         ASSERT_TRUE(CourseData().EngineStarted);
-        std::string tmpl = (std::filesystem::temp_directory_path() / "bvregXXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
+        ASSERT_TRUE(tmp.Make("bvreg"));
+        dir = tmp.Str();
         CourseData().Place.DataDir = dir;
     }
 
@@ -36,7 +37,7 @@ protected:
         CloseDataSet();
         CourseDataDone();
         ResetCore();
-        std::filesystem::remove_all(dir);
+        tmp.Remove();
     }
 
     std::string Path(RegisterFile f, const char* ext) const {

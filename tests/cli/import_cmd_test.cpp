@@ -10,6 +10,7 @@
 #include <string>
 
 #include "support/run_banvima.h"
+#include "tests/support/tempfolder.h"
 
 namespace fs = std::filesystem;
 
@@ -23,14 +24,14 @@ Outcome Banvima(const std::string& args) {
 
 class ImportCli : public ::testing::Test {
 protected:
+    TempFolder tmp;
     std::string dir;
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "bvcliXXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
+        ASSERT_TRUE(tmp.Make("bvcli"));
+        dir = tmp.Str();
         ASSERT_EQ(Banvima("new --data '" + dir + "'").status, 0);
     }
-    void TearDown() override { fs::remove_all(dir); }
+    void TearDown() override { tmp.Remove(); }
     void Write(const std::string& name, const std::string& text) {
         std::ofstream(dir + "/" + name, std::ios::binary) << text;
     }

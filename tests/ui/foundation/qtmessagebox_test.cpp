@@ -9,8 +9,8 @@
 #include "foundation/codepage.h"
 #include "foundation/msgbox.h"
 #include "foundation/mymsg.h"
+#include "tests/ui/ui_test_support.h"
 #include "ui/foundation/qtfoundationports.h"
-#include "ui_test_support.h"
 
 namespace {
 void Click(QWidget* modal, QMessageBox::StandardButton which) {

@@ -14,6 +14,7 @@
 #include "tests/support/corereset.h"
 #include "tests/support/pdfoutput.h"
 #include "tests/support/run_banvima.h"
+#include "tests/support/tempfolder.h"
 
 namespace {
 
@@ -24,17 +25,17 @@ std::string Bytes(const std::string& path) {
 
 class PrintLabelsCommandTest : public ::testing::Test {
 protected:
+    TempFolder tmp;
     std::string dir;
     void SetUp() override {
         ResetCore();
-        std::string tmpl = (std::filesystem::temp_directory_path() / "bvplbXXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl + "/etiketter å";
+        ASSERT_TRUE(tmp.Make("bvplb"));
+        dir = tmp.Str() + "/etiketter å";
         std::filesystem::create_directory(dir);
     }
     void TearDown() override {
         ResetCore();
-        std::filesystem::remove_all(std::filesystem::path(dir).parent_path());
+        tmp.Remove();
     }
     // Labels "Namn 1".."Namn n" and then the texts given, each with an address line.
     void MakeLabels(int n, std::vector<std::string> texts = {}) {

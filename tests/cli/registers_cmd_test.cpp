@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <map>
 
-#include "coursedata_fixture.h"
 #include "foundation/codepage.h"
+#include "registers/coursedata_fixture.h"
 #include "support/run_banvima.h"
 
 namespace fs = std::filesystem;

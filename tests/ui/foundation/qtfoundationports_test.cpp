@@ -7,7 +7,7 @@
 #include "foundation/asknumber.h"
 #include "foundation/codepage.h"
 #include "foundation/cursor.h"
-#include "ui_test_support.h"
+#include "tests/ui/ui_test_support.h"
 
 class QtFoundationPortsTest : public QObject {
     Q_OBJECT

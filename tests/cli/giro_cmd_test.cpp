@@ -11,6 +11,7 @@
 #include "support/pdfoutput.h"
 #include "support/run_banvima.h"
 #include "tests/support/corereset.h"
+#include "tests/support/tempfolder.h"
 
 namespace {
 
@@ -29,12 +30,12 @@ int Count(const std::string& text, const std::string& word) {
 
 class GiroCommandTest : public ::testing::Test {
 protected:
+    TempFolder tmp;
     std::string dir;
     void SetUp() override {
         ResetCore();
-        std::string tmpl = (std::filesystem::temp_directory_path() / "bvgirocmdXXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
+        ASSERT_TRUE(tmp.Make("bvgirocmd"));
+        dir = tmp.Str();
         // One postgiro form in the file the plusgiro forms share.
         ASSERT_TRUE(InitBtree({}));
         ASSERT_TRUE(OpenGiroRegister(dir, postgiro));
@@ -50,7 +51,7 @@ protected:
         ExitIsam();
         ResetCore();
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    void TearDown() override { tmp.Remove(); }
     std::string Data() const { return " --data '" + dir + "'"; }
     // A settings folder of the test's own: the defaults of label setting 1.
     BanvimaOutcome Banvima(const std::string& args) {

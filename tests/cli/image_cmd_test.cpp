@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "coursedata_fixture.h"
 #include "foundation/codepage.h"
 #include "foundation/decimal.h"
+#include "registers/coursedata_fixture.h"
 #include "support/pdfoutput.h"
 #include "support/run_banvima.h"
 

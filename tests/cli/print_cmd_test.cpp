@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <regex>
 
-#include "coursedata_fixture.h"
 #include "foundation/numtext.h"
 #include "foundation/programversion.h"
+#include "registers/coursedata_fixture.h"
 #include "support/pdfoutput.h"
 #include "support/run_banvima.h"
 

@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "coursedata_fixture.h"
 #include "foundation/codepage.h"
+#include "registers/coursedata_fixture.h"
 #include "support/pdfoutput.h"
 #include "support/run_banvima.h"
 

@@ -9,7 +9,7 @@
 #include <set>
 #include <sstream>
 
-#include "coursedata_fixture.h"
+#include "registers/coursedata_fixture.h"
 #include "support/pdfoutput.h"
 #include "support/run_banvima.h"
 

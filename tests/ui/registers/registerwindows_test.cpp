@@ -25,6 +25,7 @@
 #include "registers/epick.h"
 #include "registers/registerops.h"
 #include "tests/support/pdfsetup.h"
+#include "tests/ui/ui_test_support.h"
 #include "ui/foundation/qtfoundationports.h"
 #include "ui/foundation/qttext.h"
 #include "ui/printing/previewform.h"
@@ -33,7 +34,6 @@
 #include "ui/registers/courseregforms.h"
 #include "ui/registers/epickform.h"
 #include "ui/registers/kontrform.h"
-#include "ui_test_support.h"
 
 namespace {
 

@@ -22,6 +22,7 @@
 #include "support/pdfoutput.h"
 #include "support/printedsheets.h"
 #include "support/run_banvima.h"
+#include "tests/support/tempfolder.h"
 
 namespace fs = std::filesystem;
 
@@ -172,16 +173,14 @@ std::string Upper(std::string s) {
 
 class IofSheetsCli : public ::testing::Test {
 protected:
+    TempFolder tmp;
     std::string dir;
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "bvsheetXXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
+        ASSERT_TRUE(tmp.Make("bvsheet"));
+        dir = tmp.Str();
         fs::create_directory(dir + "/data");
     }
-    void TearDown() override {
-        if (!dir.empty()) fs::remove_all(dir);
-    }
+    void TearDown() override { tmp.Remove(); }
     BanvimaOutcome Banvima(const std::string& args) {
         return RunBanvima(args + " --data '" + dir + "/data'", true,
                           "LANG=sv_SE.UTF-8 LC_ALL=sv_SE.UTF-8 HOME='" + dir +

@@ -20,10 +20,10 @@
 #include "import/importrun.h"
 #include "registers/coursedata.h"
 #include "registers/registerops.h"
+#include "tests/ui/ui_test_support.h"
 #include "ui/registers/banform.h"
 #include "ui/registers/courseregforms.h"
 #include "ui/registers/kontrform.h"
-#include "ui_test_support.h"
 
 namespace {
 

@@ -20,6 +20,7 @@
 
 #include "support/run_banvima.h"
 #include "support/smallfs.h"
+#include "tests/support/tempfolder.h"
 
 namespace fs = std::filesystem;
 
@@ -49,11 +50,11 @@ std::string AsPlainUser() {
 
 class CliFailures : public ::testing::Test {
 protected:
+    TempFolder tmp;
     fs::path root, data;
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "bvfailXXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        root = tmpl;
+        ASSERT_TRUE(tmp.Make("bvfail"));
+        root = tmp.Str();
         data = root / "Användare Öst" / "tävling";
         fs::create_directories(data);
         ASSERT_EQ(RunBanvima("new --data " + Quoted(data)).status, 0);
@@ -66,7 +67,7 @@ protected:
         std::error_code ec;
         for (auto& e : fs::recursive_directory_iterator(root, ec))
             fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(root);
+        tmp.Remove();
     }
     static void Write(const fs::path& p, const std::string& text) {
         std::ofstream(p, std::ios::binary) << text;

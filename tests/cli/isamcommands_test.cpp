@@ -15,6 +15,7 @@
 #include "isam/efiler.h"
 #include "support/run_banvima.h"
 #include "tests/support/memfile.h"
+#include "tests/support/tempfolder.h"
 
 namespace fs = std::filesystem;
 
@@ -29,12 +30,11 @@ Outcome Banvima(const std::string& args) {
 class BanvimaIsam : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/bv_cli_isam_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
+        ASSERT_TRUE(tmp.Make("bv_cli_isam_"));
+        dir = tmp.Str();
         base = dir + "/KONTR99";
     }
-    void TearDown() override { fs::remove_all(dir); }
+    void TearDown() override { tmp.Remove(); }
 
     // 3000 records in shuffled order, keys of key 1 unique, 400 deleted again.
     // The engine works in memory (thousands of flushes to a real disk take
@@ -89,6 +89,7 @@ protected:
         f.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     }
 
+    TempFolder tmp;
     std::string dir, base;
     std::set<std::pair<std::string, int32_t>> want;
 };

@@ -25,11 +25,11 @@
 #include "registers/coursedata.h"
 #include "registers/registerops.h"
 #include "tests/support/corereset.h"
+#include "tests/ui/ui_test_support.h"
 #include "ui/app/mainform.h"
 #include "ui/foundation/panelbar.h"
 #include "ui/foundation/qtfoundationports.h"
 #include "ui/foundation/qttext.h"
-#include "ui_test_support.h"
 
 namespace fs = std::filesystem;
 

@@ -18,7 +18,7 @@
 #include "registers/coursedata.h"
 #include "registers/registerfiles.h"
 #include "registers/registerops.h"
-#include "ui_test_support.h"
+#include "tests/ui/ui_test_support.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <map>
 #include <sstream>
 
-#include "coursedata_fixture.h"
 #include "foundation/numtext.h"
+#include "registers/coursedata_fixture.h"
 #include "support/pdfoutput.h"
 #include "support/printedsheets.h"
 #include "support/run_banvima.h"

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "support/run_banvima.h"
+#include "tests/support/tempfolder.h"
 
 namespace fs = std::filesystem;
 
@@ -17,18 +18,20 @@ namespace {
 
 class ExchangeCli : public ::testing::Test {
 protected:
+    TempFolder tmpDir, tmpOther;
     std::string dir, other;
     void SetUp() override {
+        ASSERT_TRUE(tmpDir.Make("bvxch"));
+        ASSERT_TRUE(tmpOther.Make("bvxch"));
+        dir = tmpDir.Str();
+        other = tmpOther.Str();
         for (std::string* d : {&dir, &other}) {
-            std::string tmpl = (fs::temp_directory_path() / "bvxchXXXXXX").string();
-            ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-            *d = tmpl;
             ASSERT_EQ(RunBanvima("new --data '" + *d + "'").status, 0);
         }
     }
     void TearDown() override {
-        fs::remove_all(dir);
-        fs::remove_all(other);
+        tmpDir.Remove();
+        tmpOther.Remove();
     }
     BanvimaOutcome Run(const std::string& args) { return RunBanvima(args, true); }
     std::string List(const char* what, const std::string& data) {

@@ -20,6 +20,7 @@
 #include "support/pdfoutput.h"
 #include "support/run_banvima.h"
 #include "support/smallfs.h"
+#include "tests/support/tempfolder.h"
 
 namespace fs = std::filesystem;
 
@@ -62,11 +63,11 @@ struct Output {
 
 class CliOutputs : public ::testing::Test {
 protected:
+    TempFolder tmp;
     fs::path root, data;
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "bvoutXXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        root = tmpl;
+        ASSERT_TRUE(tmp.Make("bvout"));
+        root = tmp.Str();
         data = root / "data";
         const fs::path ref = std::string(BV_BINARY_DIR) + "/refdata/dizizo/data";
         ASSERT_TRUE(fs::exists(ref / "TRACK99.DAT")) << "built by the target refdata";
@@ -74,7 +75,7 @@ protected:
     }
     void TearDown() override {
         fileSystems.UnmountAll();
-        fs::remove_all(root);
+        tmp.Remove();
     }
     std::vector<Output> Outputs(const fs::path& in) {
         const std::string d = " --data " + Quoted(data);
