@@ -37,7 +37,7 @@
 #include "ui/registers/rutbform.h"
 #include "ui/registers/rutbregform.h"
 #include "ui/registers/symbolpicker.h"
-#include "ui_test_support.h"
+#include "tests/ui/ui_test_support.h"
 
 namespace {
 
