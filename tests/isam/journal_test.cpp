@@ -266,8 +266,8 @@ TEST_F(Journal, ALeftoverJournalIsReplayedBeforeTheNextChange) {
 }  // namespace
 
 // A replay that is itself cut short, at any write, flush or cut, is finished
-// by the next open: the files are never left where the journal names backup
-// slots or pages the replay has already cut away.
+// by the next open: the files are never left where the journal names records
+// or pages the replay has already cut away.
 TEST_F(Journal, AReplayCutShortAtAnyStepIsFinishedByTheNextOpen) {
     std::vector<uint8_t> rec(RecLen, 'a');
     std::fill(rec.begin(), rec.begin() + 4, 0);  // the status word of a record in use
@@ -280,7 +280,7 @@ TEST_F(Journal, AReplayCutShortAtAnyStepIsFinishedByTheNextOpen) {
     }
     const std::string before = Meaning(fs);
     // A rewrite of record 3 cut short at its last write: its before-image
-    // sits in a backup slot that the journal names.
+    // is in the journal.
     fs.ResetCounts();
     rec[4] = '3';
     rec[5] = 'b';
@@ -321,4 +321,91 @@ TEST_F(Journal, AReplayCutShortAtAnyStepIsFinishedByTheNextOpen) {
             if (!fired) break;
         }
     }
+}
+
+namespace {
+
+JournalHeaderEntry DataHeaderEntry(const DataFileHeader& h, int32_t mark = 0, int32_t value = 0) {
+    JournalHeaderEntry e{};
+    e.Tag = JournalHeaderTag;
+    std::memcpy(e.Image, &h, 20);
+    std::memcpy(e.Image + 20, &mark, 4);
+    std::memcpy(e.Image + 24, &value, 4);
+    e.Link = JournalNoLink;
+    return e;
+}
+
+}  // namespace
+
+// A journal of an earlier version, whose record image sits in a backup slot
+// beyond the records, is still replayed: the record gets its bytes back and
+// the slot is cut off.
+TEST_F(Journal, ABackupSlotOfAnEarlierVersionIsReplayed) {
+    std::vector<uint8_t> rec(RecLen, 'a');
+    std::fill(rec.begin(), rec.begin() + 4, 0);
+    for (int n = 1; n <= 3; ++n) {
+        int32_t ref = 0;
+        AddRec(fb, ref, rec.data());
+        ASSERT_TRUE(IsamSuccess()) << IsamError();
+        Add(ref);
+    }
+    const std::string before = Meaning(fs);
+    ResetIsam();
+    // Record 2 overwritten after its old bytes went to slot 8.
+    std::vector<uint8_t> dat = fs.Contents("J.DAT");
+    dat.resize(9 * RecLen, 0);
+    std::memcpy(&dat[8 * RecLen], &dat[2 * RecLen], RecLen);
+    std::fill(dat.begin() + 2 * RecLen + 4, dat.begin() + 3 * RecLen, 'z');
+    fs.SetContents("J.DAT", dat);
+    DataFileHeader h{};
+    std::memcpy(&h, dat.data(), 20);
+    DataFileHeader named = h;
+    named.FreeHead = 2;
+    const JournalHeaderEntry image = DataHeaderEntry(named, JournalRecordImageMark, 8);
+    std::vector<uint8_t> dia(1, JournalSealedByte);
+    dia.insert(dia.end(), reinterpret_cast<const uint8_t*>(&image),
+               reinterpret_cast<const uint8_t*>(&image) + sizeof image);
+    const int32_t end = int32_t(dia.size() + sizeof(JournalHeaderEntry));
+    const JournalHeaderEntry seal = DataHeaderEntry(h, JournalSealMark, end);
+    dia.insert(dia.end(), reinterpret_cast<const uint8_t*>(&seal),
+               reinterpret_cast<const uint8_t*>(&seal) + sizeof seal);
+    fs.SetContents("J.DIA", dia);
+    InitIsam(IsamModeSingle, 200);
+    OpenFileBlock(fb, "J");
+    ASSERT_TRUE(IsamSuccess()) << IsamError();
+    EXPECT_EQ(Meaning(fs), before);
+    EXPECT_EQ(File("J.DAT").size(), size_t(4 * RecLen));
+    EXPECT_EQ(File("J.DIA").size(), 1u);
+}
+
+// A record's image goes into the journal in pieces, each entry holding the
+// header before the change, and the data file never grows for it.
+TEST_F(Journal, ARecordImageLiesInTheJournalAndTheDataFileKeepsItsSize) {
+    std::vector<uint8_t> rec(RecLen, 'a');
+    std::fill(rec.begin(), rec.begin() + 4, 0);
+    int32_t ref = 0;
+    AddRec(fb, ref, rec.data());
+    ASSERT_TRUE(IsamSuccess()) << IsamError();
+    const size_t datSize = File("J.DAT").size();
+    fs.SetSticky(true);
+    // The overwrite itself fails: the journal still holds the image.
+    fs.FailNth(MemFileSystem::Op::Write, 2);
+    rec[5] = 'b';
+    PutRec(fb, ref, rec.data());
+    fs.ClearFaults();
+    fs.SetSticky(false);
+    const std::vector<uint8_t> dia = File("J.DIA");
+    constexpr size_t Pieces =
+        (RecLen + JournalRecordBytesPerEntry - 1) / JournalRecordBytesPerEntry;
+    ASSERT_EQ(dia.size(), 1 + (1 + Pieces + 1) * sizeof(JournalHeaderEntry)) << "image and seal";
+    DataFileHeader h{};
+    std::memcpy(&h, File("J.DAT").data(), 20);
+    for (size_t i = 0; i <= Pieces; ++i) {
+        JournalHeaderEntry e;
+        std::memcpy(&e, &dia[1 + i * sizeof e], sizeof e);
+        EXPECT_EQ(e.Tag, JournalHeaderTag);
+        EXPECT_EQ(e.Link, JournalNoLink);
+        EXPECT_EQ(std::memcmp(e.Image, &h, 20), 0) << "entry " << i;
+    }
+    EXPECT_EQ(File("J.DAT").size(), datSize);
 }
