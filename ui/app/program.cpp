@@ -10,9 +10,12 @@
 #include <QSocketNotifier>
 #include <QWidget>
 #include <csignal>
+#include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "app/folders.h"
+#include "app/infooptions.h"
 #include "app/instancelock.h"
 #include "app/programinit.h"
 #include "qtprint/qtpicturereader.h"
@@ -78,6 +81,8 @@ void CatchStopSignals(QObject* context) {
 }  // namespace
 
 int RunProgram(int argc, char** argv) {
+    // Answered before the lock and the toolkit: no window and no display needed.
+    if (std::optional<int> done = AnswerInfoOption(argc, argv, stdout)) return *done;
     const bool otherCopy = AnotherCopyHoldsLock();
     QApplication app(argc, argv);
     InstallSwedishToolkitTexts(app);

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -22,8 +23,8 @@
 #include "printing/reportsetting.h"
 #include "printing/settingdefaults.h"
 #include "qtprint/qtprinterport.h"
-#include "tests/qtprint/pdfink.h"
 #include "tests/foundation/fixed_clock.h"
+#include "tests/qtprint/pdfink.h"
 #include "tests/support/pdfoutput.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/printing/qtprinterdialog.h"
@@ -180,6 +181,30 @@ private slots:
         QTRY_VERIFY(OpenPreview());
         QCOMPARE(OpenPreview()->PageCount(), 1);
         QVERIFY(PdfFiles().isEmpty());
+    }
+
+    // Printed from the main window, the preview stands in front of it with
+    // the keyboard's focus, and Escape closes it.
+    void previewComesToTheFrontAndEscapeClosesIt() {
+        QWidget main;
+        main.setObjectName("MainForm");
+        main.resize(400, 300);
+        main.show();
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+
+        QVERIFY(PrintList(SettingOn(Preview), 10));
+        QTRY_VERIFY(OpenPreview());
+        TPreviewForm* form = OpenPreview();
+        QCOMPARE(form->parentWidget(), &main);
+        QVERIFY(form->isWindow());
+        // Not only active as the main window's child: the focus window itself.
+        QTRY_COMPARE(QApplication::activeWindow(), form);
+
+        QPointer<TPreviewForm> alive(form);
+        QTest::keyClick(form, Qt::Key_Escape);
+        QTRY_VERIFY(!alive);  // closed and, as the window is made to, deleted
+        QVERIFY(main.isVisible());
     }
 
     void savedPdfHoldsTheSamePages() {
