@@ -25,6 +25,6 @@ ImportRunResult RunImportChoice(void* owner, const std::string& dir,
     // The last status of the run (often the log's file) would hide that
     // anything went wrong: the count stands last, the list in its window.
     if (const size_t n = run.Problems().size(); n > 0)
-        MyMsg() = ImportProblemCountText(n) + Cp(", se fönstret \"importproblem\" och loggen");
+        MyMsg() = ImportProblemCountText(n) + Cp(", se listan");
     return run;
 }
