@@ -4,12 +4,13 @@
 #include "ui/printing/previewform.h"
 
 #include <QApplication>
-#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QPointer>
-#include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -27,6 +28,8 @@
 #include "tests/qtprint/pdfink.h"
 #include "tests/support/pdfoutput.h"
 #include "tests/ui/ui_test_support.h"
+#include "ui/foundation/qttext.h"
+#include "ui/printing/printerchoicedlg.h"
 #include "ui/printing/qtprinterdialog.h"
 
 namespace {
@@ -163,13 +166,12 @@ private slots:
         InstallQtPrinterDialog();
         ReportSetting setting = SettingOn("PDF");
         bool offered = false;
-        WhenModal([&](QWidget* w) {
-            auto* dialog = qobject_cast<QPrintDialog*>(w);
-            auto* box = dialog ? dialog->findChild<QCheckBox*>("cbPreview") : nullptr;
-            offered = box && !box->isChecked();
-            if (box) box->setChecked(true);
-            if (dialog) dialog->printer()->setPageOrientation(QPageLayout::Landscape);
-            if (dialog) dialog->accept();
+        WhenDialog<TPrinterChoiceDlg>([&](TPrinterChoiceDlg* dialog) {
+            const int at = dialog->cbPrinter->findText(FromCp(Preview));
+            offered = at >= 0 && dialog->cbPrinter->currentIndex() != at;
+            dialog->cbPrinter->setCurrentIndex(at);
+            dialog->rbLandscape->setChecked(true);
+            dialog->accept();
         });
         QVERIFY(ChoosePrinter(setting.PrinterSetup, nullptr));
         QVERIFY(offered);
