@@ -228,7 +228,9 @@ private slots:
     void typedDirectoryIsEnteredOnlyWhenItExists() {
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        // On a real display the focus arrives with the window's activation.
         form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
         form->editDir->setFocus();
         form->editDir->setText(QDir(tmp->path()).filePath("sub"));
         QTest::keyClick(form->editDir, Qt::Key_Return);

@@ -312,7 +312,7 @@ private slots:
         TMainForm w;
         QVERIFY(w.FormCreate());
         w.show();
-        QApplication::setActiveWindow(&w);
+        w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         QTest::keyClick(&w, Qt::Key_F10);
         QMenu* arkiv = w.findChild<QMenu*>("arkiv");
