@@ -25,6 +25,7 @@
 #include "ui/app/qtopener.h"
 #include "ui/app/splash.h"
 #include "ui/foundation/countform.h"
+#include "ui/foundation/letterroom.h"
 #include "ui/foundation/qtfoundationports.h"
 #include "ui/foundation/qtswedish.h"
 #include "ui/foundation/qttext.h"
@@ -85,6 +86,7 @@ int RunProgram(int argc, char** argv) {
     if (std::optional<int> done = AnswerInfoOption(argc, argv, stdout)) return *done;
     const bool otherCopy = AnotherCopyHoldsLock();
     QApplication app(argc, argv);
+    InstallLetterRoom(app);
     InstallSwedishToolkitTexts(app);
     if (otherCopy) {
         QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8("info"),
