@@ -50,20 +50,29 @@ def red_runs(window, top, bottom):
     return (min(xs), max(xs)) if xs else None
 
 
-def konfig(m, shots):
+def open_konfig(m, shots):
+    """The program started and konfig clicked: (process, main window, the
+    window inställningar), None when it did not open."""
     global shots_dir
     shots_dir = shots
     proc, main = dt.start_main(m)
     if main is None:
-        return
+        return None
     w, h, _ = dt.window_picture(main)
-    bar = h - DESIGN_CLIENT_HEIGHT
-    click(main, 16 + 75 + 16 + 37, bar + 258 + 12)  # konfig
+    click(main, 16 + 75 + 16 + 37, h - DESIGN_CLIENT_HEIGHT + 258 + 12)  # konfig
     dlg = dt.wait_for_window(proc, "^inställningar$")
     check(dlg is not None, "konfig opens the window inställningar")
     if dlg is None:
         dt.stop(proc)
+        return None
+    return proc, main, dlg
+
+
+def konfig(m, shots):
+    opened = open_konfig(m, shots)
+    if opened is None:
         return
+    proc, main, dlg = opened
     # The page tabs lie in the top rows, the report tabs below them.
     page_tab = dt.wait_until(lambda: red_runs(dlg, 8, 34))
     check(page_tab is not None, "the active page tab (rapporter) is written in red")
@@ -113,18 +122,10 @@ def short_string(data, offset):
 
 
 def new_user(m, shots):
-    global shots_dir
-    shots_dir = shots
-    proc, main = dt.start_main(m)
-    if main is None:
+    opened = open_konfig(m, shots)
+    if opened is None:
         return
-    w, h, _ = dt.window_picture(main)
-    click(main, 16 + 75 + 16 + 37, h - DESIGN_CLIENT_HEIGHT + 258 + 12)  # konfig
-    dlg = dt.wait_for_window(proc, "^inställningar$")
-    check(dlg is not None, "konfig opens the window inställningar")
-    if dlg is None:
-        dt.stop(proc)
-        return
+    proc, main, dlg = opened
     report_tab = dt.wait_until(lambda: red_runs(dlg, 40, 70))
     click(dlg, *NAME_FIELD)
     dt.keys("ctrl+a")
