@@ -311,7 +311,7 @@ void TFileDlgActionForm::IncludeBtnClick() {
         std::string entry = FormFileEntry(sorter.View(), dirText_, name);
         if (EntryRefused(entries_, entry, notallowed.View())) {
             ShortBeep();
-            StatusBar1->showMessage(QString::fromUtf8(OnceOnlyRefusal));
+            StatusBar1->showMessage(FromCp(OnceOnlyRefusalText(entries_, entry)));
             continue;
         }
         size_t at = InsertEntry(entries_, entry);

@@ -1,5 +1,6 @@
 #include "ui/printing/previewform.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -9,11 +10,13 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "foundation/codepage.h"
+#include "foundation/filenamepart.h"
 #include "foundation/mymsg.h"
 #include "qtprint/qtprinterdevice.h"
 #include "qtprint/qtprinterport.h"
@@ -22,6 +25,20 @@ namespace {
 
 QString FromProgram(std::string_view s) {
     return QString::fromStdString(Cp1252ToUtf8(s));
+}
+
+// The name the save dialog proposes: the title as the PDF printer names files.
+QString SuggestedName(const QString& title) {
+    return FromProgram(FileNamePart(Utf8ToCp1252(title.toStdString()), "utskrift")) +
+           QStringLiteral(".pdf");
+}
+
+// The window the preview stands over: the main window (the one without a
+// parent), so that it opens in front of it and not behind it; a dialog that
+// printed may close before the preview does.
+QWidget* MainWindowOf(QWidget* active) {
+    while (active && active->parentWidget()) active = active->parentWidget()->window();
+    return active;
 }
 
 QToolButton* Tool(QWidget* parent, const char* name, const char* text) {
@@ -102,6 +119,10 @@ TPreviewForm::TPreviewForm(RecordedPages pages, QWidget* parent)
     resize(std::min(900, room.width()), std::min(1000, room.height()));
     view_->updatePreview();
     UpdateCount();
+    // Escape closes the preview as it closes a dialog.
+    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    close->setObjectName("EscapeCloses");
+    connect(close, &QShortcut::activated, this, &QWidget::close);
 }
 
 TPreviewForm::~TPreviewForm() = default;
@@ -187,15 +208,17 @@ void TPreviewForm::PrintChosen() {
 
 void TPreviewForm::SaveChosen() {
     const QString path = QFileDialog::getSaveFileName(this, QString::fromUtf8("Spara som PDF"),
-                                                      pages_.Title + QStringLiteral(".pdf"),
+                                                      SuggestedName(pages_.Title),
                                                       QString::fromUtf8("PDF-filer (*.pdf)"));
     if (path.isEmpty()) return;
     Report(SaveAs(path));
 }
 
 void QtPreviewPort::ShowPages(const RecordedPages& pages) {
-    auto* form = new TPreviewForm(pages);
+    auto* form = new TPreviewForm(pages, MainWindowOf(QApplication::activeWindow()));
     form->show();
+    form->raise();
+    form->activateWindow();
 }
 
 void InstallQtPreviewPort() {
