@@ -33,12 +33,16 @@ QString SuggestedName(const QString& title) {
            QStringLiteral(".pdf");
 }
 
-// The window the preview stands over: the main window (the one without a
-// parent), so that it opens in front of it and not behind it; a dialog that
-// printed may close before the preview does.
-QWidget* MainWindowOf(QWidget* active) {
-    while (active && active->parentWidget()) active = active->parentWidget()->window();
-    return active;
+// The window the preview stands over: the main window ("MainForm"), so that
+// it opens in front of it and not behind it. Not the window that was active
+// while the pages were made: a dialog that printed, the report window or the
+// progress window may close before the preview does and would take the
+// preview with it. Without a main window the preview stands alone.
+QWidget* MainWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (!w->parentWidget() && w->objectName() == QLatin1String("MainForm") && w->isVisible())
+            return w;
+    return nullptr;
 }
 
 QToolButton* Tool(QWidget* parent, const char* name, const char* text) {
@@ -215,7 +219,7 @@ void TPreviewForm::SaveChosen() {
 }
 
 void QtPreviewPort::ShowPages(const RecordedPages& pages) {
-    auto* form = new TPreviewForm(pages, MainWindowOf(QApplication::activeWindow()));
+    auto* form = new TPreviewForm(pages, MainWindow());
     form->show();
     form->raise();
     form->activateWindow();
