@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/core.h"
 #include "isam/fileblock.h"
 #include "isam/isamerrors.h"
 #include "isam/pagecache.h"
@@ -39,11 +40,10 @@ struct IsamEngineState {
     PageCache Cache;
 };
 
-// The one engine state. Inline, as every call of the engine reaches it
-// several times.
+// The engine state of the current core. Inline, as every call of the engine
+// reaches it several times.
 inline IsamEngineState& Engine() {
-    static IsamEngineState state;
-    return state;
+    return CurrentCore().Part<IsamEngineState>(CoreSlot::IsamEngine);
 }
 
 // The scope of one public call: it starts the operation (success, no error)
