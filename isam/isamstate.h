@@ -24,6 +24,15 @@ struct IsamFault {
 };
 
 struct IsamEngineState {
+    IsamEngineState() = default;
+    // A core that goes forgets its open fileblocks as ResetIsam does: their
+    // files are not written, and what they own is freed.
+    ~IsamEngineState() {
+        for (IsamFileBlock* fb : OpenBlocks) delete fb;
+    }
+    IsamEngineState(const IsamEngineState&) = delete;
+    IsamEngineState& operator=(const IsamEngineState&) = delete;
+
     // The outcome of the last public call, as callers read it.
     bool Success = true;
     int64_t Error = 0;

@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+#include "foundation/core.h"
 #include "import/importfile.h"
 #include "isam/engine_harness.h"
 #include "registers/coursedata.h"
@@ -23,6 +24,9 @@ const RegisterFile Registers[] = {RegisterFile::Kontr, RegisterFile::Track};
 // The course data on an in-memory file system, opened as the program opens it.
 class Session {
 public:
+    // The test's own core, installed while it runs: made before and let go
+    // after every port and file system the test installs.
+    ScopedCore core;
     explicit Session(MemFileSystem& fs) : files(&fs) {
         ResetCore();
         CourseDataInit({});

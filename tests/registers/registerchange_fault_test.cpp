@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "foundation/codepage.h"
+#include "foundation/core.h"
 #include "foundation/mymsg.h"
 #include "isam/engine_harness.h"
 #include "registers/coursedata.h"
@@ -24,6 +25,9 @@ const RegisterFile Registers[] = {RegisterFile::Rutb24, RegisterFile::Track, Reg
 // The course data on an in-memory file system, opened as the program opens it.
 class Session {
 public:
+    // The test's own core, installed while it runs: made before and let go
+    // after every port and file system the test installs.
+    ScopedCore core;
     explicit Session(MemFileSystem& fs) : files(&fs) {
         ResetCore();
         CourseDataInit({});
