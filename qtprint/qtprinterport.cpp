@@ -277,6 +277,10 @@ QtPrinterPort* InstalledQtPrinterPort() {
     return installedPort.get();
 }
 
+void RemoveQtPrinterPort() {
+    SetPrinterPort(nullptr);
+}
+
 std::unique_ptr<QGuiApplication> OffscreenApplication() {
     if (QGuiApplication::instance()) return nullptr;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -299,7 +303,7 @@ bool OffscreenPdfPrinting::Finish() {
     if (finished_) return false;
     finished_ = true;
     bool ok = InstalledQtPrinterPort()->FinishCollecting();
-    SetPrinterPort(nullptr);
+    RemoveQtPrinterPort();
     return ok;
 }
 
@@ -309,5 +313,5 @@ OffscreenPrinting::OffscreenPrinting(DocumentsFolderSource documents)
 }
 
 OffscreenPrinting::~OffscreenPrinting() {
-    SetPrinterPort(nullptr);
+    RemoveQtPrinterPort();
 }

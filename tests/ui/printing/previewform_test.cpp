@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+#include <optional>
 
 #include "foundation/codepage.h"
 #include "foundation/mymsg.h"
@@ -22,8 +23,8 @@
 #include "printing/reportsetting.h"
 #include "printing/settingdefaults.h"
 #include "qtprint/qtprinterport.h"
-#include "tests/qtprint/pdfink.h"
 #include "tests/foundation/fixed_clock.h"
+#include "tests/qtprint/pdfink.h"
 #include "tests/support/pdfoutput.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/printing/qtprinterdialog.h"
@@ -75,6 +76,7 @@ class PreviewFormTest : public QObject {
 
     QTemporaryDir pdfDir_;
     QtPreviewPort previewWindows_;
+    std::optional<PreviewPortScope> previewScope_;
     // The pages' footers carry the time of their print: a fixed clock lets a
     // job printed directly and one printed from the preview a moment later
     // (the next second, on a busy machine) come out alike.
@@ -94,13 +96,13 @@ private slots:
         InstallQtPrinterPort(nullptr);
         InstalledQtPrinterPort()->SetPdfFolder(pdfDir_.path());
         RemovePdfFiles();
-        SetPreviewPort(&previewWindows_);
+        previewScope_.emplace(&previewWindows_);
         ResetMyMsg();
     }
     void cleanup() {
         for (QWidget* w : QApplication::topLevelWidgets()) delete qobject_cast<TPreviewForm*>(w);
-        SetPreviewPort(nullptr);
-        SetPrinterPort(nullptr);
+        previewScope_.reset();
+        RemoveQtPrinterPort();
     }
 
     void previewIsAPrinterOnlyWhereAWindowCanShowIt() {
@@ -115,7 +117,7 @@ private slots:
         QCOMPARE(now.Device, Preview);
         QCOMPARE(int(now.Mode.Fixed.PrintQuality()), 600);
 
-        SetPreviewPort(nullptr);
+        previewScope_.reset();
         QCOMPARE(listed(), 0L);
         QVERIFY(!GetPrinterPort().SelectPrinter(Preview, nullptr));
     }
