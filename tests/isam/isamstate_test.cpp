@@ -1,10 +1,12 @@
 // The engine's outcome: a failure inside it carries its number, its source
 // line and its page; the outcome callers read is set when the public call
-// returns; a damaged page has a number of its own.
+// returns; a damaged page has a number of its own; each core has an engine of
+// its own.
 #include "isam/isamstate.h"
 
 #include <string>
 
+#include "foundation/core.h"
 #include "isam/invariants.h"
 #include "isamtest.h"
 
@@ -76,6 +78,21 @@ TEST_F(IsamOutcome, APageWithACountBeyondItsSizeIsDamagedByNumberAndPage) {
 
 TEST(IsamChecks, AreOnInTheBuildsThatLookForFaults) {
     EXPECT_EQ(IsamChecksOn(), bool(BV_EXPECT_ENGINE_CHECKS));
+}
+
+// The engine belongs to its core: a core installed over a started engine
+// finds its own stopped, and the first one's open fileblock stays usable.
+TEST_F(IsamOutcome, EachCoreHasAnEngineOfItsOwn) {
+    IsamFileBlockPtr fb = Make("E", 32, {});
+    ASSERT_TRUE(IsamStarted());
+    {
+        ScopedCore other;
+        EXPECT_FALSE(IsamStarted());
+        EXPECT_EQ(FileLen(fb), 0);
+        EXPECT_EQ(IsamError(), IsamErrNotStarted);
+    }
+    EXPECT_EQ(FileLen(fb), 1);
+    EXPECT_TRUE(IsamSuccess());
 }
 
 }  // namespace
