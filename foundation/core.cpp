@@ -1,13 +1,6 @@
 #include "foundation/core.h"
 
-namespace {
-
-// The one writable global of the core libraries: which core is current.
-// Null until a scope installs one or the first use outside any scope makes
-// the process's own, which lives to the end.
-Core* current = nullptr;
-
-}  // namespace
+Core* Core::current_ = nullptr;
 
 Core::~Core() {
     Clear();
@@ -27,15 +20,15 @@ void Core::Clear() {
     }
 }
 
-Core& CurrentCore() {
-    if (!current) current = new Core;
-    return *current;
+Core& Core::MadeForProcess() {
+    current_ = new Core;
+    return *current_;
 }
 
-CoreScope::CoreScope(Core& core) : previous_(current) {
-    current = &core;
+CoreScope::CoreScope(Core& core) : previous_(Core::current_) {
+    Core::current_ = &core;
 }
 
 CoreScope::~CoreScope() {
-    current = previous_;
+    Core::current_ = previous_;
 }

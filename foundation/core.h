@@ -73,7 +73,18 @@ public:
     // Lets every part go, as at the end; the next use makes it fresh.
     void Clear();
 
+    // The core installed for the current scope. Inline, as the engine
+    // reaches its state through it several times in every call.
+    static Core& Current() { return current_ ? *current_ : MadeForProcess(); }
+
 private:
+    friend class CoreScope;
+    // The one writable global of the core libraries: which core is current.
+    // Null until a scope installs one or the first use outside any scope
+    // makes the process's own, which lives to the end.
+    static Core* current_;
+    static Core& MadeForProcess();
+
     struct PartBase {
         virtual ~PartBase() = default;
     };
@@ -85,7 +96,9 @@ private:
 };
 
 // The core installed for the current scope.
-Core& CurrentCore();
+inline Core& CurrentCore() {
+    return Core::Current();
+}
 
 // Installs a core for a scope and puts the one before back at its end.
 class CoreScope {
