@@ -16,6 +16,7 @@
 #include "app/programinit.h"
 #include "app/shownaddress.h"
 #include "foundation/codepage.h"
+#include "foundation/core.h"
 #include "foundation/counter.h"
 #include "foundation/msgbox.h"
 #include "foundation/mymsg.h"
@@ -48,9 +49,20 @@ std::string ErrnoText(int err) {
     return std::strerror(err);
 }
 
+// The transfer library, started once for each core that downloads and
+// stopped with it.
+struct CurlLibrary {
+    CurlLibrary() : Ready(curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK) {}
+    ~CurlLibrary() {
+        if (Ready) curl_global_cleanup();
+    }
+    CurlLibrary(const CurlLibrary&) = delete;
+    CurlLibrary& operator=(const CurlLibrary&) = delete;
+    bool Ready;
+};
+
 bool CurlReady() {
-    static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    return ready;
+    return CurrentCore().Part<CurlLibrary>(CoreSlot::Download).Ready;
 }
 
 struct Sink {

@@ -109,12 +109,11 @@ int PosixProgramStarter::Start(const std::string& name) {
     return got == ssize_t(sizeof err) ? ErrorNumberOf(err) : 0;
 }
 
-const std::vector<std::string>& FallbackEditors() {
-    static const std::vector<std::string> editors = {
+std::vector<std::string> FallbackEditors() {
+    return {
         "gnome-text-editor", "gedit",      "mousepad", "kate", "kwrite", "xed", "pluma",
         "leafpad",           "featherpad", "l3afpad",
     };
-    return editors;
 }
 
 std::string StartFailureReason(int error) {

@@ -28,7 +28,7 @@ public:
 // The family's editor.
 inline constexpr const char* FamilyEditor = "vizuvazi";
 // The plain text editors tried, in this order, when the family's editor is missing.
-const std::vector<std::string>& FallbackEditors();
+std::vector<std::string> FallbackEditors();
 
 struct EditorLaunch {
     bool Failed = false;  // then beep and show Message

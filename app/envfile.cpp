@@ -11,6 +11,7 @@
 
 #include "app/folders.h"
 #include "foundation/codepage.h"
+#include "foundation/core.h"
 #include "foundation/numtext.h"
 #include "printing/settingdefaults.h"
 
@@ -105,17 +106,19 @@ void EnvironmentFile::WriteReportSetting(int n, const ReportSetting& s) {
 
 namespace {
 
-std::unique_ptr<EnvironmentFile> envFile;
+std::unique_ptr<EnvironmentFile>& Stored() {
+    return CurrentCore().Part<std::unique_ptr<EnvironmentFile>>(CoreSlot::EnvFile);
+}
 
 }  // namespace
 
 EnvironmentFile& EnvFile() {
-    if (!envFile) envFile = std::make_unique<EnvironmentFile>();
-    return *envFile;
+    if (!Stored()) Stored() = std::make_unique<EnvironmentFile>();
+    return *Stored();
 }
 
 void ResetEnvFile() {
-    envFile = std::make_unique<EnvironmentFile>();
+    Stored() = std::make_unique<EnvironmentFile>();
 }
 
 void FillKonfigDefaults(KonfigRec& rec, Tappname pgmId, const std::string& defaultDataDir) {

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "foundation/codepage.h"
+#include "foundation/core.h"
 #include "foundation/privatefolder.h"
 
 namespace {
@@ -19,8 +20,7 @@ struct InstanceLockState {
 };
 
 InstanceLockState& Lock() {
-    static InstanceLockState state;
-    return state;
+    return CurrentCore().Part<InstanceLockState>(CoreSlot::InstanceLock);
 }
 
 bool FromRuntimeFolder() {

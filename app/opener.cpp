@@ -2,11 +2,11 @@
 
 #include "app/refdata.h"
 #include "foundation/codepage.h"
+#include "foundation/core.h"
 
 namespace {
 OpenerPort*& Port() {
-    static OpenerPort* port = nullptr;
-    return port;
+    return CurrentCore().Part<OpenerPort*>(CoreSlot::OpenerPort);
 }
 
 bool StartsWith(const std::string& s, const char* prefix) {

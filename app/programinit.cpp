@@ -8,6 +8,7 @@
 
 #include "app/folders.h"
 #include "foundation/codepage.h"
+#include "foundation/core.h"
 #include "foundation/memory.h"
 #include "foundation/msgbox.h"
 #include "foundation/msgcodes.h"
@@ -21,7 +22,9 @@
 
 namespace {
 
-std::unique_ptr<ProgramState> state;
+std::unique_ptr<ProgramState>& State() {
+    return CurrentCore().Part<std::unique_ptr<ProgramState>>(CoreSlot::Program);
+}
 
 bool ValidSettingNo(int n) {
     return n >= 1 && n <= SettingCount;
@@ -119,12 +122,12 @@ void EnterDataDir(ProgramState& p) {
 }  // namespace
 
 ProgramState& Program() {
-    if (!state) state = std::make_unique<ProgramState>();
-    return *state;
+    if (!State()) State() = std::make_unique<ProgramState>();
+    return *State();
 }
 
 void ResetProgram() {
-    state = std::make_unique<ProgramState>();
+    State() = std::make_unique<ProgramState>();
     ResetEnvFile();
     ResetPrintSettings();
 }

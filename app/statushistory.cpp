@@ -1,5 +1,6 @@
 #include "app/statushistory.h"
 
+#include "foundation/core.h"
 #include "foundation/mymsg.h"
 
 bool StatusHistory::Push(const MyMsgStrng& txt) {
@@ -20,8 +21,7 @@ std::array<int, StatusHistoryPanels> StatusHistoryWidths(int w) {
 
 namespace {
 MyMsgStrng& LastShown() {
-    static MyMsgStrng m;
-    return m;
+    return CurrentCore().Part<MyMsgStrng>(CoreSlot::LastShownMsg);
 }
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "cli/import_cmd.h"
 #include "cli/print_cmd.h"
 #include "cli/registers_cmd.h"
+#include "foundation/core.h"
 
 namespace {
 
@@ -81,5 +82,6 @@ int main(int argc, char** argv) {
             PrintUsage(*command, true);
             return 0;
         }
+    ScopedCore core;
     return command->Run(args);
 }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "foundation/core.h"
 #include "foundation/numtext.h"
 
 namespace {
@@ -9,8 +10,7 @@ constexpr int kPromptLimit = 80;
 constexpr int kFieldLength = 5;
 
 AskNumberPort*& Port() {
-    static AskNumberPort* port = nullptr;
-    return port;
+    return CurrentCore().Part<AskNumberPort*>(CoreSlot::AskNumberPort);
 }
 }  // namespace
 

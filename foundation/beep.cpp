@@ -1,9 +1,10 @@
 #include "foundation/beep.h"
 
+#include "foundation/core.h"
+
 namespace {
 BeepPort*& Port() {
-    static BeepPort* port = nullptr;
-    return port;
+    return CurrentCore().Part<BeepPort*>(CoreSlot::BeepPort);
 }
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "foundation/codepage.h"
+#include "foundation/core.h"
 #include "foundation/events.h"
 #include "foundation/msgbox.h"
 #include "foundation/msgcodes.h"
@@ -20,8 +21,7 @@ struct CounterStack {
 };
 
 CounterStack& Counters() {
-    static CounterStack s;
-    return s;
+    return CurrentCore().Part<CounterStack>(CoreSlot::Counters);
 }
 
 void Open(void* owner, int lastline, std::string_view caption, bool canc) {

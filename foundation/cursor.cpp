@@ -1,5 +1,7 @@
 #include "foundation/cursor.h"
 
+#include "foundation/core.h"
+
 namespace {
 constexpr int kMaxSaved = 33;
 
@@ -11,8 +13,7 @@ struct CursorState {
 };
 
 CursorState& State() {
-    static CursorState state;
-    return state;
+    return CurrentCore().Part<CursorState>(CoreSlot::Cursor);
 }
 }  // namespace
 

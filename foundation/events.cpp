@@ -1,9 +1,10 @@
 #include "foundation/events.h"
 
+#include "foundation/core.h"
+
 namespace {
 EventPumpPort*& Pump() {
-    static EventPumpPort* port = nullptr;
-    return port;
+    return CurrentCore().Part<EventPumpPort*>(CoreSlot::EventPumpPort);
 }
 }  // namespace
 

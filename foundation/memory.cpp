@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include "foundation/core.h"
+
 namespace {
 // The user half of a 48-bit virtual address space (x86-64, AArch64 with 4 KiB pages).
 constexpr int64_t kUserAddressSpace = int64_t(1) << 47;
@@ -23,8 +25,7 @@ struct MemoryState {
 };
 
 MemoryState& State() {
-    static MemoryState state;
-    return state;
+    return CurrentCore().Part<MemoryState>(CoreSlot::Memory);
 }
 
 int64_t FreePhysical() {

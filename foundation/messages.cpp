@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/codepage.h"
+#include "foundation/core.h"
 #include "foundation/numtext.h"
 
 namespace {
@@ -156,8 +157,7 @@ struct Catalogue {
 };
 
 const Catalogue& TheCatalogue() {
-    static const Catalogue catalogue;
-    return catalogue;
+    return CurrentCore().Part<Catalogue>(CoreSlot::MessageCatalogue);
 }
 
 std::string Lookup(int32_t number) {

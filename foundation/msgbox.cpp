@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/codepage.h"
+#include "foundation/core.h"
 #include "foundation/messages.h"
 #include "foundation/msgcodes.h"
 #include "foundation/mymsg.h"
@@ -11,8 +12,7 @@
 
 namespace {
 MessageBoxPort*& Port() {
-    static MessageBoxPort* port = nullptr;
-    return port;
+    return CurrentCore().Part<MessageBoxPort*>(CoreSlot::MessageBoxPort);
 }
 
 std::string Cut(std::string_view s) {

@@ -1,5 +1,7 @@
 #include "foundation/msgowner.h"
 
+#include "foundation/core.h"
+
 namespace {
 constexpr int kMaxOwners = 33;
 
@@ -9,8 +11,7 @@ struct OwnerStack {
 };
 
 OwnerStack& Owners() {
-    static OwnerStack stack;
-    return stack;
+    return CurrentCore().Part<OwnerStack>(CoreSlot::MsgOwners);
 }
 }  // namespace
 

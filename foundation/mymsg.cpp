@@ -1,8 +1,9 @@
 #include "foundation/mymsg.h"
 
+#include "foundation/core.h"
+
 MyMsgStrng& MyMsg() {
-    static MyMsgStrng msg;
-    return msg;
+    return CurrentCore().Part<MyMsgStrng>(CoreSlot::MyMsg);
 }
 
 void ResetMyMsg() {

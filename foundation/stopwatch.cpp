@@ -1,5 +1,6 @@
 #include "foundation/stopwatch.h"
 
+#include "foundation/core.h"
 #include "foundation/duration.h"
 #include "foundation/timestamp.h"
 
@@ -13,8 +14,7 @@ struct Stopwatch {
 };
 
 Stopwatch& Clocks() {
-    static Stopwatch stopwatch;
-    return stopwatch;
+    return CurrentCore().Part<Stopwatch>(CoreSlot::Stopwatch);
 }
 
 std::string Elapsed(int kind, int index) {

@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "foundation/core.h"
 #include "foundation/dates.h"
 #include "foundation/numtext.h"
 
@@ -14,8 +15,7 @@ struct TimeStampState {
 };
 
 TimeStampState& State() {
-    static TimeStampState state;
-    return state;
+    return CurrentCore().Part<TimeStampState>(CoreSlot::TimeStamp);
 }
 
 LocalTime SystemNow() {

@@ -11,7 +11,7 @@ Found Lookup(Register reg, std::string_view key) {
     Found f;
     bool end = false;
     FixtSelect(reg, FindRtn, key, f.Rc, f.Exst, end);
-    f.Fault = !f.Exst && !IsamSuccess() && IsamErrorClass() != 1;
+    f.Fault = !f.Exst && !IsamSuccess() && IsamErrorClass() != IsamClassNotFound;
     return f;
 }
 

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <source_location>
 #include <vector>
 
 #include "isam/efiler.h"
+#include "isam/invariants.h"
 #include "isam/isamstate.h"
 #include "isam/journal.h"
 
@@ -106,7 +108,7 @@ private:
         if (!buf) return nullptr;
         int16_t c;
         std::memcpy(&c, buf, 2);
-        if (c < 0 || c > ps_) return Damaged(), nullptr;
+        if (c < 0 || c > ps_) return Damaged(page), nullptr;
         return buf;
     }
     uint8_t* Modify(int32_t page);
@@ -114,6 +116,9 @@ private:
     bool Release(int32_t page);
     bool ChangeHeader();
     bool WritePage(int32_t page, int32_t left, const uint8_t* entries, int count);
+    // Whether buf holds a page as the tree keeps it: its count in range and
+    // its entries ascending (with duplicates, equal keys by record number).
+    bool PageInOrder(const uint8_t* buf) const;
 
     int Count(const uint8_t* buf) const {
         int16_t c;
@@ -143,8 +148,10 @@ private:
         std::memset(key.Data, 0, sizeof key.Data);
         for (int i = 0; i < n; ++i) key.Data[i] = char(e[9 + i]);
     }
-    bool Damaged() {
-        IsamFail(IsamErrGeneral);
+    // A page that cannot be part of the tree: the operation fails with the
+    // page's own error, naming the page.
+    bool Damaged(int32_t page, std::source_location at = std::source_location::current()) {
+        IsamFail(IsamErrPageDamaged, page, at);
         return false;
     }
 
@@ -173,6 +180,7 @@ Entries Tree::MakeEntry(int32_t ref, int32_t child, const IsamKeyStr& key) const
 uint8_t* Tree::Modify(int32_t page) {
     uint8_t* buf = cache_.Get(fb_, k_, page);
     if (!buf || !JournalPage(fb_, k_, page, buf)) return nullptr;
+    ISAM_ASSERT(JournalHasPage(fb_, k_, page), "a page changes only after its image is journalled");
     cache_.MarkDirty(fb_, k_, page);
     return buf;
 }
@@ -190,6 +198,20 @@ bool Tree::WritePage(int32_t page, int32_t left, const uint8_t* entries, int cou
     std::memcpy(buf, &c, 2);
     Put32(buf + 2, left);
     std::memmove(buf + 6, entries, size_t(count * el_));
+    ISAM_ASSERT(PageInOrder(buf), "a page holds 0..PageSize entries in ascending order");
+    return true;
+}
+
+bool Tree::PageInOrder(const uint8_t* buf) const {
+    int16_t c;
+    std::memcpy(&c, buf, 2);
+    if (c < 0 || c > ps_) return false;
+    for (int i = 2; i <= c; ++i) {
+        const uint8_t* a = Entry(buf, i - 1);
+        const uint8_t* b = Entry(buf, i);
+        const int order = CompareKeys(a + 9, EKeyLen(a, ks_.KeyLen), b + 9, EKeyLen(b, ks_.KeyLen));
+        if (order > 0 || (order == 0 && (!ks_.Dups() || ERef(a) >= ERef(b)))) return false;
+    }
     return true;
 }
 
@@ -261,7 +283,7 @@ void Tree::Fail(int64_t repaired) {
         JournalAbandon(fb_);
         return;
     }
-    int64_t cause = Engine().Error;
+    int64_t cause = IsamFaultError();
     bool writeFailed = Engine().WriteFailed;
     for (auto& [k, h] : fb_->Op.KeyHeaders) {
         fb_->Key(k).Header = h;
@@ -283,7 +305,7 @@ bool Tree::Insert(int32_t ref, const IsamKeyStr& key) {
     } else {
         std::vector<Step_> path;
         for (int32_t page = root; page != 0;) {
-            if (int(path.size()) == MaxHeight) return Damaged();
+            if (int(path.size()) == MaxHeight) return Damaged(page);
             const uint8_t* buf = Read(page);
             if (!buf) return false;
             PageSearch s = SearchPage(buf + 6, Count(buf), el_, ks_.KeyLen, ks_.Dups(), key, ref);
@@ -299,7 +321,7 @@ bool Tree::Insert(int32_t ref, const IsamKeyStr& key) {
             if (!InsertInto(path, level, e, split)) return false;
             if (!split) break;
             if (level == 0) {
-                if (int(path.size()) == MaxHeight) return Damaged();
+                if (int(path.size()) == MaxHeight) return Damaged(path[0].Page);
                 int32_t p;
                 if (!Allocate(p) || !WritePage(p, path[0].Page, e.data(), 1) || !ChangeHeader())
                     return false;
@@ -420,7 +442,7 @@ bool Tree::Delete(int32_t ref, const IsamKeyStr& key) {
     std::vector<Step_> path;
     int m = 0;
     for (int32_t page = root;;) {
-        if (int(path.size()) == MaxHeight) return Damaged();
+        if (int(path.size()) == MaxHeight) return Damaged(page);
         const uint8_t* buf = Read(page);
         if (!buf) return false;
         PageSearch s = SearchPage(buf + 6, Count(buf), el_, ks_.KeyLen, ks_.Dups(), key, ref);
@@ -453,7 +475,7 @@ bool Tree::Delete(int32_t ref, const IsamKeyStr& key) {
         int32_t page = Child(buf, m - 1);
         const uint8_t* lbuf;
         for (;;) {
-            if (int(path.size()) == MaxHeight) return Damaged();
+            if (int(path.size()) == MaxHeight) return Damaged(page);
             lbuf = Read(page);
             if (!lbuf) return false;
             path.push_back({page, Count(lbuf)});
@@ -461,7 +483,7 @@ bool Tree::Delete(int32_t ref, const IsamKeyStr& key) {
             page = Child(lbuf, Count(lbuf));
         }
         int lc = Count(lbuf);
-        if (lc < 1) return Damaged();
+        if (lc < 1) return Damaged(page);
         Entries x(Entry(lbuf, lc), Entry(lbuf, lc) + el_);
         Entries rest = EntriesOf(lbuf);
         rest.resize(rest.size() - size_t(el_));
@@ -504,7 +526,7 @@ bool Tree::Repair(int32_t pp, int j, bool& merged) {
     const uint8_t* pbuf = Read(pp);
     if (!pbuf) return false;
     int pc = Count(pbuf);
-    if (pc < 1) return Damaged();
+    if (pc < 1) return Damaged(pp);
     bool right = j < pc;
     int sepIdx = right ? j + 1 : j;
     int32_t q = Child(pbuf, j);
@@ -560,7 +582,7 @@ bool Tree::Repair(int32_t pp, int j, bool& merged) {
     SetEChild(sep.data(), rLeft);
     all.insert(all.end(), sep.begin(), sep.end());
     all.insert(all.end(), re.begin(), re.end());
-    if (Items(all) > ps_) return Damaged();
+    if (Items(all) > ps_) return Damaged(l);
     parent.erase(parent.begin() + (sepIdx - 1) * el_, parent.begin() + sepIdx * el_);
     if (!WritePage(l, lLeft, all.data(), Items(all)) ||
         !WritePage(pp, parentLeft, parent.data(), Items(parent)) || !Release(r))
@@ -577,7 +599,7 @@ bool Tree::Search(const IsamKeyStr& key, int32_t ref, bool& matched, int32_t& fo
     pos.Valid = false;
     matched = false;
     for (int32_t page = ks_.Header.RootPage; page != 0;) {
-        if (pos.Depth == MaxHeight) return Damaged();
+        if (pos.Depth == MaxHeight) return Damaged(page);
         const uint8_t* buf = Read(page);
         if (!buf) return false;
         PageSearch s = SearchPage(buf + 6, Count(buf), el_, ks_.KeyLen, ks_.Dups(), key, ref);
@@ -613,7 +635,7 @@ bool Tree::Step(int32_t& ref, IsamKeyStr& key) {
     };
     auto descendLeft = [&](int32_t p) {
         while (p != 0) {
-            if (pos.Depth == MaxHeight) return Damaged();
+            if (pos.Depth == MaxHeight) return Damaged(p);
             if (!page(p)) return false;
             pos.Path[pos.Depth++] = {p, 0};
             p = Left(buf);
@@ -655,8 +677,8 @@ bool Tree::Step(int32_t& ref, IsamKeyStr& key) {
 // ---- Entry points ------------------------------------------------------------
 
 void AddKey(IsamFileBlockPtr fb, int keynr, int32_t ref, const IsamKeyStr& key) {
-    IsamBegin();
-    ChangeCall call(fb);
+    IsamCall call;
+    ChangeCall change(fb);
     if (!IsamCheckKey(fb, IsamAccess::Write, keynr)) return;
     if (key.Length() > fb->Key(keynr).KeyLen) {
         IsamFail(IsamErrKeyTooLong);
@@ -672,8 +694,8 @@ void AddKey(IsamFileBlockPtr fb, int keynr, int32_t ref, const IsamKeyStr& key) 
 }
 
 void DeleteKey(IsamFileBlockPtr fb, int keynr, int32_t ref, const IsamKeyStr& key) {
-    IsamBegin();
-    ChangeCall call(fb);
+    IsamCall call;
+    ChangeCall change(fb);
     if (!IsamCheckKey(fb, IsamAccess::Write, keynr) || !JournalBegin(fb)) return;
     Tree t(fb, keynr);
     if (!t.Delete(ref, key) || !t.Finish()) {
@@ -684,7 +706,7 @@ void DeleteKey(IsamFileBlockPtr fb, int keynr, int32_t ref, const IsamKeyStr& ke
 }
 
 void FindKey(IsamFileBlockPtr fb, int keynr, int32_t& ref, const IsamKeyStr& key) {
-    IsamBegin();
+    IsamCall call;
     if (!IsamCheckKey(fb, IsamAccess::Read, keynr)) return;
     Tree t(fb, keynr);
     bool matched;
@@ -699,11 +721,11 @@ void FindKey(IsamFileBlockPtr fb, int keynr, int32_t& ref, const IsamKeyStr& key
         ref = found;
         return;
     }
-    if (IsamSuccess() || IsamError() == IsamErrNoNextKey) IsamFail(IsamErrKeyNotFound);
+    if (IsamOk() || IsamFaultError() == IsamErrNoNextKey) IsamFail(IsamErrKeyNotFound);
 }
 
 void SearchKey(IsamFileBlockPtr fb, int keynr, int32_t& ref, IsamKeyStr& key) {
-    IsamBegin();
+    IsamCall call;
     if (!IsamCheckKey(fb, IsamAccess::Read, keynr)) return;
     Tree t(fb, keynr);
     bool matched;
@@ -719,11 +741,11 @@ void SearchKey(IsamFileBlockPtr fb, int keynr, int32_t& ref, IsamKeyStr& key) {
         key = next;
         return;
     }
-    if (IsamError() == IsamErrNoNextKey) IsamFail(IsamErrSearchNotFound);
+    if (IsamFaultError() == IsamErrNoNextKey) IsamFail(IsamErrSearchNotFound);
 }
 
 void NextKey(IsamFileBlockPtr fb, int keynr, int32_t& ref, IsamKeyStr& key) {
-    IsamBegin();
+    IsamCall call;
     if (!IsamCheckKey(fb, IsamAccess::Read, keynr)) return;
     Tree t(fb, keynr);
     KeyPosition& pos = fb->Key(keynr).Pos;
@@ -739,7 +761,7 @@ void NextKey(IsamFileBlockPtr fb, int keynr, int32_t& ref, IsamKeyStr& key) {
 }
 
 void ClearKey(IsamFileBlockPtr fb, int keynr) {
-    IsamBegin();
+    IsamCall call;
     if (!IsamCheckKey(fb, IsamAccess::Read, keynr)) return;
     KeyPosition& pos = fb->Key(keynr).Pos;
     pos.Depth = 0;

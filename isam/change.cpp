@@ -24,15 +24,8 @@ IsamChange::IsamChange(IsamFileBlockPtr fb) : fb_(fb) {
 IsamChange::~IsamChange() {
     if (!open_ || !StillOpen(fb_)) return;
     // The caller's engine state (the error that made it leave) stands.
-    IsamEngineState& s = Engine();
-    const bool success = s.Success, writeFailed = s.WriteFailed;
-    const int64_t error = s.Error;
-    const int32_t dos = s.DosError;
+    IsamOutcomeKept kept;
     if (--fb_->ChangeDepth == 0) Undo();
-    s.Success = success;
-    s.Error = error;
-    s.DosError = dos;
-    s.WriteFailed = writeFailed;
 }
 
 // Replays what the change journalled; a replay that fails stays pending for
@@ -56,7 +49,7 @@ bool IsamChange::Changed() const {
 }
 
 bool IsamChange::Commit() {
-    IsamBegin();
+    IsamCall call;
     if (!open_) return IsamCheck(fb_, IsamAccess::Write);
     open_ = false;
     if (!StillOpen(fb_)) {
@@ -65,7 +58,7 @@ bool IsamChange::Commit() {
     }
     if (--fb_->ChangeDepth > 0) {
         if (fb_->ChangeFailed) IsamFail(fb_->ChangeError);
-        return IsamSuccess();
+        return IsamOk();
     }
     if (fb_->ChangeFailed) {
         const int64_t error = fb_->ChangeError;
@@ -78,7 +71,7 @@ bool IsamChange::Commit() {
         fb_->Op = OpJournal{};
         return true;
     }
-    const int64_t cause = Engine().Error;
+    const int64_t cause = IsamFaultError();
     const int32_t dos = Engine().DosError;
     Undo();
     IsamBegin();

@@ -57,8 +57,8 @@ bool TakeNumber(IsamFileBlock* fb, int32_t& number, int32_t& link) {
 }  // namespace
 
 void AddRec(IsamFileBlockPtr fb, int32_t& ref, const void* record) {
-    IsamBegin();
-    ChangeCall call(fb);
+    IsamCall call;
+    ChangeCall change(fb);
     if (!IsamCheck(fb, IsamAccess::Write) || !JournalBegin(fb)) return;
     const DataFileHeader before = fb->Header;
     int32_t number = 0, link = JournalNoLink;
@@ -90,7 +90,7 @@ void AddRec(IsamFileBlockPtr fb, int32_t& ref, const void* record) {
 }
 
 void GetRec(IsamFileBlockPtr fb, int32_t ref, void* record, bool /*lockflag*/) {
-    IsamBegin();
+    IsamCall call;
     if (!IsamCheck(fb, IsamAccess::Read)) return;
     JournalRecordRead(fb, ref, record, fb->Header.RecLen);
 }
@@ -122,8 +122,8 @@ static bool BeginOnRecordInUse(IsamFileBlockPtr fb, int32_t ref) {
 // Its bytes before the call are journalled first, so that a crash or a
 // failed write leaves the record whole as it was.
 void PutRec(IsamFileBlockPtr fb, int32_t ref, const void* record, bool /*lockflag*/) {
-    IsamBegin();
-    ChangeCall call(fb);
+    IsamCall call;
+    ChangeCall change(fb);
     if (!IsamCheck(fb, IsamAccess::Write)) return;
     if (ref == 0) {
         IsamFail(IsamErrPutRecZero);
@@ -133,15 +133,15 @@ void PutRec(IsamFileBlockPtr fb, int32_t ref, const void* record, bool /*lockfla
     const DataFileHeader before = fb->Header;
     if (!JournalRecordImage(fb, ref) || !JournalRecordWrite(fb, ref, record, fb->Header.RecLen) ||
         !FinishRecordOp(fb, false)) {
-        const int64_t cause = IsamError();
+        const int64_t cause = IsamFaultError();
         fb->Header = before;
         if (JournalReplay(fb, true)) IsamFail(cause);
     }
 }
 
 void DeleteRec(IsamFileBlockPtr fb, int32_t ref) {
-    IsamBegin();
-    ChangeCall call(fb);
+    IsamCall call;
+    ChangeCall change(fb);
     if (!IsamCheck(fb, IsamAccess::Write)) return;
     // A record already in the free chain is refused: deleting it again would
     // link the chain into a loop.
@@ -159,13 +159,13 @@ void DeleteRec(IsamFileBlockPtr fb, int32_t ref) {
 }
 
 int32_t UsedRecs(IsamFileBlockPtr fb) {
-    IsamBegin();
+    IsamCall call;
     if (!IsamCheck(fb, IsamAccess::Read)) return 0;
     return fb->Header.RecCount - fb->Header.FreeCount;
 }
 
 int32_t FileLen(IsamFileBlockPtr fb) {
-    IsamBegin();
+    IsamCall call;
     if (!IsamCheck(fb, IsamAccess::Read)) return 0;
     return fb->Header.RecCount + 1;
 }

@@ -16,7 +16,7 @@
 // ---- Engine ----------------------------------------------------------------
 
 void InitIsam(int mode, int pagebuffers) {
-    IsamBegin();
+    IsamCall call;
     IsamEngineState& s = Engine();
     if (s.Started) return IsamFail(IsamErrAlreadyStarted);
     if (pagebuffers <= 7) return IsamFail(IsamErrTooFewPageBuffers);
@@ -30,7 +30,7 @@ void InitIsam(int mode, int pagebuffers) {
 }
 
 void ExitIsam() {
-    IsamBegin();
+    IsamCall call;
     IsamEngineState& s = Engine();
     if (!s.Started) return IsamFail(IsamErrNotStarted);
     int64_t first = 0;
@@ -39,8 +39,8 @@ void ExitIsam() {
     while (!s.OpenBlocks.empty()) {
         IsamFileBlockPtr fb = s.OpenBlocks.front();
         CloseFileBlock(fb);
-        if (!IsamSuccess() && first == 0) {
-            first = IsamError();
+        if (!IsamOk() && first == 0) {
+            first = IsamFaultError();
             firstDos = IsamDosError();
             firstDosFile = IsamDosFile();
         }
@@ -67,7 +67,7 @@ bool InitBtree(const std::vector<std::string>& params) {
     InitIsam(mode, 200);
     int64_t drop = freeBefore - ReadMachineMemory().FreePhysical;
     MemoryAvailable(std::max<int64_t>(drop, 0));
-    return IsamSuccess();
+    return IsamOk();
 }
 
 int IsamPageBuffers() {
@@ -127,7 +127,7 @@ bool RemoveIfThere(const std::string& path) {
 // A failed create leaves no half-made fileblock behind; the error stands.
 void DropCreated(std::unique_ptr<IsamFile>& dat, std::unique_ptr<IsamFile>& ix,
                  const FileBlockNames& names) {
-    int64_t e = IsamError();
+    int64_t e = IsamFaultError();
     if (ix) ix->Close(), ix.reset();
     if (dat) dat->Close(), dat.reset();
     IsamFiles().Remove(names.Ix);
@@ -139,7 +139,7 @@ void DropCreated(std::unique_ptr<IsamFile>& dat, std::unique_ptr<IsamFile>& ix,
 
 void MakeFileBlock(const allStrng& name, int32_t RecLen, int32_t NrOfKeys,
                    const IsamKeyTable& keytable) {
-    IsamBegin();
+    IsamCall call;
     if (!Engine().Started) return IsamFail(IsamErrNotStarted);
     int64_t invalid = 0;
     if (RecLen < MinRecLen) invalid = IsamErrRecLenTooSmall;
@@ -166,7 +166,7 @@ void MakeFileBlock(const allStrng& name, int32_t RecLen, int32_t NrOfKeys,
         return DropCreated(dat, ix, names);
     if (NrOfKeys == 0) {
         FileClose(dat);
-        if (!IsamSuccess()) DropCreated(dat, ix, names);
+        if (!IsamOk()) DropCreated(dat, ix, names);
         return;
     }
 
@@ -290,7 +290,7 @@ bool OpenParts(IsamFileBlock* fb, bool writable, bool diaIsNew) {
     if (fb->Header.RecLen < MinRecLen) return Refuse(IsamErrRecLenTooSmall);
     if (fb->NrOfKeys > 0) {
         if (!FileOpen(fb->Names.Ix, writable, fb->Ix)) {
-            if (IsamError() != IsamErrTooManyOpenFiles) IsamFail(IsamErrIndexOpen);
+            if (IsamFaultError() != IsamErrTooManyOpenFiles) IsamFail(IsamErrIndexOpen);
             return false;
         }
         // Pages the page cache has to give up are read again from here.
@@ -324,7 +324,7 @@ bool OpenParts(IsamFileBlock* fb, bool writable, bool diaIsNew) {
 
 void OpenFileBlock(IsamFileBlockPtr& fb, const allStrng& name, bool ReadOnly, bool AllReadOnly,
                    bool WriteThrough, bool /*Shared*/) {
-    IsamBegin();
+    IsamCall call;
     if (!Engine().Started) return IsamFail(IsamErrNotStarted);
     auto block = new (std::nothrow) IsamFileBlock;
     if (!block) return IsamFail(IsamErrNoMemoryForOpen);
@@ -346,7 +346,7 @@ void OpenFileBlock(IsamFileBlockPtr& fb, const allStrng& name, bool ReadOnly, bo
     bool diaIsNew = false;
     bool diaMade = false;
     if (!FileOpen(block->Names.Dia, writable, block->Dia)) {
-        if (IsamError() != IsamErrFileNotFound) {
+        if (IsamFaultError() != IsamErrFileNotFound) {
             delete block;
             return;
         }
@@ -361,7 +361,7 @@ void OpenFileBlock(IsamFileBlockPtr& fb, const allStrng& name, bool ReadOnly, bo
         IsamBegin();
         if (!FileCreate(block->Names.Dia, f) || !FileWrite(f.get(), 0, &zero, 1) || !FileClose(f) ||
             !FileOpen(block->Names.Dia, writable, block->Dia)) {
-            int64_t e = IsamError();
+            int64_t e = IsamFaultError();
             IsamFiles().Remove(block->Names.Dia);
             delete block;
             return IsamFail(e);
@@ -376,7 +376,7 @@ void OpenFileBlock(IsamFileBlockPtr& fb, const allStrng& name, bool ReadOnly, bo
         IsamFail(IsamErrNoMemoryForKeys);
     }
     if (!opened) {
-        int64_t e = IsamError();
+        int64_t e = IsamFaultError();
         auto& open = Engine().OpenBlocks;
         open.erase(std::remove(open.begin(), open.end(), block), open.end());
         Engine().Cache.Detach(block);
@@ -397,7 +397,7 @@ void OpenFileBlock(IsamFileBlockPtr& fb, const allStrng& name) {
 // ---- Close -------------------------------------------------------------------
 
 void CloseFileBlock(IsamFileBlockPtr& fb) {
-    IsamBegin();
+    IsamCall call;
     if (!IsamCheck(fb, IsamAccess::Read)) return;
     auto& open = Engine().OpenBlocks;
     auto it = std::find(open.begin(), open.end(), fb);
@@ -419,7 +419,7 @@ void CloseFileBlock(IsamFileBlockPtr& fb) {
 }
 
 void ReplayJournal(IsamFileBlockPtr fb) {
-    IsamBegin();
+    IsamCall call;
     if (!IsamCheck(fb, IsamAccess::Read)) return;
     if (fb->ReadOnly) return IsamFail(IsamErrReplayReadOnly);
     if (!JournalReplay(fb, fb->ReplayPending)) IsamFail(IsamErrReplayFailed);

@@ -1,20 +1,31 @@
 #include "isam/fileio.h"
 
+#include "foundation/core.h"
 #include "isam/posixfile.h"
 
 namespace {
-IsamFileSystem* installed = nullptr;
+
+// The system's files, unless a test installed files of its own.
+struct IsamFileSystems {
+    PosixFileSystem Posix;
+    IsamFileSystem* Installed = nullptr;
+};
+
+IsamFileSystems& Systems() {
+    return CurrentCore().Part<IsamFileSystems>(CoreSlot::IsamFiles);
 }
 
+}  // namespace
+
 IsamFileSystem& IsamFiles() {
-    static PosixFileSystem posix;
-    return installed ? *installed : posix;
+    IsamFileSystems& s = Systems();
+    return s.Installed ? *s.Installed : s.Posix;
 }
 
 void SetIsamFiles(IsamFileSystem* fs) {
-    installed = fs;
+    Systems().Installed = fs;
 }
 
 IsamFileSystem* InstalledIsamFiles() {
-    return installed;
+    return Systems().Installed;
 }

@@ -49,6 +49,12 @@ enum IsamErrorNumber : int64_t {
     IsamErrShortRead = 10070,
     IsamErrShortWrite = 10075,
     IsamErrGeneral = 10140,  // any other failing system call, or an offset beyond 2 GB
+    // A page of a tree that cannot be one: its count out of range, a descent
+    // deeper than a tree grows, an empty page where entries must be. Of the
+    // same class as 10140, so that every caller treats it as it did before it
+    // had a number of its own; the catalogue has no text for it and shows
+    // its number.
+    IsamErrPageDamaged = 10141,
 
     // Records and keys.
     IsamErrKeyTooLong = 10125,
@@ -69,4 +75,13 @@ enum IsamErrorNumber : int64_t {
     IsamErrReplayReadOnly = 10430,
     IsamErrAlreadyStarted = 10450,
     IsamErrTooFewPageBuffers = 10451,
+};
+
+// The classes IsamErrorClass sorts the numbers into.
+enum IsamErrorClassNr : int {
+    IsamClassNone = 0,
+    IsamClassNotFound = 1,  // not found, or no further entry
+    IsamClassAccess = 2,    // file and access faults
+    IsamClassUndone = 3,    // a failed write that the journal undid
+    IsamClassOther = 4,
 };

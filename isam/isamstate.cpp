@@ -17,10 +17,10 @@ const std::string& IsamDosFile() {
 }
 
 int IsamErrorClass(int64_t e) {
-    if (e == 0) return 0;
+    if (e == 0) return IsamClassNone;
     if (e == IsamErrFileNotFound || (e >= IsamErrKeyNotFound && e <= IsamErrNotFoundLast) ||
         e == IsamErrReorgFileNotFound)
-        return 1;
+        return IsamClassNotFound;
     // File and access faults. The numbers without a name are lock and network
     // faults of the format's contract that this engine never raises itself.
     static const int64_t class2[] = {IsamErrPathNotFound,
@@ -35,24 +35,44 @@ int IsamErrorClass(int64_t e) {
                                      10390,
                                      10397,
                                      10399};
-    if (std::find(std::begin(class2), std::end(class2), e) != std::end(class2)) return 2;
-    if (e >= IsamErrAddRecUndone && e <= IsamErrUndoneLast) return 3;
-    return 4;
+    if (std::find(std::begin(class2), std::end(class2), e) != std::end(class2))
+        return IsamClassAccess;
+    if (e >= IsamErrAddRecUndone && e <= IsamErrUndoneLast) return IsamClassUndone;
+    return IsamClassOther;
+}
+
+namespace {
+
+void Publish(IsamEngineState& s) {
+    s.Error = s.Fault.Error;
+    s.Success = s.Error == 0;
+}
+
+}  // namespace
+
+IsamCall::IsamCall() {
+    ++Engine().CallDepth;
+    IsamBegin();
+}
+
+IsamCall::~IsamCall() {
+    IsamEngineState& s = Engine();
+    if (--s.CallDepth == 0) Publish(s);
 }
 
 void IsamBegin() {
     IsamEngineState& s = Engine();
-    s.Success = true;
-    s.Error = 0;
+    s.Fault = IsamFault{};
     s.DosError = 0;
     s.DosFile.clear();
     s.WriteFailed = false;
+    if (s.CallDepth == 0) Publish(s);
 }
 
-void IsamFail(int64_t error) {
+void IsamFail(int64_t error, int32_t page, std::source_location at) {
     IsamEngineState& s = Engine();
-    s.Error = error;
-    s.Success = error == 0;
+    s.Fault = error == 0 ? IsamFault{} : IsamFault{error, at.file_name(), at.line(), page};
+    if (s.CallDepth == 0) Publish(s);
 }
 
 void IsamNoteDos(int32_t sysError) {

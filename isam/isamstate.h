@@ -3,16 +3,43 @@
 // file calls with their error mapping. Internal to isam/.
 #include <cstdint>
 #include <memory>
+#include <source_location>
 #include <string>
 #include <vector>
 
+#include "foundation/core.h"
 #include "isam/fileblock.h"
 #include "isam/isamerrors.h"
 #include "isam/pagecache.h"
 
+// Where a failure inside the engine came from: its error number, the source
+// line that raised it and the page it concerns (NoPage when none). The
+// operation's outcome is taken from it when the public call returns.
+struct IsamFault {
+    static constexpr int32_t NoPage = -1;
+    int64_t Error = 0;
+    const char* File = "";  // the source file, as the compiler names it
+    uint32_t Line = 0;
+    int32_t Page = NoPage;
+};
+
 struct IsamEngineState {
+    IsamEngineState() = default;
+    // A core that goes forgets its open fileblocks as ResetIsam does: their
+    // files are not written, and what they own is freed.
+    ~IsamEngineState() {
+        for (IsamFileBlock* fb : OpenBlocks) delete fb;
+    }
+    IsamEngineState(const IsamEngineState&) = delete;
+    IsamEngineState& operator=(const IsamEngineState&) = delete;
+
+    // The outcome of the last public call, as callers read it.
     bool Success = true;
     int64_t Error = 0;
+    // The failure of the call in progress, and how many public calls are in
+    // progress (one may run another).
+    IsamFault Fault;
+    int CallDepth = 0;
     int32_t DosError = 0;
     std::string DosFile;       // the engine's name of the file DosError came from
     bool WriteFailed = false;  // a write, flush or truncate failed in this operation
@@ -22,24 +49,74 @@ struct IsamEngineState {
     PageCache Cache;
 };
 
-// The one engine state. Inline, as every call of the engine reaches it
-// several times.
+// The engine state of the current core. Inline, as every call of the engine
+// reaches it several times.
 inline IsamEngineState& Engine() {
-    static IsamEngineState state;
-    return state;
+    return CurrentCore().Part<IsamEngineState>(CoreSlot::IsamEngine);
 }
 
-// Starts an operation: success, no error.
+// The scope of one public call: it starts the operation (success, no error)
+// and, when the outermost call returns, sets the outcome from the fault, once.
+class IsamCall {
+public:
+    IsamCall();
+    ~IsamCall();
+    IsamCall(const IsamCall&) = delete;
+    IsamCall& operator=(const IsamCall&) = delete;
+};
+
+// Keeps the engine's outcome, the fault and the system error over a step
+// whose own outcome is not reported.
+class IsamOutcomeKept {
+public:
+    IsamOutcomeKept() : kept_(Engine()) {}
+    ~IsamOutcomeKept() {
+        IsamEngineState& s = Engine();
+        s.Success = kept_.Success;
+        s.Error = kept_.Error;
+        s.Fault = kept_.Fault;
+        s.DosError = kept_.DosError;
+        s.WriteFailed = kept_.WriteFailed;
+    }
+    IsamOutcomeKept(const IsamOutcomeKept&) = delete;
+    IsamOutcomeKept& operator=(const IsamOutcomeKept&) = delete;
+
+private:
+    struct Kept {
+        explicit Kept(const IsamEngineState& s)
+            : Success(s.Success),
+              Error(s.Error),
+              Fault(s.Fault),
+              DosError(s.DosError),
+              WriteFailed(s.WriteFailed) {}
+        bool Success;
+        int64_t Error;
+        IsamFault Fault;
+        int32_t DosError;
+        bool WriteFailed;
+    } kept_;
+};
+
+// Starts the operation again: no fault, no system error.
 void IsamBegin();
-// Sets the operation's error (the latest one stands).
-void IsamFail(int64_t error);
+// Sets the operation's fault (the latest one stands); page is the page it
+// concerns. Outside a public call the outcome is set at once.
+void IsamFail(int64_t error, int32_t page = IsamFault::NoPage,
+              std::source_location at = std::source_location::current());
+// The fault of the call in progress, or of the last one.
+inline const IsamFault& IsamLastFault() {
+    return Engine().Fault;
+}
+inline int64_t IsamFaultError() {
+    return Engine().Fault.Error;
+}
 // Keeps the first system error of the operation, with the name of its file
 // when known (by name, or as one of an open fileblock's files).
 void IsamNoteDos(int32_t sysError);
 void IsamNoteDos(int32_t sysError, const std::string& file);
 void IsamNoteDos(int32_t sysError, const IsamFile* file);
 inline bool IsamOk() {
-    return Engine().Error == 0;
+    return Engine().Fault.Error == 0;
 }
 
 // The common checks: the engine is started, fb is an open fileblock, a

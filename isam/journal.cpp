@@ -5,9 +5,26 @@
 #include <cstring>
 #include <vector>
 
+#include "isam/invariants.h"
 #include "isam/isamstate.h"
 
 namespace {
+
+// What this process knows of its journal: the copy holds every byte written
+// after the mark, all of it flushed, and nothing waits to be appended.
+bool JournalInOrder(const IsamFileBlock* fb) {
+    return fb->JournalPending.empty() && fb->JournalFlushed == fb->JournalLen &&
+           fb->JournalLen == 1 + int64_t(fb->JournalCopy.size());
+}
+
+// Whether a replay puts back what a write of n bytes into record ref covers:
+// its image is in the journal, the change took it (nothing depended on its
+// bytes), or the change deleted it and the write is its free-chain link,
+// whose status word the deletion's entries restore.
+bool RecordWriteCovered(const OpJournal& op, int32_t ref, int32_t n) {
+    return op.ImagedRecs.count(ref) || op.NewRecs.count(ref) ||
+           (op.FreedRecs.count(ref) && n <= int32_t(sizeof(int32_t)));
+}
 
 // Entries wait in memory until the journal is made durable, so that each
 // flush covers exactly one append.
@@ -98,7 +115,7 @@ bool CoverAppends(IsamFileBlock* fb) {
 ChangeCall::~ChangeCall() {
     if (IsamOk() || !IsamIsOpen(fb_) || !JournalInChange(fb_) || fb_->ChangeFailed) return;
     fb_->ChangeFailed = true;
-    fb_->ChangeError = Engine().Error;
+    fb_->ChangeError = IsamFaultError();
 }
 
 bool JournalBegin(IsamFileBlock* fb) {
@@ -205,6 +222,8 @@ bool JournalRecordWrite(IsamFileBlock* fb, int32_t ref, const void* bytes, int32
     const int32_t len = fb->Header.RecLen;
     if (!JournalInChange(fb) || ref > DataBefore(fb).RecCount)
         return FileWrite(fb->Dat.get(), int64_t(ref) * len, bytes, n);
+    ISAM_ASSERT(RecordWriteCovered(fb->Op, ref, n),
+                "a record is written only over bytes the journal can restore");
     std::vector<uint8_t>& waiting = fb->Op.DeferredRecs[ref];
     if (waiting.size() < size_t(n)) waiting.resize(size_t(n));
     std::memcpy(waiting.data(), bytes, size_t(n));
@@ -254,7 +273,7 @@ bool JournalPage(IsamFileBlock* fb, int keynr, int32_t page, const uint8_t* buf)
     if (c < 1 || c > k.PageSize) {
         // A page of the tree always holds entries; one that does not cannot
         // be journalled, so it is not changed either.
-        IsamFail(IsamErrGeneral);
+        IsamFail(IsamErrPageDamaged, page);
         return false;
     }
     std::vector<uint8_t> e(size_t(14 + c * k.EntryLen()), 0);
@@ -272,6 +291,11 @@ bool JournalPage(IsamFileBlock* fb, int keynr, int32_t page, const uint8_t* buf)
 
 void JournalNewPage(IsamFileBlock* fb, int keynr, int32_t page) {
     fb->Op.NewPages.insert(std::make_pair(keynr, page));
+}
+
+bool JournalHasPage(const IsamFileBlock* fb, int keynr, int32_t page) {
+    const auto id = std::make_pair(keynr, page);
+    return fb->Op.Pages.count(id) || fb->Op.NewPages.count(id);
 }
 
 bool JournalSync(IsamFileBlock* fb) {
@@ -293,6 +317,7 @@ bool JournalSync(IsamFileBlock* fb) {
         if (!FileFlush(fb->Dia.get())) return false;
         fb->JournalFlushed = fb->JournalLen;
     }
+    ISAM_ASSERT(JournalInOrder(fb), "the journal is written whole and flushed");
     // Every image made so far is durable: the records that waited for theirs
     // may be written.
     std::map<int32_t, std::vector<uint8_t>>& waiting = fb->Op.DeferredRecs;
@@ -325,15 +350,8 @@ namespace {
 // engine's outcome as it was before it.
 template <class Step>
 void Unreported(Step step) {
-    IsamEngineState& s = Engine();
-    const bool success = s.Success, writeFailed = s.WriteFailed;
-    const int64_t error = s.Error;
-    const int32_t dos = s.DosError;
+    IsamOutcomeKept kept;
     step();
-    s.Success = success;
-    s.Error = error;
-    s.DosError = dos;
-    s.WriteFailed = writeFailed;
 }
 
 // Empties the journal: the change is complete once that is durable.

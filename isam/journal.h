@@ -91,6 +91,8 @@ bool JournalKeyPop(IsamFileBlock* fb, int keynr, int32_t link);
 // buffer as on disk. Pages allocated in the change are not journalled.
 bool JournalPage(IsamFileBlock* fb, int keynr, int32_t page, const uint8_t* buf);
 void JournalNewPage(IsamFileBlock* fb, int keynr, int32_t page);
+// Whether the change holds the page's before-image, or made the page.
+bool JournalHasPage(const IsamFileBlock* fb, int keynr, int32_t page);
 // The first header image journalled for key k in this change, or null.
 const KeyHeader* JournalFirstKeyImage(const IsamFileBlock* fb, int keynr);
 

@@ -20,6 +20,11 @@ inline constexpr int32_t MaxPageLen = PageLenOf(MaxKeyLen, MaxPageSize);
 
 class PageCache {
 public:
+    PageCache() = default;
+    ~PageCache() { Free(); }
+    PageCache(const PageCache&) = delete;
+    PageCache& operator=(const PageCache&) = delete;
+
     // Allocates buffers one by one, each zero-filled, until n are held or
     // memory runs out; returns how many are held.
     int Allocate(int n);

@@ -105,7 +105,7 @@ std::string ReplacementMarkerOf(const FileBlockNames& names) {
 }
 
 bool FileBlockReplacement::Hold() {
-    IsamBegin();
+    IsamCall call;
     // In the order of the engine's opening, so that two runs meet at the
     // same first file.
     for (Part& p : parts_)
@@ -133,7 +133,7 @@ bool FileBlockReplacement::RemoveAll(Part& p) {
 }
 
 bool FileBlockReplacement::FinishLeftover() {
-    IsamBegin();
+    IsamCall call;
     const std::string marker = ReplacementMarkerOf(names_);
     if (!IsamFiles().Exists(marker)) return true;
     std::string text;
@@ -155,7 +155,7 @@ bool FileBlockReplacement::FinishLeftover() {
 }
 
 bool FileBlockReplacement::Replace(const std::vector<std::string>& exts) {
-    IsamBegin();
+    IsamCall call;
     return WriteMarker(ReplacementMarkerOf(names_), exts) && FinishLeftover();
 }
 

@@ -1,6 +1,7 @@
 #include "labels/etikettregister.h"
 
 #include "foundation/codepage.h"
+#include "foundation/core.h"
 #include "foundation/msgbox.h"
 #include "foundation/msgcodes.h"
 #include "foundation/nativepath.h"
@@ -9,8 +10,7 @@
 namespace {
 
 EtikettRegisterState* Instance() {
-    static EtikettRegisterState state;
-    return &state;
+    return &CurrentCore().Part<EtikettRegisterState>(CoreSlot::EtikettRegister);
 }
 
 TEtikettRec& Working() {

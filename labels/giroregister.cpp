@@ -1,6 +1,7 @@
 #include "labels/giroregister.h"
 
 #include "foundation/codepage.h"
+#include "foundation/core.h"
 #include "foundation/msgbox.h"
 #include "foundation/msgcodes.h"
 #include "foundation/nativepath.h"
@@ -9,8 +10,7 @@
 namespace {
 
 GiroRegisterState* Instance() {
-    static GiroRegisterState state;
-    return &state;
+    return &CurrentCore().Part<GiroRegisterState>(CoreSlot::GiroRegister);
 }
 
 TGiroRec& Working() {

@@ -5,6 +5,7 @@
 
 #include "foundation/asknumber.h"
 #include "foundation/codepage.h"
+#include "foundation/core.h"
 #include "foundation/msgbox.h"
 #include "foundation/msgcodes.h"
 #include "foundation/mymsg.h"
@@ -20,8 +21,7 @@
 namespace {
 
 LabelPrintState* Instance() {
-    static LabelPrintState state;
-    return &state;
+    return &CurrentCore().Part<LabelPrintState>(CoreSlot::LabelPrint);
 }
 
 // The next sheet: its number in status line 2 and a new page with the

@@ -3,18 +3,22 @@
 #include <cstring>
 #include <memory>
 
+#include "foundation/core.h"
+
 namespace {
 
-std::unique_ptr<PrintSettingsState> state;
+std::unique_ptr<PrintSettingsState>& State() {
+    return CurrentCore().Part<std::unique_ptr<PrintSettingsState>>(CoreSlot::PrintSettings);
+}
 
 }  // namespace
 
 PrintSettingsState& PrintSettings() {
-    if (!state) ResetPrintSettings();
-    return *state;
+    if (!State()) ResetPrintSettings();
+    return *State();
 }
 
 void ResetPrintSettings() {
-    if (!state) state = std::make_unique<PrintSettingsState>();
-    std::memset(static_cast<void*>(state.get()), 0, sizeof *state);
+    if (!State()) State() = std::make_unique<PrintSettingsState>();
+    std::memset(static_cast<void*>(State().get()), 0, sizeof *State());
 }

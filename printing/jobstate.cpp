@@ -1,13 +1,13 @@
 #include "printing/jobstate.h"
 
 #include "foundation/codepage.h"
+#include "foundation/core.h"
 #include "foundation/events.h"
 #include "foundation/msgbox.h"
 #include "printing/prmessages.h"
 
 PrintJobState& PrJob() {
-    static PrintJobState job;
-    return job;
+    return CurrentCore().Part<PrintJobState>(CoreSlot::PrintJob);
 }
 
 void ResetPrintJob() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundation/codepage.h"
+#include "foundation/core.h"
 #include "foundation/msgbox.h"
 #include "foundation/mymsg.h"
 #include "printing/printerport.h"
@@ -30,8 +31,7 @@ struct LogListState {
 };
 
 LogListState& State() {
-    static LogListState state;
-    return state;
+    return CurrentCore().Part<LogListState>(CoreSlot::LogList);
 }
 
 FontDesc LogFont() {

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "foundation/core.h"
+
 namespace {
 
 std::vector<std::string>& Names() {
-    static std::vector<std::string> names;
-    return names;
+    return CurrentCore().Part<std::vector<std::string>>(CoreSlot::PictureFaults);
 }
 
 }  // namespace

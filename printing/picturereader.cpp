@@ -1,13 +1,17 @@
 #include "printing/picturereader.h"
 
+#include "foundation/core.h"
+
 namespace {
-PictureReaderPort* installed = nullptr;
+PictureReaderPort*& Installed() {
+    return CurrentCore().Part<PictureReaderPort*>(CoreSlot::PictureReaderPort);
 }
+}  // namespace
 
 void SetPictureReaderPort(PictureReaderPort* port) {
-    installed = port;
+    Installed() = port;
 }
 
 PictureReaderPort* GetPictureReaderPort() {
-    return installed;
+    return Installed();
 }

@@ -4,13 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "foundation/core.h"
 #include "printing/printercapture.h"
 #include "printing/printerdialog.h"
 #include "printing/printerport.h"
 
 namespace {
 
-PrinterDialogPort* installed = nullptr;
+PrinterDialogPort*& Installed() {
+    return CurrentCore().Part<PrinterDialogPort*>(CoreSlot::PrinterDialogPort);
+}
 
 bool CurrentInList() {
     CurrentPrinterInfo info;
@@ -33,11 +36,11 @@ void SelectDefaultPrinter() {
 }  // namespace
 
 void SetPrinterDialogPort(PrinterDialogPort* port) {
-    installed = port;
+    Installed() = port;
 }
 
 PrinterDialogPort* GetPrinterDialogPort() {
-    return installed;
+    return Installed();
 }
 
 void ReadBackPrinter(PrinterSetupBlock& block) {

@@ -3,6 +3,8 @@
 // printer port; when the user confirms it, the printer and device mode chosen
 // there are the current ones. The toolkit implements it; without one
 // installed the dialog counts as cancelled.
+#include "foundation/portscope.h"
+
 class PrinterDialogPort {
 public:
     virtual ~PrinterDialogPort() = default;
@@ -13,3 +15,5 @@ public:
 // Installs the dialog (null removes it). Not owned.
 void SetPrinterDialogPort(PrinterDialogPort* port);
 PrinterDialogPort* GetPrinterDialogPort();
+using PrinterDialogPortScope =
+    PortScope<PrinterDialogPort, SetPrinterDialogPort, GetPrinterDialogPort>;

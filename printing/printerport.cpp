@@ -1,5 +1,7 @@
 #include "printing/printerport.h"
 
+#include "foundation/core.h"
+
 namespace {
 
 // What the printing code sees with no toolkit: no printers at all.
@@ -15,19 +17,26 @@ public:
     std::unique_ptr<PrinterDevice> OpenDevice() override { return nullptr; }
 };
 
-NoPrinters noPrinters;
-PrinterPort* installed = nullptr;
+struct PrinterPorts {
+    NoPrinters None;
+    PrinterPort* Installed = nullptr;
+};
+
+PrinterPorts& Ports() {
+    return CurrentCore().Part<PrinterPorts>(CoreSlot::PrinterPort);
+}
 
 }  // namespace
 
 void SetPrinterPort(PrinterPort* port) {
-    installed = port;
+    Ports().Installed = port;
 }
 
 PrinterPort& GetPrinterPort() {
-    return installed ? *installed : noPrinters;
+    PrinterPorts& p = Ports();
+    return p.Installed ? *p.Installed : p.None;
 }
 
 PrinterPort* InstalledPrinterPort() {
-    return installed;
+    return Ports().Installed;
 }

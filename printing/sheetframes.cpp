@@ -1,5 +1,6 @@
 #include "printing/sheetframes.h"
 
+#include "foundation/core.h"
 #include "isam/efiler.h"
 #include "registers/coursedata.h"
 #include "registers/registerops.h"
@@ -31,13 +32,18 @@ const Rutb24Rec& FrameTemplates::Of(SheetFrame f) const {
     return Blank;
 }
 
+namespace {
+
+// The frame record without a picture, for a sheet without templates.
+struct BlankFrame {
+    BlankFrame() { ClearRec(Rec); }
+    Rutb24Rec Rec;
+};
+
+}  // namespace
+
 const Rutb24Rec& FrameOf(const FrameTemplates* t, SheetFrame f) {
-    static const Rutb24Rec blank = [] {
-        Rutb24Rec r;
-        ClearRec(r);
-        return r;
-    }();
-    return t ? t->Of(f) : blank;
+    return t ? t->Of(f) : CurrentCore().Part<BlankFrame>(CoreSlot::BlankFrame).Rec;
 }
 
 bool FindDescription(std::string_view word) {

@@ -1,8 +1,7 @@
 #include "printing/sheetstate.h"
 
-#include <cstdlib>
-
 #include "foundation/codepage.h"
+#include "foundation/core.h"
 #include "foundation/memory.h"
 #include "foundation/msgbox.h"
 #include "printing/prcursor.h"
@@ -11,19 +10,13 @@
 #include "registers/coursedata.h"
 
 SheetState& Sheet() {
-    static SheetState state;
-    return state;
+    return CurrentCore().Part<SheetState>(CoreSlot::Sheet);
 }
 
 void SheetInit() {
-    // The state is made before SheetDone is registered, so that it is
-    // destroyed only after SheetDone ran at the end.
+    // SheetDone runs also at the end: the core lets this state go, which
+    // releases the fonts and the templates as SheetDone does.
     SheetState& st = Sheet();
-    static bool doneAtExit = false;
-    if (!doneAtExit) {
-        doneAtExit = true;
-        std::atexit(SheetDone);
-    }
     ShowMsg(PrMsgStatus, Cp(SheetTextInit));
     SetKlassDefaults(CourseData().Klass);
     st.TooWideShown = st.ShrunkShown = false;

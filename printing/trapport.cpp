@@ -1,13 +1,17 @@
 #include "printing/trapport.h"
 
+#include "foundation/core.h"
+
 namespace {
-TrapportPort* installed = nullptr;
+TrapportPort*& Installed() {
+    return CurrentCore().Part<TrapportPort*>(CoreSlot::TrapportPort);
 }
+}  // namespace
 
 void SetTrapportPort(TrapportPort* port) {
-    installed = port;
+    Installed() = port;
 }
 
 TrapportPort* GetTrapportPort() {
-    return installed;
+    return Installed();
 }

@@ -280,6 +280,10 @@ QtPrinterPort* InstalledQtPrinterPort() {
     return installedPort.get();
 }
 
+void RemoveQtPrinterPort() {
+    SetPrinterPort(nullptr);
+}
+
 std::unique_ptr<QGuiApplication> OffscreenApplication() {
     if (QGuiApplication::instance()) return nullptr;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -302,7 +306,7 @@ bool OffscreenPdfPrinting::Finish() {
     if (finished_) return false;
     finished_ = true;
     bool ok = InstalledQtPrinterPort()->FinishCollecting();
-    SetPrinterPort(nullptr);
+    RemoveQtPrinterPort();
     return ok;
 }
 
@@ -312,5 +316,5 @@ OffscreenPrinting::OffscreenPrinting(DocumentsFolderSource documents)
 }
 
 OffscreenPrinting::~OffscreenPrinting() {
-    SetPrinterPort(nullptr);
+    RemoveQtPrinterPort();
 }

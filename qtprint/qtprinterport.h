@@ -107,6 +107,9 @@ private:
 void InstallQtPrinterPort(DocumentsFolderSource documents);
 // The installed port, null before InstallQtPrinterPort.
 QtPrinterPort* InstalledQtPrinterPort();
+// Takes the Qt port out of the current core again: printing sees no printer.
+// The port itself stays, as InstalledQtPrinterPort gives it.
+void RemoveQtPrinterPort();
 
 // Printing for the command line: the toolkit on the offscreen platform (made
 // here when the process has none yet), the port installed, and every document

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "foundation/codepage.h"
+#include "foundation/core.h"
 #include "foundation/messages.h"
 #include "foundation/msgbox.h"
 #include "foundation/msgcodes.h"
@@ -110,8 +111,7 @@ void CloseAllQuietly() {
 }
 
 CourseDataState* Instance() {
-    static CourseDataState state;
-    return &state;
+    return &CurrentCore().Part<CourseDataState>(CoreSlot::CourseData);
 }
 
 }  // namespace

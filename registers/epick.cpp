@@ -3,6 +3,7 @@
 #include <set>
 #include <utility>
 
+#include "foundation/core.h"
 #include "foundation/cursor.h"
 #include "foundation/msgbox.h"
 #include "foundation/msgcodes.h"
@@ -13,8 +14,7 @@
 
 namespace {
 PickWindowPort*& Port() {
-    static PickWindowPort* port = nullptr;
-    return port;
+    return CurrentCore().Part<PickWindowPort*>(CoreSlot::PickWindowPort);
 }
 }  // namespace
 

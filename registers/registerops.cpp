@@ -201,7 +201,7 @@ bool ControlInUse(std::string_view kodNr) {
     if (!IsamSuccess()) return true;
     for (;;) {
         NextKey(fb, 1, ref, key);
-        if (!IsamSuccess()) return IsamErrorClass() != 1;
+        if (!IsamSuccess()) return IsamErrorClass() != IsamClassNotFound;
         GetRec(fb, ref, &t);
         if (!IsamSuccess()) return true;
         if (t.DataStatus != 0) continue;

@@ -15,6 +15,7 @@
 
 #include "app/instancelock.h"
 #include "app/programinit.h"
+#include "foundation/core.h"
 #include "foundation/memory.h"
 #include "foundation/mymsg.h"
 #include "printing/fake_message_box.h"
@@ -30,6 +31,9 @@ public:
 
 class AppHome : public ::testing::Test {
 protected:
+    // The test's own core, installed while it runs: made before and let go
+    // after every port and file system the test installs.
+    ScopedCore core;
     TempFolder tmp;
     std::filesystem::path root, home, config, docs, startDir;
     FakePrinterPort port;

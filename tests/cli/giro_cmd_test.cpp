@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "foundation/core.h"
 #include "labels/giroregister.h"
 #include "support/pdfoutput.h"
 #include "support/run_banvima.h"
@@ -30,6 +31,9 @@ int Count(const std::string& text, const std::string& word) {
 
 class GiroCommandTest : public ::testing::Test {
 protected:
+    // The test's own core, installed while it runs: made before and let go
+    // after every port and file system the test installs.
+    ScopedCore core;
     TempFolder tmp;
     std::string dir;
     void SetUp() override {

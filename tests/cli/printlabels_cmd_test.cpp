@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "foundation/codepage.h"
+#include "foundation/core.h"
 #include "labels/etikettregister.h"
 #include "tests/support/corereset.h"
 #include "tests/support/pdfoutput.h"
@@ -25,6 +26,9 @@ std::string Bytes(const std::string& path) {
 
 class PrintLabelsCommandTest : public ::testing::Test {
 protected:
+    // The test's own core, installed while it runs: made before and let go
+    // after every port and file system the test installs.
+    ScopedCore core;
     TempFolder tmp;
     std::string dir;
     void SetUp() override {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "foundation/codepage.h"
+#include "foundation/core.h"
 #include "foundation/counter.h"
 #include "foundation/msgbox.h"
 #include "foundation/mymsg.h"
@@ -71,6 +72,9 @@ public:
 
 class ImportTest : public ::testing::Test {
 protected:
+    // The test's own core, installed while it runs: made before and let go
+    // after every port and file system the test installs.
+    ScopedCore core;
     TempFolder tmp;
     std::string dir;
     FakePrinterPort printers;

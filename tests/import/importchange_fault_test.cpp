@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+#include "foundation/core.h"
 #include "import/importfile.h"
 #include "isam/engine_harness.h"
 #include "registers/coursedata.h"

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/core.h"
 #include "isam/efiler.h"
 #include "tests/support/memfile.h"
 
@@ -44,6 +45,9 @@ inline std::vector<uint8_t> Record(int recLen, int32_t tag) {
 
 class IsamTest : public ::testing::Test {
 protected:
+    // The test's own core, installed while it runs: made before and let go
+    // after every port and file system the test installs.
+    ScopedCore core;
     MemFileSystem fs;
     IsamFilesScope files{&fs};
 

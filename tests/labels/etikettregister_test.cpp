@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 
+#include "foundation/core.h"
 #include "foundation/mymsg.h"
 #include "foundation/numtext.h"
 #include "tests/support/corereset.h"
@@ -16,6 +17,9 @@ namespace {
 
 class EtikettRegisterTest : public ::testing::Test {
 protected:
+    // The test's own core, installed while it runs: made before and let go
+    // after every port and file system the test installs.
+    ScopedCore core;
     TempFolder tmp;
     std::string dir;
     EtikettRegModel model;

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "foundation/codepage.h"
+#include "foundation/core.h"
 #include "labels/giroregister.h"
 #include "tests/support/corereset.h"
 #include "tests/support/tempfolder.h"
@@ -58,6 +59,9 @@ TEST(GiroFields, TheLimitsOfTheAmountFields) {
 
 class GiroCheckTest : public ::testing::Test {
 protected:
+    // The test's own core, installed while it runs: made before and let go
+    // after every port and file system the test installs.
+    ScopedCore core;
     TempFolder tmp;
     std::string dir;
     int32_t kompassenA = 0;

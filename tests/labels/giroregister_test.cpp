@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "foundation/core.h"
 #include "foundation/mymsg.h"
 #include "foundation/numtext.h"
 #include "tests/support/corereset.h"
@@ -14,6 +15,9 @@ namespace {
 
 class GiroRegisterTest : public ::testing::Test {
 protected:
+    // The test's own core, installed while it runs: made before and let go
+    // after every port and file system the test installs.
+    ScopedCore core;
     TempFolder tmp;
     std::string dir;
     GiroRegModel model;

@@ -299,12 +299,13 @@ TEST_F(CourseSheets, WithoutAnySlotMemoryNothingIsPrinted) {
     } probe;
     ASSERT_TRUE(Start());
     SheetInit();
-    SetMemoryProbe(&probe);
     TrackRec t = Course("VIT", {"S1", "31", "M1"});
     KlassRec k = NoClass();
     size_t before = Rec().pictures.size();
-    PrintCourseSheets(1, &t, &k);
-    SetMemoryProbe(nullptr);
+    {
+        MemoryProbeScope noMemory(&probe);
+        PrintCourseSheets(1, &t, &k);
+    }
     EXPECT_EQ(Rec().pictures.size(), before);
     EXPECT_EQ(MyMsg().Str(), Cp(SheetTextNoSlotMemory));
     SheetDone();

@@ -12,6 +12,7 @@
 
 #include "fake_message_box.h"
 #include "fake_trapport.h"
+#include "foundation/core.h"
 #include "foundation/fixed_clock.h"
 #include "foundation/msgowner.h"
 #include "foundation/mymsg.h"
@@ -42,6 +43,9 @@ inline constexpr const char* TestStamp = "2026-12-21 10:41:19";
 
 class PrintEngine : public ::testing::Test {
 protected:
+    // The test's own core, installed while it runs: made before and let go
+    // after every port and file system the test installs.
+    ScopedCore core;
     RecordingPrinterPort port;
     FakeMessageBox boxes;
     FakeTrapport dialog;

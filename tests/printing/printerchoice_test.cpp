@@ -41,14 +41,8 @@ class PrinterChoice : public ::testing::Test {
 protected:
     FakePrinterPort port;
     ScriptedPrinterDialog dialog{port};
-    void SetUp() override {
-        SetPrinterPort(&port);
-        SetPrinterDialogPort(&dialog);
-    }
-    void TearDown() override {
-        SetPrinterDialogPort(nullptr);
-        SetPrinterPort(nullptr);
-    }
+    PrinterPortScope portScope{&port};
+    PrinterDialogPortScope dialogScope{&dialog};
     static PrinterSetupBlock BlockOn(const std::string& device) {
         PrinterSetupBlock b = EmptySetupBlock();
         SetFieldText(b.DeviceName, device);
@@ -133,7 +127,7 @@ TEST_F(PrinterChoice, TheDialogOpensOnTheBlockPrinterElseTheCurrentElseTheDefaul
 }
 
 TEST_F(PrinterChoice, WithoutADialogNothingIsChosen) {
-    SetPrinterDialogPort(nullptr);
+    PrinterDialogPortScope noDialog(nullptr);
     PrinterSetupBlock b = BlockOn("Laser");
     EXPECT_FALSE(ChoosePrinter(b, nullptr));
     EXPECT_EQ(FieldText(b.DeviceName), "Laser");

@@ -66,9 +66,10 @@ TEST_F(SheetTest, WithoutMemoryForTheTemplatesTheSheetHasNoFrames) {
     } probe;
     AddFrames();
     AddControl("31", {"", "31"});
-    SetMemoryProbe(&probe);
-    SheetInit();
-    SetMemoryProbe(nullptr);
+    {
+        MemoryProbeScope noMemory(&probe);
+        SheetInit();
+    }
     EXPECT_EQ(MyMsg().Str(), Cp(SheetTextNoFrameMemory));
     EXPECT_EQ(Sheet().Frames, nullptr);
     EXPECT_EQ(SheetFrameRec(SheetFrame::VU).Bild[0][0][0], 0);

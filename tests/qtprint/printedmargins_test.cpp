@@ -65,7 +65,7 @@ private slots:
         InstallQtPrinterPort(nullptr);
         ResetMyMsg();
     }
-    void cleanup() { SetPrinterPort(nullptr); }
+    void cleanup() { RemoveQtPrinterPort(); }
 
     void defaultPageSetupSaysItsUnit() {
         PrinterSetupBlock b = EmptySetupBlock();

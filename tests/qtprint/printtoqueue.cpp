@@ -91,6 +91,6 @@ int main(int argc, char** argv) {
         return Fail("the job did not start: " + MyMsg().Str());
     PrintList(lines);
     std::printf("%s\n", MyMsg().Str().c_str());
-    SetPrinterPort(nullptr);
+    RemoveQtPrinterPort();
     return 0;
 }

@@ -97,7 +97,7 @@ private slots:
     }
     void cleanup() {
         ResetLogList();
-        SetPrinterPort(nullptr);
+        RemoveQtPrinterPort();
     }
 
     void pdfFileNamesCannotLeaveTheFolder_data() {

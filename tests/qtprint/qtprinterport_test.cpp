@@ -17,7 +17,7 @@ private slots:
         InstallQtPrinterPort(nullptr);
         ResetMyMsg();
     }
-    void cleanup() { SetPrinterPort(nullptr); }
+    void cleanup() { RemoveQtPrinterPort(); }
 
     void listHoldsThePdfPrinterOnce() {
         std::vector<std::string> names = GetPrinterPort().InstalledPrinters();

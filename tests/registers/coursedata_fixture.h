@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/core.h"
 #include "foundation/mymsg.h"
 #include "isam/efiler.h"
 #include "registers/coursedata.h"
@@ -21,6 +22,9 @@
 
 class CourseDataTest : public ::testing::Test {
 protected:
+    // The test's own core, installed while it runs: made before and let go
+    // after every port and file system the test installs.
+    ScopedCore core;
     TempFolder tmp;
     std::string dir;
 

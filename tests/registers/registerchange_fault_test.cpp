@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "foundation/codepage.h"
+#include "foundation/core.h"
 #include "foundation/mymsg.h"
 #include "isam/engine_harness.h"
 #include "registers/coursedata.h"

@@ -1,9 +1,12 @@
 #pragma once
 // The course data on an in-memory file system, in data folder dir, for the
-// life of the object: the core reset before and after, the engine's files on
-// fs, and the data set opened as the program opens it.
+// life of the object: a core of its own, installed while it lives (made
+// before and let go after the file system it installs), reset before and
+// after, the engine's files on fs, and the data set opened as the program
+// opens it.
 #include <string>
 
+#include "foundation/core.h"
 #include "registers/coursedata.h"
 #include "tests/support/corereset.h"
 #include "tests/support/memfile.h"
@@ -23,5 +26,6 @@ public:
     bool Open() { return OpenDataSet() && CourseRegistersOpen(); }
 
 private:
+    ScopedCore core_;
     IsamFilesScope files_;
 };

@@ -30,6 +30,7 @@
 #include "app/folders.h"
 #include "app/programinit.h"
 #include "foundation/codepage.h"
+#include "foundation/core.h"
 #include "foundation/msgbox.h"
 #include "import/filechoice.h"
 #include "isam/efiler.h"
@@ -201,6 +202,9 @@ TrackRec OneCourse() {
 
 class KeyboardTest : public QObject {
     Q_OBJECT
+    // The test's own core, installed while it runs: made before and let go
+    // after every port and file system the test installs.
+    ScopedCore core;
     QTemporaryDir home{QDir::tempPath() + QString::fromUtf8("/Användare-XXXXXX")};
     std::string dir;  // the data folder as a program text
 

@@ -110,7 +110,7 @@ int RunProgram(int argc, char** argv) {
     InstallQtCounterPort();
     InstallQtTrapportPort();
     InstallQtPictureReader();
-    InstallQtPickWindow();
+    const std::unique_ptr<PickWindowScope> pickWindow = InstallQtPickWindow();
     InstallQtOpener();
 
     auto splash = std::make_unique<TSplashForm>();

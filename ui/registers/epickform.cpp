@@ -102,7 +102,7 @@ bool QtPickWindow::Run(std::string_view caption, bool multi, bool sort,
     return ok;
 }
 
-void InstallQtPickWindow() {
+std::unique_ptr<PickWindowScope> InstallQtPickWindow() {
     static QtPickWindow window;
-    static PickWindowScope scope(&window);
+    return std::make_unique<PickWindowScope>(&window);
 }

@@ -3,6 +3,7 @@
 // the all-button in multiple mode; and the toolkit's form of the pick
 // window port.
 #include <QDialog>
+#include <memory>
 
 #include "registers/epick.h"
 
@@ -33,5 +34,6 @@ public:
     bool Run(std::string_view caption, bool multi, bool sort, const std::vector<std::string>& lines,
              std::vector<bool>& selected) override;
 };
-// Installs the Qt pick window for the life of the program.
-void InstallQtPickWindow();
+// The Qt pick window, installed while the returned scope lives: the program
+// holds it to its end, and the core gets its previous port back then.
+[[nodiscard]] std::unique_ptr<PickWindowScope> InstallQtPickWindow();

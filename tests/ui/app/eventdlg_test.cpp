@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "foundation/codepage.h"
+#include "foundation/core.h"
 #include "foundation/msgbox.h"
 #include "registers/coursedata.h"
 #include "registers/eventfile.h"
@@ -37,6 +38,9 @@ QByteArray FileBytes(const QString& path) {
 
 class EventDlgTest : public QObject {
     Q_OBJECT
+    // The test's own core, installed while it runs: made before and let go
+    // after every port and file system the test installs.
+    ScopedCore core;
     QTemporaryDir* dir = nullptr;
     QString EventPath() const { return dir->filePath("EVENT.TXT"); }
 

@@ -9,6 +9,7 @@
 
 #include "app/opener.h"
 #include "app/userguide.h"
+#include "foundation/core.h"
 #include "tests/support/corereset.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/app/mainform.h"
@@ -59,6 +60,9 @@ void CatchBox(SeenBox& seen) {
 
 class HelpOpeningTest : public QObject {
     Q_OBJECT
+    // The test's own core, installed while it runs: made before and let go
+    // after every port and file system the test installs.
+    ScopedCore core;
     QTemporaryDir home{QDir::tempPath() + QString::fromUtf8("/Användare-XXXXXX")};
     QString guideDir() const { return home.path() + "/share/banvimaw32/guide"; }
     GuideLookup installed() const {

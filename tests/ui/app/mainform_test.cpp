@@ -25,6 +25,7 @@
 #include "app/statushistory.h"
 #include "app/windowscale.h"
 #include "foundation/codepage.h"
+#include "foundation/core.h"
 #include "foundation/msgbox.h"
 #include "foundation/msgowner.h"
 #include "foundation/mymsg.h"
@@ -113,6 +114,9 @@ protected:
 
 class MainFormTest : public QObject {
     Q_OBJECT
+    // The test's own core, installed while it runs: made before and let go
+    // after every port and file system the test installs.
+    ScopedCore core;
     // A home folder named as a Swedish user's is: every case runs with å, ä
     // and ö in the paths of settings, data and documents.
     QTemporaryDir home{QDir::tempPath() + QString::fromUtf8("/Användare Öst-XXXXXX")};

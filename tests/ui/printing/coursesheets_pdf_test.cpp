@@ -62,7 +62,7 @@ private slots:
         InstallQtPictureReader();
     }
     void cleanupTestCase() {
-        SetPrinterPort(nullptr);
+        RemoveQtPrinterPort();
         CloseDataSet();
         CourseDataDone();
     }

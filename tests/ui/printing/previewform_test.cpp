@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+#include <optional>
 
 #include "foundation/codepage.h"
 #include "foundation/mymsg.h"
@@ -79,6 +80,7 @@ class PreviewFormTest : public QObject {
 
     QTemporaryDir pdfDir_;
     QtPreviewPort previewWindows_;
+    std::optional<PreviewPortScope> previewScope_;
     // The pages' footers carry the time of their print: a fixed clock lets a
     // job printed directly and one printed from the preview a moment later
     // (the next second, on a busy machine) come out alike.
@@ -98,13 +100,13 @@ private slots:
         InstallQtPrinterPort(nullptr);
         InstalledQtPrinterPort()->SetPdfFolder(pdfDir_.path());
         RemovePdfFiles();
-        SetPreviewPort(&previewWindows_);
+        previewScope_.emplace(&previewWindows_);
         ResetMyMsg();
     }
     void cleanup() {
         for (QWidget* w : QApplication::topLevelWidgets()) delete qobject_cast<TPreviewForm*>(w);
-        SetPreviewPort(nullptr);
-        SetPrinterPort(nullptr);
+        previewScope_.reset();
+        RemoveQtPrinterPort();
     }
 
     void previewIsAPrinterOnlyWhereAWindowCanShowIt() {
@@ -119,7 +121,7 @@ private slots:
         QCOMPARE(now.Device, Preview);
         QCOMPARE(int(now.Mode.Fixed.PrintQuality()), 600);
 
-        SetPreviewPort(nullptr);
+        previewScope_.reset();
         QCOMPARE(listed(), 0L);
         QVERIFY(!GetPrinterPort().SelectPrinter(Preview, nullptr));
     }

@@ -52,6 +52,9 @@ class ReportCommandsTest : public QObject {
 
     QStringList Pdfs() const { return QDir(pdfDir).entryList({"*.pdf"}, QDir::Files); }
 
+    // The pick window, installed for the test case.
+    std::unique_ptr<PickWindowScope> pickWindow;
+
 private slots:
     void initTestCase() {
         QVERIFY(tmp.isValid());
@@ -61,7 +64,8 @@ private slots:
         InstallQtPrinterPort(DocumentsFolder);
         InstalledQtPrinterPort()->SetPdfFolder(pdfDir);
         InstallQtTrapportPort();
-        InstallQtPickWindow();
+        pickWindow.reset();
+        pickWindow = InstallQtPickWindow();
         PrintSettings().Report.PrinterSetup = PdfSetupBlock();
         ResetIsam();
         ResetCourseData();

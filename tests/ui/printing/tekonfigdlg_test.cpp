@@ -18,6 +18,7 @@
 #include <QtTest>
 #include <cstring>
 #include <functional>
+#include <optional>
 
 #include "app/envfile.h"
 #include "app/folders.h"
@@ -54,6 +55,8 @@ class TEKonfigDlgTest : public QObject {
     Q_OBJECT
     QTemporaryDir home{QDir::tempPath() + QString::fromUtf8("/Användare Öst-XXXXXX")};
     CountingBeep beep;
+    // Over the toolkit's beep, which the test user's start installs.
+    std::optional<BeepPortScope> beepScope;
 
     QString envFile() const { return home.path() + "/config/banvimaw32/banvimaw32.P32"; }
     QByteArray fileBytes() const {
@@ -89,10 +92,10 @@ private slots:
         StartTestUser(home.path());
         InstallQtPrinterDialog();
         InstallQtPictureReader();
-        SetBeepPort(&beep);
+        beepScope.emplace(&beep);
     }
     void cleanupTestCase() {
-        SetBeepPort(nullptr);
+        beepScope.reset();
         RemoveQtFoundationPorts();
     }
     void init() {

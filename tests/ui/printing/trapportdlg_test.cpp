@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <optional>
 
 #include "foundation/numtext.h"
 #include "printing/currentsettings.h"
@@ -52,19 +53,22 @@ class TrapportDlgTest : public QObject {
     Q_OBJECT
     QtEventPump pump;
     QtTrapportPort dialogs;
+    // Installed for each test.
+    std::optional<EventPumpPortScope> pumpScope;
+    std::optional<TrapportPortScope> dialogScope;
 
 private slots:
     void init() {
-        SetEventPumpPort(&pump);
-        SetTrapportPort(&dialogs);
+        pumpScope.emplace(&pump);
+        dialogScope.emplace(&dialogs);
         ResetPrintJob();
         ResetPrintSettings();
     }
     void cleanup() {
         ResetPrintJob();
-        SetTrapportPort(nullptr);
-        SetEventPumpPort(nullptr);
-        SetPrinterPort(nullptr);
+        dialogScope.reset();
+        pumpScope.reset();
+        RemoveQtPrinterPort();
     }
 
     void showsTheJobsTextsInItsNamedControls() {

@@ -27,6 +27,7 @@
 #include "registers/pickbyname.h"
 #include "registers/registerops.h"
 #include "tests/support/pdfoutput.h"
+#include "tests/ui/ui_test_support.h"
 #include "ui/foundation/qttext.h"
 #include "ui/printing/previewform.h"
 #include "ui/printing/screenviews.h"
@@ -37,7 +38,6 @@
 #include "ui/registers/rutbform.h"
 #include "ui/registers/rutbregform.h"
 #include "ui/registers/symbolpicker.h"
-#include "tests/ui/ui_test_support.h"
 
 namespace {
 
@@ -128,11 +128,15 @@ class DescriptionWindowsTest : public QObject {
         return QDir(tmp.path() + "/pdf").entryList({"*.pdf"}, QDir::Files, QDir::Time);
     }
 
+    // The pick window, installed for the test case.
+    std::unique_ptr<PickWindowScope> pickWindow;
+
 private slots:
     void initTestCase() {
         QVERIFY(tmp.isValid());
         InstallPdfPrinting(tmp.path() + "/pdf");
-        InstallQtPickWindow();
+        pickWindow.reset();
+        pickWindow = InstallQtPickWindow();
         InstallQtPictureReader();
     }
     void init() {

@@ -86,11 +86,15 @@ class RegisterWindowsTest : public QObject {
         QVERIFY(AddRecSelect(Register::Kontr, true, n));
     }
 
+    // The pick window, installed for the test case.
+    std::unique_ptr<PickWindowScope> pickWindow;
+
 private slots:
     void initTestCase() {
         QVERIFY(tmp.isValid());
         InstallPdfPrinting(tmp.path() + "/pdf");
-        InstallQtPickWindow();
+        pickWindow.reset();
+        pickWindow = InstallQtPickWindow();
     }
     void init() {
         dir = (tmp.path() + "/data").toStdString();

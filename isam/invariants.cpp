@@ -1,0 +1,18 @@
+#include "isam/invariants.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+void IsamInvariantBroken(const char* what, std::source_location at) {
+    std::fprintf(stderr, "%s:%u: engine invariant broken: %s\n", at.file_name(),
+                 unsigned(at.line()), what);
+    std::abort();
+}
+
+bool IsamChecksOn() {
+#if defined(BV_ENGINE_CHECKS)
+    return true;
+#else
+    return false;
+#endif
+}
