@@ -1,4 +1,5 @@
 #include "ui/app/byhandbox.h"
+#include "ui/foundation/uitext.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -13,7 +14,7 @@ void ShowByHandBox(QWidget* parent, const QString& title, const QString& lead,
     box.setText(lead + "\n\n" + lines.join('\n'));
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box.setStandardButtons(QMessageBox::Ok);
-    box.button(QMessageBox::Ok)->setText("&OK");
+    box.button(QMessageBox::Ok)->setText(Sv::tr("&OK"));
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     box.exec();

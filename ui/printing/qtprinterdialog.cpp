@@ -10,6 +10,7 @@
 #include "foundation/mymsg.h"
 #include "qtprint/previewport.h"
 #include "qtprint/qtprinterport.h"
+#include "ui/foundation/uitext.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ QCheckBox* AddPreviewTab(QPrintDialog& dialog, bool current) {
     tab->setObjectName("PreviewTab");
     tab->setWindowTitle(QString::fromUtf8(QtPrinterPort::PreviewPrinterName));
     auto* box =
-        new QCheckBox(QString::fromUtf8("&Visa utskrifterna i förhandsgranskning i stället"), tab);
+        new QCheckBox(Sv::tr("&Visa utskrifterna i förhandsgranskning i stället"), tab);
     box->setObjectName("cbPreview");
     box->setChecked(current);
     auto* layout = new QVBoxLayout(tab);
@@ -57,7 +58,7 @@ bool QtPrinterDialog::ShowPrinterSetup(void* owner) {
     port->ConfigurePrinter(printer);
     QPrintDialog dialog(&printer, LiveWidget(owner));
     dialog.setObjectName("PrinterSetupDialog");
-    dialog.setWindowTitle(QString::fromUtf8("skrivare"));
+    dialog.setWindowTitle(Sv::tr("skrivare"));
     // Only the printer and its paper are chosen here; no document is
     // printed. Printing to a file is the "PDF" printer, listed with the rest.
     dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize | QAbstractPrintDialog::PrintToFile);
