@@ -561,7 +561,7 @@ void TEKonfigDlg::done(int r) {
 }
 
 void TEKonfigDlg::MakeLanguageChoice() {
-    QLabel* caption = Caption(this, QT_TRANSLATE_NOOP("Sv", "&språk"), R(362, 458, 50, 20));
+    QLabel* caption = Caption(this, QT_TRANSLATE_NOOP("Sv", "sp&råk"), R(362, 458, 50, 20));
     cbSprak = new QComboBox(this);
     caption->setBuddy(cbSprak);
     cbSprak->setObjectName("cbSprak");

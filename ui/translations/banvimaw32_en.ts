@@ -5,1127 +5,1143 @@
     <name>Sv</name>
     <message>
         <source>&amp;arkiv</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>databiblioteket för programmets filer och inställningar</source>
-        <translation type="unfinished"></translation>
+        <translation>the data folder for the program&apos;s files and settings</translation>
     </message>
     <message>
         <source>&amp;importera</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Import</translation>
     </message>
     <message>
         <source>&amp;exportera</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Export</translation>
     </message>
     <message>
         <source>&amp;rutbeskrivningarna</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Descriptions</translation>
     </message>
     <message>
         <source>&amp;kontrollerna</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Controls</translation>
     </message>
     <message>
         <source>&amp;banorna</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;ourses</translation>
     </message>
     <message>
         <source>&amp;IOF XML 3.0 (kontroller och banor)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;IOF XML 3.0 (controls and courses)</translation>
     </message>
     <message>
         <source>&amp;filvård</source>
-        <translation type="unfinished"></translation>
+        <translation>File &amp;care</translation>
     </message>
     <message>
         <source>&amp;skapa nya</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Create new</translation>
     </message>
     <message>
         <source>&amp;reparera</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Repair</translation>
     </message>
     <message>
         <source>&amp;tävling...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;vent...</translation>
     </message>
     <message>
         <source>tävlingens namn och datum i rapporternas huvud</source>
-        <translation type="unfinished"></translation>
+        <translation>the event&apos;s name and date in the reports&apos; heading</translation>
     </message>
     <message>
         <source>&amp;avsluta</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quit</translation>
     </message>
     <message>
         <source>&amp;register</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Registers</translation>
     </message>
     <message>
         <source>&amp;rutbeskrivningar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Descriptions</translation>
     </message>
     <message>
         <source>&amp;kontroller</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Controls</translation>
     </message>
     <message>
         <source>&amp;banor</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;ourses</translation>
     </message>
     <message>
         <source>&amp;visningar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Views</translation>
     </message>
     <message>
         <source>&amp;definitioner</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Definitions</translation>
     </message>
     <message>
         <source>&amp;sammanställning</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Summary</translation>
     </message>
     <message>
         <source>&amp;data och sökord</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Data and search words</translation>
     </message>
     <message>
         <source>&amp;blankett</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Blank form</translation>
     </message>
     <message>
         <source>ra&amp;pporter</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;ports</translation>
     </message>
     <message>
         <source>&amp;banor </source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;ourses </translation>
     </message>
     <message>
         <source>&amp;hjälp</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>&amp;statistik mm</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Statistics etc.</translation>
     </message>
     <message>
         <source>&amp;börja såhär</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Getting started</translation>
     </message>
     <message>
         <source>&amp;hämta och installera data</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Download and install data</translation>
     </message>
     <message>
         <source>banvima körs redan</source>
-        <translation type="unfinished"></translation>
+        <translation>banvima is already running</translation>
     </message>
     <message>
         <source>databibliotek</source>
-        <translation type="unfinished"></translation>
+        <translation>data folder</translation>
     </message>
     <message>
         <source>rapportinställningar</source>
-        <translation type="unfinished"></translation>
+        <translation>report settings</translation>
     </message>
     <message>
         <source>aktuell inställning för rapporter till skrivaren mm</source>
-        <translation type="unfinished"></translation>
+        <translation>current setting for reports to the printer etc.</translation>
     </message>
     <message>
         <source>etikettinställningar</source>
-        <translation type="unfinished"></translation>
+        <translation>label settings</translation>
     </message>
     <message>
         <source>aktuella inställningar för utskrifter av etiketter och giroblanketter</source>
-        <translation type="unfinished"></translation>
+        <translation>current settings for printing labels and giro forms</translation>
     </message>
     <message>
         <source>aktuella data</source>
-        <translation type="unfinished"></translation>
+        <translation>current data</translation>
     </message>
     <message>
         <source>aktuell datainformation</source>
-        <translation type="unfinished"></translation>
+        <translation>current data information</translation>
     </message>
     <message>
         <source>&amp;datadir</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;data dir</translation>
     </message>
     <message>
         <source>byt till mappen där datafilerna ska skapas eller finns</source>
-        <translation type="unfinished"></translation>
+        <translation>change to the folder where the data files are or are to be made</translation>
     </message>
     <message>
         <source>&amp;konfig</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;settings</translation>
     </message>
     <message>
         <source>konfigurera skrivare, fonter, etiketter mm</source>
-        <translation type="unfinished"></translation>
+        <translation>configure printers, fonts, labels etc.</translation>
     </message>
     <message>
         <source>&amp;editor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;editor</translation>
     </message>
     <message>
         <source>starta en enkel texteditor för export och importfiler</source>
-        <translation type="unfinished"></translation>
+        <translation>start a simple text editor for export and import files</translation>
     </message>
     <message>
         <source>&amp;info</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;info</translation>
     </message>
     <message>
         <source>lite information </source>
-        <translation type="unfinished"></translation>
+        <translation>a little information </translation>
     </message>
     <message>
         <source>av&amp;sluta</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;quit</translation>
     </message>
     <message>
         <source>avluta programmet</source>
-        <translation type="unfinished"></translation>
+        <translation>quit the program</translation>
     </message>
     <message>
         <source>skala för fönsterstorlek 100 är normalskalan, omstart krävs för ändringen att utföras</source>
-        <translation type="unfinished"></translation>
+        <translation>scale of the window size, 100 is the normal scale; the change takes effect after a restart</translation>
     </message>
     <message>
         <source>gå till manual eller mer information</source>
-        <translation type="unfinished"></translation>
+        <translation>go to the manual or more information</translation>
     </message>
     <message>
         <source>&amp;xregister</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Xregisters</translation>
     </message>
     <message>
         <source>register för etikett- och giro- utskrifter</source>
-        <translation type="unfinished"></translation>
+        <translation>registers for label and giro printing</translation>
     </message>
     <message>
         <source>&amp;plusgiro</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;plusgiro</translation>
     </message>
     <message>
         <source>blankett 2021.02</source>
-        <translation type="unfinished"></translation>
+        <translation>form 2021.02</translation>
     </message>
     <message>
         <source>p&amp;ostgiro</source>
-        <translation type="unfinished"></translation>
+        <translation>p&amp;ostgiro</translation>
     </message>
     <message>
         <source>blankett 2021.01</source>
-        <translation type="unfinished"></translation>
+        <translation>form 2021.01</translation>
     </message>
     <message>
         <source>&amp;bankgiro</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;bankgiro</translation>
     </message>
     <message>
         <source>&amp;etikettregister</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;label register</translation>
     </message>
     <message>
         <source>adress- och bildregister</source>
-        <translation type="unfinished"></translation>
+        <translation>address and picture register</translation>
     </message>
     <message>
         <source>manual: olvima</source>
-        <translation type="unfinished"></translation>
+        <translation>manual: olvima</translation>
     </message>
     <message>
         <source>&amp;avbryt</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;cancel</translation>
     </message>
     <message>
         <source>öppna bild</source>
-        <translation type="unfinished"></translation>
+        <translation>open picture</translation>
     </message>
     <message>
         <source>alla bilder (</source>
-        <translation type="unfinished"></translation>
+        <translation>all pictures (</translation>
     </message>
     <message>
         <source>alla filer (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>all files (*)</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Avbryt</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancel</translation>
     </message>
     <message>
         <source>&amp;Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yes</translation>
     </message>
     <message>
         <source>&amp;Nej</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No</translation>
     </message>
     <message>
         <source>&amp;Försök igen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retry</translation>
     </message>
     <message>
         <source>&amp;Ignorera</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ignore</translation>
     </message>
     <message>
         <source>tävlingsadministration</source>
-        <translation type="unfinished"></translation>
+        <translation>event administration</translation>
     </message>
     <message>
         <source>banor och kontrollbeskrivningar</source>
-        <translation type="unfinished"></translation>
+        <translation>courses and control descriptions</translation>
     </message>
     <message>
         <source>etiketter</source>
-        <translation type="unfinished"></translation>
+        <translation>labels</translation>
     </message>
     <message>
         <source>adress- och bildetiketter</source>
-        <translation type="unfinished"></translation>
+        <translation>address and picture labels</translation>
     </message>
     <message>
         <source>plusgiro, postgiro och bankgiro</source>
-        <translation type="unfinished"></translation>
+        <translation>plusgiro, postgiro and bankgiro</translation>
     </message>
     <message>
         <source>ver </source>
-        <translation type="unfinished"></translation>
+        <translation>ver </translation>
     </message>
     <message>
         <source>byggd </source>
-        <translation type="unfinished"></translation>
+        <translation>built </translation>
     </message>
     <message>
         <source>vima</source>
-        <translation type="unfinished"></translation>
+        <translation>vima</translation>
     </message>
     <message>
         <source>klicka nånstans för att återvända</source>
-        <translation type="unfinished"></translation>
+        <translation>click anywhere to go back</translation>
     </message>
     <message>
         <source>program för orienteringsklubbar</source>
-        <translation type="unfinished"></translation>
+        <translation>programs for orienteering clubs</translation>
     </message>
     <message>
         <source>väljer biblioteket som  är öppnat</source>
-        <translation type="unfinished"></translation>
+        <translation>chooses the folder that is open</translation>
     </message>
     <message>
         <source>enheter och monterade volymer</source>
-        <translation type="unfinished"></translation>
+        <translation>drives and mounted volumes</translation>
     </message>
     <message>
         <source>mappar på den valda enheten</source>
-        <translation type="unfinished"></translation>
+        <translation>folders on the chosen drive</translation>
     </message>
     <message>
         <source>öppna den valda mappen</source>
-        <translation type="unfinished"></translation>
+        <translation>open the chosen folder</translation>
     </message>
     <message>
         <source>behåll mappen som var öppen</source>
-        <translation type="unfinished"></translation>
+        <translation>keep the folder that was open</translation>
     </message>
     <message>
         <source>tävling</source>
-        <translation type="unfinished"></translation>
+        <translation>event</translation>
     </message>
     <message>
         <source>tävlingens namn, i rapporternas huvud</source>
-        <translation type="unfinished"></translation>
+        <translation>the event&apos;s name, in the reports&apos; heading</translation>
     </message>
     <message>
         <source>åååå-mm-dd</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy-mm-dd</translation>
     </message>
     <message>
         <source>tävlingens första dag, åååå-mm-dd</source>
-        <translation type="unfinished"></translation>
+        <translation>the event&apos;s first day, yyyy-mm-dd</translation>
     </message>
     <message>
         <source>&amp;namn:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;name:</translation>
     </message>
     <message>
         <source>&amp;datum:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;date:</translation>
     </message>
     <message>
         <source>statistik</source>
-        <translation type="unfinished"></translation>
+        <translation>statistics</translation>
     </message>
     <message>
         <source>??</source>
-        <translation type="unfinished"></translation>
+        <translation>??</translation>
     </message>
     <message>
         <source>info</source>
-        <translation type="unfinished"></translation>
+        <translation>info</translation>
     </message>
     <message>
         <source>error</source>
-        <translation type="unfinished"></translation>
+        <translation>error</translation>
     </message>
     <message>
         <source>Datafiler saknas/ ej i aktuellt bibliotek</source>
-        <translation type="unfinished"></translation>
+        <translation>Data files missing/ not in the current folder</translation>
     </message>
     <message>
         <source>Filerna öppna....</source>
-        <translation type="unfinished"></translation>
+        <translation>Files open....</translation>
     </message>
     <message>
         <source>Filerna stängda..</source>
-        <translation type="unfinished"></translation>
+        <translation>Files closed..</translation>
     </message>
     <message>
         <source>Printerutskriften klar..!</source>
-        <translation type="unfinished"></translation>
+        <translation>Printing done..!</translation>
     </message>
     <message>
         <source>Databas ej vald/ datafiler saknas!</source>
-        <translation type="unfinished"></translation>
+        <translation>No database chosen/ data files missing!</translation>
     </message>
     <message>
         <source>Befintliga datafiler kommer att förstöras. OK?</source>
-        <translation type="unfinished"></translation>
+        <translation>The existing data files will be destroyed. OK?</translation>
     </message>
     <message>
         <source>inte implementerat</source>
-        <translation type="unfinished"></translation>
+        <translation>not implemented</translation>
     </message>
     <message>
         <source>Aktiva datafiler</source>
-        <translation type="unfinished"></translation>
+        <translation>Active data files</translation>
     </message>
     <message>
         <source>&lt;Inaktiva datafiler&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Inactive data files&gt;</translation>
     </message>
     <message>
         <source>Användarhandboken saknar sidan:</source>
-        <translation type="unfinished"></translation>
+        <translation>The user guide lacks the page:</translation>
     </message>
     <message>
         <source>Användarhandboken är inte installerad. Den söktes i:</source>
-        <translation type="unfinished"></translation>
+        <translation>The user guide is not installed. It was looked for in:</translation>
     </message>
     <message>
         <source>&amp;Alla</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;All</translation>
     </message>
     <message>
         <source>&amp;Ingen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;None</translation>
     </message>
     <message>
         <source>Välj bana</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a course</translation>
     </message>
     <message>
         <source>välj filer</source>
-        <translation type="unfinished"></translation>
+        <translation>choose files</translation>
     </message>
     <message>
         <source>endast en förekomst tillåten</source>
-        <translation type="unfinished"></translation>
+        <translation>only one of these allowed</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Import</translation>
     </message>
     <message>
         <source>import/export</source>
-        <translation type="unfinished"></translation>
+        <translation>import/export</translation>
     </message>
     <message>
         <source>Alla filer (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>All files (*.*)</translation>
     </message>
     <message>
         <source>kolumner</source>
-        <translation type="unfinished"></translation>
+        <translation>columns</translation>
     </message>
     <message>
         <source>storlek</source>
-        <translation type="unfinished"></translation>
+        <translation>size</translation>
     </message>
     <message>
         <source>topmarginal</source>
-        <translation type="unfinished"></translation>
+        <translation>top margin</translation>
     </message>
     <message>
         <source>vänstermarg</source>
-        <translation type="unfinished"></translation>
+        <translation>left margin</translation>
     </message>
     <message>
         <source>etiketthöjd</source>
-        <translation type="unfinished"></translation>
+        <translation>label height</translation>
     </message>
     <message>
         <source>etikettbredd</source>
-        <translation type="unfinished"></translation>
+        <translation>label width</translation>
     </message>
     <message>
         <source>raddelning</source>
-        <translation type="unfinished"></translation>
+        <translation>row pitch</translation>
     </message>
     <message>
         <source>kolumndeln</source>
-        <translation type="unfinished"></translation>
+        <translation>column pitch</translation>
     </message>
     <message>
         <source>antal rader</source>
-        <translation type="unfinished"></translation>
+        <translation>rows</translation>
     </message>
     <message>
         <source>antal kolumn</source>
-        <translation type="unfinished"></translation>
+        <translation>columns</translation>
     </message>
     <message>
         <source>antal kopior</source>
-        <translation type="unfinished"></translation>
+        <translation>copies</translation>
     </message>
     <message>
         <source>exportera</source>
-        <translation type="unfinished"></translation>
+        <translation>export</translation>
     </message>
     <message>
         <source>IOF XML 3.0 (*.xml);;Alla filer (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>IOF XML 3.0 (*.xml);;All files (*)</translation>
     </message>
     <message>
         <source>import/export (*.txt);;Alla filer (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>import/export (*.txt);;All files (*)</translation>
     </message>
     <message>
         <source>mappar med systemattribut syns tyvärr inte här, använd ovanstående textinmating</source>
-        <translation type="unfinished"></translation>
+        <translation>folders with system attributes are not shown here; type the folder in the field above</translation>
     </message>
     <message>
         <source>dubbelklicka för att lägga till en fil i listan, välj med ctrl och musklick och klicka på pilen för att lägga till i listan</source>
-        <translation type="unfinished"></translation>
+        <translation>double-click to add a file to the list, or choose with Ctrl and the mouse and click the arrow to add them</translation>
     </message>
     <message>
         <source>lägg till de valda filerna (Alt+höger)</source>
-        <translation type="unfinished"></translation>
+        <translation>add the chosen files (Alt+Right)</translation>
     </message>
     <message>
         <source>ta bort de valda ur listan (Alt+vänster)</source>
-        <translation type="unfinished"></translation>
+        <translation>remove the chosen ones from the list (Alt+Left)</translation>
     </message>
     <message>
         <source>töm listan (Alt+Skift+vänster)</source>
-        <translation type="unfinished"></translation>
+        <translation>empty the list (Alt+Shift+Left)</translation>
     </message>
     <message>
         <source>hem</source>
-        <translation type="unfinished"></translation>
+        <translation>home</translation>
     </message>
     <message>
         <source>dokument</source>
-        <translation type="unfinished"></translation>
+        <translation>documents</translation>
     </message>
     <message>
         <source>filsystem</source>
-        <translation type="unfinished"></translation>
+        <translation>file system</translation>
     </message>
     <message>
         <source>etikett</source>
-        <translation type="unfinished"></translation>
+        <translation>label</translation>
     </message>
     <message>
         <source>skriv in text för etiketten här, klicka på bildytan nedan för att ladda bild,</source>
-        <translation type="unfinished"></translation>
+        <translation>type the label&apos;s text here; click the picture area below to load a picture,</translation>
     </message>
     <message>
         <source>klicka för att välja bild för etikett</source>
-        <translation type="unfinished"></translation>
+        <translation>click to choose the label&apos;s picture</translation>
     </message>
     <message>
         <source>S&amp;kriv</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Print</translation>
     </message>
     <message>
         <source>skriv ut valda etiketter</source>
-        <translation type="unfinished"></translation>
+        <translation>print the chosen labels</translation>
     </message>
     <message>
         <source>kopior</source>
-        <translation type="unfinished"></translation>
+        <translation>copies</translation>
     </message>
     <message>
         <source>etikettegister</source>
-        <translation type="unfinished"></translation>
+        <translation>label register</translation>
     </message>
     <message>
         <source>plusgiroblankett</source>
-        <translation type="unfinished"></translation>
+        <translation>plusgiro form</translation>
     </message>
     <message>
         <source>&amp;till plusgirokonto</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;to plusgiro account</translation>
     </message>
     <message>
         <source>postgiroblankett</source>
-        <translation type="unfinished"></translation>
+        <translation>postgiro form</translation>
     </message>
     <message>
         <source>&amp;till postgirokonto</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;to postgiro account</translation>
     </message>
     <message>
         <source>&amp;till bankgironummer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;to bankgiro number</translation>
     </message>
     <message>
         <source>fyll i en bankgirotalong och skriv ut enligt etikettinställningarna</source>
-        <translation type="unfinished"></translation>
+        <translation>fill in a bankgiro slip and print it by the label settings</translation>
     </message>
     <message>
         <source>&amp;kopior</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;copies</translation>
     </message>
     <message>
         <source>&amp;utskrift</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;print</translation>
     </message>
     <message>
         <source>utskrift av akutell postgiroblankett till vald skrivare enligt antal kopior</source>
-        <translation type="unfinished"></translation>
+        <translation>print the current giro form to the chosen printer, as many copies as set</translation>
     </message>
     <message>
         <source>&amp;ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ok</translation>
     </message>
     <message>
         <source>spara aktuell blankett i  registret och återvänd</source>
-        <translation type="unfinished"></translation>
+        <translation>save the current form in the register and go back</translation>
     </message>
     <message>
         <source>a&amp;vbryt</source>
-        <translation type="unfinished"></translation>
+        <translation>c&amp;ancel</translation>
     </message>
     <message>
         <source>ange ev. littera för att skilja på flera blanketter med samma betalningsmottagare</source>
-        <translation type="unfinished"></translation>
+        <translation>an optional identifier to tell apart several forms with the same recipient</translation>
     </message>
     <message>
         <source>ange eventuell summa att betala i hela kronor</source>
-        <translation type="unfinished"></translation>
+        <translation>the amount to pay, if any, in whole kronor</translation>
     </message>
     <message>
         <source>&amp;meddelande</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;message</translation>
     </message>
     <message>
         <source>&amp;inbetalare (namn och adress)</source>
-        <translation type="unfinished"></translation>
+        <translation>pa&amp;yer (name and address)</translation>
     </message>
     <message>
         <source>&amp;betalningsmottagare</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;recipient</translation>
     </message>
     <message>
         <source>&amp;littera</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;identifier</translation>
     </message>
     <message>
         <source>&amp;referens</source>
-        <translation type="unfinished"></translation>
+        <translation>r&amp;eference</translation>
     </message>
     <message>
         <source>&amp;eget konto</source>
-        <translation type="unfinished"></translation>
+        <translation>o&amp;wn account</translation>
     </message>
     <message>
         <source>&amp;att betala (kr)</source>
-        <translation type="unfinished"></translation>
+        <translation>amount to pay (&amp;kr)</translation>
     </message>
     <message>
         <source>giroregister</source>
-        <translation type="unfinished"></translation>
+        <translation>giro register</translation>
     </message>
     <message>
         <source>bana nummer</source>
-        <translation type="unfinished"></translation>
+        <translation>course number</translation>
     </message>
     <message>
         <source>spara bana</source>
-        <translation type="unfinished"></translation>
+        <translation>save course</translation>
     </message>
     <message>
         <source>Förhandsgranskning – </source>
-        <translation type="unfinished"></translation>
+        <translation>Preview – </translation>
     </message>
     <message>
         <source>◀ &amp;Föregående</source>
-        <translation type="unfinished"></translation>
+        <translation>◀ &amp;Previous</translation>
     </message>
     <message>
         <source>&amp;Nästa ▶</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Next ▶</translation>
     </message>
     <message>
         <source>Fö&amp;rstora</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom &amp;in</translation>
     </message>
     <message>
         <source>För&amp;minska</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom &amp;out</translation>
     </message>
     <message>
         <source>&amp;Hel sida</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Whole page</translation>
     </message>
     <message>
         <source>&amp;En sida</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Single page</translation>
     </message>
     <message>
         <source>Sida &amp;vid sida</source>
-        <translation type="unfinished"></translation>
+        <translation>Si&amp;de by side</translation>
     </message>
     <message>
         <source>&amp;Skriv ut</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;rint</translation>
     </message>
     <message>
         <source>S&amp;para som PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Save as PD&amp;F...</translation>
     </message>
     <message>
         <source>Sida %1 av %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Page %1 of %2</translation>
     </message>
     <message>
         <source>Förhandsgranskning</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview</translation>
     </message>
     <message>
         <source>Spara som PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Save as PDF</translation>
     </message>
     <message>
         <source>PDF-filer (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF files (*.pdf)</translation>
     </message>
     <message>
         <source>&amp;Visa utskrifterna i förhandsgranskning i stället</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Show the printouts in a preview instead</translation>
     </message>
     <message>
         <source>skrivare</source>
-        <translation type="unfinished"></translation>
+        <translation>printer</translation>
     </message>
     <message>
         <source>s&amp;tor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;large</translation>
     </message>
     <message>
         <source>&amp;mellan</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;medium</translation>
     </message>
     <message>
         <source>&amp;liten</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;small</translation>
     </message>
     <message>
         <source>inställningar</source>
-        <translation type="unfinished"></translation>
+        <translation>settings</translation>
     </message>
     <message>
         <source>rapporter</source>
-        <translation type="unfinished"></translation>
+        <translation>reports</translation>
     </message>
     <message>
         <source>datornnamn</source>
-        <translation type="unfinished"></translation>
+        <translation>computer</translation>
     </message>
     <message>
         <source>utskriftsfonter</source>
-        <translation type="unfinished"></translation>
+        <translation>printing fonts</translation>
     </message>
     <message>
         <source>namn</source>
-        <translation type="unfinished"></translation>
+        <translation>name</translation>
     </message>
     <message>
         <source>fottext</source>
-        <translation type="unfinished"></translation>
+        <translation>footer</translation>
     </message>
     <message>
         <source>&amp;utskriftsformat</source>
-        <translation type="unfinished"></translation>
+        <translation>print &amp;format</translation>
     </message>
     <message>
         <source>&amp;skrivare</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;printer</translation>
     </message>
     <message>
         <source>skrivarval</source>
-        <translation type="unfinished"></translation>
+        <translation>printer</translation>
     </message>
     <message>
         <source>bild%1</source>
-        <translation type="unfinished"></translation>
+        <translation>picture%1</translation>
     </message>
     <message>
         <source>klicka för att välja bildfil</source>
-        <translation type="unfinished"></translation>
+        <translation>click to choose a picture file</translation>
     </message>
     <message>
         <source>a&amp;ktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;active</translation>
     </message>
     <message>
         <source>banblankett (IOF)</source>
-        <translation type="unfinished"></translation>
+        <translation>course sheet (IOF)</translation>
     </message>
     <message>
         <source>t&amp;jock linje efter var tredje kontroll</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;thick line after every third control</translation>
     </message>
     <message>
         <source>stigning &amp;bredvid längden</source>
-        <translation type="unfinished"></translation>
+        <translation>climb &amp;beside the length</translation>
     </message>
     <message>
         <source>län&amp;gden i kilometer (2.4 km)</source>
-        <translation type="unfinished"></translation>
+        <translation>length in &amp;kilometres (2.4 km)</translation>
     </message>
     <message>
         <source>symboler</source>
-        <translation type="unfinished"></translation>
+        <translation>symbols</translation>
     </message>
     <message>
         <source>text</source>
-        <translation type="unfinished"></translation>
+        <translation>text</translation>
     </message>
     <message>
         <source>symboler och text</source>
-        <translation type="unfinished"></translation>
+        <translation>symbols and text</translation>
     </message>
     <message>
         <source>banblankettens rutor, beskrivningen i ord, eller båda</source>
-        <translation type="unfinished"></translation>
+        <translation>the course sheet&apos;s boxes, the description in words, or both</translation>
     </message>
     <message>
         <source>svenska</source>
-        <translation type="unfinished"></translation>
+        <translation>Swedish</translation>
     </message>
     <message>
         <source>engelska</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>språket i beskrivningen i ord</source>
-        <translation type="unfinished"></translation>
+        <translation>the language of the description in words</translation>
     </message>
     <message>
         <source>&amp;utskriftformat</source>
-        <translation type="unfinished"></translation>
+        <translation>print &amp;format</translation>
     </message>
     <message>
         <source>etikettark (längder i tiondels millimeter)</source>
-        <translation type="unfinished"></translation>
+        <translation>label sheet (lengths in tenths of a millimetre)</translation>
     </message>
     <message>
         <source>rapport</source>
-        <translation type="unfinished"></translation>
+        <translation>report</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancel</translation>
     </message>
     <message>
         <source>  sida:</source>
-        <translation type="unfinished"></translation>
+        <translation>  page:</translation>
     </message>
     <message>
         <source>  antal:</source>
-        <translation type="unfinished"></translation>
+        <translation>  count:</translation>
     </message>
     <message>
         <source>bana</source>
-        <translation type="unfinished"></translation>
+        <translation>course</translation>
     </message>
     <message>
         <source>banans beteckning </source>
-        <translation type="unfinished"></translation>
+        <translation>the course&apos;s name </translation>
     </message>
     <message>
         <source>banan längd i meter</source>
-        <translation type="unfinished"></translation>
+        <translation>the course&apos;s length in metres</translation>
     </message>
     <message>
         <source>banans information, kontrollnummer</source>
-        <translation type="unfinished"></translation>
+        <translation>the course&apos;s controls, by number</translation>
     </message>
     <message>
         <source>nr</source>
-        <translation type="unfinished"></translation>
+        <translation>no.</translation>
     </message>
     <message>
         <source>kod</source>
-        <translation type="unfinished"></translation>
+        <translation>code</translation>
     </message>
     <message>
         <source>bana beteckning</source>
-        <translation type="unfinished"></translation>
+        <translation>course name</translation>
     </message>
     <message>
         <source>banlängd (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>length (m)</translation>
     </message>
     <message>
         <source>kontroller</source>
-        <translation type="unfinished"></translation>
+        <translation>controls</translation>
     </message>
     <message>
         <source>banor</source>
-        <translation type="unfinished"></translation>
+        <translation>courses</translation>
     </message>
     <message>
         <source>klicka för att sätta eller ta bort en punkt, dra för flera</source>
-        <translation type="unfinished"></translation>
+        <translation>click to set or clear a dot, drag for several</translation>
     </message>
     <message>
         <source>välj</source>
-        <translation type="unfinished"></translation>
+        <translation>choose</translation>
     </message>
     <message>
         <source>väljer alla respektive ingen</source>
-        <translation type="unfinished"></translation>
+        <translation>chooses all or none</translation>
     </message>
     <message>
         <source>Av&amp;bryt</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancel</translation>
     </message>
     <message>
         <source>avbryt utan att fortsätta</source>
-        <translation type="unfinished"></translation>
+        <translation>cancel without going on</translation>
     </message>
     <message>
         <source>dubbelklicka för att ändra vald registerpost</source>
-        <translation type="unfinished"></translation>
+        <translation>double-click to change the chosen entry</translation>
     </message>
     <message>
         <source>&amp;Ny</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;New</translation>
     </message>
     <message>
         <source>lägg in en ny registerpost</source>
-        <translation type="unfinished"></translation>
+        <translation>add a new entry</translation>
     </message>
     <message>
         <source>&amp;Ändra</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Change</translation>
     </message>
     <message>
         <source>ändra den valda  registerposten</source>
-        <translation type="unfinished"></translation>
+        <translation>change the chosen entry</translation>
     </message>
     <message>
         <source>&amp;Radera</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Delete</translation>
     </message>
     <message>
         <source>radera den valda registerposten</source>
-        <translation type="unfinished"></translation>
+        <translation>delete the chosen entry</translation>
     </message>
     <message>
         <source>&amp;Stäng</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;lose</translation>
     </message>
     <message>
         <source>stäng och återgå</source>
-        <translation type="unfinished"></translation>
+        <translation>close and go back</translation>
     </message>
     <message>
         <source>kontroll</source>
-        <translation type="unfinished"></translation>
+        <translation>control</translation>
     </message>
     <message>
         <source>kontrollens definition</source>
-        <translation type="unfinished"></translation>
+        <translation>the control&apos;s definition</translation>
     </message>
     <message>
         <source>kontrollkodens kodsiffra</source>
-        <translation type="unfinished"></translation>
+        <translation>the control&apos;s code</translation>
     </message>
     <message>
         <source>skriv in kontrollens rutbeskrvning i rutorna då rutan ska definieras</source>
-        <translation type="unfinished"></translation>
+        <translation>type the control&apos;s description into the boxes that are to be defined</translation>
     </message>
     <message>
         <source>KodNr</source>
-        <translation type="unfinished"></translation>
+        <translation>Code</translation>
     </message>
     <message>
         <source>&amp;Symbol... (F4)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Symbol... (F4)</translation>
     </message>
     <message>
         <source>välj den markerade rutans symbol bland bilderna</source>
-        <translation type="unfinished"></translation>
+        <translation>choose the marked box&apos;s symbol among the pictures</translation>
     </message>
     <message>
         <source>Kontrollkod</source>
-        <translation type="unfinished"></translation>
+        <translation>Control code</translation>
     </message>
     <message>
         <source>bild från fil: </source>
-        <translation type="unfinished"></translation>
+        <translation>picture from file: </translation>
     </message>
     <message>
         <source>hur mörk en del av bilden ska vara för att bli en punkt</source>
-        <translation type="unfinished"></translation>
+        <translation>how dark a part of the picture must be to become a dot</translation>
     </message>
     <message>
         <source>&amp;Tröskel (ljus – mörk)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Threshold (light – dark)</translation>
     </message>
     <message>
         <source>rutbeskrivning</source>
-        <translation type="unfinished"></translation>
+        <translation>description</translation>
     </message>
     <message>
         <source>rutbeskrivningens sökord, text, ruta och bild</source>
-        <translation type="unfinished"></translation>
+        <translation>the description&apos;s search word, text, box and picture</translation>
     </message>
     <message>
         <source>sökordet som kontrollernas rutor anger</source>
-        <translation type="unfinished"></translation>
+        <translation>the search word the controls&apos; boxes give</translation>
     </message>
     <message>
         <source>vad symbolen betyder</source>
-        <translation type="unfinished"></translation>
+        <translation>what the symbol means</translation>
     </message>
     <message>
         <source>rutan (kolumnen) där symbolen hör hemma</source>
-        <translation type="unfinished"></translation>
+        <translation>the box (column) the symbol belongs in</translation>
     </message>
     <message>
         <source>ingen</source>
-        <translation type="unfinished"></translation>
+        <translation>none</translation>
     </message>
     <message>
         <source>bilden så stor som på blanketten</source>
-        <translation type="unfinished"></translation>
+        <translation>the picture as large as on the sheet</translation>
     </message>
     <message>
         <source>&amp;Töm</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;lear</translation>
     </message>
     <message>
         <source>ta bort alla punkter</source>
-        <translation type="unfinished"></translation>
+        <translation>clear every dot</translation>
     </message>
     <message>
         <source>&amp;Invertera</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Invert</translation>
     </message>
     <message>
         <source>vänd varje punkt</source>
-        <translation type="unfinished"></translation>
+        <translation>flip every dot</translation>
     </message>
     <message>
         <source>flytta bilden en punkt åt vänster</source>
-        <translation type="unfinished"></translation>
+        <translation>move the picture one dot left</translation>
     </message>
     <message>
         <source>flytta bilden en punkt åt höger</source>
-        <translation type="unfinished"></translation>
+        <translation>move the picture one dot right</translation>
     </message>
     <message>
         <source>flytta bilden en punkt uppåt</source>
-        <translation type="unfinished"></translation>
+        <translation>move the picture one dot up</translation>
     </message>
     <message>
         <source>flytta bilden en punkt nedåt</source>
-        <translation type="unfinished"></translation>
+        <translation>move the picture one dot down</translation>
     </message>
     <message>
         <source>&amp;Hämta bild...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Get picture...</translation>
     </message>
     <message>
         <source>ta bilden från en PNG-, JPEG- eller SVG-fil</source>
-        <translation type="unfinished"></translation>
+        <translation>take the picture from a PNG, JPEG or SVG file</translation>
     </message>
     <message>
         <source>&amp;Sökord</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Search word</translation>
     </message>
     <message>
         <source>Te&amp;xt</source>
-        <translation type="unfinished"></translation>
+        <translation>Te&amp;xt</translation>
     </message>
     <message>
         <source>&amp;Ruta</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Box</translation>
     </message>
     <message>
         <source>På blanketten:</source>
-        <translation type="unfinished"></translation>
+        <translation>On the sheet:</translation>
     </message>
     <message>
         <source>Hämta bild</source>
-        <translation type="unfinished"></translation>
+        <translation>Get picture</translation>
     </message>
     <message>
         <source>Bilder (*.png *.jpg *.jpeg *.svg *.PNG *.JPG *.JPEG *.SVG);;Alla filer (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pictures (*.png *.jpg *.jpeg *.svg *.PNG *.JPG *.JPEG *.SVG);;All files (*)</translation>
     </message>
     <message>
         <source>Filen kan inte läsas som en bild: </source>
-        <translation type="unfinished"></translation>
+        <translation>The file cannot be read as a picture: </translation>
     </message>
     <message>
         <source>rutbeskrivningar</source>
-        <translation type="unfinished"></translation>
+        <translation>descriptions</translation>
     </message>
     <message>
         <source>sök bland sökord och texter</source>
-        <translation type="unfinished"></translation>
+        <translation>search the search words and texts</translation>
     </message>
     <message>
         <source>visar de rutbeskrivningar vars sökord eller text innehåller det du skriver</source>
-        <translation type="unfinished"></translation>
+        <translation>shows the descriptions whose search word or text holds what you type</translation>
     </message>
     <message>
         <source>välj symbol för ruta </source>
-        <translation type="unfinished"></translation>
+        <translation>choose the symbol for box </translation>
     </message>
     <message>
         <source>skriv en del av ett sökord eller en text</source>
-        <translation type="unfinished"></translation>
+        <translation>type part of a search word or a text</translation>
     </message>
     <message>
         <source>visar symbolerna vars sökord eller text innehåller det du skriver</source>
-        <translation type="unfinished"></translation>
+        <translation>shows the symbols whose search word or text holds what you type</translation>
     </message>
     <message>
         <source>dubbelklicka eller tryck Retur för att välja</source>
-        <translation type="unfinished"></translation>
+        <translation>double-click or press Return to choose</translation>
     </message>
     <message>
         <source>&amp;Sök</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>fönstrens språk byts vid nästa start</source>
+        <translation>the windows&apos; language changes at the next start</translation>
+    </message>
+    <message>
+        <source>som systemet</source>
+        <translation>as the system</translation>
+    </message>
+    <message>
+        <source>fönstrens språk, från nästa start</source>
+        <translation>the windows&apos; language, from the next start</translation>
+    </message>
+    <message>
+        <source>sp&amp;råk</source>
+        <translation>lan&amp;guage</translation>
     </message>
 </context>
 </TS>
