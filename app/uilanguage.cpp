@@ -39,7 +39,7 @@ std::string FileText(const NativePath& path) {
 }  // namespace
 
 UiLanguage LanguageOfLocale(std::string_view localeName) {
-    if (localeName.empty() || localeName == "C" || localeName == "POSIX") return UiLanguage::Swedish;
+    if (localeName.empty()) return UiLanguage::Swedish;
     if (localeName == "sv" || localeName.starts_with("sv_") || localeName.starts_with("sv."))
         return UiLanguage::Swedish;
     return UiLanguage::English;

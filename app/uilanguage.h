@@ -16,8 +16,8 @@ enum class UiLanguage { Swedish, English };
 enum class LanguageChoice { FollowLocale, Swedish, English };
 
 // The language a locale name (LC_ALL, LC_MESSAGES or LANG) asks for: Swedish
-// for "sv" and "sv_*", English for any other; Swedish when none is set (the
-// program's own language, as a plain "C" run has always shown it).
+// for "sv" and "sv_*", English for any other ("C" included); Swedish when
+// none is set at all, the program's own language.
 UiLanguage LanguageOfLocale(std::string_view localeName);
 // The locale the process runs under, as the C library picks it for messages:
 // LC_ALL, then LC_MESSAGES, then LANG; "" when none is set.

@@ -561,11 +561,11 @@ void TEKonfigDlg::done(int r) {
 }
 
 void TEKonfigDlg::MakeLanguageChoice() {
-    QLabel* caption = Caption(this, QT_TRANSLATE_NOOP("Sv", "sp&råk"), R(362, 458, 50, 20));
+    QLabel* caption = Caption(this, QT_TRANSLATE_NOOP("Sv", "sp&råk"), R(358, 458, 72, 20));
     cbSprak = new QComboBox(this);
     caption->setBuddy(cbSprak);
     cbSprak->setObjectName("cbSprak");
-    cbSprak->setGeometry(R(414, 456, 180, 24));
+    cbSprak->setGeometry(R(432, 456, 170, 24));
     // In the order of LanguageChoice.
     for (const char* choice : {QT_TRANSLATE_NOOP("Sv", "som systemet"), QT_TRANSLATE_NOOP("Sv", "svenska"),
                                QT_TRANSLATE_NOOP("Sv", "engelska")})
