@@ -36,6 +36,7 @@
 #include "ui/app/pictures.h"
 #include "ui/foundation/panelbar.h"
 #include "ui/foundation/programcursor.h"
+#include "ui/foundation/qtlanguage.h"
 #include "ui/foundation/qttext.h"
 #include "ui/foundation/uitext.h"
 #include "ui/foundation/updown.h"
@@ -483,12 +484,13 @@ GuideLookup TVimaMainForm::Guide() const {
 void TVimaMainForm::OpenGuidePage(GuidePage page) {
     const GuideLookup guide = Guide();
     OpenTarget target;
-    if (GuidePageTarget(guide, page, target)) {
+    const UiLanguage language = ShownLanguage();
+    if (GuidePageTarget(guide, page, target, language)) {
         doTheClick(target);
         return;
     }
     QStringList places;
-    for (const std::string& p : GuideMissingPlaces(guide, page))
+    for (const std::string& p : GuideMissingPlaces(guide, page, language))
         places << QtPathOf(NativePath::FromSystem(p));
     ShowByHandBox(this, ShownText(BoxTitle(BoxKind::Notice).View()), ShownText(GuideMissingLead(guide)),
                   places);
