@@ -5,6 +5,7 @@
 #include <QTranslator>
 
 #include "app/installedfolder.h"
+#include "qtprint/qtcatalogue.h"
 #include "ui/foundation/qtswedish.h"
 
 namespace {
@@ -27,7 +28,7 @@ bool InstallEnglishCatalogue(QCoreApplication& app) {
 }  // namespace
 
 QString EnglishCatalogueIn(const QString& folder) {
-    return QDir(folder).filePath(QStringLiteral("banvimaw32_en.qm"));
+    return QDir(folder).filePath(QString::fromLatin1(EnglishCatalogueFile));
 }
 
 bool InstallWindowLanguage(QCoreApplication& app, UiLanguage language) {

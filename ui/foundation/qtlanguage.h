@@ -8,8 +8,6 @@
 
 class QCoreApplication;
 
-inline constexpr const char* CatalogueFolderName = "translations";
-
 // The catalogue file of the English windows in folder.
 QString EnglishCatalogueIn(const QString& folder);
 // Installs the language into app for the rest of its life and makes it the
