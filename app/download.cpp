@@ -285,7 +285,10 @@ DownloadResult DownloadFiles(const std::string& base, const std::string& dataDir
         const std::string line = Utf8ToCp1252(ShownAddress(address)) + " --> " + local;
         SetCounterLine(2, line);
 
-        // A register file is staged; a text file goes straight beside its target.
+        // A register file is staged; a text file goes straight beside its target,
+        // into the text folder beside the data folder, made when missing as at
+        // the program's first start (a data folder of one's own has none).
+        if (!f.Block) MakeFolder(NativePathOf(local).Folder());
         ReplacingFile file(NativePathOf(f.Block ? StagedFileOf(local) : local));
         std::string why;
         if (Fetch(address, file, limits, why) && Commit(file, why)) {

@@ -4,6 +4,8 @@
 
 #include "app/folders.h"
 #include "app/programinit.h"
+#include "foundation/codepage.h"
+#include "foundation/mymsg.h"
 #include "printing/setupblock.h"
 
 NativePath ImportChoiceStartDir() {
@@ -19,5 +21,10 @@ ImportRunResult RunImportChoice(void* owner, const std::string& dir,
     // folder: the field then keeps what it held.
     if (dir.size() < sizeof Program().Konfig.ImportDir)
         SetFieldText(Program().Konfig.ImportDir, dir);
-    return RunImport(owner, dir, entries, watcher);
+    ImportRunResult run = RunImport(owner, dir, entries, watcher);
+    // The last status of the run (often the log's file) would hide that
+    // anything went wrong: the count stands last, the list in its window.
+    if (const size_t n = run.Problems().size(); n > 0)
+        MyMsg() = ImportProblemCountText(n) + Cp(", se listan");
+    return run;
 }

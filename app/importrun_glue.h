@@ -14,6 +14,7 @@
 NativePath ImportChoiceStartDir();
 // After OK in the file choice shown in folder dir (1252): ImportDir := dir,
 // then the file of each entry of the chosen list imported in list order.
+// A run with problems leaves their count as the status message.
 ImportRunResult RunImportChoice(void* owner, const std::string& dir,
                                 const std::vector<std::string>& entries,
                                 ImportWatcher* watcher = nullptr);

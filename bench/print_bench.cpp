@@ -126,7 +126,8 @@ int StraightPrint(const std::string& pdf, int lines, int perPage) {
 }
 
 struct RunResult {
-    double Seconds = 0;
+    long long Micros = 0;
+    double Seconds() const { return double(Micros) / 1e6; }
     int Pages = 0;
     long PeakKb = 0;
 };
@@ -148,7 +149,9 @@ int RunOne(const std::string& dir, const std::string& mode, int pages) {
         mode == "engine" ? EnginePrint(pdf, lines) : StraightPrint(pdf, lines, perPage);
     const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
     std::remove(pdf.c_str());
-    std::printf("%.6f %d %ld\n", seconds, made, PeakKilobytes());
+    // Whole microseconds: the toolkit has set the locale, whose decimal comma
+    // the parent would not read.
+    std::printf("%lld %d %ld\n", static_cast<long long>(seconds * 1e6), made, PeakKilobytes());
     return made > 0 ? 0 : 1;
 }
 
@@ -157,7 +160,7 @@ bool Spawn(const std::string& self, const std::string& dir, const std::string& m
            RunResult& r) {
     std::string out;
     return RunSelf(self, dir, mode, pages, out) &&
-           std::sscanf(out.c_str(), "%lf %d %ld", &r.Seconds, &r.Pages, &r.PeakKb) == 3;
+           std::sscanf(out.c_str(), "%lld %d %ld", &r.Micros, &r.Pages, &r.PeakKb) == 3;
 }
 
 }  // namespace
@@ -177,10 +180,10 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "bench_print: a run of %d pages failed\n", pages);
                 return 1;
             }
-            if (round == 0 || e.Seconds < best[0].Seconds) best[0] = e;
-            if (round == 0 || s.Seconds < best[1].Seconds) best[1] = s;
+            if (round == 0 || e.Seconds() < best[0].Seconds()) best[0] = e;
+            if (round == 0 || s.Seconds() < best[1].Seconds()) best[1] = s;
         }
-        const double ep = best[0].Seconds / best[0].Pages, sp = best[1].Seconds / best[1].Pages;
+        const double ep = best[0].Seconds() / best[0].Pages, sp = best[1].Seconds() / best[1].Pages;
         std::printf("%5d  %13.5f  %15.5f  %5.2f  %14.1f  %16.1f   (%d and %d pages)\n", pages, ep,
                     sp, ep / sp, best[0].PeakKb / 1024.0, best[1].PeakKb / 1024.0, best[0].Pages,
                     best[1].Pages);

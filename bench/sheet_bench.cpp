@@ -3,10 +3,13 @@
 // dpi, beside the same boxes, pictures and texts drawn straight with QPainter
 // into another: per course a header row, 35 rows of eight boxes (box B wider)
 // with the description pictures of boxes C to H and the code in box B, and a
-// closing row. Each run is a process of its own, so that its peak memory is
-// its own; the PDF's size is shown per page.
+// closing row, the pictures as the same monochrome images and the texts in
+// the same two fonts (the header bold). Each run is a process of its own, so
+// that its peak memory is its own; the PDF's size is shown per page. Each
+// side runs RUNS times, the side going first alternating, and the table
+// gives the minimum, median and maximum time a page.
 //
-//   build/bench_sheets DIR                the table for 50, 100 and 200 courses
+//   build/bench_sheets DIR [RUNS]         the table for 50, 100 and 200 courses
 //   build/bench_sheets DIR engine N       one run (what the table starts)
 //   build/bench_sheets DIR straight N
 #include <sys/wait.h>
@@ -29,6 +32,7 @@
 #include <vector>
 
 #include "bench/benchprocess.h"
+#include "bench/spread.h"
 #include "foundation/codepage.h"
 #include "printing/boxpicture.h"
 #include "printing/coursereport.h"
@@ -135,6 +139,8 @@ bool StraightPrint(const std::string& pdf, int courses) {
     QPainter p(&writer);
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(60);
+    QFont bold = font;
+    bold.setBold(true);
     p.setFont(font);
     const int box = 173, wide = 202, rowsPerPage = (writer.height() - box) / box;
     const int sheetWidth = 7 * box + wide + 40, perRow = std::max(1, writer.width() / sheetWidth);
@@ -153,9 +159,12 @@ bool StraightPrint(const std::string& pdf, int courses) {
                 const int n = first + s, x0 = s * sheetWidth;
                 if (r == 0 || r == rows - 1) {
                     p.drawRect(x0, y, 7 * box + wide, r == 0 ? box : box / 3);
-                    if (r == 0)
+                    if (r == 0) {
+                        p.setFont(bold);
                         p.drawText(x0 + 20, y + 110,
                                    "B" + QString::number(n) + "   " + QString::number(3000 + n));
+                        p.setFont(font);
+                    }
                     continue;
                 }
                 const int c = n * 7 + (r - 1) * 13;
@@ -192,13 +201,17 @@ int RunOne(const std::string& dir, const std::string& mode, int courses) {
     CloseDataSet();
     CourseDataDone();
     const long bytes = ok ? long(fs::file_size(pdf)) : 0;
-    std::printf("%.6f %d %ld %ld\n", seconds, ok ? PdfPages(pdf) : 0, PeakKilobytes(), bytes);
+    // Whole microseconds: the toolkit has set the locale, whose decimal comma
+    // the parent would not read.
+    std::printf("%lld %d %ld %ld\n", static_cast<long long>(seconds * 1e6), ok ? PdfPages(pdf) : 0,
+                PeakKilobytes(), bytes);
     std::remove(pdf.c_str());
     return ok ? 0 : 1;
 }
 
 struct RunResult {
-    double Seconds = 0;
+    long long Micros = 0;
+    double Seconds() const { return double(Micros) / 1e6; }
     int Pages = 0;
     long PeakKb = 0, Bytes = 0;
 };
@@ -207,20 +220,28 @@ bool Spawn(const std::string& self, const std::string& dir, const std::string& m
            RunResult& r) {
     std::string out;
     return RunSelf(self, dir, mode, n, out) &&
-           std::sscanf(out.c_str(), "%lf %d %ld %ld", &r.Seconds, &r.Pages, &r.PeakKb, &r.Bytes) ==
+           std::sscanf(out.c_str(), "%lld %d %ld %ld", &r.Micros, &r.Pages, &r.PeakKb, &r.Bytes) ==
                4 &&
            r.Pages > 0;
 }
+
+// The runs of one side: seconds a page, and the last run's sizes.
+struct Side {
+    std::vector<double> perPage;
+    RunResult last;
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::string dir = argc > 1 ? argv[1] : "/tmp/bench_sheets";
     if (argc > 3) return RunOne(dir, argv[2], std::atoi(argv[3]));
+    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
     const std::string self = SelfPath();
     if (self.empty()) return 1;
+    std::printf("%d runs of each side; seconds a page min/median/max\n", runs);
     std::printf(
-        "courses pages  engine s/page  straight s/page  ratio  engine KB/page  "
+        "courses pages         engine s/page          straight s/page  ratio  engine KB/page  "
         "straight KB/page  engine peak MB  straight peak MB\n");
     for (int courses : {50, 100, 200}) {
         fs::remove_all(dir);
@@ -229,15 +250,24 @@ int main(int argc, char** argv) {
                          dir.c_str());
             return 1;
         }
-        RunResult e, s;
-        if (!Spawn(self, dir, "engine", courses, e) || !Spawn(self, dir, "straight", courses, s)) {
-            std::fprintf(stderr, "bench_sheets: a run of %d courses failed\n", courses);
-            return 1;
+        Side e, s;
+        for (int run = 0; run < runs; ++run) {
+            for (int turn = 0; turn < 2; ++turn) {
+                const bool engine = (turn == 0) == (run % 2 == 0);
+                Side& side = engine ? e : s;
+                if (!Spawn(self, dir, engine ? "engine" : "straight", courses, side.last)) {
+                    std::fprintf(stderr, "bench_sheets: a run of %d courses failed\n", courses);
+                    return 1;
+                }
+                side.perPage.push_back(side.last.Seconds() / side.last.Pages);
+            }
         }
-        const double ep = e.Seconds / e.Pages, sp = s.Seconds / s.Pages;
-        std::printf("%7d %3d/%-3d %13.4f  %15.4f  %5.2f  %14.1f  %16.1f  %14.1f  %16.1f\n", courses,
-                    e.Pages, s.Pages, ep, sp, ep / sp, e.Bytes / 1024.0 / e.Pages,
-                    s.Bytes / 1024.0 / s.Pages, e.PeakKb / 1024.0, s.PeakKb / 1024.0);
+        const bench::Spread a = bench::SpreadOf(e.perPage), b = bench::SpreadOf(s.perPage);
+        std::printf(
+            "%7d %3d/%-3d %.4f %.4f %.4f  %.4f %.4f %.4f  %5.2f  %14.1f  %16.1f  %14.1f  %16.1f\n",
+            courses, e.last.Pages, s.last.Pages, a.min, a.median, a.max, b.min, b.median, b.max,
+            a.median / b.median, e.last.Bytes / 1024.0 / e.last.Pages,
+            s.last.Bytes / 1024.0 / s.last.Pages, e.last.PeakKb / 1024.0, s.last.PeakKb / 1024.0);
     }
     fs::remove_all(dir);
     return 0;

@@ -173,7 +173,7 @@ int ImportCommand(const std::vector<std::string>& args) {
         std::string entry = FormFileEntry(ImportSortTable, "", path);
         if (EntryRefused(entries, entry, onceOnly)) {
             std::fprintf(stderr, "banvima import: %s: %s\n", file.c_str(),
-                         Utf8(Cp(OnceOnlyRefusal)).c_str());
+                         Utf8(OnceOnlyRefusalText(entries, entry)).c_str());
             refused = true;
             continue;
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/codepage.h"
 #include "foundation/filltext.h"
 #include "foundation/textcase.h"
 #include "import/importfile.h"
@@ -82,6 +83,20 @@ bool EntryRefused(const std::vector<std::string>& entries, std::string_view entr
     if (onceOnly.find(number + "*") == std::string_view::npos) return false;
     return std::any_of(entries.begin(), entries.end(),
                        [&](const std::string& e) { return EntrySortNumber(e) == number; });
+}
+
+std::string OnceOnlyRefusalText(const std::vector<std::string>& entries, std::string_view entry) {
+    const std::string number = EntrySortNumber(entry);
+    auto held = std::find_if(entries.begin(), entries.end(),
+                             [&](const std::string& e) { return EntrySortNumber(e) == number; });
+    std::string text = Cp(OnceOnlyRefusal);
+    if (held == entries.end()) return text;
+    // The keyword field without the dots that pad it.
+    const std::string name = EntryFileName(entry);
+    std::string kind(entry.substr(3, entry.size() - 3 - name.size() - 1));
+    while (!kind.empty() && kind.back() == '.') kind.pop_back();
+    return text + ": \"" + name + Cp("\" är av samma slag (") + kind + ") som \"" +
+           EntryFileName(*held) + Cp("\" i listan; ta bort den först");
 }
 
 namespace {

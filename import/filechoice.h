@@ -78,6 +78,10 @@ std::string EntryFileName(std::string_view entry);
 // onceOnly and entries already holds one with that sort number.
 bool EntryRefused(const std::vector<std::string>& entries, std::string_view entry,
                   std::string_view onceOnly);
+// Why a refused entry was not added, saying what to do (1252):
+// "endast en förekomst tillåten: "b.txt" är av samma slag (*Bas) som "a.txt"
+// i listan; ta bort den först". The file names are the entries' own.
+std::string OnceOnlyRefusalText(const std::vector<std::string>& entries, std::string_view entry);
 // Puts entry at its place in the order of the texts; returns that index.
 size_t InsertEntry(std::vector<std::string>& entries, std::string entry);
 // The order of two entries: their texts ignoring case, then as bytes.

@@ -23,7 +23,25 @@ void ImportContext::Print(std::string_view text) {
     LogListLine(LogListPass(text));
 }
 
+void ImportContext::NoteProblem(std::string_view reason) {
+    if (!Problems) return;
+    if (Row > 0)
+        Problems->push_back({File, Row, Line, std::string(reason)});
+    else
+        NoteFileProblem(reason);
+}
+
+void ImportContext::NoteFileProblem(std::string_view reason) {
+    if (Problems) Problems->push_back({File, 0, {}, std::string(reason)});
+}
+
+void ImportContext::CountLoss(std::string_view text) {
+    Print("     " + std::string(text));
+    NoteFileProblem(text);
+}
+
 void ImportContext::Report(ReportKind kind, std::string_view text) {
+    NoteProblem(text);
     const size_t k = size_t(kind);
     if (++reported_[k] > ShownReportsOfKind) {
         ++unshown_[k];

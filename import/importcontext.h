@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "import/importreport.h"
+#include "import/problemrow.h"
 
 // Sees every text the import puts on the status line, as the status message
 // holds it (1252, at most 160 characters). The command line prints them; the
@@ -36,6 +37,15 @@ struct ImportContext {
     bool Stop = false;
     // A keyword line was read: the file is an import file.
     bool SawKeyword = false;
+    // Where the reading is, for the list of problems: the file (1252), the
+    // line last read (from 1; 0 before the first or for a file read whole)
+    // and its text.
+    std::string File;
+    int32_t Row = 0;
+    std::string Line;
+    // Every report and problem of the file, kept in full; none are kept
+    // without it.
+    ImportProblemRows* Problems = nullptr;
 
     // ShowMsg with code 1, at most 160 characters.
     void Status(std::string_view text);
@@ -44,8 +54,18 @@ struct ImportContext {
     // One line of the printed log, starting a list when none is running.
     void Print(std::string_view text);
     // On the status line and, after five blanks, in the log; of each kind
-    // the first ShownReportsOfKind only, the rest counted.
+    // the first ShownReportsOfKind only, the rest counted. Every one goes
+    // into the list of problems.
     void Report(ReportKind kind, std::string_view text);
+    // Into the list of problems only, at the line last read (the caller
+    // prints and shows it in its own words).
+    void NoteProblem(std::string_view reason);
+    // The same for the file as a whole.
+    void NoteFileProblem(std::string_view reason);
+    // A count of what the file held and the registers could not take
+    // ("ej importerade poäng: 12"): after five blanks in the log, and in the
+    // list of problems as the file's.
+    void CountLoss(std::string_view text);
     void Report(const ImportReport& report) { Report(report.Kind, report.Text); }
     // The count of each kind's reports not shown since the last call, one
     // line a kind, in the log.

@@ -64,9 +64,35 @@ int16_t ImportNumber16(std::string_view field) {
     return Held<int16_t>(ImportNumber(field));
 }
 
-uint8_t ImportByte(std::string_view field) {
-    int64_t v = ImportNumber(field);
+namespace {
+
+uint8_t ByteOf(int64_t v) {
     return uint8_t(((v % 256) + 256) % 256);
+}
+
+// What the cleaning of a field turns into a blank.
+bool CleanedToBlank(char ch) {
+    return ch == ' ' || uint8_t(ch) < 32 || uint8_t(ch) == 255;
+}
+
+}  // namespace
+
+uint8_t ImportByte(std::string_view field) {
+    return ByteOf(ImportNumber(field));
+}
+
+// The cleaning only changes bytes into blanks, and only the leading ones
+// matter to a number: it stops at the first byte that is no digit.
+int32_t ImportFields::Number(int n) const {
+    if (n < 1 || n > Count()) return 0;
+    std::string_view f = raw_[size_t(n - 1)];
+    size_t i = 0;
+    while (i < f.size() && CleanedToBlank(f[i])) ++i;
+    return ImportNumber(f.substr(i));
+}
+
+uint8_t ImportFields::Byte(int n) const {
+    return ByteOf(Number(n));
 }
 
 std::string ImportCode(std::string_view field) {

@@ -17,6 +17,9 @@ public:
     explicit ImportFields(std::string_view line);
     // Field n, cleaned; empty for n < 1 or past the last comma.
     std::string Field(int n) const;
+    // ImportNumber and ImportByte of Field(n), read without making the field.
+    int32_t Number(int n) const;
+    uint8_t Byte(int n) const;
     // The number of fields: commas + 1.
     int Count() const { return int(raw_.size()); }
 

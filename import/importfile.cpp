@@ -130,6 +130,7 @@ void UnknownKeyword(ImportContext& ctx, int32_t row) {
     const std::string text = MyMsg().Str();
     ShowMyMsg(MsgNotice);
     ctx.Print(text);
+    ctx.NoteProblem(Cp("okänd identifierare: importen av filen slutar här"));
     ctx.Stop = true;
 }
 
@@ -149,6 +150,8 @@ ImportOutcome ImportLines(ImportFileReader& reader, ImportContext& ctx) {
     std::string line;
     while (!ctx.Stop && !cancelled && reader.ReadLine(line)) {
         line = OemToAnsiText(line);
+        ctx.Row = reader.Rows();
+        ctx.Line = line;
         if (line.empty()) continue;
         if (line[0] == ';') {
             const std::string_view comment = std::string_view(line).substr(0, MsgBoxLimit);
@@ -177,6 +180,8 @@ ImportOutcome ImportLines(ImportFileReader& reader, ImportContext& ctx) {
         cancelled = CounterCancelled();
     }
     ctx.Counts.Rows = reader.Rows();
+    // What follows is the file's as a whole, not of its last line.
+    ctx.Row = 0;
     if (!ctx.Stop && !cancelled && reader.Error() != 0) {
         ctx.Report(ReportKind::RegisterFault, SysErrorText(reader.Error()));
         ctx.Stop = true;
@@ -201,9 +206,13 @@ ImportFileResult ImportOneFile(void* owner, std::string_view dir, std::string_vi
     ImportFileResult result;
     ImportContext ctx;
     ctx.Watcher = watcher;
+    ctx.File = path;
+    ctx.Problems = &result.Problems;
     ImportFileReader reader;
     if (!reader.Open(path)) {
         result.Problem = "\"" + path + "\" " + ImportProblemText(reader.Problem(), reader.Error());
+        ctx.NoteFileProblem(Cp("kan ej öppnas: ") +
+                            ImportProblemText(reader.Problem(), reader.Error()));
         ctx.Status(Cp("Kan ej öppna IxportFile: ") + result.Problem);
         ctx.Print(FillText('=', 28));
         ctx.Print("importerar \"" + path + "\"");
@@ -226,6 +235,7 @@ ImportFileResult ImportOneFile(void* owner, std::string_view dir, std::string_vi
             reader.Rows() == 0 ? ImportProblem::Empty : ImportProblem::NoKeyword;
         result.Outcome = ImportOutcome::NoImportFile;
         result.Problem = "\"" + path + "\" " + ImportProblemText(p);
+        ctx.NoteFileProblem(ImportProblemText(p));
         ctx.Print("     " + ImportProblemText(p));
     }
 

@@ -26,6 +26,8 @@ struct ImportFileResult {
     // Why a file that was not opened, or is no import file, was not imported
     // (1252, naming the file); empty otherwise.
     std::string Problem;
+    // Every problem of the file, those the log counts without showing too.
+    ImportProblemRows Problems;
 };
 
 // dir + "/" + name, without doubling the separator; name alone when dir is empty.

@@ -40,7 +40,7 @@ void SetPicture(Rutb24Rec& r, const std::vector<std::string>& lines) {
     for (int i = 1; i < 28 && i < int(lines.size()); ++i) {
         const ImportFields f(lines[size_t(i)]);
         const int band = (i - 1) / 9, strip = (i - 1) % 3, c0 = 16 * ((i - 1) / 3 % 3);
-        for (int m = 0; m < 16; ++m) r.Bild[band][strip][c0 + m] = ImportByte(f.Field(m + 1));
+        for (int m = 0; m < 16; ++m) r.Bild[band][strip][c0 + m] = f.Byte(m + 1);
     }
 }
 
@@ -51,8 +51,7 @@ void SetPicture(RutbRec& r, const std::vector<std::string>& lines) {
     for (int i = 1; i < 10 && i < int(lines.size()); ++i) {
         const ImportFields f(lines[size_t(i)]);
         const int row = (i - 1) % 3, c0 = 14 * ((i - 1) / 3);
-        for (int m = 0; m < 14 && c0 + m < 40; ++m)
-            r.Bild[row][c0 + m] = ImportByte(f.Field(m + 1));
+        for (int m = 0; m < 14 && c0 + m < 40; ++m) r.Bild[row][c0 + m] = f.Byte(m + 1);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "import/filechoice.h"
 #include "printing/loglist.h"
+#include "printing/printerport.h"
 
 bool ImportRunResult::AllCompleted() const {
     return std::all_of(Files.begin(), Files.end(), [](const ImportFileResult& f) {
@@ -11,11 +12,19 @@ bool ImportRunResult::AllCompleted() const {
     });
 }
 
+ImportProblemRows ImportRunResult::Problems() const {
+    ImportProblemRows all;
+    for (const ImportFileResult& f : Files)
+        all.insert(all.end(), f.Problems.begin(), f.Problems.end());
+    return all;
+}
+
 ImportRunResult RunImport(void* owner, std::string_view dir,
                           const std::vector<std::string>& entries, ImportWatcher* watcher,
                           int race) {
     ImportRunResult run;
     const int logFailures = LogListFailures();
+    const std::string logFileBefore = GetPrinterPort().LastSeriesFile();
     const int n = int(entries.size());
     for (int i = 1; i <= n; ++i) {
         if (i == 1) {
@@ -35,5 +44,7 @@ ImportRunResult RunImport(void* owner, std::string_view dir,
     // A last file that stopped early leaves the job open: it ends with the run.
     LogListEnd();
     run.LogFailed = LogListFailures() != logFailures;
+    if (GetPrinterPort().LastSeriesFile() != logFileBefore)
+        run.LogFile = GetPrinterPort().LastSeriesFile();
     return run;
 }

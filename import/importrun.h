@@ -12,8 +12,13 @@ struct ImportRunResult {
     std::vector<ImportFileResult> Files;
     // The printed log, or a part of it, could not be printed (it was said so).
     bool LogFailed = false;
+    // The file the printed log was written into (the file system's bytes),
+    // where the printer keeps it as a file; empty otherwise.
+    std::string LogFile;
     // Every file was read to its end.
     bool AllCompleted() const;
+    // The problems of every file, in the order of the files.
+    ImportProblemRows Problems() const;
 };
 
 // Imports the file of each entry (a text of the list of chosen files, see

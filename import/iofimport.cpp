@@ -174,7 +174,7 @@ void PrintLeftOut(ImportContext& ctx, const IofLeftOut& l) {
         {"andra uppgifter", l.Other},
     };
     for (const auto& [what, n] : counts)
-        if (n > 0) ctx.Print("     " + Cp("ej importerade ") + Cp(what) + ": " + std::to_string(n));
+        if (n > 0) ctx.CountLoss(Cp("ej importerade ") + Cp(what) + ": " + std::to_string(n));
 }
 
 // Makes the plan's changes; false when the file ended early.

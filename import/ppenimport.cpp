@@ -58,7 +58,7 @@ void PrintCounts(ImportContext& ctx, const PpenLeftOut& l, const PpenPlan& plan,
         {"rutor utan rutbeskrivning", unknown},
     };
     for (const auto& [what, n] : counts)
-        if (n > 0) ctx.Print("     " + Cp(what) + ": " + std::to_string(n));
+        if (n > 0) ctx.CountLoss(Cp(what) + ": " + std::to_string(n));
 }
 
 ImportOutcome Apply(ImportContext& ctx, const PpenPlan& plan) {

@@ -77,6 +77,7 @@ void ReportUnread(ImportContext& ctx, ImportFileResult& result, const std::strin
     const ImportProblem p = ProblemOfErrno(err);
     const std::string why = ImportProblemText(p, SysErrorFromErrno(err, native));
     result.Problem = "\"" + path + "\" " + why;
+    ctx.NoteFileProblem(Cp("kan ej öppnas: ") + why);
     ctx.Status(Cp("Kan ej öppna IxportFile: ") + result.Problem);
     ctx.Print("     " + Cp("kan ej öppnas: ") + why);
     ctx.Print("");
@@ -178,6 +179,8 @@ ImportFileResult ImportXmlFile(void* owner, const std::string& path, ImportWatch
     ImportFileResult result;
     ImportContext ctx;
     ctx.Watcher = watcher;
+    ctx.File = path;
+    ctx.Problems = &result.Problems;
     ctx.Print(FillText('=', 28));
     ctx.Print("importerar \"" + path + "\"");
     const NativePath native = NativePathOf(path);

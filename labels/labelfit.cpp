@@ -4,9 +4,9 @@
 
 #include "foundation/rounding.h"
 #include "labels/labelsurface.h"
-#include "labels/labeltext.h"
 #include "printing/jobstate.h"
 #include "printing/printengine.h"
+#include "printing/wraptext.h"
 
 namespace {
 

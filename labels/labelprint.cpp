@@ -12,10 +12,10 @@
 #include "foundation/rounding.h"
 #include "labels/etikettrec.h"
 #include "labels/labelsurface.h"
-#include "labels/labeltext.h"
 #include "printing/currentsettings.h"
 #include "printing/jobstate.h"
 #include "printing/printengine.h"
+#include "printing/wraptext.h"
 
 namespace {
 

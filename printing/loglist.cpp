@@ -1,5 +1,6 @@
 #include "printing/loglist.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "foundation/msgbox.h"
 #include "foundation/mymsg.h"
 #include "printing/printerport.h"
+#include "printing/wraptext.h"
 
 namespace {
 
@@ -106,6 +108,19 @@ void Fail() {
     ShowMyMsg(LogFailureBox);
 }
 
+// Draws one line of the page; false when the list failed at a page's end.
+bool DrawLine(std::string_view text, int x) {
+    LogListState& s = State();
+    s.device->TextOut(x, s.y, text);
+    s.y += s.lineHeight;
+    if (s.y <= s.bottom) return true;
+    // Each page is a job of its own, within the list's series.
+    if (EndJob() && StartJob(". forts...")) return true;
+    EndSeries();
+    Fail();
+    return false;
+}
+
 }  // namespace
 
 void LogListStart(std::string_view title) {
@@ -124,13 +139,21 @@ void LogListStart(std::string_view title) {
 void LogListLine(std::string_view text) {
     LogListState& s = State();
     if (!s.started) return;
-    s.device->TextOut(s.x0, s.y, text);
-    s.y += s.lineHeight;
-    if (s.y <= s.bottom) return;
-    // Each page is a job of its own, within the list's series.
-    if (EndJob() && StartJob(". forts...")) return;
-    EndSeries();
-    Fail();
+    // A line wider than the page wraps, within the same margin on the right
+    // as on the left; its continuations stand two characters in from its
+    // start (after the blanks it begins with), so that they read as such.
+    const size_t blanks = std::min(text.find_first_not_of(' '), text.size());
+    const int x = s.x0 + s.device->TextExtent(std::string(blanks + 2, ' ')).Width;
+    const int width = s.device->PageWidth() - s.x0 - x;
+    const WrappedText wrapped = WrapText(*s.device, text.substr(blanks), width, LongWords::Split);
+    // The first line keeps its blanks, as the line was given.
+    bool first = true;
+    for (const std::string& line : wrapped.Lines) {
+        const bool drawn =
+            first ? DrawLine(std::string(text.substr(0, blanks)) + line, s.x0) : DrawLine(line, x);
+        if (!drawn || !s.started) return;
+        first = false;
+    }
 }
 
 void LogListEnd() {

@@ -61,6 +61,10 @@ public:
     // Ends the series; false when what it printed could not be written, with
     // the reason in the status message.
     virtual bool EndJobSeries() { return true; }
+    // The file the last job series that ended whole was written into (the
+    // file system's bytes), where the printer keeps documents as files; empty
+    // when none was. A caller compares it before and after its series.
+    virtual std::string LastSeriesFile() const { return {}; }
 };
 
 // Installs the port (null: a machine without printers). Not owned.

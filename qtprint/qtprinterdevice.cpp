@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "foundation/codepage.h"
+#include "foundation/filenamepart.h"
 #include "foundation/mymsg.h"
 #include "foundation/writefailure.h"
 
@@ -41,18 +42,7 @@ void ToStatus(const QString& pdfFile) {
 }  // namespace
 
 QString PdfFileName(std::string_view title, const QString& stamp) {
-    QString safe;
-    for (QChar c : FromProgram(title)) {
-        if (c == '/' || c == '\\' || c.category() == QChar::Other_Control) c = '_';
-        // A dot only between other characters, and never two in a row.
-        if (c == '.' && (safe.isEmpty() || safe.endsWith('.') || safe.endsWith(' '))) continue;
-        safe += c;
-    }
-    while (safe.endsWith('.') || safe.endsWith(' ')) safe.chop(1);
-    safe = safe.trimmed();
-    if (safe.isEmpty()) safe = QStringLiteral("utskrift");
-    if (safe.size() > 100) safe.truncate(100);
-    return safe + ' ' + stamp + QStringLiteral(".pdf");
+    return FromProgram(FileNamePart(title, "utskrift")) + ' ' + stamp + QStringLiteral(".pdf");
 }
 
 QtPdfCollector::QtPdfCollector(QString path) : path_(std::move(path)) {}

@@ -121,6 +121,6 @@ private:
 };
 
 // A file name for a document titled title (1252) printed at the time stamp:
-// the title made safe as one file-name part (no "/", no "..", no controls,
-// never empty), a blank and the stamp, ".pdf".
+// the title made one file-name part that every disk takes (FileNamePart,
+// "utskrift" when nothing is left of it), a blank and the stamp, ".pdf".
 QString PdfFileName(std::string_view title, const QString& stamp);

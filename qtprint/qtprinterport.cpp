@@ -248,7 +248,10 @@ bool QtPrinterPort::EndJobSeries() {
     }
     if (!seriesCollects_) return true;
     seriesCollects_ = false;
-    return FinishCollecting();
+    const QString file = collector_ ? collector_->Path() : QString();
+    const bool written = FinishCollecting();
+    if (written && !file.isEmpty()) lastSeriesFile_ = QFile::encodeName(file).toStdString();
+    return written;
 }
 
 void QtPrinterPort::CollectInto(const QString& path) {

@@ -49,6 +49,7 @@ public:
     // its file as every document does.
     void BeginJobSeries() override;
     bool EndJobSeries() override;
+    std::string LastSeriesFile() const override { return lastSeriesFile_; }
     ~QtPrinterPort() override;
 
     // The folder of the "PDF" printer's files: banvimaw32/pdf in the
@@ -96,7 +97,8 @@ private:
     DocumentsFolderSource documents_;
     QString pdfFolder_;
     std::unique_ptr<QtPdfCollector> collector_;
-    bool seriesCollects_ = false;                     // collector_ gathers the series' documents
+    bool seriesCollects_ = false;  // collector_ gathers the series' documents
+    std::string lastSeriesFile_;
     std::unique_ptr<QtPageRecorder> seriesRecorder_;  // the preview's series
 };
 

@@ -8,9 +8,12 @@ CASE tree: cmake --install into a fresh prefix; the desktop entry, the
   reference data; the installed banvimaw32 starts on a screen of its own with
   an empty home.
 CASE deb: cpack -G DEB makes the package; it holds the same tree under /usr
-  and its Depends name the Qt, libcurl and libjpeg packages.
+  and its Depends name the Qt, libcurl and libjpeg packages; its copyright
+  file is in Debian's format and covers every file shipped, the symbol data
+  with Purple Pen's licence word for word.
 """
 import filecmp
+import fnmatch
 import gzip
 import os
 import re
@@ -30,7 +33,8 @@ TREE = ["bin/banvimaw32", "bin/banvima",
         "share/banvimaw32/refdata/dizizo/text/rutb24.txt",
         "share/banvimaw32/guide/index.html",
         "share/banvimaw32/guide/borja-sahar.html",
-        "share/doc/banvimaw32/LICENSE.symbol-words"] + [
+        "share/doc/banvimaw32/LICENSE.symbol-words",
+        "share/doc/banvimaw32/copyright"] + [
         f"share/icons/hicolor/{n}x{n}/apps/{APP_ID}.png" for n in (48, 128, 256)]
 
 build_dir, e2e_dir, case = (sys.argv[1:4] + [None, None, None])[:3]
@@ -138,6 +142,54 @@ def tree():
         shutil.rmtree(root, ignore_errors=True)
 
 
+def paragraphs(text):
+    """The paragraphs of a deb822 file: field -> value, continuation lines kept."""
+    out = []
+    for block in re.split(r"\n\s*\n", text.strip()):
+        fields, last = {}, None
+        for line in block.splitlines():
+            if line[:1] in (" ", "\t") and last:
+                fields[last] += "\n" + line[1:]
+            else:
+                last, _, value = line.partition(":")
+                fields[last] = value.strip()
+        out.append(fields)
+    return out
+
+
+def plain(text):
+    return " ".join(line.strip() for line in text.splitlines() if line.strip() != ".").split()
+
+
+def check_copyright(text, shipped):
+    paras = paragraphs(text)
+    check(paras and paras[0].get("Format", "").startswith(
+        "https://www.debian.org/doc/packaging-manuals/copyright-format/1.0"),
+        "the copyright file is in Debian's machine-readable format")
+    files = [p for p in paras[1:] if "Files" in p]
+    texts = {p["License"].split("\n")[0]: p["License"] for p in paras[1:] if "Files" not in p}
+    for p in files:
+        check("Copyright" in p and "License" in p, f"Files {p['Files'].split()[0]} has both fields")
+        name = p.get("License", "").split("\n")[0]
+        check(name in texts or "\n" in p.get("License", ""), f"licence {name!r} has its text")
+    source = open(os.path.join(os.path.dirname(__file__), "..", "..", "data", "descriptions",
+                               "LICENSE"), encoding="utf-8").read()
+    bsd = texts.get("BSD-3-clause", "")
+    check(plain(source) == plain(bsd.partition("\n")[2]),
+          "Purple Pen's licence stands word for word")
+    # The last paragraph whose pattern matches a file rules it.
+    for path in shipped:
+        rel = path.lstrip("/")
+        rule = None
+        for p in files:
+            if any(fnmatch.fnmatch(rel, pat) for pat in p["Files"].split()):
+                rule = p["License"].split("\n")[0]
+        want = "BSD-3-clause" if "/refdata/" in path or "/guide/pictures/" in path else None
+        check(rule is not None, f"{rel} is covered by the copyright file")
+        if want:
+            check(rule == want, f"{rel} is under {want} (got {rule})")
+
+
 def deb():
     root = tempfile.mkdtemp(prefix="bv-deb-")
     try:
@@ -153,6 +205,13 @@ def deb():
         paths = {line.split()[-1].lstrip(".") for line in listing.splitlines() if line.split()}
         for f in TREE:
             check("/usr/" + f in paths, f"the package holds /usr/{f}")
+        shipped = [p for p in paths if p.startswith("/usr/") and not p.endswith("/")]
+        unpacked = os.path.join(root, "unpacked")
+        run("dpkg-deb", "-x", pkg, unpacked)
+        copyright_file = os.path.join(unpacked, "usr/share/doc/banvimaw32/copyright")
+        check(os.path.isfile(copyright_file), "the package unpacks its copyright file")
+        if os.path.isfile(copyright_file):
+            check_copyright(open(copyright_file, encoding="utf-8").read(), shipped)
         depends = run("dpkg-deb", "-f", pkg, "Depends").stdout
         print("Depends:", depends.strip(), flush=True)
         for lib in ("libqt6widgets6", "libqt6printsupport6", "libqt6gui6", "libcurl4",

@@ -353,15 +353,28 @@ TEST_F(DownloadTest, AMissingFileFailsTheRunWhileEveryOtherFileIsFetched) {
     }
 }
 
-TEST_F(DownloadTest, WithoutATextFolderBesideTheDataTheRunFails) {
+TEST_F(DownloadTest, WithoutATextFolderBesideTheDataTheRunMakesIt) {
     fs::remove_all(Base() / "text");
+
+    DownloadResult r = Run();
+
+    EXPECT_TRUE(r.Ok());
+    EXPECT_EQ(r.Installed, 13);
+    EXPECT_EQ(window.events.at(1), Success + " (closed)");
+    EXPECT_EQ(ReadAll(Base() / "text" / "rutb24.txt"), served["/dizizo/text/rutb24.txt"]);
+    EXPECT_TRUE(CourseRegistersOpen());
+}
+
+TEST_F(DownloadTest, ATextFolderThatCannotBeMadeFailsTheTextsOnly) {
+    fs::remove_all(Base() / "text");
+    // A file where the folder would be: the folder cannot be made.
+    { std::ofstream(Base() / "text") << "x"; }
 
     DownloadResult r = Run();
 
     EXPECT_FALSE(r.Ok());
     EXPECT_EQ(r.Installed, 11);
     EXPECT_EQ(window.events.at(1), Failure + " (closed)");
-    EXPECT_FALSE(fs::exists(Base() / "text"));
     EXPECT_TRUE(CourseRegistersOpen()) << "the register files arrived";
 }
 

@@ -47,6 +47,25 @@ TEST(FileChoice, OnceOnlyKindsAndFilesWithoutKindAreRefusedASecondTime) {
     EXPECT_FALSE(EntryRefused(list, FormEntry(ImportSortTable, "*Resultat", "g.txt"), onceOnly));
 }
 
+TEST(FileChoice, ARefusalNamesTheEntryOfTheSameKindAlreadyChosen) {
+    const std::vector<std::string> entries = {"05 *Bas........ a.txt",
+                                              "99 ingen importfil, ta bort noter.txt"};
+    struct {
+        const char* entry;
+        const char* want;  // UTF-8
+    } cases[] = {
+        {"05 *Bas........ b c.txt",
+         "endast en förekomst tillåten: \"b c.txt\" är av samma slag (*Bas) som \"a.txt\" i "
+         "listan; ta bort den först"},
+        {"99 ingen importfil, ta bort läs mig.txt",
+         "endast en förekomst tillåten: \"läs mig.txt\" är av samma slag (ingen importfil, ta "
+         "bort) som \"noter.txt\" i listan; ta bort den först"},
+        {"17 *Resultat... r.txt", "endast en förekomst tillåten"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Cp1252ToUtf8(OnceOnlyRefusalText(entries, Cp(c.entry))), c.want) << c.entry;
+}
+
 TEST(FileChoice, EntriesStandInTheOrderOfTheirTexts) {
     std::vector<std::string> list;
     for (const char* e : {"08 *Banor...... z.txt", "07 *Kontroller. b.txt", "08 *Banor...... A.txt",

@@ -82,6 +82,9 @@ protected:
     CounterWindowPortScope countersScope{&counters};
 
     void SetUp() override {
+        // The import's reports are read back whole: a page wide enough that
+        // the log wraps none of them (the wrapping has tests of its own).
+        printers.journal.pageWidth = 48000;
         ResetCore();
         CourseDataInit({});
         ASSERT_TRUE(CourseData().EngineStarted);

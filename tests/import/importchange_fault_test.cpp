@@ -14,24 +14,17 @@
 #include "registers/coursedata.h"
 #include "registers/registerfiles.h"
 #include "tests/support/corereset.h"
+#include "tests/support/memcoursedata.h"
 
 namespace {
 
 const std::string Dir = "D";
 const RegisterFile Registers[] = {RegisterFile::Kontr, RegisterFile::Track};
 
-// The course data on an in-memory file system, opened as the program opens it.
-class Session {
+// The course data on an in-memory file system.
+class Session : public MemCourseData {
 public:
-    explicit Session(MemFileSystem& fs) : files(&fs) {
-        ResetCore();
-        CourseDataInit({});
-        CourseData().Place.DataDir = Dir;
-    }
-    ~Session() { ResetCore(); }
-
-private:
-    IsamFilesScope files;
+    explicit Session(MemFileSystem& fs) : MemCourseData(fs, Dir) {}
 };
 
 ImportOutcome Import(const std::string& text) {
@@ -117,7 +110,7 @@ protected:
         MemFileSystem fs;
         Put(fs);
         Session s(fs);
-        ASSERT_TRUE(OpenDataSet() && CourseRegistersOpen());
+        ASSERT_TRUE(s.Open());
         before = Image(fs);
         fs.ResetCounts();
         ASSERT_EQ(Import(ChangeText()), ImportOutcome::Completed);
@@ -141,7 +134,7 @@ protected:
 
     static Images Reopened(MemFileSystem& fs, const std::string& ctx) {
         Session s(fs);
-        EXPECT_TRUE(OpenDataSet() && CourseRegistersOpen()) << ctx << ": " << IsamError();
+        EXPECT_TRUE(s.Open()) << ctx << ": " << IsamError();
         EXPECT_EQ(Problems(fs), "") << ctx;
         return Image(fs);
     }

@@ -44,6 +44,20 @@ TEST(ImportFields, PictureNumbersAreTakenModulo256) {
     for (auto& c : cases) EXPECT_EQ(ImportByte(c.field), c.want) << c.field;
 }
 
+// The fields' own numbers read the raw field as the cleaned one reads.
+TEST(ImportFields, AFieldsNumberIsTheNumberOfTheCleanedField) {
+    const std::string line =
+        std::string("12,\t7, 300 ,-\t5,\x01-3,\xff\xff") + "9,8\t1,,x2,\x7f" + "4";
+    const ImportFields f(line);
+    for (int n = 0; n <= f.Count() + 1; ++n) {
+        EXPECT_EQ(f.Number(n), ImportNumber(f.Field(n))) << n;
+        EXPECT_EQ(f.Byte(n), ImportByte(f.Field(n))) << n;
+    }
+    EXPECT_EQ(f.Number(2), 7);
+    EXPECT_EQ(f.Byte(3), 44);
+    EXPECT_EQ(f.Number(5), -3);
+}
+
 TEST(ImportFields, NumericCodesArePaddedToThreeAndNeverCut) {
     struct {
         const char* field;

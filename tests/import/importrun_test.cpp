@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "import/filechoice.h"
 #include "import_fixture.h"
 
@@ -101,4 +104,64 @@ TEST_F(ImportRunTest, AFileThatCannotBeOpenedLetsTheRunGoOn) {
     EXPECT_EQ(run.Files[1].Outcome, ImportOutcome::Completed);
     EXPECT_FALSE(run.AllCompleted());
     EXPECT_EQ(Log().back(), "IMPORT KLAR!");
+}
+
+// Lines refused, a file that cannot be read and what an event file held that
+// the registers cannot take: the run's list holds each of them in full, in
+// the order of the files, also where the log shows only the first few.
+TEST_F(ImportRunTest, EveryProblemOfTheRunIsListedWithFileLineTextAndReason) {
+    std::string courses = "*Banor\n";
+    for (int i = 1; i <= 7; ++i)
+        courses += "B" + std::to_string(i) + ",100,1,9" + std::to_string(i) + "\n";
+    Add("banor.txt", courses);
+    entries.push_back("99 ingen.fil.. gone.txt");
+    std::filesystem::copy_file(std::string(BV_TEST_DATA) + "/ppen/sample-event.ppen",
+                               dir + "/event.ppen");
+    entries.push_back("99 ingen...... event.ppen");
+
+    const ImportRunResult run = Run();
+    const ImportProblemRows problems = run.Problems();
+
+    std::vector<ImportProblemRow> undefined;
+    for (const ImportProblemRow& p : problems)
+        if (p.Reason.find("Odefinierad kodsiffra") != std::string::npos) undefined.push_back(p);
+    ASSERT_EQ(undefined.size(), 7u) << "all seven, though the log shows five";
+    EXPECT_EQ(LoggedCount("     Odefinierad kodsiffra (kontrollpunkt)!  91"), 1);
+    EXPECT_FALSE(Logged("     Odefinierad kodsiffra (kontrollpunkt)!  97"));
+    for (int i = 0; i < 7; ++i) {
+        const ImportProblemRow& p = undefined[size_t(i)];
+        EXPECT_EQ(p.File, dir + "/banor.txt");
+        EXPECT_EQ(p.Line, i + 2);
+        EXPECT_EQ(p.Text, "B" + std::to_string(i + 1) + ",100,1,9" + std::to_string(i + 1));
+        EXPECT_EQ(p.Reason, "Odefinierad kodsiffra (kontrollpunkt)!  9" + std::to_string(i + 1));
+    }
+
+    auto of = [&](const std::string& file) {
+        std::vector<ImportProblemRow> rows;
+        for (const ImportProblemRow& p : problems)
+            if (p.File == dir + "/" + file) rows.push_back(p);
+        return rows;
+    };
+    const auto gone = of("gone.txt");
+    ASSERT_EQ(gone.size(), 1u);
+    EXPECT_EQ(gone[0].Line, 0);
+    EXPECT_EQ(gone[0].Reason.rfind(Cp("kan ej öppnas: "), 0), 0u) << gone[0].Reason;
+    EXPECT_GT(gone[0].Reason.size(), Cp("kan ej öppnas: ").size());
+    const auto event = of("event.ppen");
+    auto holds = [&](const std::string& utf8) {
+        return std::any_of(event.begin(), event.end(),
+                           [&](const ImportProblemRow& p) { return p.Reason == Cp(utf8); });
+    };
+    EXPECT_TRUE(holds("ej importerade stämpelmönster: 27"));
+    EXPECT_TRUE(holds("ej importerade specialobjekt: 2"));
+    // The files in the order of the run.
+    EXPECT_EQ(problems.front().File, dir + "/banor.txt");
+    EXPECT_EQ(problems.back().File, dir + "/event.ppen");
+    EXPECT_EQ(ImportProblemCountText(problems.size()),
+              std::to_string(problems.size()) + " problem vid importen");
+}
+
+TEST_F(ImportRunTest, ARunWithoutProblemsListsNone) {
+    Add("banor.txt", "*Banor\nA,100,1\n");
+    EXPECT_TRUE(Run().Problems().empty());
 }

@@ -205,3 +205,42 @@ TEST_F(LogList, AListThatCannotBePrintedIsReportedOnceAndCounted) {
     ASSERT_EQ(Docs().size(), 1u);
     EXPECT_EQ(Docs()[0].texts.size(), 1u);
 }
+
+// The fake page is 4800 pixels wide: text stays within the margin of X0 on
+// either side.
+TEST_F(LogList, LongLinesWrapWithinThePageTheirContinuationsIndented) {
+    struct Case {
+        const char* what;
+        std::string line;
+        const char* joint;  // what the log's lines are joined with to give the line
+    } cases[] = {
+        {"words",
+         "     " + std::string("Bana \"LÅNG\": ") +
+             [] {
+                 std::string s;
+                 for (int i = 1; i <= 40; ++i) s += "ord" + std::to_string(i) + " ";
+                 s.pop_back();
+                 return s;
+             }(),
+         " "},
+        {"one long path", "     " + std::string(200, 'p'), ""},
+    };
+    for (const Case& c : cases) {
+        ResetLogList();
+        port.journal.documents.clear();
+        LogListStart("importlogg");
+        LogListLine(c.line);
+        LogListEnd();
+        ASSERT_EQ(Docs().size(), 1u) << c.what;
+        const std::vector<FakeText>& t = Docs()[0].texts;
+        ASSERT_GE(t.size(), 3u) << c.what;
+        std::string joined;
+        for (size_t i = 0; i < t.size(); ++i) {
+            EXPECT_LE(t[i].x + 50 * int(t[i].text.size()), 4800 - X0) << c.what << " " << i;
+            EXPECT_EQ(t[i].x, i == 0 ? X0 : X0 + 7 * 50) << c.what << " " << i;
+            EXPECT_EQ(t[i].y, int(2 + i) * L) << c.what;
+            joined += (i == 0 ? "" : c.joint) + t[i].text;
+        }
+        EXPECT_EQ(joined, c.line) << c.what;
+    }
+}

@@ -108,11 +108,15 @@ private slots:
         QTest::newRow("plain") << "importlogg"
                                << "importlogg T.pdf";
         QTest::newRow("climbing") << "../../etc/passwd"
-                                  << "_._etc_passwd T.pdf";
+                                  << "-.-etc-passwd T.pdf";
         QTest::newRow("only dots") << ".."
                                    << "utskrift T.pdf";
         QTest::newRow("control") << "a\tb\nc"
-                                 << "a_b_c T.pdf";
+                                 << "a-b-c T.pdf";
+        QTest::newRow("print title") << "banvimaw32:banor"
+                                     << "banvimaw32-banor T.pdf";
+        QTest::newRow("share refuses") << "a*b?c\"d<e>f|g\\h"
+                                       << "a-b-c-d-e-f-g-h T.pdf";
         QTest::newRow("empty") << ""
                                << "utskrift T.pdf";
     }
@@ -121,7 +125,7 @@ private slots:
         QFETCH(QString, want);
         QString name = PdfFileName(Utf8ToCp1252(title.toStdString()), QStringLiteral("T"));
         QCOMPARE(name, want);
-        QVERIFY(!name.contains('/'));
+        for (QChar c : QStringLiteral(":*?\"<>|\\/")) QVERIFY(!name.contains(c));
         QVERIFY(!name.startsWith('.'));
     }
 

@@ -93,7 +93,7 @@ TEST_F(KeyedRegisterTest, ARegisterWithoutPolicyEntriesFillsTheKeyAndNothingMore
     KeyedRegister<NoteRec> reg(file, working, Plain());
     const int32_t empty = Add(reg, "");
     EXPECT_EQ(working.Name.View(), "XXX");
-    EXPECT_EQ(working.Nr, 0);
+    EXPECT_EQ(int32_t{working.Nr}, 0);
     int32_t rc = 0;
     bool exst = false, end = false;
     reg.FixtSelect(FindRtn, "XXX", rc, exst, end);
@@ -109,9 +109,9 @@ TEST_F(KeyedRegisterTest, ARegisterWithoutPolicyEntriesFillsTheKeyAndNothingMore
 TEST_F(KeyedRegisterTest, ThePolicyNumbersMendsRefusesAndTellsTheDeletion) {
     KeyedRegister<NoteRec> reg(file, working, Full());
     const int32_t kept = Add(reg, "Kept");
-    EXPECT_EQ(working.Nr, kept);
+    EXPECT_EQ(int32_t{working.Nr}, kept);
     const int32_t other = Add(reg, "Other");
-    EXPECT_EQ(working.Nr, other);
+    EXPECT_EQ(int32_t{working.Nr}, other);
 
     int32_t rc = 0;
     bool exst = false, end = false;

@@ -15,25 +15,17 @@
 #include "registers/coursedata.h"
 #include "registers/registerops.h"
 #include "tests/support/corereset.h"
+#include "tests/support/memcoursedata.h"
 
 namespace {
 
 const std::string Dir = "D";
 const RegisterFile Registers[] = {RegisterFile::Rutb24, RegisterFile::Track, RegisterFile::Kontr};
 
-// The course data on an in-memory file system, opened as the program opens it.
-class Session {
+// The course data on an in-memory file system.
+class Session : public MemCourseData {
 public:
-    explicit Session(MemFileSystem& fs) : files(&fs) {
-        ResetCore();
-        CourseDataInit({});
-        CourseData().Place.DataDir = Dir;
-    }
-    ~Session() { ResetCore(); }
-    bool Open() { return OpenDataSet() && CourseRegistersOpen(); }
-
-private:
-    IsamFilesScope files;
+    explicit Session(MemFileSystem& fs) : MemCourseData(fs, Dir) {}
 };
 
 std::string Image(MemFileSystem& fs) {

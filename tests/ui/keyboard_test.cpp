@@ -312,7 +312,7 @@ private slots:
         TMainForm w;
         QVERIFY(w.FormCreate());
         w.show();
-        QApplication::setActiveWindow(&w);
+        w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         QTest::keyClick(&w, Qt::Key_F10);
         QMenu* arkiv = w.findChild<QMenu*>("arkiv");
@@ -492,23 +492,19 @@ private slots:
         }
     }
 
-    void thePrinterChoiceKeepsItsOwnKeysApart() {
+    void thePrinterChoiceHasItsKeys() {
         InstallQtPrinterDialog();
         QtPreviewPort windows;
         PreviewPortScope preview(&windows);
-        QString seen;
-        WhenModal([&seen](QWidget* m) {
-            // Only the program's own control is held to the rule here: the
-            // rest of the dialog is the toolkit's.
-            QList<WindowKey> keys =
-                ButtonKeys(m, [](QAbstractButton* b) { return b->objectName() == "cbPreview"; });
-            for (const WindowKey& k : keys)
-                if (k.Ours) seen = k.Key.toString();
+        int found = 0;
+        WhenModal([&found](QWidget* m) {
+            QList<WindowKey> keys = ButtonKeys(m);
+            found = int(keys.size());
             CheckKeys("printer choice", keys);
             QTest::keyClick(m, Qt::Key_Escape);
         });
         GetPrinterDialogPort()->ShowPrinterSetup(nullptr);
-        QCOMPARE(seen, QKeySequence(Qt::ALT | Qt::Key_V).toString());
+        QCOMPARE(found, 5);  // stående, liggande, egenskaper, OK, Avbryt
     }
 };
 

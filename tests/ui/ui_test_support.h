@@ -2,7 +2,9 @@
 #pragma once
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -21,19 +23,55 @@
 #include "ui/foundation/qtfoundationports.h"
 #include "ui/printing/trapportdlg.h"
 
-// Runs act on the modal window as soon as it is up (a modal dialog or box runs
-// its own loop, so the test cannot act on it after exec() returns).
-inline void WhenModal(std::function<void(QWidget*)> act) {
+// How long a test waits for a dialog it expects: a way out when none comes
+// (a dialog the platform drew itself, a dialog never opened), not a pace.
+inline constexpr int ModalWaitLimitMs = 30000;
+
+// Ends every modal window, the innermost first, so that each exec() returns.
+inline void CloseModalWindows() {
+    while (QWidget* modal = QApplication::activeModalWidget()) {
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+        if (QApplication::activeModalWidget() == modal) break;
+    }
+}
+
+// Runs act on the first visible modal window that takes (all when none is
+// given) as soon as it is up: a modal dialog or box runs its own loop, so the
+// test cannot act on it after exec() returns. When none comes within the
+// limit, the modal windows are closed and the test goes on to fail on what
+// it then finds.
+inline void WhenModal(std::function<void(QWidget*)> act, std::function<bool(QWidget*)> takes = {}) {
     auto* timer = new QTimer;
     timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+    auto* since = new QElapsedTimer;
+    since->start();
+    QObject::connect(timer, &QTimer::destroyed, [since] { delete since; });
+    QObject::connect(timer, &QTimer::timeout, [timer, since, act, takes] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal) return;
+        if (modal && modal->isVisible() && (!takes || takes(modal))) {
+            timer->stop();
+            timer->deleteLater();
+            act(modal);
+            return;
+        }
+        if (since->elapsed() < ModalWaitLimitMs) return;
         timer->stop();
         timer->deleteLater();
-        act(modal);
+        qWarning("the dialog the test waits for did not come: the modal windows are closed");
+        CloseModalWindows();
     });
     timer->start();
+}
+
+// The same for the first modal dialog of type T (a dialog over another modal
+// one: any modal window would not do).
+template <class T>
+void WhenDialog(std::function<void(T*)> act) {
+    WhenModal([act](QWidget* w) { act(qobject_cast<T*>(w)); },
+              [](QWidget* w) { return qobject_cast<T*>(w) != nullptr; });
 }
 
 // A caption as the user reads it: the marks of the underlined letters left

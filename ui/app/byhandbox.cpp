@@ -4,6 +4,11 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 
+#include "app/opener.h"
+#include "foundation/beep.h"
+#include "foundation/msgbox.h"
+#include "ui/foundation/qttext.h"
+
 void ShowByHandBox(QWidget* parent, const QString& title, const QString& lead,
                    const QStringList& lines) {
     QMessageBox box(parent);
@@ -18,4 +23,11 @@ void ShowByHandBox(QWidget* parent, const QString& title, const QString& lead,
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     box.exec();
+}
+
+void OpenOrTellByHand(QWidget* parent, const OpenTarget& target) {
+    if (OpenOnDesktop(target)) return;
+    ShortBeep();
+    ShowByHandBox(parent, FromCp(BoxTitle(BoxKind::Notice).View()), FromCp(UnopenedLead(target)),
+                  {QtPathOf(NativePath::FromSystem(target.ByHand))});
 }

@@ -10,9 +10,12 @@
 #include <QSocketNotifier>
 #include <QWidget>
 #include <csignal>
+#include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "app/folders.h"
+#include "app/infooptions.h"
 #include "app/instancelock.h"
 #include "app/programinit.h"
 #include "qtprint/qtpicturereader.h"
@@ -22,6 +25,7 @@
 #include "ui/app/qtopener.h"
 #include "ui/app/splash.h"
 #include "ui/foundation/countform.h"
+#include "ui/foundation/letterroom.h"
 #include "ui/foundation/qtfoundationports.h"
 #include "ui/foundation/qtlanguage.h"
 #include "ui/foundation/qttext.h"
@@ -79,8 +83,11 @@ void CatchStopSignals(QObject* context) {
 }  // namespace
 
 int RunProgram(int argc, char** argv) {
+    // Answered before the lock and the toolkit: no window and no display needed.
+    if (std::optional<int> done = AnswerInfoOption(argc, argv, stdout)) return *done;
     const bool otherCopy = AnotherCopyHoldsLock();
     QApplication app(argc, argv);
+    InstallLetterRoom(app);
     InstallWindowLanguage(app, CurrentLanguageOf(Program().PgmName.Str()));
     if (otherCopy) {
         QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8("info"),

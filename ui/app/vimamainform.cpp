@@ -471,10 +471,7 @@ void TVimaMainForm::doTheClick(const QString& target) {
 }
 
 void TVimaMainForm::doTheClick(const OpenTarget& target) {
-    if (OpenOnDesktop(target)) return;
-    ShortBeep();
-    ShowByHandBox(this, FromCp(BoxTitle(BoxKind::Notice).View()), FromCp(UnopenedLead(target)),
-                  {QtPathOf(NativePath::FromSystem(target.ByHand))});
+    OpenOrTellByHand(this, target);
 }
 
 GuideLookup TVimaMainForm::Guide() const {

@@ -1,6 +1,11 @@
 #include "ui/foundation/panelbar.h"
+#include "ui/foundation/uitext.h"
 
+#include <QHelpEvent>
+#include <QMessageBox>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <algorithm>
 
 TPanelBar::TPanelBar(int panels, QWidget* parent) : QWidget(parent) {
@@ -51,6 +56,54 @@ QRect TPanelBar::panelRect(int i) const {
     return QRect(left, 0, std::max(0, right - left), height());
 }
 
+QRect TPanelBar::textRect(int i) const {
+    return panelRect(i).adjusted(0, 2, -2, 0).adjusted(3, 1, -3, -1);
+}
+
+int TPanelBar::panelAt(const QPoint& p) const {
+    for (int i = 0; i < Texts.size(); ++i)
+        if (panelRect(i).contains(p)) return i;
+    return -1;
+}
+
+bool TPanelBar::panelCut(int i) const {
+    if (i < 0 || i >= Texts.size() || Texts[i].isEmpty()) return false;
+    return fontMetrics().horizontalAdvance(Texts[i]) > textRect(i).width();
+}
+
+bool TPanelBar::event(QEvent* e) {
+    if (e->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(e);
+        const int i = panelAt(help->pos());
+        if (panelCut(i)) {
+            QToolTip::showText(help->globalPos(), Texts[i], this, panelRect(i));
+            return true;
+        }
+    }
+    return QWidget::event(e);
+}
+
+void TPanelBar::mouseReleaseEvent(QMouseEvent* e) {
+    const int i = panelAt(e->position().toPoint());
+    if (e->button() == Qt::LeftButton && panelCut(i)) {
+        showWhole(i);
+        return;
+    }
+    QWidget::mouseReleaseEvent(e);
+}
+
+void TPanelBar::showWhole(int i) {
+    // Not modal: the message is read beside the window it belongs to.
+    auto* box = new QMessageBox(QMessageBox::Information, Sv::tr("meddelande"), Texts[i],
+                                QMessageBox::Ok, this);
+    box->setObjectName("WholeMessage");
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setTextFormat(Qt::PlainText);
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
+}
+
 void TPanelBar::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QPalette& pal = palette();
@@ -64,7 +117,7 @@ void TPanelBar::paintEvent(QPaintEvent*) {
         p.setPen(pal.color(QPalette::Light));
         p.drawLine(r.bottomLeft(), r.bottomRight());
         p.drawLine(r.topRight(), r.bottomRight());
-        QRect tr = r.adjusted(3, 1, -3, -1);
+        const QRect tr = textRect(i);
         p.setPen(pal.color(QPalette::ButtonText));
         p.drawText(tr, Qt::AlignLeft | Qt::AlignVCenter,
                    fontMetrics().elidedText(Texts[i], Elide, tr.width()));

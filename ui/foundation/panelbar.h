@@ -1,6 +1,8 @@
 #pragma once
 // A status bar of panels side by side, each a sunken box of one line of text.
 // Every panel but the last has its own width; the last one fills the rest.
+// A text its panel cuts is shown whole: as the hint while the mouse rests on
+// it, and in a box of its own on a click.
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -26,12 +28,20 @@ public:
     void setElideMode(Qt::TextElideMode mode) { Elide = mode; }
 
     QSize sizeHint() const override;
+    // Whether panel i cuts its text.
+    bool panelCut(int i) const;
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    bool event(QEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     QRect panelRect(int i) const;
+    QRect textRect(int i) const;
+    // The panel under the point, -1 when none.
+    int panelAt(const QPoint& p) const;
+    void showWhole(int i);
     QStringList Texts;
     QVector<int> Widths;
     Qt::TextElideMode Elide = Qt::ElideRight;

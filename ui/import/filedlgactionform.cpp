@@ -310,7 +310,7 @@ void TFileDlgActionForm::IncludeBtnClick() {
         std::string entry = FormFileEntry(sorter.View(), dirText_, name);
         if (EntryRefused(entries_, entry, notallowed.View())) {
             ShortBeep();
-            StatusBar1->showMessage(Sv::tr(OnceOnlyRefusal));
+            StatusBar1->showMessage(ShownText(OnceOnlyRefusalText(entries_, entry)));
             continue;
         }
         size_t at = InsertEntry(entries_, entry);

@@ -14,6 +14,7 @@
 #include "app/programinit.h"
 #include "app/windowscale.h"
 #include "foundation/beep.h"
+#include "foundation/codepage.h"
 #include "foundation/mymsg.h"
 #include "labels/giroregister.h"
 #include "printing/currentsettings.h"
@@ -341,6 +342,13 @@ void TGiroDlg::reject() {
 void TGiroDlg::PrintClick() {
     GiroFields f;
     if (!ReadFields(f)) return;
+    // A form whose numbers fail their check digits would be paid to no one:
+    // it is refused as OK refuses it. Another form of the same key is no
+    // matter here, as nothing is stored.
+    if (!GiroAccountsOk(f.TillG, f.EgetKonto)) {
+        Refuse(Cp(GiroAccountFailedText));
+        return;
+    }
     const int32_t copies = ReadCopies();
     if (copies <= 0) return;
     StoreGiroFields(f, kind_, Working());

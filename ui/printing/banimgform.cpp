@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "foundation/codepage.h"
+#include "foundation/filenamepart.h"
 #include "foundation/msgbox.h"
 #include "printing/courseimage.h"
 #include "printing/prmessages.h"
@@ -91,7 +92,9 @@ void TbanImgForm::FormCreate() {
 void TbanImgForm::FormClose() {
     if (closed_) return;
     closed_ = true;
-    const QString proposed = FromProgram(TT.Bana.View()).trimmed() + QStringLiteral(".jpg");
+    // A course's name may hold what no disk takes in a file name ("H21/D21").
+    const QString proposed =
+        FromProgram(FileNamePart(TT.Bana.View(), "bana")) + QStringLiteral(".jpg");
     for (;;) {
         const QString file = chooser_->Choose(this, proposed);
         if (file.isEmpty()) break;

@@ -1,5 +1,6 @@
 #include "ui/printing/previewform.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -9,11 +10,13 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "foundation/codepage.h"
+#include "foundation/filenamepart.h"
 #include "foundation/mymsg.h"
 #include "qtprint/qtprinterdevice.h"
 #include "qtprint/qtprinterport.h"
@@ -23,6 +26,24 @@ namespace {
 
 QString FromProgram(std::string_view s) {
     return QString::fromStdString(Cp1252ToUtf8(s));
+}
+
+// The name the save dialog proposes: the title as the PDF printer names files.
+QString SuggestedName(const QString& title) {
+    return FromProgram(FileNamePart(Utf8ToCp1252(title.toStdString()), "utskrift")) +
+           QStringLiteral(".pdf");
+}
+
+// The window the preview stands over: the main window ("MainForm"), so that
+// it opens in front of it and not behind it. Not the window that was active
+// while the pages were made: a dialog that printed, the report window or the
+// progress window may close before the preview does and would take the
+// preview with it. Without a main window the preview stands alone.
+QWidget* MainWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (!w->parentWidget() && w->objectName() == QLatin1String("MainForm") && w->isVisible())
+            return w;
+    return nullptr;
 }
 
 QToolButton* Tool(QWidget* parent, const char* name, const char* text) {
@@ -103,6 +124,10 @@ TPreviewForm::TPreviewForm(RecordedPages pages, QWidget* parent)
     resize(std::min(900, room.width()), std::min(1000, room.height()));
     view_->updatePreview();
     UpdateCount();
+    // Escape closes the preview as it closes a dialog.
+    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    close->setObjectName("EscapeCloses");
+    connect(close, &QShortcut::activated, this, &QWidget::close);
 }
 
 TPreviewForm::~TPreviewForm() = default;
@@ -188,15 +213,17 @@ void TPreviewForm::PrintChosen() {
 
 void TPreviewForm::SaveChosen() {
     const QString path = QFileDialog::getSaveFileName(this, Sv::tr("Spara som PDF"),
-                                                      pages_.Title + QStringLiteral(".pdf"),
+                                                      SuggestedName(pages_.Title),
                                                       Sv::tr("PDF-filer (*.pdf)"));
     if (path.isEmpty()) return;
     Report(SaveAs(path));
 }
 
 void QtPreviewPort::ShowPages(const RecordedPages& pages) {
-    auto* form = new TPreviewForm(pages);
+    auto* form = new TPreviewForm(pages, MainWindow());
     form->show();
+    form->raise();
+    form->activateWindow();
 }
 
 void InstallQtPreviewPort() {

@@ -1,7 +1,7 @@
 #pragma once
-// The platform's printer-setup dialog on the toolkit: the print dialog opened
-// on the printer port's current printer (for "PDF" on printing to a PDF
-// file); what the user confirms there becomes the current printer.
+// The printer-setup dialog on the toolkit: the program's printer choice
+// (printerchoicedlg.h) opened on the printer port's current printer; what the
+// user confirms there becomes the current printer.
 #include "printing/printerdialog.h"
 
 class QtPrinterDialog : public PrinterDialogPort {

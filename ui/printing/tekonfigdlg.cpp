@@ -367,9 +367,12 @@ void TEKonfigDlg::ShowPictures() {
 
 void TEKonfigDlg::ShowTabNames() {
     KonfigRec& k = Program().Konfig;
+    // A tab's text marks its access key with "&": a name's own "&" is doubled
+    // to stand as itself ("Kalle & Co", not "Kalle _Co").
+    auto shown = [](const ShortStr<40>& name) { return FromCp(name.View()).replace('&', "&&"); };
     for (int i = 0; i < SettingCount; ++i) {
-        RapportTabControl->setTabText(i, FromCp(k.ReportSettingName(i + 1).View()));
-        EtikettTabControl->setTabText(i, FromCp(k.LabelSettingName(i + 1).View()));
+        RapportTabControl->setTabText(i, shown(k.ReportSettingName(i + 1)));
+        EtikettTabControl->setTabText(i, shown(k.LabelSettingName(i + 1)));
     }
 }
 
@@ -467,12 +470,15 @@ void TEKonfigDlg::PageChanged(int index) {
 void TEKonfigDlg::FontClick(Page page, int f) {
     PrinterSetupBlock& block = page == RapportPage ? PrintSettings().Report.PrinterSetup
                                                    : PrintSettings().Label.PrinterSetup;
+    const FontRecord& rec = SetupFont(block, f);
     FontDesc desc;
-    ApplyFontRecord(SetupFont(block, f), desc);
+    ApplyFontRecord(rec, desc);
     // The dialog lists installed families only: it opens on the one that
-    // stands in for the record's face (Liberation Sans for Arial).
+    // stands in for the record's face (Liberation Sans for Arial), at the
+    // record's size in points, the one its display shows in brackets.
     QFont offered = ToQFont(desc);
     offered.setFamily(QFontInfo(offered).family());
+    if (rec.Size > 0) offered.setPointSize(rec.Size);
     QFontDialog dialog(offered, this);
     dialog.setObjectName("FontDialog");
     dialog.setOption(QFontDialog::DontUseNativeDialog);

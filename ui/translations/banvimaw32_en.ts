@@ -724,10 +724,6 @@
         <translation>PDF files (*.pdf)</translation>
     </message>
     <message>
-        <source>&amp;Visa utskrifterna i förhandsgranskning i stället</source>
-        <translation>&amp;Show the printouts in a preview instead</translation>
-    </message>
-    <message>
         <source>skrivare</source>
         <translation>printer</translation>
     </message>
@@ -1142,6 +1138,66 @@
     <message>
         <source>sp&amp;råk</source>
         <translation>lan&amp;guage</translation>
+    </message>
+    <message>
+        <source>meddelande</source>
+        <translation>message</translation>
+    </message>
+    <message>
+        <source>importproblem</source>
+        <translation>import problems</translation>
+    </message>
+    <message>
+        <source>fil</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>rad</source>
+        <translation>line</translation>
+    </message>
+    <message>
+        <source>orsak</source>
+        <translation>reason</translation>
+    </message>
+    <message>
+        <source>visa &amp;loggen</source>
+        <translation>show the lo&amp;g</translation>
+    </message>
+    <message>
+        <source>loggen skrevs ut på skrivaren, ingen fil finns</source>
+        <translation>the log was printed on the printer; there is no file</translation>
+    </message>
+    <message>
+        <source>skrivarna i datorn; PDF skriver en fil, Förhandsgranskning visar utskriften på skärmen</source>
+        <translation>the computer&apos;s printers; PDF writes a file, Preview shows the printout on the screen</translation>
+    </message>
+    <message>
+        <source>riktning</source>
+        <translation>orientation</translation>
+    </message>
+    <message>
+        <source>s&amp;tående</source>
+        <translation>por&amp;trait</translation>
+    </message>
+    <message>
+        <source>&amp;liggande</source>
+        <translation>&amp;landscape</translation>
+    </message>
+    <message>
+        <source>&amp;egenskaper...</source>
+        <translation>prope&amp;rties...</translation>
+    </message>
+    <message>
+        <source>skrivarens egen dialog, för drivrutinens val</source>
+        <translation>the printer&apos;s own dialog, for the driver&apos;s choices</translation>
+    </message>
+    <message>
+        <source>&amp;papper</source>
+        <translation>p&amp;aper</translation>
+    </message>
+    <message>
+        <source>%1 problem vid importen</source>
+        <translation>%1 problem(s) in the import</translation>
     </message>
 </context>
 </TS>

@@ -152,7 +152,7 @@ private slots:
         }
     }
 
-    void withoutTheTextFolderTheFailureIsShownAndTheRegistersStillOpen() {
+    void withoutTheTextFolderTheDownloadMakesIt() {
         // The start makes the text folder: it goes once the window is up.
         FreshStart();
         TMainForm w;
@@ -160,9 +160,21 @@ private slots:
         fs::remove_all(TextFolder());
         w.findChild<QAction*>("hamtadata")->trigger();
         QCOMPARE(w.datastatusbar->panelText(1), QString("Aktiva datafiler"));
+        QCOMPARE(w.emainstatusbar1->panelText(1), QString("lyckad nedladdning av filer"));
+        QVERIFY(fs::is_directory(TextFolder()));
+    }
+
+    void aTextFolderThatCannotBeMadeIsShownAndTheRegistersStillOpen() {
+        FreshStart();
+        TMainForm w;
+        QVERIFY(w.FormCreate());
+        fs::remove_all(TextFolder());
+        { std::ofstream(TextFolder()) << "x"; }  // a file where the folder would be
+        w.findChild<QAction*>("hamtadata")->trigger();
+        QCOMPARE(w.datastatusbar->panelText(1), QString("Aktiva datafiler"));
         QCOMPARE(w.emainstatusbar1->panelText(1),
                  QString::fromUtf8("någonting gick fel, var vänlig prova den manuella metoden"));
-        QVERIFY(!fs::exists(TextFolder()));
+        QVERIFY(fs::is_regular_file(TextFolder()));
     }
 };
 

@@ -510,7 +510,9 @@ private slots:
         TMainForm w;
         QVERIFY(w.FormCreate());
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        // A real display gives the focus with the window's activation.
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
         QCOMPARE(QApplication::focusWidget(), w.quitbutton);
         QTest::mouseClick(w.quitbutton, Qt::LeftButton);
         QVERIFY(!w.isVisible());

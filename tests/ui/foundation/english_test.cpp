@@ -43,9 +43,11 @@
 #include "ui/foundation/qttext.h"
 #include "ui/foundation/uitext.h"
 #include "ui/import/filedlgactionform.h"
+#include "ui/import/importproblemsform.h"
 #include "ui/labels/etikettdlg.h"
 #include "ui/labels/etikettregform.h"
 #include "ui/labels/girodlg.h"
+#include "ui/printing/printerchoicedlg.h"
 #include "ui/printing/tekonfigdlg.h"
 #include "ui/printing/trapportdlg.h"
 #include "ui/registers/banform.h"
@@ -113,7 +115,7 @@ void AddText(QList<Shown>& out, const QString& where, const QString& text) {
 // are the user's data, not captions.
 bool HoldsData(const QWidget* w) {
     static const QStringList dataWidgets{"RapportTabControl", "EtikettTabControl", "ERegListBox",
-                                         "EPickListBox", "datornamn", "rapportnamn", "fottext",
+                                         "EPickListBox", "ProblemList", "cbPrinter", "datornamn", "rapportnamn", "fottext",
                                          "etikettnamn", "RaSkrivarval", "EtSkrivarval"};
     for (const QWidget* p = w; p; p = p->parentWidget())
         if (dataWidgets.contains(p->objectName())) return true;
@@ -265,6 +267,13 @@ class EnglishTest : public QObject {
             {"plusgiro", [] { return std::make_unique<TplusgiroDlg>(0, nullptr); }},
             {"postgiro", [] { return std::make_unique<TpostgiroDlg>(0, nullptr); }},
             {"bankgiro", [] { return std::make_unique<TbankgiroDlg>(0, nullptr); }},
+            {"import problems",
+             [] {
+                 const ImportProblemRows rows{{"a.txt", 3, "31,,", "okänd kontroll"}};
+                 return std::make_unique<TImportProblemsForm>(rows, "", nullptr);
+             }},
+            {"printer choice",
+             [] { return std::make_unique<TPrinterChoiceDlg>(*InstalledQtPrinterPort()); }},
             // Last: the main window starts the engine and opens the data
             // folder itself, as the program does.
             {"main window",

@@ -158,7 +158,8 @@ private slots:
         Add({"bas2.txt"});
         QCOMPARE(Texts(form->ActionFilesList), QStringList({"05 *Bas........ bas1.txt"}));
         QCOMPARE(form->StatusBar1->currentMessage(),
-                 QString::fromUtf8("endast en förekomst tillåten"));
+                 QString::fromUtf8("endast en förekomst tillåten: \"bas2.txt\" är av samma slag "
+                                   "(*Bas) som \"bas1.txt\" i listan; ta bort den först"));
         // Kinds not named may occur twice; files of no known kind only once.
         Add({"kontroller.txt", "kontroller 2.txt"});
         QCOMPARE(form->ActionFilesList->count(), 3);
@@ -227,7 +228,9 @@ private slots:
     void typedDirectoryIsEnteredOnlyWhenItExists() {
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        // On a real display the focus arrives with the window's activation.
         form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
         form->editDir->setFocus();
         form->editDir->setText(QDir(tmp->path()).filePath("sub"));
         QTest::keyClick(form->editDir, Qt::Key_Return);

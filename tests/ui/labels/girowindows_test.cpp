@@ -346,6 +346,36 @@ private slots:
         d.reject();
     }
 
+    // The print button checks the numbers as OK does: a form that would pay
+    // no one is not printed.
+    void aGiroNumberThatFailsItsCheckIsNotPrinted() {
+        Open(plusgiro);
+        ClearRec(GiroRegister().Giro);
+        struct {
+            const char* till;
+            const char* own;
+            bool printed;
+        } cases[] = {
+            {"1234-5675", "90 20 03-3", false},
+            {"1234-5674", "90 20 03-4", false},
+            {"1234-5674", "90 20 03-3", true},
+        };
+        for (const auto& c : cases) {
+            TGiroDlg d(plusgiro, 0, nullptr);
+            d.show();
+            d.TillGEdit->setText(c.till);
+            d.EgetKontoEdit->setText(c.own);
+            d.AttBetalaEdit->setValue(100);
+            d.SpinEdit1->setValue(1);
+            const int before = int(Pdfs().size());
+            QTest::mouseClick(d.printButton, Qt::LeftButton);
+            QCOMPARE(int(Pdfs().size()), before + (c.printed ? 1 : 0));
+            if (!c.printed)
+                QCOMPARE(d.StatusBar1->currentMessage(), QString::fromUtf8("fel på gironummer"));
+            d.reject();
+        }
+    }
+
     void aPostgiroFormIsEditedInThePlusgiroWindow() {
         Open(postgiro);
         ClearRec(GiroRegister().Giro);

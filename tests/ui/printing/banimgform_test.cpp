@@ -165,6 +165,22 @@ private slots:
         }
     }
 
+    void theProposedNameIsOneEveryDiskTakes() {
+        const struct {
+            const char* course;
+            QString want;
+        } cases[] = {
+            {"H21/D21", "H21-D21.jpg"}, {"A:1 *kort*", "A-1 -kort-.jpg"}, {" VIT ", "VIT.jpg"}};
+        for (const auto& c : cases) {
+            ScriptedChooser chooser;
+            TbanImgForm form(nullptr, Course(c.course, 3), NoClass(), &chooser);
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            form.close();
+            QCOMPARE(chooser.proposed, c.want);
+        }
+    }
+
     void cancellingTheSaveDialogSavesNothing() {
         ScriptedChooser chooser;
         {

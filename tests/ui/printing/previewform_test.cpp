@@ -4,11 +4,13 @@
 #include "ui/printing/previewform.h"
 
 #include <QApplication>
-#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
-#include <QPrintDialog>
+#include <QPointer>
 #include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -22,10 +24,12 @@
 #include "printing/reportsetting.h"
 #include "printing/settingdefaults.h"
 #include "qtprint/qtprinterport.h"
-#include "tests/qtprint/pdfink.h"
 #include "tests/foundation/fixed_clock.h"
+#include "tests/qtprint/pdfink.h"
 #include "tests/support/pdfoutput.h"
 #include "tests/ui/ui_test_support.h"
+#include "ui/foundation/qttext.h"
+#include "ui/printing/printerchoicedlg.h"
 #include "ui/printing/qtprinterdialog.h"
 
 namespace {
@@ -162,13 +166,12 @@ private slots:
         InstallQtPrinterDialog();
         ReportSetting setting = SettingOn("PDF");
         bool offered = false;
-        WhenModal([&](QWidget* w) {
-            auto* dialog = qobject_cast<QPrintDialog*>(w);
-            auto* box = dialog ? dialog->findChild<QCheckBox*>("cbPreview") : nullptr;
-            offered = box && !box->isChecked();
-            if (box) box->setChecked(true);
-            if (dialog) dialog->printer()->setPageOrientation(QPageLayout::Landscape);
-            if (dialog) dialog->accept();
+        WhenDialog<TPrinterChoiceDlg>([&](TPrinterChoiceDlg* dialog) {
+            const int at = dialog->cbPrinter->findText(FromCp(Preview));
+            offered = at >= 0 && dialog->cbPrinter->currentIndex() != at;
+            dialog->cbPrinter->setCurrentIndex(at);
+            dialog->rbLandscape->setChecked(true);
+            dialog->accept();
         });
         QVERIFY(ChoosePrinter(setting.PrinterSetup, nullptr));
         QVERIFY(offered);
@@ -180,6 +183,30 @@ private slots:
         QTRY_VERIFY(OpenPreview());
         QCOMPARE(OpenPreview()->PageCount(), 1);
         QVERIFY(PdfFiles().isEmpty());
+    }
+
+    // Printed from the main window, the preview stands in front of it with
+    // the keyboard's focus, and Escape closes it.
+    void previewComesToTheFrontAndEscapeClosesIt() {
+        QWidget main;
+        main.setObjectName("MainForm");
+        main.resize(400, 300);
+        main.show();
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+
+        QVERIFY(PrintList(SettingOn(Preview), 10));
+        QTRY_VERIFY(OpenPreview());
+        TPreviewForm* form = OpenPreview();
+        QCOMPARE(form->parentWidget(), &main);
+        QVERIFY(form->isWindow());
+        // Not only active as the main window's child: the focus window itself.
+        QTRY_COMPARE(QApplication::activeWindow(), form);
+
+        QPointer<TPreviewForm> alive(form);
+        QTest::keyClick(form, Qt::Key_Escape);
+        QTRY_VERIFY(!alive);  // closed and, as the window is made to, deleted
+        QVERIFY(main.isVisible());
     }
 
     void savedPdfHoldsTheSamePages() {

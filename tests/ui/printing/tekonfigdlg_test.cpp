@@ -13,6 +13,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstring>
@@ -27,6 +28,7 @@
 #include "foundation/mymsg.h"
 #include "printing/currentsettings.h"
 #include "printing/sheetlayout.h"
+#include "qtprint/previewport.h"
 #include "qtprint/qtpicturereader.h"
 #include "qtprint/qtprinterport.h"
 #include "tests/ui/ui_test_support.h"
@@ -34,25 +36,11 @@
 #include "ui/foundation/qtfoundationports.h"
 #include "ui/foundation/qttext.h"
 #include "ui/printing/ownertabbar.h"
+#include "ui/printing/previewform.h"
+#include "ui/printing/printerchoicedlg.h"
 #include "ui/printing/qtprinterdialog.h"
 
 namespace {
-
-// Acts on the first modal dialog of type T once it is up (the settings dialog
-// itself is modal too, so any modal window would not do).
-template <class T>
-void WhenDialog(std::function<void(T*)> act) {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        T* d = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!d || !d->isVisible()) return;
-        timer->stop();
-        timer->deleteLater();
-        act(d);
-    });
-    timer->start();
-}
 
 class CountingBeep : public BeepPort {
 public:
@@ -381,6 +369,80 @@ private slots:
         QVERIFY(uint8_t(b[at + 98]) & FontItalic);
     }
 
+    // Each font button opens the dialog on its record's font: the face's
+    // stand-in, the record's size in points (the display's bracket), its style.
+    void theFontDialogOpensOnTheSettingsFont() {
+        FontRecord& big = PrintSettings().Report.PrinterSetup.LargeFont;
+        big.Style = FontBold | FontItalic;
+        TEKonfigDlg d;
+        d.show();
+        d.KonfigPageControl->setCurrentIndex(0);
+        PrinterSetupBlock& block = PrintSettings().Report.PrinterSetup;
+        for (int f = 0; f < FontCount; ++f) {
+            const FontRecord rec = SetupFont(block, f);
+            QFont offered;
+            QString sizeShown;
+            WhenDialog<QFontDialog>([&](QFontDialog* dialog) {
+                offered = dialog->currentFont();
+                // The size field of the dialog, as the user reads it.
+                for (QLineEdit* e : dialog->findChildren<QLineEdit*>())
+                    if (e->validator()) sizeShown = e->text();
+                dialog->reject();
+            });
+            QTest::mouseClick(d.RaFontButton[f], Qt::LeftButton);
+            QCOMPARE(offered.pointSize(), rec.Size);
+            QCOMPARE(sizeShown, QString::number(rec.Size));
+            QCOMPARE(offered.family(), QFontInfo(QFont(FromCp(rec.Name.View()))).family());
+            QCOMPARE(offered.bold(), bool(rec.Style & FontBold));
+            QCOMPARE(offered.italic(), bool(rec.Style & FontItalic));
+            QVERIFY(d.RaFontEdit[f]->text().startsWith(QString("(%1) ").arg(rec.Size)));
+        }
+        QCOMPARE(SetupFont(block, 0).Size, 14);
+    }
+
+    // A name's "&" stands as itself on its tab and marks no access key.
+    void anAmpersandInASettingNameShowsAsItself() {
+        Program().Konfig.ReportSettingName(2) = Utf8ToCp1252("Kalle & Co");
+        Program().Konfig.LabelSettingName(1) = Utf8ToCp1252("A&B");
+        TEKonfigDlg d;
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QCOMPARE(CaptionText(d.RapportTabControl->tabText(1)), QString("Kalle & Co"));
+        QCOMPARE(CaptionText(d.EtikettTabControl->tabText(0)), QString("A&B"));
+        QCOMPARE(QKeySequence::mnemonic(d.RapportTabControl->tabText(1)), QKeySequence());
+        QCOMPARE(QKeySequence::mnemonic(d.EtikettTabControl->tabText(0)), QKeySequence());
+        // Saving the tab keeps the name as it was.
+        d.RapportTabControl->setCurrentIndex(1);
+        d.RapportTabControl->setCurrentIndex(0);
+        QCOMPARE(FromCp(Program().Konfig.ReportSettingName(2).View()), QString("Kalle & Co"));
+        QCOMPARE(CaptionText(d.RapportTabControl->tabText(1)), QString("Kalle & Co"));
+    }
+
+    // One list holds every printer: the machine's, "PDF" and the preview.
+    void thePreviewPrinterIsOneChoiceOfTheList() {
+        QtPreviewPort windows;
+        PreviewPortScope preview(&windows);
+        TEKonfigDlg d;
+        d.show();
+        d.KonfigPageControl->setCurrentIndex(0);
+        QStringList listed;
+        bool propertiesForPreview = true;
+        WhenDialog<TPrinterChoiceDlg>([&](TPrinterChoiceDlg* p) {
+            for (int i = 0; i < p->cbPrinter->count(); ++i) listed << p->cbPrinter->itemText(i);
+            p->cbPrinter->setCurrentIndex(
+                p->cbPrinter->findText(QString::fromUtf8(QtPrinterPort::PreviewPrinterName)));
+            propertiesForPreview = p->btnProperties->isEnabled();
+            p->accept();
+        });
+        QTest::mouseClick(d.RapportDlgButton2, Qt::LeftButton);
+        QVERIFY(listed.contains("PDF"));
+        QVERIFY(listed.contains(QString::fromUtf8(QtPrinterPort::PreviewPrinterName)));
+        QVERIFY(!propertiesForPreview);
+        QCOMPARE(d.RaSkrivarval->text(), QString::fromUtf8(QtPrinterPort::PreviewPrinterName));
+        QCOMPARE(FromCp(FieldText(PrintSettings().Report.PrinterSetup.DeviceName)),
+                 QString::fromUtf8(QtPrinterPort::PreviewPrinterName));
+    }
+
     void thePrinterDialogsChoiceIsReadBackIntoTheBlock() {
         PrinterSetupBlock& block = PrintSettings().Label.PrinterSetup;
         std::memset(block.DriverData, 0xEE, 64);
@@ -390,9 +452,9 @@ private slots:
         d.show();
         d.KonfigPageControl->setCurrentIndex(1);
         bool shown = false;
-        WhenDialog<QPrintDialog>([&](QPrintDialog* p) {
+        WhenDialog<TPrinterChoiceDlg>([&](TPrinterChoiceDlg* p) {
             shown = true;
-            p->printer()->setPageOrientation(QPageLayout::Landscape);
+            p->rbLandscape->setChecked(true);
             p->accept();
         });
         QTest::mouseClick(d.etikettDlgBtn2, Qt::LeftButton);
@@ -410,7 +472,7 @@ private slots:
 
         // Cancelled: the block stays as it is.
         const PrinterSetupBlock before = block;
-        WhenDialog<QPrintDialog>([](QPrintDialog* p) { p->reject(); });
+        WhenDialog<TPrinterChoiceDlg>([](TPrinterChoiceDlg* p) { p->reject(); });
         QTest::mouseClick(d.etikettDlgBtn2, Qt::LeftButton);
         QCOMPARE(std::memcmp(&before, &block, sizeof block), 0);
     }
@@ -436,11 +498,13 @@ private slots:
             ++asked;
             offered = f->nameFilters();
             QCOMPARE(f->defaultSuffix(), QString("jpg"));
-            // Typed into the name field, as a user does (selectFile leaves a
-            // focused field alone).
-            f->findChild<QLineEdit*>("fileNameEdit")->setText(asked == 1 ? txt : png);
-            QMetaObject::invokeMethod(f, "accept");  // protected in QFileDialog
+            // Typed into the name field and confirmed with Return, as a user
+            // does (selectFile leaves a focused field alone).
+            QLineEdit* name = f->findChild<QLineEdit*>("fileNameEdit");
+            name->clear();
+            QTest::keyClicks(name, asked == 1 ? txt : png);
             if (asked == 1) WhenDialog<QFileDialog>(answer);
+            QTest::keyClick(name, Qt::Key_Return);
         };
         WhenDialog<QFileDialog>(answer);
         QTest::mouseClick(d.PrBild[2], Qt::LeftButton);

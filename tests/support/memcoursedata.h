@@ -1,0 +1,27 @@
+#pragma once
+// The course data on an in-memory file system, in data folder dir, for the
+// life of the object: the core reset before and after, the engine's files on
+// fs, and the data set opened as the program opens it.
+#include <string>
+
+#include "registers/coursedata.h"
+#include "tests/support/corereset.h"
+#include "tests/support/memfile.h"
+
+class MemCourseData {
+public:
+    MemCourseData(MemFileSystem& fs, const std::string& dir) : files_(&fs) {
+        ResetCore();
+        CourseDataInit({});
+        CourseData().Place.DataDir = dir;
+    }
+    ~MemCourseData() { ResetCore(); }
+    MemCourseData(const MemCourseData&) = delete;
+    MemCourseData& operator=(const MemCourseData&) = delete;
+
+    // Opens the data set with its course registers.
+    bool Open() { return OpenDataSet() && CourseRegistersOpen(); }
+
+private:
+    IsamFilesScope files_;
+};
