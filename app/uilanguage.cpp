@@ -16,9 +16,12 @@ constexpr std::string_view LanguageKey = "language=";
 
 std::string_view ChoiceWord(LanguageChoice c) {
     switch (c) {
-    case LanguageChoice::Swedish: return "sv";
-    case LanguageChoice::English: return "en";
-    case LanguageChoice::FollowLocale: break;
+        case LanguageChoice::Swedish:
+            return "sv";
+        case LanguageChoice::English:
+            return "en";
+        case LanguageChoice::FollowLocale:
+            break;
     }
     return "auto";
 }

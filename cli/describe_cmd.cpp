@@ -5,9 +5,9 @@
 
 #include "cli/courseoptions.h"
 #include "cli/datasession.h"
+#include "cli/messagelanguage.h"
 #include "cli/options.h"
 #include "cli/terminaltext.h"
-#include "cli/messagelanguage.h"
 #include "foundation/codepage.h"
 #include "foundation/mymsg.h"
 #include "registers/coursedata.h"

@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "cli/datasession.h"
+#include "cli/messagelanguage.h"
 #include "cli/options.h"
 #include "cli/terminaltext.h"
-#include "cli/messagelanguage.h"
 #include "foundation/mymsg.h"
 #include "foundation/nativepath.h"
 #include "import/exportfile.h"

@@ -12,9 +12,9 @@
 
 #include "app/folders.h"
 #include "cli/datasession.h"
+#include "cli/messagelanguage.h"
 #include "cli/options.h"
 #include "cli/terminaltext.h"
-#include "cli/messagelanguage.h"
 #include "foundation/codepage.h"
 #include "foundation/counter.h"
 #include "foundation/messages.h"

@@ -126,7 +126,8 @@ void TAboutBoxX::paintEvent(QPaintEvent*) {
         QFont b = f;
         b.setBold(true);
         p.setFont(b);
-        p.drawText(QRect(S(22), y, S(90), S(20)), Qt::AlignLeft | Qt::AlignVCenter, Sv::tr(prog.Name));
+        p.drawText(QRect(S(22), y, S(90), S(20)), Qt::AlignLeft | Qt::AlignVCenter,
+                   Sv::tr(prog.Name));
         p.setFont(f);
         p.drawText(QRect(S(110), y, r.width() - S(250), S(20)), Qt::AlignLeft | Qt::AlignVCenter,
                    Sv::tr(prog.Purpose));

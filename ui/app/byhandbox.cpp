@@ -1,5 +1,4 @@
 #include "ui/app/byhandbox.h"
-#include "ui/foundation/uitext.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -8,6 +7,7 @@
 #include "foundation/beep.h"
 #include "foundation/msgbox.h"
 #include "ui/foundation/qttext.h"
+#include "ui/foundation/uitext.h"
 
 void ShowByHandBox(QWidget* parent, const QString& title, const QString& lead,
                    const QStringList& lines) {

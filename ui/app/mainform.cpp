@@ -137,7 +137,8 @@ void TMainForm::MakeMenu() {
 
     auto* arkiv = new QMenu(Sv::tr("&arkiv"), bar);
     arkiv->setObjectName("arkiv");
-    arkiv->menuAction()->setStatusTip(Sv::tr("databiblioteket för programmets filer och inställningar"));
+    arkiv->menuAction()->setStatusTip(
+        Sv::tr("databiblioteket för programmets filer och inställningar"));
     bar->addMenu(arkiv);
     actImport = AddItem(arkiv, "importera", QT_TRANSLATE_NOOP("Sv", "&importera"));
     connect(actImport, &QAction::triggered, this, [this] {
@@ -146,10 +147,13 @@ void TMainForm::MakeMenu() {
         Refresh();
     });
     menuExport = AddMenu(arkiv, "exportera", QT_TRANSLATE_NOOP("Sv", "&exportera"));
-    actExportDesc = AddItem(menuExport, "exportRutb", QT_TRANSLATE_NOOP("Sv", "&rutbeskrivningarna"));
-    actExportControls = AddItem(menuExport, "exportKontroller", QT_TRANSLATE_NOOP("Sv", "&kontrollerna"));
+    actExportDesc =
+        AddItem(menuExport, "exportRutb", QT_TRANSLATE_NOOP("Sv", "&rutbeskrivningarna"));
+    actExportControls =
+        AddItem(menuExport, "exportKontroller", QT_TRANSLATE_NOOP("Sv", "&kontrollerna"));
     actExportCourses = AddItem(menuExport, "exportBanor", QT_TRANSLATE_NOOP("Sv", "&banorna"));
-    actExportIof = AddItem(menuExport, "exportIof", QT_TRANSLATE_NOOP("Sv", "&IOF XML 3.0 (kontroller och banor)"));
+    actExportIof = AddItem(menuExport, "exportIof",
+                           QT_TRANSLATE_NOOP("Sv", "&IOF XML 3.0 (kontroller och banor)"));
     for (auto [action, kind] : {std::pair{actExportDesc, ExportKind::Descriptions},
                                 std::pair{actExportControls, ExportKind::Controls},
                                 std::pair{actExportCourses, ExportKind::Courses},
@@ -159,10 +163,10 @@ void TMainForm::MakeMenu() {
             Refresh();
         });
     QMenu* care = AddMenu(arkiv, "filvard", QT_TRANSLATE_NOOP("Sv", "&filvård"));
-    connect(AddItem(care, "skapanya", QT_TRANSLATE_NOOP("Sv", "&skapa nya")), &QAction::triggered, this,
-            &TMainForm::NewFileSetClick);
-    connect(AddItem(care, "reparera", QT_TRANSLATE_NOOP("Sv", "&reparera")), &QAction::triggered, this,
-            &TMainForm::RepairClick);
+    connect(AddItem(care, "skapanya", QT_TRANSLATE_NOOP("Sv", "&skapa nya")), &QAction::triggered,
+            this, &TMainForm::NewFileSetClick);
+    connect(AddItem(care, "reparera", QT_TRANSLATE_NOOP("Sv", "&reparera")), &QAction::triggered,
+            this, &TMainForm::RepairClick);
     actEvent = AddItem(arkiv, "tavling", QT_TRANSLATE_NOOP("Sv", "&tävling..."));
     actEvent->setStatusTip(Sv::tr("tävlingens namn och datum i rapporternas huvud"));
     connect(actEvent, &QAction::triggered, this, [this] {
@@ -207,22 +211,25 @@ void TMainForm::MakeMenu() {
     menuViews = new QMenu(Sv::tr("&visningar"), bar);
     menuViews->setObjectName("visningar");
     bar->addMenu(menuViews);
-    QMenu* viewDefs = menuViewDefs = AddMenu(menuViews, "visningarDef", QT_TRANSLATE_NOOP("Sv", "&definitioner"));
+    QMenu* viewDefs = menuViewDefs =
+        AddMenu(menuViews, "visningarDef", QT_TRANSLATE_NOOP("Sv", "&definitioner"));
     menuViewDesc = AddMenu(viewDefs, "visningarRutb", QT_TRANSLATE_NOOP("Sv", "&rutbeskrivningar"));
     struct {
         const char* name;
         const char* caption;
         int kind;
-    } descViews[] = {{"visa_def_rut_sammanst", QT_TRANSLATE_NOOP("Sv", "&sammanställning"), DescriptionSummary},
-                     {"visa_def_rut_data", QT_TRANSLATE_NOOP("Sv", "&data och sökord"), DescriptionData},
-                     {"visa_def_rut_blankett", QT_TRANSLATE_NOOP("Sv", "&blankett"), DescriptionBlank}};
+    } descViews[] = {
+        {"visa_def_rut_sammanst", QT_TRANSLATE_NOOP("Sv", "&sammanställning"), DescriptionSummary},
+        {"visa_def_rut_data", QT_TRANSLATE_NOOP("Sv", "&data och sökord"), DescriptionData},
+        {"visa_def_rut_blankett", QT_TRANSLATE_NOOP("Sv", "&blankett"), DescriptionBlank}};
     for (auto& d : descViews)
         connect(AddItem(menuViewDesc, d.name, d.caption), &QAction::triggered, this,
                 [this, kind = d.kind] {
                     ShowOnScreen([this, kind] { DescriptionReport(this, kind); });
                     Refresh();
                 });
-    actViewControls = AddItem(viewDefs, "visningarKontroller", QT_TRANSLATE_NOOP("Sv", "&kontroller"));
+    actViewControls =
+        AddItem(viewDefs, "visningarKontroller", QT_TRANSLATE_NOOP("Sv", "&kontroller"));
     connect(actViewControls, &QAction::triggered, this, [this] {
         ShowOnScreen([this] { ControlReport(this); });
         Refresh();
@@ -236,22 +243,26 @@ void TMainForm::MakeMenu() {
     menuReports = new QMenu(Sv::tr("ra&pporter"), bar);
     menuReports->setObjectName("rapporter");
     bar->addMenu(menuReports);
-    QMenu* repDefs = menuReportDefs = AddMenu(menuReports, "rapporterDef", QT_TRANSLATE_NOOP("Sv", "&definitioner"));
-    menuReportDesc = AddMenu(repDefs, "rapporterRutb", QT_TRANSLATE_NOOP("Sv", "&rutbeskrivningar"));
+    QMenu* repDefs = menuReportDefs =
+        AddMenu(menuReports, "rapporterDef", QT_TRANSLATE_NOOP("Sv", "&definitioner"));
+    menuReportDesc =
+        AddMenu(repDefs, "rapporterRutb", QT_TRANSLATE_NOOP("Sv", "&rutbeskrivningar"));
     struct {
         const char* name;
         const char* caption;
         int kind;
-    } descReports[] = {{"def_rut_sammanst", QT_TRANSLATE_NOOP("Sv", "&sammanställning"), DescriptionSummary},
-                       {"def_rut_data", QT_TRANSLATE_NOOP("Sv", "&data och sökord"), DescriptionData},
-                       {"def_rut_blankett", QT_TRANSLATE_NOOP("Sv", "&blankett"), DescriptionBlank}};
+    } descReports[] = {
+        {"def_rut_sammanst", QT_TRANSLATE_NOOP("Sv", "&sammanställning"), DescriptionSummary},
+        {"def_rut_data", QT_TRANSLATE_NOOP("Sv", "&data och sökord"), DescriptionData},
+        {"def_rut_blankett", QT_TRANSLATE_NOOP("Sv", "&blankett"), DescriptionBlank}};
     for (auto& d : descReports)
         connect(AddItem(menuReportDesc, d.name, d.caption), &QAction::triggered, this,
                 [this, kind = d.kind] {
                     DescriptionReport(this, kind);
                     Refresh();
                 });
-    actReportControls = AddItem(repDefs, "rapporterKontroller", QT_TRANSLATE_NOOP("Sv", "&kontroller"));
+    actReportControls =
+        AddItem(repDefs, "rapporterKontroller", QT_TRANSLATE_NOOP("Sv", "&kontroller"));
     actReportCourses = AddItem(repDefs, "rapporterBanor", QT_TRANSLATE_NOOP("Sv", "&banor "));
     connect(actReportControls, &QAction::triggered, this, [this] {
         ControlReport(this);
@@ -265,12 +276,12 @@ void TMainForm::MakeMenu() {
     auto* help = new QMenu(Sv::tr("&hjälp"), bar);
     help->setObjectName("hjalp");
     bar->addMenu(help);
-    connect(AddItem(help, "statistik", QT_TRANSLATE_NOOP("Sv", "&statistik mm")), &QAction::triggered, this,
-            &TMainForm::StatisticsClick);
-    connect(AddItem(help, "borjasahar", QT_TRANSLATE_NOOP("Sv", "&börja såhär")), &QAction::triggered, this,
-            [this] { OpenGuidePage(GuidePage::GettingStarted); });
-    connect(AddItem(help, "hamtadata", QT_TRANSLATE_NOOP("Sv", "&hämta och installera data")), &QAction::triggered, this,
-            [this] {
+    connect(AddItem(help, "statistik", QT_TRANSLATE_NOOP("Sv", "&statistik mm")),
+            &QAction::triggered, this, &TMainForm::StatisticsClick);
+    connect(AddItem(help, "borjasahar", QT_TRANSLATE_NOOP("Sv", "&börja såhär")),
+            &QAction::triggered, this, [this] { OpenGuidePage(GuidePage::GettingStarted); });
+    connect(AddItem(help, "hamtadata", QT_TRANSLATE_NOOP("Sv", "&hämta och installera data")),
+            &QAction::triggered, this, [this] {
                 DownloadCommand(this);
                 SetMenuStates();
             });
@@ -300,8 +311,7 @@ void TMainForm::SetMenuStates() {
     actExportIof->setEnabled(m.CourseRegisters);
     actRegControls->setEnabled(m.CourseRegisters);
     actRegCourses->setEnabled(m.CourseRegisters);
-    datastatusbar->setPanelText(
-        1, ShownText(DataStatusText(counts.CourseOpen)));
+    datastatusbar->setPanelText(1, ShownText(DataStatusText(counts.CourseOpen)));
     Refresh();
 }
 

@@ -132,32 +132,42 @@ void TVimaMainForm::MakeControls() {
     emainstatusbar1->setPanelWidth(0, 200);
     emainstatusbar1->setPanelWidth(1, 200);
     emainstatusbar1->setPanelWidth(2, 50);
-    datadirstatusbar = MakeBar(Client, "datadirstatusbar", 2, QT_TRANSLATE_NOOP("Sv", "databibliotek"),
-                               QT_TRANSLATE_NOOP("Sv", "databiblioteket för programmets filer och inställningar"));
+    datadirstatusbar =
+        MakeBar(Client, "datadirstatusbar", 2, QT_TRANSLATE_NOOP("Sv", "databibliotek"),
+                QT_TRANSLATE_NOOP("Sv", "databiblioteket för programmets filer och inställningar"));
     datadirstatusbar->setElideMode(Qt::ElideMiddle);
-    PrEnvStatusbar = MakeBar(Client, "PrEnvStatusbar", 2, QT_TRANSLATE_NOOP("Sv", "rapportinställningar"),
-                             QT_TRANSLATE_NOOP("Sv", "aktuell inställning för rapporter till skrivaren mm"));
+    PrEnvStatusbar =
+        MakeBar(Client, "PrEnvStatusbar", 2, QT_TRANSLATE_NOOP("Sv", "rapportinställningar"),
+                QT_TRANSLATE_NOOP("Sv", "aktuell inställning för rapporter till skrivaren mm"));
     etikettenvstatusbar =
         MakeBar(Client, "etikettenvstatusbar", 2, QT_TRANSLATE_NOOP("Sv", "etikettinställningar"),
-                QT_TRANSLATE_NOOP("Sv", "aktuella inställningar för utskrifter av etiketter och giroblanketter"));
-    datastatusbar = MakeBar(Client, "datastatusbar", 2, QT_TRANSLATE_NOOP("Sv", "aktuella data"), QT_TRANSLATE_NOOP("Sv", "aktuell datainformation"));
+                QT_TRANSLATE_NOOP(
+                    "Sv", "aktuella inställningar för utskrifter av etiketter och giroblanketter"));
+    datastatusbar = MakeBar(Client, "datastatusbar", 2, QT_TRANSLATE_NOOP("Sv", "aktuella data"),
+                            QT_TRANSLATE_NOOP("Sv", "aktuell datainformation"));
 
-    buttonDataLib = MakeButton(Client, "buttonDataLib", QT_TRANSLATE_NOOP("Sv", "&datadir"),
-                               QT_TRANSLATE_NOOP("Sv", "byt till mappen där datafilerna ska skapas eller finns"));
+    buttonDataLib = MakeButton(
+        Client, "buttonDataLib", QT_TRANSLATE_NOOP("Sv", "&datadir"),
+        QT_TRANSLATE_NOOP("Sv", "byt till mappen där datafilerna ska skapas eller finns"));
     buttonKonfig =
-        MakeButton(Client, "buttonKonfig", QT_TRANSLATE_NOOP("Sv", "&konfig"), QT_TRANSLATE_NOOP("Sv", "konfigurera skrivare, fonter, etiketter mm"));
-    editbutton = MakeButton(Client, "editbutton", QT_TRANSLATE_NOOP("Sv", "&editor"),
-                            QT_TRANSLATE_NOOP("Sv", "starta en enkel texteditor för export och importfiler"));
-    infobutton = MakeButton(Client, "infobutton", QT_TRANSLATE_NOOP("Sv", "&info"), QT_TRANSLATE_NOOP("Sv", "lite information "));
-    quitbutton = MakeButton(Client, "quitbutton", QT_TRANSLATE_NOOP("Sv", "av&sluta"), QT_TRANSLATE_NOOP("Sv", "avluta programmet"));
+        MakeButton(Client, "buttonKonfig", QT_TRANSLATE_NOOP("Sv", "&konfig"),
+                   QT_TRANSLATE_NOOP("Sv", "konfigurera skrivare, fonter, etiketter mm"));
+    editbutton = MakeButton(
+        Client, "editbutton", QT_TRANSLATE_NOOP("Sv", "&editor"),
+        QT_TRANSLATE_NOOP("Sv", "starta en enkel texteditor för export och importfiler"));
+    infobutton = MakeButton(Client, "infobutton", QT_TRANSLATE_NOOP("Sv", "&info"),
+                            QT_TRANSLATE_NOOP("Sv", "lite information "));
+    quitbutton = MakeButton(Client, "quitbutton", QT_TRANSLATE_NOOP("Sv", "av&sluta"),
+                            QT_TRANSLATE_NOOP("Sv", "avluta programmet"));
     connect(buttonDataLib, &QPushButton::clicked, this, &TVimaMainForm::buttonDataLibClick);
     connect(buttonKonfig, &QPushButton::clicked, this, &TVimaMainForm::buttonKonfigClick);
     connect(editbutton, &QPushButton::clicked, this, &TVimaMainForm::editbuttonClick);
     connect(infobutton, &QPushButton::clicked, this, &TVimaMainForm::infobuttonClick);
     connect(quitbutton, &QPushButton::clicked, this, &TVimaMainForm::quitbuttonClick);
 
-    const char* scaleHint =
-        QT_TRANSLATE_NOOP("Sv", "skala för fönsterstorlek 100 är normalskalan, omstart krävs för ändringen att utföras");
+    const char* scaleHint = QT_TRANSLATE_NOOP(
+        "Sv",
+        "skala för fönsterstorlek 100 är normalskalan, omstart krävs för ändringen att utföras");
     EditFormScale = new QLineEdit(QString::fromUtf8("100"), Client);
     EditFormScale->setObjectName("EditFormScale");
     EditFormScale->setMaxLength(3);
@@ -174,7 +184,8 @@ void TVimaMainForm::MakeControls() {
 
     // The program has no web site or mail address of its own: the manual,
     // installed with it, is its one link.
-    Label5 = MakeLink(Client, "Label5", QString::fromUtf8("Label5"), QT_TRANSLATE_NOOP("Sv", "gå till manual eller mer information"));
+    Label5 = MakeLink(Client, "Label5", QString::fromUtf8("Label5"),
+                      QT_TRANSLATE_NOOP("Sv", "gå till manual eller mer information"));
     Label5->installEventFilter(this);
     Label5->setAttribute(Qt::WA_Hover);
     // Reached by Tab and opened by Return or Space, so that the manual is in
@@ -193,17 +204,20 @@ void TVimaMainForm::MakeControls() {
     emainformmenu = new QMenu(U(QT_TRANSLATE_NOOP("Sv", "&xregister")), this);
     emainformmenu->setObjectName("emainformmenu");
     emainformmenu->setToolTipsVisible(true);
-    emainformmenu->menuAction()->setStatusTip(U(QT_TRANSLATE_NOOP("Sv", "register för etikett- och giro- utskrifter")));
+    emainformmenu->menuAction()->setStatusTip(
+        U(QT_TRANSLATE_NOOP("Sv", "register för etikett- och giro- utskrifter")));
     emainformmenu->menuAction()->setObjectName("xregister");
     struct {
         const char *name, *caption, *hint;
         void (TVimaMainForm::*slot)();
     } items[] = {
-        {"plusgiro", QT_TRANSLATE_NOOP("Sv", "&plusgiro"), QT_TRANSLATE_NOOP("Sv", "blankett 2021.02"), &TVimaMainForm::plusgiroMenuClick},
-        {"postgiro", QT_TRANSLATE_NOOP("Sv", "p&ostgiro"), QT_TRANSLATE_NOOP("Sv", "blankett 2021.01"), &TVimaMainForm::postgiroMenuClick},
+        {"plusgiro", QT_TRANSLATE_NOOP("Sv", "&plusgiro"),
+         QT_TRANSLATE_NOOP("Sv", "blankett 2021.02"), &TVimaMainForm::plusgiroMenuClick},
+        {"postgiro", QT_TRANSLATE_NOOP("Sv", "p&ostgiro"),
+         QT_TRANSLATE_NOOP("Sv", "blankett 2021.01"), &TVimaMainForm::postgiroMenuClick},
         {"bankgiro", QT_TRANSLATE_NOOP("Sv", "&bankgiro"), "", &TVimaMainForm::bankgiroMenuClick},
-        {"etikettregister", QT_TRANSLATE_NOOP("Sv", "&etikettregister"), QT_TRANSLATE_NOOP("Sv", "adress- och bildregister"),
-         &TVimaMainForm::etikettMenuClick},
+        {"etikettregister", QT_TRANSLATE_NOOP("Sv", "&etikettregister"),
+         QT_TRANSLATE_NOOP("Sv", "adress- och bildregister"), &TVimaMainForm::etikettMenuClick},
     };
     for (auto& it : items) {
         QAction* a = emainformmenu->addAction(U(it.caption));
@@ -489,8 +503,8 @@ void TVimaMainForm::OpenGuidePage(GuidePage page) {
     QStringList places;
     for (const std::string& p : GuideMissingPlaces(guide, page, language))
         places << QtPathOf(NativePath::FromSystem(p));
-    ShowByHandBox(this, ShownText(BoxTitle(BoxKind::Notice).View()), ShownText(GuideMissingLead(guide)),
-                  places);
+    ShowByHandBox(this, ShownText(BoxTitle(BoxKind::Notice).View()),
+                  ShownText(GuideMissingLead(guide)), places);
 }
 
 void TVimaMainForm::closeExecute() {

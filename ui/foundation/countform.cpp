@@ -134,7 +134,8 @@ public:
     explicit QtCounterWindow(TCountForm* f) : Form(f) {}
     ~QtCounterWindow() override { delete Form; }
     void SetBarText(int bar, std::string_view text) override {
-        if (Form && bar >= 0 && bar < MaxCounterLines) Form->bar(bar)->setPanelText(0, ShownText(text));
+        if (Form && bar >= 0 && bar < MaxCounterLines)
+            Form->bar(bar)->setPanelText(0, ShownText(text));
     }
     bool AbortedCounter() const override { return Form ? Form->AbortedCounter() : true; }
 

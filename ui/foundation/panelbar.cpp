@@ -1,5 +1,4 @@
 #include "ui/foundation/panelbar.h"
-#include "ui/foundation/uitext.h"
 
 #include <QHelpEvent>
 #include <QMessageBox>
@@ -7,6 +6,8 @@
 #include <QPainter>
 #include <QToolTip>
 #include <algorithm>
+
+#include "ui/foundation/uitext.h"
 
 TPanelBar::TPanelBar(int panels, QWidget* parent) : QWidget(parent) {
     if (panels < 1) panels = 1;

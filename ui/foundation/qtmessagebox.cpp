@@ -39,9 +39,12 @@ void ChosenButtonTexts(QMessageBox* box) {
         QMessageBox::StandardButton Button;
         const char* Text;
     } kTexts[] = {
-        {QMessageBox::Ok, QT_TRANSLATE_NOOP("Sv", "&OK")},           {QMessageBox::Cancel, QT_TRANSLATE_NOOP("Sv", "&Avbryt")},
-        {QMessageBox::Yes, QT_TRANSLATE_NOOP("Sv", "&Ja")},          {QMessageBox::No, QT_TRANSLATE_NOOP("Sv", "&Nej")},
-        {QMessageBox::Abort, QT_TRANSLATE_NOOP("Sv", "&Avbryt")},    {QMessageBox::Retry, QT_TRANSLATE_NOOP("Sv", "&Försök igen")},
+        {QMessageBox::Ok, QT_TRANSLATE_NOOP("Sv", "&OK")},
+        {QMessageBox::Cancel, QT_TRANSLATE_NOOP("Sv", "&Avbryt")},
+        {QMessageBox::Yes, QT_TRANSLATE_NOOP("Sv", "&Ja")},
+        {QMessageBox::No, QT_TRANSLATE_NOOP("Sv", "&Nej")},
+        {QMessageBox::Abort, QT_TRANSLATE_NOOP("Sv", "&Avbryt")},
+        {QMessageBox::Retry, QT_TRANSLATE_NOOP("Sv", "&Försök igen")},
         {QMessageBox::Ignore, QT_TRANSLATE_NOOP("Sv", "&Ignorera")},
     };
     for (const auto& t : kTexts)

@@ -92,12 +92,14 @@ void TFileDlgActionForm::BuildControls() {
     DriveComboBox1->setObjectName("DriveComboBox1");
     DirectoryListBox1 = new QListWidget(this);
     DirectoryListBox1->setObjectName("DirectoryListBox1");
-    DirectoryListBox1->setToolTip(Sv::tr("mappar med systemattribut syns tyvärr inte här, använd ovanstående textinmating"));
+    DirectoryListBox1->setToolTip(
+        Sv::tr("mappar med systemattribut syns tyvärr inte här, använd ovanstående textinmating"));
     FileListBox1 = new QListWidget(this);
     FileListBox1->setObjectName("FileListBox1");
     FileListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    FileListBox1->setToolTip(Sv::tr("dubbelklicka för att lägga till en fil i listan, välj med ctrl och musklick och "
-        "klicka på pilen för att lägga till i listan"));
+    FileListBox1->setToolTip(
+        Sv::tr("dubbelklicka för att lägga till en fil i listan, välj med ctrl och musklick och "
+               "klicka på pilen för att lägga till i listan"));
     FilterComboBox1 = new QComboBox(this);
     FilterComboBox1->setObjectName("FilterComboBox1");
     ActionFilesList = new QListWidget(this);

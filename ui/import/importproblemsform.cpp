@@ -45,8 +45,8 @@ TImportProblemsForm::TImportProblemsForm(const ImportProblemRows& problems, std:
 
     ProblemList = new QTableWidget(int(problems.size()), ColumnCount, this);
     ProblemList->setObjectName("ProblemList");
-    ProblemList->setHorizontalHeaderLabels({Sv::tr("fil"), Sv::tr("rad"),
-                                            Sv::tr("text"), Sv::tr("orsak")});
+    ProblemList->setHorizontalHeaderLabels(
+        {Sv::tr("fil"), Sv::tr("rad"), Sv::tr("text"), Sv::tr("orsak")});
     ProblemList->verticalHeader()->hide();
     ProblemList->setWordWrap(true);
     ProblemList->setEditTriggers(QAbstractItemView::NoEditTriggers);

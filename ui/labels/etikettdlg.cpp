@@ -27,7 +27,6 @@
 
 namespace {
 
-
 QString OpenPictureDialog(QWidget* parent, const QString& current) {
     QFileDialog dialog(parent);
     PreparePictureDialog(dialog, current);
@@ -58,7 +57,7 @@ TEtikettDlg::TEtikettDlg(bool, int32_t ownRec, QWidget* parent)
     etikettMemo->setObjectName("etikettMemo");
     etikettMemo->setToolTip(
         Sv::tr("skriv in text för etiketten här, klicka på bildytan nedan för att "
-        "ladda bild,"));
+               "ladda bild,"));
     etikettMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
     // A label has no use for tabs: Tab goes on to the copies field.
     etikettMemo->setTabChangesFocus(true);

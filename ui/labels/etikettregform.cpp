@@ -1,8 +1,8 @@
 #include "ui/labels/etikettregform.h"
 
 #include "labels/etikettedit.h"
-#include "ui/labels/etikettdlg.h"
 #include "ui/foundation/uitext.h"
+#include "ui/labels/etikettdlg.h"
 
 // The base is built before the model member; it only keeps a reference to
 // it until FormCreate, which runs once both are there.

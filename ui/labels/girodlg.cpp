@@ -26,7 +26,6 @@
 
 namespace {
 
-
 // Room for the largest amount with öre and spaces typed, so that what is
 // typed reaches the check whole and is refused there, not cut.
 constexpr int NumberFieldLength = 12;
@@ -80,7 +79,8 @@ const GiroLook& LookOf(Tgirotyp kind) {
         "frombankgiro",
         "attbetala",
         QT_TRANSLATE_NOOP("Sv", "&till bankgironummer"),
-        QT_TRANSLATE_NOOP("Sv", "fyll i en bankgirotalong och skriv ut enligt etikettinställningarna"),
+        QT_TRANSLATE_NOOP("Sv",
+                          "fyll i en bankgirotalong och skriv ut enligt etikettinställningarna"),
         GiroForm::Bankgiro};
     return kind == postgiro ? post : kind == bankgiro ? bank : plus;
 }
@@ -257,7 +257,9 @@ QWidget* TGiroDlg::FieldsPanel() {
     auto* grid = new QGridLayout(panel);
     grid->addWidget(Caption(panel, QT_TRANSLATE_NOOP("Sv", "&meddelande"), gtxtEdit), 0, 0);
     grid->addWidget(gtxtEdit, 1, 0, 6, 1);
-    grid->addWidget(Caption(panel, QT_TRANSLATE_NOOP("Sv", "&inbetalare (namn och adress)"), gadrtxtEdit), 7, 0);
+    grid->addWidget(
+        Caption(panel, QT_TRANSLATE_NOOP("Sv", "&inbetalare (namn och adress)"), gadrtxtEdit), 7,
+        0);
     grid->addWidget(gadrtxtEdit, 8, 0, 4, 1);
     int row = 0;
     auto add = [&](const char* caption, QWidget* field) {

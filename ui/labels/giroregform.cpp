@@ -4,8 +4,8 @@
 #include "foundation/msgbox.h"
 #include "foundation/msgcodes.h"
 #include "registers/coursedata.h"
-#include "ui/labels/girodlg.h"
 #include "ui/foundation/uitext.h"
+#include "ui/labels/girodlg.h"
 
 // The base is built before the model member; it only keeps a reference to
 // it until FormCreate, which runs once both are there.

@@ -201,8 +201,8 @@ bool TPreviewForm::PrintTo(const std::string& device) {
 
 void TPreviewForm::Report(bool ok) {
     QMessageBox box(ok ? QMessageBox::Information : QMessageBox::Warning,
-                    Sv::tr("Förhandsgranskning"), FromProgram(MyMsg().Str()),
-                    QMessageBox::Ok, this);
+                    Sv::tr("Förhandsgranskning"), FromProgram(MyMsg().Str()), QMessageBox::Ok,
+                    this);
     box.setObjectName("info");
     box.exec();
 }
@@ -212,9 +212,8 @@ void TPreviewForm::PrintChosen() {
 }
 
 void TPreviewForm::SaveChosen() {
-    const QString path = QFileDialog::getSaveFileName(this, Sv::tr("Spara som PDF"),
-                                                      SuggestedName(pages_.Title),
-                                                      Sv::tr("PDF-filer (*.pdf)"));
+    const QString path = QFileDialog::getSaveFileName(
+        this, Sv::tr("Spara som PDF"), SuggestedName(pages_.Title), Sv::tr("PDF-filer (*.pdf)"));
     if (path.isEmpty()) return;
     Report(SaveAs(path));
 }

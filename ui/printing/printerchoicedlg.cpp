@@ -43,7 +43,7 @@ TPrinterChoiceDlg::TPrinterChoiceDlg(QtPrinterPort& port, QWidget* parent)
     cbPrinter->setCurrentIndex(current < 0 ? 0 : current);
     cbPrinter->setToolTip(
         Sv::tr("skrivarna i datorn; PDF skriver en fil, Förhandsgranskning visar "
-        "utskriften på skärmen"));
+               "utskriften på skärmen"));
 
     cbPaper = new QComboBox(this);
     cbPaper->setObjectName("cbPaper");

@@ -19,29 +19,31 @@
 #include "app/konfigfields.h"
 #include "app/programinit.h"
 #include "app/statushistory.h"
+#include "app/uilanguage.h"
 #include "app/windowscale.h"
 #include "foundation/beep.h"
 #include "foundation/codepage.h"
 #include "foundation/msgbox.h"
 #include "foundation/msgcodes.h"
 #include "foundation/mymsg.h"
-#include "foundation/writefailure.h"
-#include "app/uilanguage.h"
 #include "foundation/nativepath.h"
+#include "foundation/writefailure.h"
 #include "printing/currentsettings.h"
 #include "printing/printerchoice.h"
 #include "qtprint/qtfont.h"
 #include "ui/foundation/panelbar.h"
 #include "ui/foundation/picturedialog.h"
 #include "ui/foundation/qttext.h"
-#include "ui/printing/ownertabbar.h"
 #include "ui/foundation/uitext.h"
+#include "ui/printing/ownertabbar.h"
 
 namespace {
 
 constexpr int DesignWidth = 760, DesignHeight = 514;
 constexpr int FontRowStep = 28;
-const char* const FontCaptions[FontCount] = {QT_TRANSLATE_NOOP("Sv", "s&tor"), QT_TRANSLATE_NOOP("Sv", "&mellan"), QT_TRANSLATE_NOOP("Sv", "&liten")};
+const char* const FontCaptions[FontCount] = {QT_TRANSLATE_NOOP("Sv", "s&tor"),
+                                             QT_TRANSLATE_NOOP("Sv", "&mellan"),
+                                             QT_TRANSLATE_NOOP("Sv", "&liten")};
 const char* const FontNames[FontCount] = {"Stor", "Mellan", "Liten"};
 
 // A marked Swedish text (QT_TRANSLATE_NOOP) as the chosen language shows it.
@@ -192,8 +194,10 @@ void TEKonfigDlg::MakeReportPage(QWidget* page) {
     rapportnamn = Edit(page, "rapportnamn", SettingNameMax, R(70, 40, 280, 22));
     Caption(page, QT_TRANSLATE_NOOP("Sv", "fottext"), R(8, 70, 60, 20));
     fottext = Edit(page, "fottext", FooterTextMax, R(70, 68, 650, 22));
-    RapportDlgButton1 = Button(page, "RapportDlgButton1", QT_TRANSLATE_NOOP("Sv", "&utskriftsformat"), R(8, 98, 120, 26));
-    RapportDlgButton2 = Button(page, "RapportDlgButton2", QT_TRANSLATE_NOOP("Sv", "&skrivare"), R(134, 98, 90, 26));
+    RapportDlgButton1 = Button(page, "RapportDlgButton1",
+                               QT_TRANSLATE_NOOP("Sv", "&utskriftsformat"), R(8, 98, 120, 26));
+    RapportDlgButton2 =
+        Button(page, "RapportDlgButton2", QT_TRANSLATE_NOOP("Sv", "&skrivare"), R(134, 98, 90, 26));
     Caption(page, QT_TRANSLATE_NOOP("Sv", "skrivarval"), R(236, 102, 70, 20));
     RaSkrivarval = Edit(page, "RaSkrivarval", PrinterShownMax, R(310, 100, 410, 22));
     RaSkrivarval->setReadOnly(true);
@@ -243,20 +247,24 @@ void TEKonfigDlg::MakeSheetLayoutGroup(QWidget* page) {
         b->setGeometry(R(12, y, 284, 22));
         return b;
     };
-    cbTredjeLinje = box("cbTredjeLinje", QT_TRANSLATE_NOOP("Sv", "t&jock linje efter var tredje kontroll"), 26);
+    cbTredjeLinje =
+        box("cbTredjeLinje", QT_TRANSLATE_NOOP("Sv", "t&jock linje efter var tredje kontroll"), 26);
     cbStigning = box("cbStigning", QT_TRANSLATE_NOOP("Sv", "stigning &bredvid längden"), 56);
     cbKilometer = box("cbKilometer", QT_TRANSLATE_NOOP("Sv", "län&gden i kilometer (2.4 km)"), 86);
     // The kind of course sheet: words for beginners' courses, in or beside the boxes.
     cbBlankettSort = new QComboBox(group);
     cbBlankettSort->setObjectName("cbBlankettSort");
     cbBlankettSort->setGeometry(R(12, 118, 160, 24));
-    for (const char* kind : {QT_TRANSLATE_NOOP("Sv", "symboler"), QT_TRANSLATE_NOOP("Sv", "text"), QT_TRANSLATE_NOOP("Sv", "symboler och text")})
+    for (const char* kind : {QT_TRANSLATE_NOOP("Sv", "symboler"), QT_TRANSLATE_NOOP("Sv", "text"),
+                             QT_TRANSLATE_NOOP("Sv", "symboler och text")})
         cbBlankettSort->addItem(U(kind));
     cbBlankettSort->setToolTip(Sv::tr("banblankettens rutor, beskrivningen i ord, eller båda"));
     cbBlankettSprak = new QComboBox(group);
     cbBlankettSprak->setObjectName("cbBlankettSprak");
     cbBlankettSprak->setGeometry(R(180, 118, 112, 24));
-    for (const char* lang : {QT_TRANSLATE_NOOP("Sv", "svenska"), QT_TRANSLATE_NOOP("Sv", "engelska")}) cbBlankettSprak->addItem(U(lang));
+    for (const char* lang :
+         {QT_TRANSLATE_NOOP("Sv", "svenska"), QT_TRANSLATE_NOOP("Sv", "engelska")})
+        cbBlankettSprak->addItem(U(lang));
     cbBlankettSprak->setToolTip(Sv::tr("språket i beskrivningen i ord"));
 }
 
@@ -268,8 +276,10 @@ void TEKonfigDlg::MakeLabelPage(QWidget* page) {
 
     Caption(page, QT_TRANSLATE_NOOP("Sv", "namn"), R(8, 42, 60, 20));
     etikettnamn = Edit(page, "etikettnamn", SettingNameMax, R(70, 40, 280, 22));
-    etikettDlgBtn1 = Button(page, "etikettDlgBtn1", QT_TRANSLATE_NOOP("Sv", "&utskriftformat"), R(8, 70, 120, 26));
-    etikettDlgBtn2 = Button(page, "etikettDlgBtn2", QT_TRANSLATE_NOOP("Sv", "&skrivare"), R(134, 70, 90, 26));
+    etikettDlgBtn1 = Button(page, "etikettDlgBtn1", QT_TRANSLATE_NOOP("Sv", "&utskriftformat"),
+                            R(8, 70, 120, 26));
+    etikettDlgBtn2 =
+        Button(page, "etikettDlgBtn2", QT_TRANSLATE_NOOP("Sv", "&skrivare"), R(134, 70, 90, 26));
     Caption(page, QT_TRANSLATE_NOOP("Sv", "skrivarval"), R(236, 74, 70, 20));
     EtSkrivarval = Edit(page, "EtSkrivarval", PrinterShownMax, R(310, 72, 410, 22));
     EtSkrivarval->setReadOnly(true);
@@ -573,11 +583,13 @@ void TEKonfigDlg::MakeLanguageChoice() {
     cbSprak->setObjectName("cbSprak");
     cbSprak->setGeometry(R(432, 456, 170, 24));
     // In the order of LanguageChoice.
-    for (const char* choice : {QT_TRANSLATE_NOOP("Sv", "som systemet"), QT_TRANSLATE_NOOP("Sv", "svenska"),
-                               QT_TRANSLATE_NOOP("Sv", "engelska")})
+    for (const char* choice :
+         {QT_TRANSLATE_NOOP("Sv", "som systemet"), QT_TRANSLATE_NOOP("Sv", "svenska"),
+          QT_TRANSLATE_NOOP("Sv", "engelska")})
         cbSprak->addItem(Sv::tr(choice));
     cbSprak->setToolTip(Sv::tr("fönstrens språk, från nästa start"));
-    cbSprak->setCurrentIndex(int(ReadLanguageChoice(LanguageChoicePathOf(Program().PgmName.Str()))));
+    cbSprak->setCurrentIndex(
+        int(ReadLanguageChoice(LanguageChoicePathOf(Program().PgmName.Str()))));
 }
 
 void TEKonfigDlg::SaveLanguageChoice() {
@@ -586,7 +598,8 @@ void TEKonfigDlg::SaveLanguageChoice() {
     if (chosen == ReadLanguageChoice(path)) return;
     int error = 0;
     if (!WriteLanguageChoice(path, chosen, error)) {
-        MyMsg() = "kan ej spara språkvalet i \""_cp + ShownPathText(path) + "\": " + Cp(WriteFailureReason(error));
+        MyMsg() = "kan ej spara språkvalet i \""_cp + ShownPathText(path) +
+                  "\": " + Cp(WriteFailureReason(error));
         ShowMyMsg(MsgNotice);
         return;
     }

@@ -15,9 +15,9 @@
 #include "registers/coursedata.h"
 #include "registers/courseforms.h"
 #include "ui/foundation/qttext.h"
+#include "ui/foundation/uitext.h"
 #include "ui/foundation/updown.h"
 #include "ui/registers/gridcells.h"
-#include "ui/foundation/uitext.h"
 
 namespace {
 constexpr int BansizeLength = 6;

@@ -81,8 +81,8 @@ void TEPickForm::AllClick() {
 }
 
 void TEPickForm::SetStatus() {
-    StatusBar1->showMessage(
-        ShownText(PickStatusText(int(EPickListBox->selectedItems().size()), EPickListBox->count())));
+    StatusBar1->showMessage(ShownText(
+        PickStatusText(int(EPickListBox->selectedItems().size()), EPickListBox->count())));
 }
 
 bool QtPickWindow::Run(std::string_view caption, bool multi, bool sort,

@@ -45,11 +45,16 @@ TERegFormDlg::TERegFormDlg(ERegModel& model, const char* caption, QWidget* paren
     ERegListBox->setFont(mono);
     ERegListBox->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
-    newbtn = Button(this, "newbtn", QT_TRANSLATE_NOOP("Sv", "&Ny"), QT_TRANSLATE_NOOP("Sv", "lägg in en ny registerpost"));
-    changebtn = Button(this, "changebtn", QT_TRANSLATE_NOOP("Sv", "&Ändra"), QT_TRANSLATE_NOOP("Sv", "ändra den valda  registerposten"));
-    deletebtn = Button(this, "deletebtn", QT_TRANSLATE_NOOP("Sv", "&Radera"), QT_TRANSLATE_NOOP("Sv", "radera den valda registerposten"));
-    printbtn = Button(this, "printbtn", QT_TRANSLATE_NOOP("Sv", "S&kriv"), QT_TRANSLATE_NOOP("Sv", "skriv ut valda etiketter"));
-    closebtn = Button(this, "closebtn", QT_TRANSLATE_NOOP("Sv", "&Stäng"), QT_TRANSLATE_NOOP("Sv", "stäng och återgå"));
+    newbtn = Button(this, "newbtn", QT_TRANSLATE_NOOP("Sv", "&Ny"),
+                    QT_TRANSLATE_NOOP("Sv", "lägg in en ny registerpost"));
+    changebtn = Button(this, "changebtn", QT_TRANSLATE_NOOP("Sv", "&Ändra"),
+                       QT_TRANSLATE_NOOP("Sv", "ändra den valda  registerposten"));
+    deletebtn = Button(this, "deletebtn", QT_TRANSLATE_NOOP("Sv", "&Radera"),
+                       QT_TRANSLATE_NOOP("Sv", "radera den valda registerposten"));
+    printbtn = Button(this, "printbtn", QT_TRANSLATE_NOOP("Sv", "S&kriv"),
+                      QT_TRANSLATE_NOOP("Sv", "skriv ut valda etiketter"));
+    closebtn = Button(this, "closebtn", QT_TRANSLATE_NOOP("Sv", "&Stäng"),
+                      QT_TRANSLATE_NOOP("Sv", "stäng och återgå"));
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName("StatusBar1");
     StatusBar1->setSizeGripEnabled(false);

@@ -18,10 +18,10 @@
 #include "registers/coursedata.h"
 #include "registers/courseforms.h"
 #include "ui/foundation/qttext.h"
+#include "ui/foundation/uitext.h"
 #include "ui/registers/descimage.h"
 #include "ui/registers/gridcells.h"
 #include "ui/registers/symbolpicker.h"
-#include "ui/foundation/uitext.h"
 
 namespace {
 constexpr int GridColumns = KontrBoxes + 1;

@@ -9,8 +9,8 @@
 
 #include "app/programinit.h"
 #include "app/windowscale.h"
-#include "ui/registers/descimage.h"
 #include "ui/foundation/uitext.h"
+#include "ui/registers/descimage.h"
 
 TPictureImportDlg::TPictureImportDlg(const PictureDots& dots, const QString& fileName,
                                      QWidget* parent)
@@ -29,8 +29,7 @@ TPictureImportDlg::TPictureImportDlg(const PictureDots& dots, const QString& fil
     sliderThreshold->setObjectName("sliderThreshold");
     sliderThreshold->setRange(1, 255);
     sliderThreshold->setValue(DefaultDotThreshold);
-    sliderThreshold->setToolTip(
-        Sv::tr("hur mörk en del av bilden ska vara för att bli en punkt"));
+    sliderThreshold->setToolTip(Sv::tr("hur mörk en del av bilden ska vara för att bli en punkt"));
     okButton = new QPushButton(Sv::tr("&OK"), this);
     okButton->setObjectName("okButton");
     okButton->setDefault(true);

@@ -20,11 +20,11 @@
 #include "registers/coursedata.h"
 #include "registers/descpicture.h"
 #include "ui/foundation/qttext.h"
+#include "ui/foundation/uitext.h"
 #include "ui/registers/descimage.h"
 #include "ui/registers/doteditor.h"
 #include "ui/registers/gridcells.h"
 #include "ui/registers/pictureimportdlg.h"
-#include "ui/foundation/uitext.h"
 
 namespace {
 
@@ -70,14 +70,18 @@ TRutbForm::TRutbForm(bool add, int32_t ownRec, QWidget* parent)
     sheetPicture = new QLabel(this);
     sheetPicture->setObjectName("sheetPicture");
     sheetPicture->setToolTip(Sv::tr("bilden så stor som på blanketten"));
-    clearButton = Tool("clearButton", QT_TRANSLATE_NOOP("Sv", "&Töm"), QT_TRANSLATE_NOOP("Sv", "ta bort alla punkter"));
-    invertButton = Tool("invertButton", QT_TRANSLATE_NOOP("Sv", "&Invertera"), QT_TRANSLATE_NOOP("Sv", "vänd varje punkt"));
-    leftButton = Tool("leftButton", "←", QT_TRANSLATE_NOOP("Sv", "flytta bilden en punkt åt vänster"));
-    rightButton = Tool("rightButton", "→", QT_TRANSLATE_NOOP("Sv", "flytta bilden en punkt åt höger"));
+    clearButton = Tool("clearButton", QT_TRANSLATE_NOOP("Sv", "&Töm"),
+                       QT_TRANSLATE_NOOP("Sv", "ta bort alla punkter"));
+    invertButton = Tool("invertButton", QT_TRANSLATE_NOOP("Sv", "&Invertera"),
+                        QT_TRANSLATE_NOOP("Sv", "vänd varje punkt"));
+    leftButton =
+        Tool("leftButton", "←", QT_TRANSLATE_NOOP("Sv", "flytta bilden en punkt åt vänster"));
+    rightButton =
+        Tool("rightButton", "→", QT_TRANSLATE_NOOP("Sv", "flytta bilden en punkt åt höger"));
     upButton = Tool("upButton", "↑", QT_TRANSLATE_NOOP("Sv", "flytta bilden en punkt uppåt"));
     downButton = Tool("downButton", "↓", QT_TRANSLATE_NOOP("Sv", "flytta bilden en punkt nedåt"));
-    importButton =
-        Tool("importButton", QT_TRANSLATE_NOOP("Sv", "&Hämta bild..."), QT_TRANSLATE_NOOP("Sv", "ta bilden från en PNG-, JPEG- eller SVG-fil"));
+    importButton = Tool("importButton", QT_TRANSLATE_NOOP("Sv", "&Hämta bild..."),
+                        QT_TRANSLATE_NOOP("Sv", "ta bilden från en PNG-, JPEG- eller SVG-fil"));
     connect(clearButton, &QPushButton::clicked, this, [this] { Edit(ClearBild); });
     connect(invertButton, &QPushButton::clicked, this, [this] { Edit(InvertBild); });
     connect(leftButton, &QPushButton::clicked, this,

@@ -12,8 +12,8 @@
 #include "app/programinit.h"
 #include "app/windowscale.h"
 #include "ui/foundation/qttext.h"
-#include "ui/registers/descimage.h"
 #include "ui/foundation/uitext.h"
+#include "ui/registers/descimage.h"
 
 namespace {
 constexpr int WordRole = Qt::UserRole;

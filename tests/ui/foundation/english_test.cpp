@@ -115,8 +115,9 @@ void AddText(QList<Shown>& out, const QString& where, const QString& text) {
 // are the user's data, not captions.
 bool HoldsData(const QWidget* w) {
     static const QStringList dataWidgets{"RapportTabControl", "EtikettTabControl", "ERegListBox",
-                                         "EPickListBox", "ProblemList", "cbPrinter", "datornamn", "rapportnamn", "fottext",
-                                         "etikettnamn", "RaSkrivarval", "EtSkrivarval"};
+                                         "EPickListBox",      "ProblemList",       "cbPrinter",
+                                         "datornamn",         "rapportnamn",       "fottext",
+                                         "etikettnamn",       "RaSkrivarval",      "EtSkrivarval"};
     for (const QWidget* p = w; p; p = p->parentWidget())
         if (dataWidgets.contains(p->objectName())) return true;
     return false;
@@ -129,14 +130,16 @@ QList<Shown> ShownTexts(QWidget* window) {
     widgets.prepend(window);
     for (QWidget* w : widgets) {
         if (HoldsData(w)) continue;
-        const QString at = w->objectName().isEmpty() ? w->metaObject()->className() : w->objectName();
+        const QString at =
+            w->objectName().isEmpty() ? w->metaObject()->className() : w->objectName();
         AddText(out, at + " hint", w->toolTip());
         AddText(out, at + " status hint", w->statusTip());
         if (auto* b = qobject_cast<QAbstractButton*>(w)) AddText(out, at, b->text());
         if (auto* l = qobject_cast<QLabel*>(w); l && l->textFormat() != Qt::RichText)
             if (!l->text().contains('/')) AddText(out, at, l->text());  // paths are data
         if (auto* g = qobject_cast<QGroupBox*>(w)) AddText(out, at, g->title());
-        if (auto* e = qobject_cast<QLineEdit*>(w)) AddText(out, at + " placeholder", e->placeholderText());
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            AddText(out, at + " placeholder", e->placeholderText());
         if (auto* t = qobject_cast<QTabBar*>(w))
             for (int i = 0; i < t->count(); ++i) AddText(out, at + " tab", t->tabText(i));
         if (auto* c = qobject_cast<QComboBox*>(w); c && c->objectName().startsWith("cb"))
@@ -197,8 +200,8 @@ QStringList MnemonicClashes(QWidget* window) {
             for (auto it = whole.begin(); it != whole.end(); ++it) letters[it.key()] << it.value();
         for (auto it = letters.begin(); it != letters.end(); ++it)
             if (it.value().size() > 1)
-                clashes << QString("%1: '%2' in %3").arg(window->objectName(), it.key(),
-                                                          it.value().join(", "));
+                clashes << QString("%1: '%2' in %3")
+                               .arg(window->objectName(), it.key(), it.value().join(", "));
     }
     return clashes;
 }
@@ -258,7 +261,8 @@ class EnglishTest : public QObject {
                      nullptr, "Import", "import/export|*.txt", "", "", NativePath::FromSystem("/"),
                      TFileDlgActionForm::FileAction{});
              }},
-            {"pick list", [] { return std::make_unique<TEPickForm>(nullptr, Sv::tr("Välj bana"), true, true); }},
+            {"pick list",
+             [] { return std::make_unique<TEPickForm>(nullptr, Sv::tr("Välj bana"), true, true); }},
             {"event", [] { return std::make_unique<TEventDlg>(); }},
             {"statistics", [] { return std::make_unique<TOlStatistikDlg>(); }},
             {"about", [] { return std::make_unique<TAboutBox>(); }},
@@ -376,8 +380,9 @@ private slots:
     }
 
     void aMessageBoxAsksInEnglish() {
-        std::unique_ptr<QMessageBox> box(
-            MakeMessageBox(BoxKind::Question, "??", MyMsgStrng(Cp("Befintliga datafiler kommer att förstöras. OK?")), nullptr));
+        std::unique_ptr<QMessageBox> box(MakeMessageBox(
+            BoxKind::Question, "??",
+            MyMsgStrng(Cp("Befintliga datafiler kommer att förstöras. OK?")), nullptr));
         QCOMPARE(box->text(), QString("The existing data files will be destroyed. OK?"));
         QStringList buttons;
         for (QAbstractButton* b : box->buttons()) buttons << b->text();
