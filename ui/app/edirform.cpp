@@ -38,7 +38,7 @@ const char* const DialogHint = QT_TRANSLATE_NOOP("Sv", "väljer biblioteket som 
 Tedatadir::Tedatadir(QWidget* parent, const std::string& title, const std::string& startDir)
     : QDialog(parent) {
     setObjectName("edatadir");
-    setWindowTitle(FromCp(title));
+    setWindowTitle(ShownText(title));
     setToolTip(Sv::tr(DialogHint));
     setStatusTip(Sv::tr(DialogHint));
     setModal(true);

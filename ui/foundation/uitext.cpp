@@ -35,6 +35,13 @@ constexpr const char* CoreTexts[] = {
     QT_TRANSLATE_NOOP("Sv", "&Alla"),
     QT_TRANSLATE_NOOP("Sv", "&Ingen"),
     QT_TRANSLATE_NOOP("Sv", "Välj bana"),
+    QT_TRANSLATE_NOOP("Sv", "Välj kontroll(er)"),
+    QT_TRANSLATE_NOOP("Sv", "Välj ban(a)(or)"),
+    QT_TRANSLATE_NOOP("Sv", "Välj rutbeskrivning(ar)"),
+    // the folder choice (app/datadirchoice.cpp) and the download's counter
+    // window (app/download.cpp)
+    QT_TRANSLATE_NOOP("Sv", "Välj bibliotek"),
+    QT_TRANSLATE_NOOP("Sv", "kopierar"),
     // the file choice (import/filechoice.h)
     QT_TRANSLATE_NOOP("Sv", "välj filer"),
     QT_TRANSLATE_NOOP("Sv", "endast en förekomst tillåten"),

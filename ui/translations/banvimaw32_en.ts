@@ -1199,5 +1199,25 @@
         <source>%1 problem vid importen</source>
         <translation>%1 problem(s) in the import</translation>
     </message>
+    <message>
+        <source>Välj kontroll(er)</source>
+        <translation>Choose control(s)</translation>
+    </message>
+    <message>
+        <source>Välj ban(a)(or)</source>
+        <translation>Choose course(s)</translation>
+    </message>
+    <message>
+        <source>Välj rutbeskrivning(ar)</source>
+        <translation>Choose description(s)</translation>
+    </message>
+    <message>
+        <source>Välj bibliotek</source>
+        <translation>Choose folder</translation>
+    </message>
+    <message>
+        <source>kopierar</source>
+        <translation>copying</translation>
+    </message>
 </context>
 </TS>

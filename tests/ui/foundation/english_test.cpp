@@ -24,6 +24,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/datadirchoice.h"
 #include "app/programinit.h"
 #include "app/statushistory.h"
 #include "foundation/codepage.h"
@@ -275,6 +276,12 @@ class EnglishTest : public QObject {
              [] {
                  const ImportProblemRows rows{{"a.txt", 3, "31,,", "okänd kontroll"}};
                  return std::make_unique<TImportProblemsForm>(rows, "", nullptr);
+             }},
+            {"folder choice",
+             [] { return std::make_unique<Tedatadir>(nullptr, DataDirChoiceTitle(), "/"); }},
+            {"counter",
+             [] {
+                 return std::make_unique<TCountForm>(nullptr, true, 2, 1, allStrng("kopierar"));
              }},
             {"printer choice",
              [] { return std::make_unique<TPrinterChoiceDlg>(*InstalledQtPrinterPort()); }},
