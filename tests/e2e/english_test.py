@@ -157,7 +157,7 @@ def english_choice(m, shots):
     with open(os.path.join(folder, "banvimaw32.language"), "w") as f:
         f.write("language=en\n")
     on_sample_registers(m, shots)
-    check(not os.path.exists(m.env_file) or os.path.getsize(m.env_file) == 317112,
+    check(os.path.isfile(m.env_file) and os.path.getsize(m.env_file) == 317112,
           "the environment file keeps its 317112 bytes")
 
 

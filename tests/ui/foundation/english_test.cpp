@@ -25,9 +25,12 @@
 #include <memory>
 
 #include "app/datadirchoice.h"
+#include "app/envfile.h"
+#include "app/uilanguage.h"
 #include "app/programinit.h"
 #include "app/statushistory.h"
 #include "foundation/codepage.h"
+#include "foundation/mymsg.h"
 #include "labels/etikettregister.h"
 #include "registers/coursedata.h"
 #include "tests/support/corereset.h"
@@ -384,6 +387,37 @@ private slots:
         new QPushButton("&Add", &dialog);
         new QPushButton("&Another", &dialog);
         QCOMPARE(MnemonicClashes(&dialog).size(), 1);
+    }
+
+    // The language chosen in konfig goes to a file of its own: the
+    // environment file reads the same byte for byte with any choice.
+    void theLanguageChoiceLeavesTheEnvironmentFileAsItIs() {
+        CloseDataSet();
+        ResetCore();
+        QVERIFY(ProgramInit(olvimaApp));
+        const QString config = home.path() + "/config/banvimaw32/";
+        auto bytes = [](const QString& path) {
+            QFile f(path);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        auto konfigOk = [](int language) {
+            TEKonfigDlg d;
+            if (language >= 0) d.cbSprak->setCurrentIndex(language);
+            d.accept();
+        };
+        konfigOk(-1);
+        const QByteArray before = bytes(config + "banvimaw32.P32");
+        QCOMPARE(before.size(), qsizetype(EnvFileSize));
+        QVERIFY(!QFile::exists(config + "banvimaw32.language"));  // no choice, no file
+        ResetMyMsg();
+        konfigOk(int(LanguageChoice::English));
+        QCOMPARE(bytes(config + "banvimaw32.language"), QByteArray("language=en\n"));
+        QCOMPARE(bytes(config + "banvimaw32.P32"), before);
+        QCOMPARE(QString::fromStdString(Cp1252ToUtf8(MyMsg().Str())),
+                 QString::fromUtf8("fönstrens språk byts vid nästa start"));
+        konfigOk(int(LanguageChoice::FollowLocale));
+        QCOMPARE(bytes(config + "banvimaw32.language"), QByteArray("language=auto\n"));
+        QCOMPARE(bytes(config + "banvimaw32.P32"), before);
     }
 
     void aMessageBoxAsksInEnglish() {
