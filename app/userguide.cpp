@@ -18,14 +18,18 @@ GuideLookup InstalledGuide() {
 }
 
 namespace {
-std::string PagePath(const GuideLookup& guide, GuidePage page) {
-    return guide.Folder + "/" + GuidePageFile(page);
+std::string PagePath(const GuideLookup& guide, GuidePage page, UiLanguage language) {
+    const std::string folder = language == UiLanguage::English
+                                   ? guide.Folder + "/" + EnglishGuideFolderName
+                                   : guide.Folder;
+    return folder + "/" + GuidePageFile(page);
 }
 }  // namespace
 
-bool GuidePageTarget(const GuideLookup& guide, GuidePage page, OpenTarget& target) {
+bool GuidePageTarget(const GuideLookup& guide, GuidePage page, OpenTarget& target,
+                     UiLanguage language) {
     if (!guide.Found()) return false;
-    const std::string path = PagePath(guide, page);
+    const std::string path = PagePath(guide, page, language);
     if (!FileExists(NativePath::FromSystem(path))) return false;
     target = FileTarget(path);
     return true;
@@ -36,7 +40,8 @@ std::string GuideMissingLead(const GuideLookup& guide) {
                          : "Användarhandboken är inte installerad. Den söktes i:"_cp;
 }
 
-std::vector<std::string> GuideMissingPlaces(const GuideLookup& guide, GuidePage page) {
-    if (guide.Found()) return {PagePath(guide, page)};
+std::vector<std::string> GuideMissingPlaces(const GuideLookup& guide, GuidePage page,
+                                            UiLanguage language) {
+    if (guide.Found()) return {PagePath(guide, page, language)};
     return guide.LookedIn;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/opener.h"
+#include "app/uilanguage.h"
 
 inline constexpr const char* GuideFolderName = "guide";
 
@@ -16,6 +17,9 @@ enum class GuidePage {
 
 // The page's file name inside the guide folder.
 const char* GuidePageFile(GuidePage page);
+// The English guide stands in this folder of the Swedish one, page for page
+// of the pages the windows open.
+inline constexpr const char* EnglishGuideFolderName = "en";
 
 // Where the guide was looked for and what was found.
 struct GuideLookup {
@@ -26,11 +30,14 @@ struct GuideLookup {
 GuideLookup GuideLookupOf(const std::string& exeDir);
 GuideLookup InstalledGuide();
 
-// The page as a local file to open; false when the guide or the page is missing.
-bool GuidePageTarget(const GuideLookup& guide, GuidePage page, OpenTarget& target);
+// The page in language as a local file to open; false when the guide or the
+// page is missing.
+bool GuidePageTarget(const GuideLookup& guide, GuidePage page, OpenTarget& target,
+                     UiLanguage language = UiLanguage::Swedish);
 
 // The lead line (1252) of the box (a notice) when the guide or the page is
 // missing, and the places to name below the lead: the folders looked at, or
 // the missing page's path when the folder is there.
 std::string GuideMissingLead(const GuideLookup& guide);
-std::vector<std::string> GuideMissingPlaces(const GuideLookup& guide, GuidePage page);
+std::vector<std::string> GuideMissingPlaces(const GuideLookup& guide, GuidePage page,
+                                            UiLanguage language = UiLanguage::Swedish);

@@ -5,6 +5,7 @@
 
 #include "cli/courseoptions.h"
 #include "cli/datasession.h"
+#include "cli/messagelanguage.h"
 #include "cli/options.h"
 #include "cli/terminaltext.h"
 #include "foundation/codepage.h"
@@ -54,7 +55,7 @@ int DescribeCommand(const std::vector<std::string>& args) {
     DataSession session(o, true);  // reads only
     if (!CourseData().EngineStarted) return 1;
     if (!OpenDataSet() || !CourseRegistersOpen()) {
-        std::fprintf(stderr, "banvima describe: %s\n", TerminalField(MyMsg().View()).c_str());
+        std::fprintf(stderr, "banvima describe: %s\n", MessageField(MyMsg().View()).c_str());
         return 2;
     }
     if (!FindCourseNamed(Utf8ToCp1252(o.Course))) {

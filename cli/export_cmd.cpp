@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "cli/datasession.h"
+#include "cli/messagelanguage.h"
 #include "cli/options.h"
 #include "cli/terminaltext.h"
 #include "foundation/mymsg.h"
@@ -66,7 +67,7 @@ int ExportCommand(const std::vector<std::string>& args) {
     if (!OpenDataSet() || (kind != ExportKind::Descriptions && !CourseRegistersOpen())) {
         const CourseDataState& s = CourseData();
         std::fprintf(stderr, "banvima export: %s: %s\n", o.DataDir.c_str(),
-                     TerminalField(s.Failure.empty() ? MyMsg().View() : s.Failure).c_str());
+                     MessageField(s.Failure.empty() ? MyMsg().View() : s.Failure).c_str());
         return 2;
     }
     const ExportResult r = ExportToFile(kind, NativePath::FromSystem(o.Out));

@@ -7,6 +7,7 @@
 
 #include "cli/courseoptions.h"
 #include "cli/datasession.h"
+#include "cli/messagelanguage.h"
 #include "cli/options.h"
 #include "cli/terminaltext.h"
 #include "foundation/codepage.h"
@@ -89,7 +90,7 @@ int ImageCommand(const std::vector<std::string>& args) {
     DataSession session(o, true);  // reads only: a read-only medium serves too
     if (!CourseData().EngineStarted) return 1;
     if (!OpenDataSet() || !CourseRegistersOpen()) {
-        std::fprintf(stderr, "banvima image: %s\n", TerminalField(MyMsg().View()).c_str());
+        std::fprintf(stderr, "banvima image: %s\n", MessageField(MyMsg().View()).c_str());
         return 2;
     }
     const std::string name = Utf8ToCp1252(o.Course);

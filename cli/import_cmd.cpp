@@ -12,6 +12,7 @@
 
 #include "app/folders.h"
 #include "cli/datasession.h"
+#include "cli/messagelanguage.h"
 #include "cli/options.h"
 #include "cli/terminaltext.h"
 #include "foundation/codepage.h"
@@ -141,7 +142,7 @@ public:
     bool Finish() {
         if (!collect_) return true;
         bool ok = collect_->Finish();
-        std::fprintf(ok ? stdout : stderr, "%s\n", Utf8(MyMsg().View()).c_str());
+        std::fprintf(ok ? stdout : stderr, "%s\n", MessageText(MyMsg().View()).c_str());
         return ok;
     }
 
@@ -183,7 +184,7 @@ int ImportCommand(const std::vector<std::string>& args) {
     if (!CourseData().EngineStarted) return 1;
     if (!OpenDataSet()) {
         std::fprintf(stderr, "banvima import: %s: %s\n", o.DataDir.c_str(),
-                     Utf8(MyMsg().View()).c_str());
+                     MessageText(MyMsg().View()).c_str());
         return 2;
     }
     // A data set of descriptions only may be imported into; course registers

@@ -10,6 +10,7 @@
 #include "cli/export_cmd.h"
 #include "cli/image_cmd.h"
 #include "cli/import_cmd.h"
+#include "cli/messagelanguage.h"
 #include "cli/print_cmd.h"
 #include "cli/registers_cmd.h"
 #include "foundation/core.h"
@@ -76,6 +77,7 @@ int main(int argc, char** argv) {
         PrintHelp(stderr);
         return 2;
     }
+    ChooseMessageLanguage();
     CommandArgs args(argv + 2, argv + argc);
     for (const std::string& a : args)
         if (a == "--help" || a == "-h") {

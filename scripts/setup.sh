@@ -7,7 +7,8 @@ pkgs=(cmake g++ make pkg-config googletest libgtest-dev libgmock-dev
       fonts-liberation2 libjpeg62-turbo-dev libcurl4-openssl-dev
       xvfb xauth imagemagick librsvg2-bin poppler-utils xdotool cups printer-driver-cups-pdf
       clang libclang-rt-14-dev libsqlite3-dev libbenchmark-dev libxml2-dev libxml2-utils
-      desktop-file-utils appstream man-db dpkg-dev qt6-translations-l10n locales)
+      desktop-file-utils appstream man-db dpkg-dev qt6-translations-l10n locales
+      qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -75,4 +75,41 @@ TEST(UserGuide, AMissingGuideNamesWhereItWasLookedForAMissingPageItsPath) {
     EXPECT_NE(GuideMissingLead(g), GuideMissingLead(GuideLookup{}));
 }
 
+TEST(UserGuide, TheEnglishWindowsOpenTheEnglishPages) {
+    InstallTree t;
+    const fs::path guide = t.root / "bin/guide";
+    t.Page(guide, "index.html");
+    t.Page(guide / "en", "index.html");
+    const GuideLookup g = GuideLookupOf(t.Bin());
+    OpenTarget target;
+    ASSERT_TRUE(GuidePageTarget(g, GuidePage::Contents, target, UiLanguage::English));
+    EXPECT_EQ(target.ByHand, (guide / "en/index.html").string());
+    EXPECT_FALSE(GuidePageTarget(g, GuidePage::GettingStarted, target, UiLanguage::English));
+    EXPECT_EQ(GuideMissingPlaces(g, GuidePage::GettingStarted, UiLanguage::English),
+              std::vector<std::string>{(guide / "en/borja-sahar.html").string()});
+}
+
+// Every page the windows open stands in the guide of the sources in both
+// languages, and the English pages' links lead to pages that are there.
+TEST(UserGuide, TheSourcesHoldEveryOpenedPageInBothLanguages) {
+    const fs::path guide = fs::path(BV_SOURCE_DIR) / "docs" / GuideFolderName;
+    for (GuidePage page : {GuidePage::GettingStarted, GuidePage::Contents}) {
+        EXPECT_TRUE(fs::is_regular_file(guide / GuidePageFile(page))) << GuidePageFile(page);
+        EXPECT_TRUE(fs::is_regular_file(guide / EnglishGuideFolderName / GuidePageFile(page)))
+            << GuidePageFile(page);
+    }
+    for (const auto& entry : fs::directory_iterator(guide / EnglishGuideFolderName)) {
+        std::ifstream in(entry.path());
+        const std::string html((std::istreambuf_iterator<char>(in)), {});
+        for (size_t at = html.find("href=\""); at != std::string::npos;
+             at = html.find("href=\"", at + 1)) {
+            std::string link = html.substr(at + 6, html.find('"', at + 6) - at - 6);
+            link = link.substr(0, link.find('#'));
+            if (link.empty() || link.find("://") != std::string::npos) continue;
+            EXPECT_TRUE(fs::exists(entry.path().parent_path() / link))
+                << entry.path().filename() << " links " << link;
+        }
+    }
+}
+
 }  // namespace

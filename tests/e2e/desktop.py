@@ -131,6 +131,9 @@ class Machine:
             self.env.pop(name, None)
         self.env.update(HOME=self.home, XDG_CONFIG_HOME=self.config,
                         XDG_RUNTIME_DIR=self.runtime)
+        # The windows speak the locale's language; the scripts read Swedish
+        # captions, as a Swedish user has them, whatever the caller's locale.
+        self.env.update(LANG="sv_SE.UTF-8", LC_ALL="sv_SE.UTF-8")
         self.env.pop("QT_QPA_PLATFORM", None)  # the real display, not offscreen
         self.env_file = os.path.join(self.config, "banvimaw32", "banvimaw32.P32")
         self.documents = os.path.join(self.home, "Documents", "banvimaw32")

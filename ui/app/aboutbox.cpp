@@ -16,6 +16,7 @@
 #include "foundation/programversion.h"
 #include "ui/app/pictures.h"
 #include "ui/foundation/qttext.h"
+#include "ui/foundation/uitext.h"
 
 namespace {
 
@@ -30,10 +31,10 @@ int S(int v) {
 const struct {
     const char *Name, *Purpose;
 } FamilyPrograms[] = {
-    {"olvima", "tävlingsadministration"},
-    {"banvima", "banor och kontrollbeskrivningar"},
-    {"etiketter", "adress- och bildetiketter"},
-    {"giro", "plusgiro, postgiro och bankgiro"},
+    {"olvima", QT_TRANSLATE_NOOP("Sv", "tävlingsadministration")},
+    {"banvima", QT_TRANSLATE_NOOP("Sv", "banor och kontrollbeskrivningar")},
+    {QT_TRANSLATE_NOOP("Sv", "etiketter"), QT_TRANSLATE_NOOP("Sv", "adress- och bildetiketter")},
+    {"giro", QT_TRANSLATE_NOOP("Sv", "plusgiro, postgiro och bankgiro")},
 };
 
 }  // namespace
@@ -58,9 +59,9 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     big.setPixelSize(S(18));
     big.setBold(true);
     ProductName->setFont(big);
-    Version = new QLabel(U("ver ") + U(ProgramVersion), this);
+    Version = new QLabel(Sv::tr("ver ") + U(ProgramVersion), this);
     Version->setObjectName("Version");
-    Copyright = new QLabel(U("byggd ") + U(BuildDate().c_str()), this);
+    Copyright = new QLabel(Sv::tr("byggd ") + U(BuildDate().c_str()), this);
     Copyright->setObjectName("Copyright");
     std::string report = MemoryReport(ReadMemoryStatus(), LowestPhysMargin(), LowestVirtMargin());
     Comments = new QLabel(FromCp(report).replace("\r\n", "\n"), this);
@@ -68,7 +69,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     Comments->setFrameShape(QFrame::StyledPanel);
     Comments->setMargin(S(6));
     Comments->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    OKButton = new QPushButton(U("&OK"), this);
+    OKButton = new QPushButton(Sv::tr("&OK"), this);
     OKButton->setObjectName("OKButton");
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
@@ -87,8 +88,8 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
 
 TAboutBoxX::TAboutBoxX(QWidget* parent) : QDialog(parent) {
     setObjectName("AboutBoxX");
-    setWindowTitle(U("vima"));
-    const QString hint = U("klicka nånstans för att återvända");
+    setWindowTitle(Sv::tr("vima"));
+    const QString hint = Sv::tr("klicka nånstans för att återvända");
     setToolTip(hint);
     setStatusTip(hint);
     setFixedSize(S(460), S(320));
@@ -118,17 +119,18 @@ void TAboutBoxX::paintEvent(QPaintEvent*) {
     p.setFont(f);
     p.setPen(QColor(30, 30, 60));
     p.drawText(QRect(S(22), S(48), S(300), S(18)), Qt::AlignLeft | Qt::AlignVCenter,
-               U("program för orienteringsklubbar"));
+               Sv::tr("program för orienteringsklubbar"));
 
     int y = S(80);
     for (const auto& prog : FamilyPrograms) {
         QFont b = f;
         b.setBold(true);
         p.setFont(b);
-        p.drawText(QRect(S(22), y, S(90), S(20)), Qt::AlignLeft | Qt::AlignVCenter, U(prog.Name));
+        p.drawText(QRect(S(22), y, S(90), S(20)), Qt::AlignLeft | Qt::AlignVCenter,
+                   Sv::tr(prog.Name));
         p.setFont(f);
         p.drawText(QRect(S(110), y, r.width() - S(250), S(20)), Qt::AlignLeft | Qt::AlignVCenter,
-                   U(prog.Purpose));
+                   Sv::tr(prog.Purpose));
         y += S(24);
     }
     y += S(10);

@@ -7,6 +7,7 @@
 #include "foundation/beep.h"
 #include "foundation/msgbox.h"
 #include "ui/foundation/qttext.h"
+#include "ui/foundation/uitext.h"
 
 void ShowByHandBox(QWidget* parent, const QString& title, const QString& lead,
                    const QStringList& lines) {
@@ -18,7 +19,7 @@ void ShowByHandBox(QWidget* parent, const QString& title, const QString& lead,
     box.setText(lead + "\n\n" + lines.join('\n'));
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box.setStandardButtons(QMessageBox::Ok);
-    box.button(QMessageBox::Ok)->setText("&OK");
+    box.button(QMessageBox::Ok)->setText(Sv::tr("&OK"));
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     box.exec();

@@ -21,28 +21,26 @@
 #include "foundation/syserror.h"
 #include "ui/foundation/panelbar.h"
 #include "ui/foundation/qttext.h"
+#include "ui/foundation/uitext.h"
 
 namespace {
 
-QString U(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
 QString Native(const std::string& name) {
     return QFile::decodeName(QByteArray::fromStdString(name));
 }
 std::string FromNative(const QString& name) {
     return QFile::encodeName(name).toStdString();
 }
-const char* const DialogHint = "väljer biblioteket som  är öppnat";
+const char* const DialogHint = QT_TRANSLATE_NOOP("Sv", "väljer biblioteket som  är öppnat");
 
 }  // namespace
 
 Tedatadir::Tedatadir(QWidget* parent, const std::string& title, const std::string& startDir)
     : QDialog(parent) {
     setObjectName("edatadir");
-    setWindowTitle(FromCp(title));
-    setToolTip(U(DialogHint));
-    setStatusTip(U(DialogHint));
+    setWindowTitle(ShownText(title));
+    setToolTip(Sv::tr(DialogHint));
+    setStatusTip(Sv::tr(DialogHint));
     setModal(true);
     const int scale = Program().FormScale;
     auto S = [scale](int v) { return Scaled(v, scale); };
@@ -53,7 +51,7 @@ Tedatadir::Tedatadir(QWidget* parent, const std::string& title, const std::strin
 
     DriveComboBox1 = new QComboBox(this);
     DriveComboBox1->setObjectName("DriveComboBox1");
-    DriveComboBox1->setStatusTip(U("enheter och monterade volymer"));
+    DriveComboBox1->setStatusTip(Sv::tr("enheter och monterade volymer"));
     Model = new QFileSystemModel(this);
     Model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
     Model->setReadOnly(true);
@@ -62,15 +60,15 @@ Tedatadir::Tedatadir(QWidget* parent, const std::string& title, const std::strin
     DirectoryListBox1->setModel(Model);
     for (int c = 1; c < Model->columnCount(); ++c) DirectoryListBox1->hideColumn(c);
     DirectoryListBox1->header()->hide();
-    DirectoryListBox1->setStatusTip(U("mappar på den valda enheten"));
+    DirectoryListBox1->setStatusTip(Sv::tr("mappar på den valda enheten"));
     DirectoryListBox1->installEventFilter(this);
-    OKBtn = new QPushButton(U("&OK"), this);
+    OKBtn = new QPushButton(Sv::tr("&OK"), this);
     OKBtn->setObjectName("OKBtn");
     OKBtn->setDefault(true);
-    OKBtn->setStatusTip(U("öppna den valda mappen"));
-    CancelBtn = new QPushButton(U("&Avbryt"), this);
+    OKBtn->setStatusTip(Sv::tr("öppna den valda mappen"));
+    CancelBtn = new QPushButton(Sv::tr("&Avbryt"), this);
     CancelBtn->setObjectName("CancelBtn");
-    CancelBtn->setStatusTip(U("behåll mappen som var öppen"));
+    CancelBtn->setStatusTip(Sv::tr("behåll mappen som var öppen"));
     StatusBar1 = new TPanelBar(1, this);
     StatusBar1->setObjectName("StatusBar1");
     StatusBar1->setFixedHeight(S(19));

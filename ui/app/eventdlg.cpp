@@ -11,38 +11,31 @@
 #include "registers/coursedata.h"
 #include "registers/eventfile.h"
 #include "ui/foundation/qttext.h"
-
-namespace {
-
-QString U(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
-}  // namespace
+#include "ui/foundation/uitext.h"
 
 TEventDlg::TEventDlg(QWidget* parent) : QDialog(parent) {
     setObjectName("EventDlg");
-    setWindowTitle(U("tävling"));
+    setWindowTitle(Sv::tr("tävling"));
     edNamn = new QLineEdit(this);
     edNamn->setObjectName("edNamn");
     edNamn->setMaxLength(int(EventNameMax));
-    edNamn->setToolTip(U("tävlingens namn, i rapporternas huvud"));
+    edNamn->setToolTip(Sv::tr("tävlingens namn, i rapporternas huvud"));
     edDatum = new QLineEdit(this);
     edDatum->setObjectName("edDatum");
     edDatum->setMaxLength(10);
-    edDatum->setPlaceholderText(U("åååå-mm-dd"));
-    edDatum->setToolTip(U("tävlingens första dag, åååå-mm-dd"));
-    OKBtn = new QPushButton(U("&OK"), this);
+    edDatum->setPlaceholderText(Sv::tr("åååå-mm-dd"));
+    edDatum->setToolTip(Sv::tr("tävlingens första dag, åååå-mm-dd"));
+    OKBtn = new QPushButton(Sv::tr("&OK"), this);
     OKBtn->setObjectName("OKBtn");
     OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(U("&Avbryt"), this);
+    CancelBtn = new QPushButton(Sv::tr("&Avbryt"), this);
     CancelBtn->setObjectName("CancelBtn");
     connect(OKBtn, &QPushButton::clicked, this, &TEventDlg::accept);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* form = new QFormLayout(this);
-    form->addRow(U("&namn:"), edNamn);
-    form->addRow(U("&datum:"), edDatum);
+    form->addRow(Sv::tr("&namn:"), edNamn);
+    form->addRow(Sv::tr("&datum:"), edDatum);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(OKBtn);

@@ -27,6 +27,7 @@
 #include "ui/app/eventdlg.h"
 #include "ui/app/statistikform.h"
 #include "ui/foundation/panelbar.h"
+#include "ui/foundation/uitext.h"
 #include "ui/foundation/updown.h"
 #include "ui/import/exportcommand.h"
 #include "ui/import/importcommand.h"
@@ -37,8 +38,9 @@
 
 namespace {
 
-QString U(const char* utf8) {
-    return QString::fromUtf8(utf8);
+// A marked Swedish text (QT_TRANSLATE_NOOP) as the chosen language shows it.
+QString U(const char* sv) {
+    return Sv::tr(sv);
 }
 
 QAction* AddItem(QMenu* m, const char* name, const char* caption) {
@@ -133,21 +135,25 @@ void TMainForm::MakeMenu() {
     QMenuBar* bar = menuBar();
     bar->setObjectName("mainwmenu");
 
-    auto* arkiv = new QMenu(U("&arkiv"), bar);
+    auto* arkiv = new QMenu(Sv::tr("&arkiv"), bar);
     arkiv->setObjectName("arkiv");
-    arkiv->menuAction()->setStatusTip(U("databiblioteket för programmets filer och inställningar"));
+    arkiv->menuAction()->setStatusTip(
+        Sv::tr("databiblioteket för programmets filer och inställningar"));
     bar->addMenu(arkiv);
-    actImport = AddItem(arkiv, "importera", "&importera");
+    actImport = AddItem(arkiv, "importera", QT_TRANSLATE_NOOP("Sv", "&importera"));
     connect(actImport, &QAction::triggered, this, [this] {
         ImportCommand(this);
         SetMenuStates();
         Refresh();
     });
-    menuExport = AddMenu(arkiv, "exportera", "&exportera");
-    actExportDesc = AddItem(menuExport, "exportRutb", "&rutbeskrivningarna");
-    actExportControls = AddItem(menuExport, "exportKontroller", "&kontrollerna");
-    actExportCourses = AddItem(menuExport, "exportBanor", "&banorna");
-    actExportIof = AddItem(menuExport, "exportIof", "&IOF XML 3.0 (kontroller och banor)");
+    menuExport = AddMenu(arkiv, "exportera", QT_TRANSLATE_NOOP("Sv", "&exportera"));
+    actExportDesc =
+        AddItem(menuExport, "exportRutb", QT_TRANSLATE_NOOP("Sv", "&rutbeskrivningarna"));
+    actExportControls =
+        AddItem(menuExport, "exportKontroller", QT_TRANSLATE_NOOP("Sv", "&kontrollerna"));
+    actExportCourses = AddItem(menuExport, "exportBanor", QT_TRANSLATE_NOOP("Sv", "&banorna"));
+    actExportIof = AddItem(menuExport, "exportIof",
+                           QT_TRANSLATE_NOOP("Sv", "&IOF XML 3.0 (kontroller och banor)"));
     for (auto [action, kind] : {std::pair{actExportDesc, ExportKind::Descriptions},
                                 std::pair{actExportControls, ExportKind::Controls},
                                 std::pair{actExportCourses, ExportKind::Courses},
@@ -156,13 +162,13 @@ void TMainForm::MakeMenu() {
             ExportCommand(this, kind);
             Refresh();
         });
-    QMenu* care = AddMenu(arkiv, "filvard", "&filvård");
-    connect(AddItem(care, "skapanya", "&skapa nya"), &QAction::triggered, this,
-            &TMainForm::NewFileSetClick);
-    connect(AddItem(care, "reparera", "&reparera"), &QAction::triggered, this,
-            &TMainForm::RepairClick);
-    actEvent = AddItem(arkiv, "tavling", "&tävling...");
-    actEvent->setStatusTip(U("tävlingens namn och datum i rapporternas huvud"));
+    QMenu* care = AddMenu(arkiv, "filvard", QT_TRANSLATE_NOOP("Sv", "&filvård"));
+    connect(AddItem(care, "skapanya", QT_TRANSLATE_NOOP("Sv", "&skapa nya")), &QAction::triggered,
+            this, &TMainForm::NewFileSetClick);
+    connect(AddItem(care, "reparera", QT_TRANSLATE_NOOP("Sv", "&reparera")), &QAction::triggered,
+            this, &TMainForm::RepairClick);
+    actEvent = AddItem(arkiv, "tavling", QT_TRANSLATE_NOOP("Sv", "&tävling..."));
+    actEvent->setStatusTip(Sv::tr("tävlingens namn och datum i rapporternas huvud"));
     connect(actEvent, &QAction::triggered, this, [this] {
         EventCommand(this);
         Refresh();
@@ -170,16 +176,16 @@ void TMainForm::MakeMenu() {
     arkiv->addSeparator();
     // Ends the program as the avsluta button does; Ctrl+Q answers for both
     // (one shortcut: two of the same key would cancel each other out).
-    QAction* quit = AddItem(arkiv, "avsluta", "&avsluta");
+    QAction* quit = AddItem(arkiv, "avsluta", QT_TRANSLATE_NOOP("Sv", "&avsluta"));
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(quit, &QAction::triggered, this, &TVimaMainForm::closeExecute);
 
-    menuRegister = new QMenu(U("&register"), bar);
+    menuRegister = new QMenu(Sv::tr("&register"), bar);
     menuRegister->setObjectName("register");
     bar->addMenu(menuRegister);
-    actRegDesc = AddItem(menuRegister, "regRutb", "&rutbeskrivningar");
-    actRegControls = AddItem(menuRegister, "regKontroller", "&kontroller");
-    actRegCourses = AddItem(menuRegister, "regBanor", "&banor");
+    actRegDesc = AddItem(menuRegister, "regRutb", QT_TRANSLATE_NOOP("Sv", "&rutbeskrivningar"));
+    actRegControls = AddItem(menuRegister, "regKontroller", QT_TRANSLATE_NOOP("Sv", "&kontroller"));
+    actRegCourses = AddItem(menuRegister, "regBanor", QT_TRANSLATE_NOOP("Sv", "&banor"));
     connect(actRegDesc, &QAction::triggered, this, [this] {
         if (!RegistersAvailable()) return;
         TRutbRegForm form(this);
@@ -202,55 +208,62 @@ void TMainForm::MakeMenu() {
         Refresh();
     });
 
-    menuViews = new QMenu(U("&visningar"), bar);
+    menuViews = new QMenu(Sv::tr("&visningar"), bar);
     menuViews->setObjectName("visningar");
     bar->addMenu(menuViews);
-    QMenu* viewDefs = menuViewDefs = AddMenu(menuViews, "visningarDef", "&definitioner");
-    menuViewDesc = AddMenu(viewDefs, "visningarRutb", "&rutbeskrivningar");
+    QMenu* viewDefs = menuViewDefs =
+        AddMenu(menuViews, "visningarDef", QT_TRANSLATE_NOOP("Sv", "&definitioner"));
+    menuViewDesc = AddMenu(viewDefs, "visningarRutb", QT_TRANSLATE_NOOP("Sv", "&rutbeskrivningar"));
     struct {
         const char* name;
         const char* caption;
         int kind;
-    } descViews[] = {{"visa_def_rut_sammanst", "&sammanställning", DescriptionSummary},
-                     {"visa_def_rut_data", "&data och sökord", DescriptionData},
-                     {"visa_def_rut_blankett", "&blankett", DescriptionBlank}};
+    } descViews[] = {
+        {"visa_def_rut_sammanst", QT_TRANSLATE_NOOP("Sv", "&sammanställning"), DescriptionSummary},
+        {"visa_def_rut_data", QT_TRANSLATE_NOOP("Sv", "&data och sökord"), DescriptionData},
+        {"visa_def_rut_blankett", QT_TRANSLATE_NOOP("Sv", "&blankett"), DescriptionBlank}};
     for (auto& d : descViews)
         connect(AddItem(menuViewDesc, d.name, d.caption), &QAction::triggered, this,
                 [this, kind = d.kind] {
                     ShowOnScreen([this, kind] { DescriptionReport(this, kind); });
                     Refresh();
                 });
-    actViewControls = AddItem(viewDefs, "visningarKontroller", "&kontroller");
+    actViewControls =
+        AddItem(viewDefs, "visningarKontroller", QT_TRANSLATE_NOOP("Sv", "&kontroller"));
     connect(actViewControls, &QAction::triggered, this, [this] {
         ShowOnScreen([this] { ControlReport(this); });
         Refresh();
     });
-    actViewCourses = AddItem(viewDefs, "visningarBanor", "&banor");
+    actViewCourses = AddItem(viewDefs, "visningarBanor", QT_TRANSLATE_NOOP("Sv", "&banor"));
     connect(actViewCourses, &QAction::triggered, this, [this] {
         ShowCourseImage(this);
         Refresh();
     });
 
-    menuReports = new QMenu(U("ra&pporter"), bar);
+    menuReports = new QMenu(Sv::tr("ra&pporter"), bar);
     menuReports->setObjectName("rapporter");
     bar->addMenu(menuReports);
-    QMenu* repDefs = menuReportDefs = AddMenu(menuReports, "rapporterDef", "&definitioner");
-    menuReportDesc = AddMenu(repDefs, "rapporterRutb", "&rutbeskrivningar");
+    QMenu* repDefs = menuReportDefs =
+        AddMenu(menuReports, "rapporterDef", QT_TRANSLATE_NOOP("Sv", "&definitioner"));
+    menuReportDesc =
+        AddMenu(repDefs, "rapporterRutb", QT_TRANSLATE_NOOP("Sv", "&rutbeskrivningar"));
     struct {
         const char* name;
         const char* caption;
         int kind;
-    } descReports[] = {{"def_rut_sammanst", "&sammanställning", DescriptionSummary},
-                       {"def_rut_data", "&data och sökord", DescriptionData},
-                       {"def_rut_blankett", "&blankett", DescriptionBlank}};
+    } descReports[] = {
+        {"def_rut_sammanst", QT_TRANSLATE_NOOP("Sv", "&sammanställning"), DescriptionSummary},
+        {"def_rut_data", QT_TRANSLATE_NOOP("Sv", "&data och sökord"), DescriptionData},
+        {"def_rut_blankett", QT_TRANSLATE_NOOP("Sv", "&blankett"), DescriptionBlank}};
     for (auto& d : descReports)
         connect(AddItem(menuReportDesc, d.name, d.caption), &QAction::triggered, this,
                 [this, kind = d.kind] {
                     DescriptionReport(this, kind);
                     Refresh();
                 });
-    actReportControls = AddItem(repDefs, "rapporterKontroller", "&kontroller");
-    actReportCourses = AddItem(repDefs, "rapporterBanor", "&banor ");
+    actReportControls =
+        AddItem(repDefs, "rapporterKontroller", QT_TRANSLATE_NOOP("Sv", "&kontroller"));
+    actReportCourses = AddItem(repDefs, "rapporterBanor", QT_TRANSLATE_NOOP("Sv", "&banor "));
     connect(actReportControls, &QAction::triggered, this, [this] {
         ControlReport(this);
         Refresh();
@@ -260,15 +273,15 @@ void TMainForm::MakeMenu() {
         Refresh();
     });
 
-    auto* help = new QMenu(U("&hjälp"), bar);
+    auto* help = new QMenu(Sv::tr("&hjälp"), bar);
     help->setObjectName("hjalp");
     bar->addMenu(help);
-    connect(AddItem(help, "statistik", "&statistik mm"), &QAction::triggered, this,
-            &TMainForm::StatisticsClick);
-    connect(AddItem(help, "borjasahar", "&börja såhär"), &QAction::triggered, this,
-            [this] { OpenGuidePage(GuidePage::GettingStarted); });
-    connect(AddItem(help, "hamtadata", "&hämta och installera data"), &QAction::triggered, this,
-            [this] {
+    connect(AddItem(help, "statistik", QT_TRANSLATE_NOOP("Sv", "&statistik mm")),
+            &QAction::triggered, this, &TMainForm::StatisticsClick);
+    connect(AddItem(help, "borjasahar", QT_TRANSLATE_NOOP("Sv", "&börja såhär")),
+            &QAction::triggered, this, [this] { OpenGuidePage(GuidePage::GettingStarted); });
+    connect(AddItem(help, "hamtadata", QT_TRANSLATE_NOOP("Sv", "&hämta och installera data")),
+            &QAction::triggered, this, [this] {
                 DownloadCommand(this);
                 SetMenuStates();
             });
@@ -298,8 +311,7 @@ void TMainForm::SetMenuStates() {
     actExportIof->setEnabled(m.CourseRegisters);
     actRegControls->setEnabled(m.CourseRegisters);
     actRegCourses->setEnabled(m.CourseRegisters);
-    datastatusbar->setPanelText(
-        1, QString::fromStdString(Cp1252ToUtf8(DataStatusText(counts.CourseOpen))));
+    datastatusbar->setPanelText(1, ShownText(DataStatusText(counts.CourseOpen)));
     Refresh();
 }
 

@@ -27,8 +27,9 @@
 #include "ui/foundation/countform.h"
 #include "ui/foundation/letterroom.h"
 #include "ui/foundation/qtfoundationports.h"
-#include "ui/foundation/qtswedish.h"
+#include "ui/foundation/qtlanguage.h"
 #include "ui/foundation/qttext.h"
+#include "ui/foundation/uitext.h"
 #include "ui/printing/previewform.h"
 #include "ui/printing/qtprinterdialog.h"
 #include "ui/printing/trapportdlg.h"
@@ -87,17 +88,17 @@ int RunProgram(int argc, char** argv) {
     const bool otherCopy = AnotherCopyHoldsLock();
     QApplication app(argc, argv);
     InstallLetterRoom(app);
-    InstallSwedishToolkitTexts(app);
+    InstallWindowLanguage(app, CurrentLanguageOf(Program().PgmName.Str()));
     if (otherCopy) {
         QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8("info"),
-                        QString::fromUtf8("banvima körs redan"), QMessageBox::Ok);
+                        Sv::tr("banvima körs redan"), QMessageBox::Ok);
         box.setObjectName("info");
         box.exec();
         return 0;
     }
     if (!InstanceLockRefusal().empty()) {
         QMessageBox box(QMessageBox::Warning, QString::fromUtf8("info"),
-                        FromCp(InstanceLockRefusal()), QMessageBox::Ok);
+                        ShownText(InstanceLockRefusal()), QMessageBox::Ok);
         box.setObjectName("info");
         box.exec();
     }

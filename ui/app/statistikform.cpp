@@ -9,10 +9,11 @@
 #include "app/programinit.h"
 #include "app/windowscale.h"
 #include "foundation/codepage.h"
+#include "ui/foundation/uitext.h"
 
 TOlStatistikDlg::TOlStatistikDlg(QWidget* parent) : QDialog(parent) {
     setObjectName("OlStatistikDlg");
-    setWindowTitle(QString::fromUtf8("statistik"));
+    setWindowTitle(Sv::tr("statistik"));
     const int scale = Program().FormScale;
     auto S = [scale](int v) { return Scaled(v, scale); };
     resize(S(480), S(160));
@@ -26,7 +27,7 @@ TOlStatistikDlg::TOlStatistikDlg(QWidget* parent) : QDialog(parent) {
     Memo1->setFont(mono);
     for (const std::string& line : StatisticsLines(CurrentRegisterCounts()))
         Memo1->appendPlainText(QString::fromStdString(Cp1252ToUtf8(line)));
-    OKBtn = new QPushButton(QString::fromUtf8("&OK"), this);
+    OKBtn = new QPushButton(Sv::tr("&OK"), this);
     OKBtn->setObjectName("OKBtn");
     OKBtn->setDefault(true);
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);

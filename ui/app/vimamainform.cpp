@@ -36,7 +36,9 @@
 #include "ui/app/pictures.h"
 #include "ui/foundation/panelbar.h"
 #include "ui/foundation/programcursor.h"
+#include "ui/foundation/qtlanguage.h"
 #include "ui/foundation/qttext.h"
+#include "ui/foundation/uitext.h"
 #include "ui/foundation/updown.h"
 #include "ui/labels/etikettregform.h"
 #include "ui/labels/giroregform.h"
@@ -44,8 +46,9 @@
 
 namespace {
 
-QString U(const char* utf8) {
-    return QString::fromUtf8(utf8);
+// A marked Swedish text (QT_TRANSLATE_NOOP) as the chosen language shows it.
+QString U(const char* sv) {
+    return Sv::tr(sv);
 }
 
 const QColor MainColour(166, 202, 240);
@@ -129,33 +132,43 @@ void TVimaMainForm::MakeControls() {
     emainstatusbar1->setPanelWidth(0, 200);
     emainstatusbar1->setPanelWidth(1, 200);
     emainstatusbar1->setPanelWidth(2, 50);
-    datadirstatusbar = MakeBar(Client, "datadirstatusbar", 2, "databibliotek",
-                               "databiblioteket för programmets filer och inställningar");
+    datadirstatusbar =
+        MakeBar(Client, "datadirstatusbar", 2, QT_TRANSLATE_NOOP("Sv", "databibliotek"),
+                QT_TRANSLATE_NOOP("Sv", "databiblioteket för programmets filer och inställningar"));
     datadirstatusbar->setElideMode(Qt::ElideMiddle);
-    PrEnvStatusbar = MakeBar(Client, "PrEnvStatusbar", 2, "rapportinställningar",
-                             "aktuell inställning för rapporter till skrivaren mm");
+    PrEnvStatusbar =
+        MakeBar(Client, "PrEnvStatusbar", 2, QT_TRANSLATE_NOOP("Sv", "rapportinställningar"),
+                QT_TRANSLATE_NOOP("Sv", "aktuell inställning för rapporter till skrivaren mm"));
     etikettenvstatusbar =
-        MakeBar(Client, "etikettenvstatusbar", 2, "etikettinställningar",
-                "aktuella inställningar för utskrifter av etiketter och giroblanketter");
-    datastatusbar = MakeBar(Client, "datastatusbar", 2, "aktuella data", "aktuell datainformation");
+        MakeBar(Client, "etikettenvstatusbar", 2, QT_TRANSLATE_NOOP("Sv", "etikettinställningar"),
+                QT_TRANSLATE_NOOP(
+                    "Sv", "aktuella inställningar för utskrifter av etiketter och giroblanketter"));
+    datastatusbar = MakeBar(Client, "datastatusbar", 2, QT_TRANSLATE_NOOP("Sv", "aktuella data"),
+                            QT_TRANSLATE_NOOP("Sv", "aktuell datainformation"));
 
-    buttonDataLib = MakeButton(Client, "buttonDataLib", "&datadir",
-                               "byt till mappen där datafilerna ska skapas eller finns");
+    buttonDataLib = MakeButton(
+        Client, "buttonDataLib", QT_TRANSLATE_NOOP("Sv", "&datadir"),
+        QT_TRANSLATE_NOOP("Sv", "byt till mappen där datafilerna ska skapas eller finns"));
     buttonKonfig =
-        MakeButton(Client, "buttonKonfig", "&konfig", "konfigurera skrivare, fonter, etiketter mm");
-    editbutton = MakeButton(Client, "editbutton", "&editor",
-                            "starta en enkel texteditor för export och importfiler");
-    infobutton = MakeButton(Client, "infobutton", "&info", "lite information ");
-    quitbutton = MakeButton(Client, "quitbutton", "av&sluta", "avluta programmet");
+        MakeButton(Client, "buttonKonfig", QT_TRANSLATE_NOOP("Sv", "&konfig"),
+                   QT_TRANSLATE_NOOP("Sv", "konfigurera skrivare, fonter, etiketter mm"));
+    editbutton = MakeButton(
+        Client, "editbutton", QT_TRANSLATE_NOOP("Sv", "&editor"),
+        QT_TRANSLATE_NOOP("Sv", "starta en enkel texteditor för export och importfiler"));
+    infobutton = MakeButton(Client, "infobutton", QT_TRANSLATE_NOOP("Sv", "&info"),
+                            QT_TRANSLATE_NOOP("Sv", "lite information "));
+    quitbutton = MakeButton(Client, "quitbutton", QT_TRANSLATE_NOOP("Sv", "av&sluta"),
+                            QT_TRANSLATE_NOOP("Sv", "avluta programmet"));
     connect(buttonDataLib, &QPushButton::clicked, this, &TVimaMainForm::buttonDataLibClick);
     connect(buttonKonfig, &QPushButton::clicked, this, &TVimaMainForm::buttonKonfigClick);
     connect(editbutton, &QPushButton::clicked, this, &TVimaMainForm::editbuttonClick);
     connect(infobutton, &QPushButton::clicked, this, &TVimaMainForm::infobuttonClick);
     connect(quitbutton, &QPushButton::clicked, this, &TVimaMainForm::quitbuttonClick);
 
-    const char* scaleHint =
-        "skala för fönsterstorlek 100 är normalskalan, omstart krävs för ändringen att utföras";
-    EditFormScale = new QLineEdit(U("100"), Client);
+    const char* scaleHint = QT_TRANSLATE_NOOP(
+        "Sv",
+        "skala för fönsterstorlek 100 är normalskalan, omstart krävs för ändringen att utföras");
+    EditFormScale = new QLineEdit(QString::fromUtf8("100"), Client);
     EditFormScale->setObjectName("EditFormScale");
     EditFormScale->setMaxLength(3);
     EditFormScale->setValidator(
@@ -171,7 +184,8 @@ void TVimaMainForm::MakeControls() {
 
     // The program has no web site or mail address of its own: the manual,
     // installed with it, is its one link.
-    Label5 = MakeLink(Client, "Label5", U("Label5"), "gå till manual eller mer information");
+    Label5 = MakeLink(Client, "Label5", QString::fromUtf8("Label5"),
+                      QT_TRANSLATE_NOOP("Sv", "gå till manual eller mer information"));
     Label5->installEventFilter(this);
     Label5->setAttribute(Qt::WA_Hover);
     // Reached by Tab and opened by Return or Space, so that the manual is in
@@ -187,20 +201,23 @@ void TVimaMainForm::MakeControls() {
         bg_mainframe[i] = b;
     }
 
-    emainformmenu = new QMenu(U("&xregister"), this);
+    emainformmenu = new QMenu(U(QT_TRANSLATE_NOOP("Sv", "&xregister")), this);
     emainformmenu->setObjectName("emainformmenu");
     emainformmenu->setToolTipsVisible(true);
-    emainformmenu->menuAction()->setStatusTip(U("register för etikett- och giro- utskrifter"));
+    emainformmenu->menuAction()->setStatusTip(
+        U(QT_TRANSLATE_NOOP("Sv", "register för etikett- och giro- utskrifter")));
     emainformmenu->menuAction()->setObjectName("xregister");
     struct {
         const char *name, *caption, *hint;
         void (TVimaMainForm::*slot)();
     } items[] = {
-        {"plusgiro", "&plusgiro", "blankett 2021.02", &TVimaMainForm::plusgiroMenuClick},
-        {"postgiro", "p&ostgiro", "blankett 2021.01", &TVimaMainForm::postgiroMenuClick},
-        {"bankgiro", "&bankgiro", "", &TVimaMainForm::bankgiroMenuClick},
-        {"etikettregister", "&etikettregister", "adress- och bildregister",
-         &TVimaMainForm::etikettMenuClick},
+        {"plusgiro", QT_TRANSLATE_NOOP("Sv", "&plusgiro"),
+         QT_TRANSLATE_NOOP("Sv", "blankett 2021.02"), &TVimaMainForm::plusgiroMenuClick},
+        {"postgiro", QT_TRANSLATE_NOOP("Sv", "p&ostgiro"),
+         QT_TRANSLATE_NOOP("Sv", "blankett 2021.01"), &TVimaMainForm::postgiroMenuClick},
+        {"bankgiro", QT_TRANSLATE_NOOP("Sv", "&bankgiro"), "", &TVimaMainForm::bankgiroMenuClick},
+        {"etikettregister", QT_TRANSLATE_NOOP("Sv", "&etikettregister"),
+         QT_TRANSLATE_NOOP("Sv", "adress- och bildregister"), &TVimaMainForm::etikettMenuClick},
     };
     for (auto& it : items) {
         QAction* a = emainformmenu->addAction(U(it.caption));
@@ -244,13 +261,13 @@ void TVimaMainForm::doStatusBar(const MyMsgStrng& txt) {
 void TVimaMainForm::ShowHistory() {
     for (int i = 0; i < StatusHistoryPanels; ++i) {
         if (i == 0 && HintShown) continue;
-        emainstatusbar1->setPanelText(i, FromCp(Messages.Panel[size_t(i)].View()));
+        emainstatusbar1->setPanelText(i, ShownText(Messages.Panel[size_t(i)].View()));
     }
     if (Messages.Shown) {
         auto w = StatusHistoryWidths(emainstatusbar1->width());
         for (int i = 0; i < StatusHistoryPanels; ++i)
             emainstatusbar1->setPanelWidth(i, w[size_t(i)]);
-        emainstatusbar1->setToolTip(FromCp(Messages.Panel[0].View()));
+        emainstatusbar1->setToolTip(ShownText(Messages.Panel[0].View()));
     }
 }
 
@@ -369,7 +386,7 @@ void TVimaMainForm::PlaceControls() {
     for (const auto& g : giro)
         if (QAction* a = emainformmenu->findChild<QAction*>(g.Name))
             SetItemPicture(a, PictureGiroForm(QSize(S(150), S(42)), g.Form));
-    Label5->setText(U("manual: olvima"));
+    Label5->setText(U(QT_TRANSLATE_NOOP("Sv", "manual: olvima")));
 
     MainControlSizes sz;
     sz.StatusBarHeight = S(19);
@@ -420,7 +437,7 @@ bool TVimaMainForm::event(QEvent* e) {
         // the newest message again when the mouse leaves it.
         QString tip = static_cast<QStatusTipEvent*>(e)->tip();
         HintShown = !tip.isEmpty();
-        emainstatusbar1->setPanelText(0, HintShown ? tip : FromCp(Messages.Panel[0].View()));
+        emainstatusbar1->setPanelText(0, HintShown ? tip : ShownText(Messages.Panel[0].View()));
         return true;
     }
     return QMainWindow::event(e);
@@ -478,15 +495,16 @@ GuideLookup TVimaMainForm::Guide() const {
 void TVimaMainForm::OpenGuidePage(GuidePage page) {
     const GuideLookup guide = Guide();
     OpenTarget target;
-    if (GuidePageTarget(guide, page, target)) {
+    const UiLanguage language = ShownLanguage();
+    if (GuidePageTarget(guide, page, target, language)) {
         doTheClick(target);
         return;
     }
     QStringList places;
-    for (const std::string& p : GuideMissingPlaces(guide, page))
+    for (const std::string& p : GuideMissingPlaces(guide, page, language))
         places << QtPathOf(NativePath::FromSystem(p));
-    ShowByHandBox(this, FromCp(BoxTitle(BoxKind::Notice).View()), FromCp(GuideMissingLead(guide)),
-                  places);
+    ShowByHandBox(this, ShownText(BoxTitle(BoxKind::Notice).View()),
+                  ShownText(GuideMissingLead(guide)), places);
 }
 
 void TVimaMainForm::closeExecute() {

@@ -14,6 +14,7 @@
 #include "ui/app/pictures.h"
 #include "ui/foundation/panelbar.h"
 #include "ui/foundation/qttext.h"
+#include "ui/foundation/uitext.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ TCountForm::TCountForm(QWidget* Aowner, bool Acanc, int Ahg, int Acount, const a
     QFont f("Segoe UI");
     f.setPixelSize(S(12));
     setFont(f);
-    cancelbtn = new QPushButton(FromCp("&avbryt"), this);
+    cancelbtn = new QPushButton(Sv::tr("&avbryt"), this);
     cancelbtn->setObjectName("cancelbtn");
     cancelbtn->setGeometry(S(64), S(8), S(89), S(25));
     cancelbtn->hide();
@@ -79,7 +80,7 @@ void TCountForm::FormCreate() {
         cancelbtn->show();
         cancelbtn->setEnabled(true);
     }
-    setWindowTitle(FromCp(name.View()));
+    setWindowTitle(ShownText(name.View()));
     show();
     if (pOwner && windowHandle() && pOwner->window()->windowHandle())
         windowHandle()->setTransientParent(pOwner->window()->windowHandle());
@@ -133,7 +134,8 @@ public:
     explicit QtCounterWindow(TCountForm* f) : Form(f) {}
     ~QtCounterWindow() override { delete Form; }
     void SetBarText(int bar, std::string_view text) override {
-        if (Form && bar >= 0 && bar < MaxCounterLines) Form->bar(bar)->setPanelText(0, FromCp(text));
+        if (Form && bar >= 0 && bar < MaxCounterLines)
+            Form->bar(bar)->setPanelText(0, ShownText(text));
     }
     bool AbortedCounter() const override { return Form ? Form->AbortedCounter() : true; }
 

@@ -7,6 +7,8 @@
 #include <QToolTip>
 #include <algorithm>
 
+#include "ui/foundation/uitext.h"
+
 TPanelBar::TPanelBar(int panels, QWidget* parent) : QWidget(parent) {
     if (panels < 1) panels = 1;
     for (int i = 0; i < panels; ++i) {
@@ -93,7 +95,7 @@ void TPanelBar::mouseReleaseEvent(QMouseEvent* e) {
 
 void TPanelBar::showWhole(int i) {
     // Not modal: the message is read beside the window it belongs to.
-    auto* box = new QMessageBox(QMessageBox::Information, QString::fromUtf8("meddelande"), Texts[i],
+    auto* box = new QMessageBox(QMessageBox::Information, Sv::tr("meddelande"), Texts[i],
                                 QMessageBox::Ok, this);
     box->setObjectName("WholeMessage");
     box->setAttribute(Qt::WA_DeleteOnClose);

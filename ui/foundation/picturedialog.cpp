@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include "ui/foundation/uitext.h"
+
 QStringList PicturePatterns() {
     QStringList patterns{"*.jpg", "*.jpeg"};
     for (const QByteArray& f : QImageReader::supportedImageFormats()) {
@@ -18,15 +20,15 @@ bool IsPictureName(const QString& file) {
 }
 
 void PreparePictureDialog(QFileDialog& dialog, const QString& current, const QString& extraFilter) {
-    dialog.setWindowTitle(QString::fromUtf8("öppna bild"));
+    dialog.setWindowTitle(Sv::tr("öppna bild"));
     dialog.setObjectName("OpenPictureDialog");
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::ReadOnly);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    QStringList filters{QString::fromUtf8("alla bilder (") + PicturePatterns().join(' ') + ")"};
+    QStringList filters{Sv::tr("alla bilder (") + PicturePatterns().join(' ') + ")"};
     if (!extraFilter.isEmpty()) filters << extraFilter;
-    filters << QString::fromUtf8("alla filer (*)");
+    filters << Sv::tr("alla filer (*)");
     dialog.setNameFilters(filters);
     if (!current.isEmpty()) dialog.selectFile(current);
 }

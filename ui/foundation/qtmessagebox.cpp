@@ -10,6 +10,7 @@
 #include "foundation/codepage.h"
 #include "ui/foundation/qtownerwidget.h"
 #include "ui/foundation/qttext.h"
+#include "ui/foundation/uitext.h"
 
 namespace {
 struct KindLook {
@@ -32,19 +33,22 @@ KindLook LookOf(BoxKind kind) {
     }
 }
 
-// The program speaks Swedish whatever the desktop's language is.
-void SwedishButtonTexts(QMessageBox* box) {
+// The program speaks its chosen language whatever the desktop's language is.
+void ChosenButtonTexts(QMessageBox* box) {
     static const struct {
         QMessageBox::StandardButton Button;
         const char* Text;
     } kTexts[] = {
-        {QMessageBox::Ok, "&OK"},           {QMessageBox::Cancel, "&Avbryt"},
-        {QMessageBox::Yes, "&Ja"},          {QMessageBox::No, "&Nej"},
-        {QMessageBox::Abort, "&Avbryt"},    {QMessageBox::Retry, "&Försök igen"},
-        {QMessageBox::Ignore, "&Ignorera"},
+        {QMessageBox::Ok, QT_TRANSLATE_NOOP("Sv", "&OK")},
+        {QMessageBox::Cancel, QT_TRANSLATE_NOOP("Sv", "&Avbryt")},
+        {QMessageBox::Yes, QT_TRANSLATE_NOOP("Sv", "&Ja")},
+        {QMessageBox::No, QT_TRANSLATE_NOOP("Sv", "&Nej")},
+        {QMessageBox::Abort, QT_TRANSLATE_NOOP("Sv", "&Avbryt")},
+        {QMessageBox::Retry, QT_TRANSLATE_NOOP("Sv", "&Försök igen")},
+        {QMessageBox::Ignore, QT_TRANSLATE_NOOP("Sv", "&Ignorera")},
     };
     for (const auto& t : kTexts)
-        if (QAbstractButton* b = box->button(t.Button)) b->setText(QString::fromUtf8(t.Text));
+        if (QAbstractButton* b = box->button(t.Button)) b->setText(Sv::tr(t.Text));
 }
 
 // While the box is up, no other window of the application may stay above it:
@@ -78,13 +82,13 @@ QMessageBox* MakeMessageBox(BoxKind kind, const allStrng& title, const MyMsgStrn
     KindLook look = LookOf(kind);
     auto* box = new QMessageBox(OwnerWidget(owner));
     box->setObjectName("MessageBox");
-    box->setWindowTitle(FromCp(title));
+    box->setWindowTitle(ShownText(title.View()));
     box->setTextFormat(Qt::PlainText);
-    box->setText(FromCp(text));
+    box->setText(ShownText(text.View()));
     box->setIcon(look.Icon);
     box->setStandardButtons(look.Buttons);
     box->setDefaultButton(look.Default);
-    SwedishButtonTexts(box);
+    ChosenButtonTexts(box);
     box->setWindowModality(Qt::ApplicationModal);
     box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     return box;

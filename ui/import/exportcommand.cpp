@@ -12,6 +12,7 @@
 #include "foundation/nativepath.h"
 #include "printing/setupblock.h"
 #include "ui/foundation/qttext.h"
+#include "ui/foundation/uitext.h"
 
 namespace {
 
@@ -31,9 +32,9 @@ const char* FileNameOf(ExportKind kind) {
 
 QString DialogChoice(QWidget* owner, const QString& proposed) {
     const bool xml = proposed.endsWith(QStringLiteral(".xml"));
-    QFileDialog dlg(owner, QString::fromUtf8("exportera"), proposed,
-                    QString::fromUtf8(xml ? "IOF XML 3.0 (*.xml);;Alla filer (*)"
-                                          : "import/export (*.txt);;Alla filer (*)"));
+    QFileDialog dlg(owner, Sv::tr("exportera"), proposed,
+                    xml ? Sv::tr("IOF XML 3.0 (*.xml);;Alla filer (*)")
+                        : Sv::tr("import/export (*.txt);;Alla filer (*)"));
     dlg.setObjectName("exportDlg");
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setDefaultSuffix(xml ? QStringLiteral("xml") : QStringLiteral("txt"));

@@ -25,6 +25,7 @@
 #include "foundation/codepage.h"
 #include "import/filechoice.h"
 #include "ui/foundation/qttext.h"
+#include "ui/foundation/uitext.h"
 
 namespace {
 
@@ -59,12 +60,12 @@ TFileDlgActionForm::TFileDlgActionForm(QWidget* parent, std::string_view caption
     sorter = sorterText;
     notallowed = OnceOnlyKinds(notallowedText);
     BuildControls();
-    setWindowTitle(caption.empty() ? QString::fromUtf8(DefaultChoiceCaption) : FromCp(caption));
+    setWindowTitle(caption.empty() ? Sv::tr(DefaultChoiceCaption) : ShownText(caption));
 
     // "description|masks|description|masks...", all files last.
     QStringList parts = FromCp(ChoiceFilters(filter)).split('|');
     for (int i = 0; i + 1 < parts.size(); i += 2) {
-        FilterComboBox1->addItem(parts[i]);
+        FilterComboBox1->addItem(Sv::tr(parts[i].toUtf8().constData()));
         QStringList m = parts[i + 1].split(';', Qt::SkipEmptyParts);
         for (QString& s : m)
             if (s == "*.*") s = "*";  // every file, with or without a dot
@@ -91,14 +92,14 @@ void TFileDlgActionForm::BuildControls() {
     DriveComboBox1->setObjectName("DriveComboBox1");
     DirectoryListBox1 = new QListWidget(this);
     DirectoryListBox1->setObjectName("DirectoryListBox1");
-    DirectoryListBox1->setToolTip(QString::fromUtf8(
-        "mappar med systemattribut syns tyvärr inte här, använd ovanstående textinmating"));
+    DirectoryListBox1->setToolTip(
+        Sv::tr("mappar med systemattribut syns tyvärr inte här, använd ovanstående textinmating"));
     FileListBox1 = new QListWidget(this);
     FileListBox1->setObjectName("FileListBox1");
     FileListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    FileListBox1->setToolTip(QString::fromUtf8(
-        "dubbelklicka för att lägga till en fil i listan, välj med ctrl och musklick och "
-        "klicka på pilen för att lägga till i listan"));
+    FileListBox1->setToolTip(
+        Sv::tr("dubbelklicka för att lägga till en fil i listan, välj med ctrl och musklick och "
+               "klicka på pilen för att lägga till i listan"));
     FilterComboBox1 = new QComboBox(this);
     FilterComboBox1->setObjectName("FilterComboBox1");
     ActionFilesList = new QListWidget(this);
@@ -109,7 +110,7 @@ void TFileDlgActionForm::BuildControls() {
     ActionFilesList->setFont(fixed);
 
     auto button = [this](const char* name, const char* text) {
-        auto* b = new QPushButton(QString::fromUtf8(text), this);
+        auto* b = new QPushButton(Sv::tr(text), this);
         b->setObjectName(name);
         b->setAutoDefault(false);
         return b;
@@ -121,12 +122,12 @@ void TFileDlgActionForm::BuildControls() {
     IncludeBtn->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
     excludeBtn->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
     excludeAllBtn->setShortcut(QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_Left));
-    IncludeBtn->setToolTip(QString::fromUtf8("lägg till de valda filerna (Alt+höger)"));
-    excludeBtn->setToolTip(QString::fromUtf8("ta bort de valda ur listan (Alt+vänster)"));
-    excludeAllBtn->setToolTip(QString::fromUtf8("töm listan (Alt+Skift+vänster)"));
-    btnOK = button("btnOK", "&OK");
+    IncludeBtn->setToolTip(Sv::tr("lägg till de valda filerna (Alt+höger)"));
+    excludeBtn->setToolTip(Sv::tr("ta bort de valda ur listan (Alt+vänster)"));
+    excludeAllBtn->setToolTip(Sv::tr("töm listan (Alt+Skift+vänster)"));
+    btnOK = button("btnOK", QT_TRANSLATE_NOOP("Sv", "&OK"));
     btnOK->setDefault(true);
-    btnCancel = button("btnCancel", "&Avbryt");
+    btnCancel = button("btnCancel", QT_TRANSLATE_NOOP("Sv", "&Avbryt"));
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName("StatusBar1");
     StatusBar1->setSizeGripEnabled(false);
@@ -199,9 +200,9 @@ std::vector<std::pair<QString, QString>> TFileDlgActionForm::Drives() {
             if (r.second == clean) return;
         roots.push_back({label + QStringLiteral("  ") + clean, clean});
     };
-    add(QString::fromUtf8("hem"), QDir::homePath());
-    add(QString::fromUtf8("dokument"), QtPathOf(DocumentsFolder()));
-    add(QString::fromUtf8("filsystem"), QStringLiteral("/"));
+    add(Sv::tr("hem"), QDir::homePath());
+    add(Sv::tr("dokument"), QtPathOf(DocumentsFolder()));
+    add(Sv::tr("filsystem"), QStringLiteral("/"));
     for (const QStorageInfo& v : QStorageInfo::mountedVolumes())
         if (IsUserVolume(v))
             add(v.displayName() == v.rootPath() ? QFileInfo(v.rootPath()).fileName()
@@ -221,7 +222,7 @@ bool TFileDlgActionForm::ChangeDirectory(const NativePath& dir) {
     const NativePath target = NativePathOfQt(QDir::cleanPath(fi.absoluteFilePath()));
     std::string text;
     if (!ProgramPathText(target, text)) {
-        StatusBar1->showMessage(FromCp(UnholdableNameText(NameKind::Folder, target)));
+        StatusBar1->showMessage(ShownText(UnholdableNameText(NameKind::Folder, target)));
         return false;
     }
     dir_ = target;
@@ -305,13 +306,13 @@ void TFileDlgActionForm::IncludeBtnClick() {
         std::string name;
         if (!ProgramPathText(native, name)) {
             ShortBeep();
-            StatusBar1->showMessage(FromCp(UnholdableNameText(NameKind::File, native)));
+            StatusBar1->showMessage(ShownText(UnholdableNameText(NameKind::File, native)));
             continue;
         }
         std::string entry = FormFileEntry(sorter.View(), dirText_, name);
         if (EntryRefused(entries_, entry, notallowed.View())) {
             ShortBeep();
-            StatusBar1->showMessage(FromCp(OnceOnlyRefusalText(entries_, entry)));
+            StatusBar1->showMessage(ShownText(OnceOnlyRefusalText(entries_, entry)));
             continue;
         }
         size_t at = InsertEntry(entries_, entry);

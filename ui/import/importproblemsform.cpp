@@ -12,6 +12,7 @@
 #include "app/opener.h"
 #include "ui/app/byhandbox.h"
 #include "ui/foundation/qttext.h"
+#include "ui/foundation/uitext.h"
 
 namespace {
 
@@ -36,16 +37,16 @@ TImportProblemsForm::TImportProblemsForm(const ImportProblemRows& problems, std:
                                          QWidget* parent)
     : QDialog(parent), logFile_(std::move(logFile)) {
     setObjectName("ImportProblemsForm");
-    setWindowTitle(QString::fromUtf8("importproblem"));
+    setWindowTitle(Sv::tr("importproblem"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    CountLabel = new QLabel(FromCp(ImportProblemCountText(problems.size())), this);
+    CountLabel = new QLabel(Sv::tr("%1 problem vid importen").arg(problems.size()), this);
     CountLabel->setObjectName("CountLabel");
 
     ProblemList = new QTableWidget(int(problems.size()), ColumnCount, this);
     ProblemList->setObjectName("ProblemList");
-    ProblemList->setHorizontalHeaderLabels({QString::fromUtf8("fil"), QString::fromUtf8("rad"),
-                                            QString::fromUtf8("text"), QString::fromUtf8("orsak")});
+    ProblemList->setHorizontalHeaderLabels(
+        {Sv::tr("fil"), Sv::tr("rad"), Sv::tr("text"), Sv::tr("orsak")});
     ProblemList->verticalHeader()->hide();
     ProblemList->setWordWrap(true);
     ProblemList->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -66,16 +67,16 @@ TImportProblemsForm::TImportProblemsForm(const ImportProblemRows& problems, std:
     // Long texts and reasons wrap within their column: rows grow to hold them.
     ProblemList->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
-    btnLogg = new QPushButton(QString::fromUtf8("visa &loggen"), this);
+    btnLogg = new QPushButton(Sv::tr("visa &loggen"), this);
     btnLogg->setObjectName("btnLogg");
     if (logFile_.empty()) {
         btnLogg->setEnabled(false);
-        btnLogg->setToolTip(QString::fromUtf8("loggen skrevs ut på skrivaren, ingen fil finns"));
+        btnLogg->setToolTip(Sv::tr("loggen skrevs ut på skrivaren, ingen fil finns"));
     } else {
         btnLogg->setToolTip(QtPathOf(NativePath::FromSystem(logFile_)));
     }
     connect(btnLogg, &QPushButton::clicked, this, &TImportProblemsForm::OpenLog);
-    btnClose = new QPushButton(QString::fromUtf8("&Stäng"), this);
+    btnClose = new QPushButton(Sv::tr("&Stäng"), this);
     btnClose->setObjectName("btnClose");
     btnClose->setDefault(true);
     connect(btnClose, &QPushButton::clicked, this, &QDialog::close);

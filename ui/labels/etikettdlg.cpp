@@ -23,12 +23,9 @@
 #include "ui/foundation/picturedialog.h"
 #include "ui/foundation/qttext.h"
 #include "ui/foundation/spinedit.h"
+#include "ui/foundation/uitext.h"
 
 namespace {
-
-QString U(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
 
 QString OpenPictureDialog(QWidget* parent, const QString& current) {
     QFileDialog dialog(parent);
@@ -51,7 +48,7 @@ void TPictureArea::mousePressEvent(QMouseEvent* event) {
 TEtikettDlg::TEtikettDlg(bool, int32_t ownRec, QWidget* parent)
     : QDialog(parent), ownRec_(ownRec), tmpEtikett(Working()) {
     setObjectName("EtikettDlg");
-    setWindowTitle(U("etikett"));
+    setWindowTitle(Sv::tr("etikett"));
     setModal(true);
     const int scale = Program().FormScale;
     auto S = [scale](int v) { return Scaled(v, scale); };
@@ -59,8 +56,8 @@ TEtikettDlg::TEtikettDlg(bool, int32_t ownRec, QWidget* parent)
     etikettMemo = new QPlainTextEdit(this);
     etikettMemo->setObjectName("etikettMemo");
     etikettMemo->setToolTip(
-        U("skriv in text för etiketten här, klicka på bildytan nedan för att "
-          "ladda bild,"));
+        Sv::tr("skriv in text för etiketten här, klicka på bildytan nedan för att "
+               "ladda bild,"));
     etikettMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
     // A label has no use for tabs: Tab goes on to the copies field.
     etikettMemo->setTabChangesFocus(true);
@@ -69,7 +66,7 @@ TEtikettDlg::TEtikettDlg(bool, int32_t ownRec, QWidget* parent)
 
     Image1 = new TPictureArea(this);
     Image1->setObjectName("Image1");
-    Image1->setToolTip(U("klicka för att välja bild för etikett"));
+    Image1->setToolTip(Sv::tr("klicka för att välja bild för etikett"));
     Image1->setAlignment(Qt::AlignCenter);
     Image1->setFrameShape(QFrame::Box);
     Image1->setFixedSize(S(420), S(110));
@@ -82,15 +79,15 @@ TEtikettDlg::TEtikettDlg(bool, int32_t ownRec, QWidget* parent)
     Edit1->setRange(EtikettCopiesField().Min, EtikettCopiesField().Max);
     Edit1->setValue(1);
 
-    printbtn = new QPushButton(U("S&kriv"), this);
+    printbtn = new QPushButton(Sv::tr("S&kriv"), this);
     printbtn->setObjectName("printbtn");
-    printbtn->setToolTip(U("skriv ut valda etiketter"));
+    printbtn->setToolTip(Sv::tr("skriv ut valda etiketter"));
     printbtn->setAutoDefault(false);
-    okButton = new QPushButton("&OK", this);
+    okButton = new QPushButton(Sv::tr("&OK"), this);
     okButton->setObjectName("okButton");
     // Return in the text field is a new line; in the copies field it is OK.
     okButton->setDefault(true);
-    cancelButton = new QPushButton("&Avbryt", this);
+    cancelButton = new QPushButton(Sv::tr("&Avbryt"), this);
     cancelButton->setObjectName("cancelButton");
     cancelButton->setAutoDefault(false);
     StatusBar1 = new QStatusBar(this);
@@ -105,7 +102,7 @@ TEtikettDlg::TEtikettDlg(bool, int32_t ownRec, QWidget* parent)
     connect(etikettMemo, &QPlainTextEdit::textChanged, this, &TEtikettDlg::LimitText);
 
     auto* copies = new QHBoxLayout;
-    copies->addWidget(new QLabel(U("kopior"), this));
+    copies->addWidget(new QLabel(Sv::tr("kopior"), this));
     copies->addWidget(Edit1);
     copies->addStretch();
     copies->addWidget(printbtn);
@@ -152,12 +149,12 @@ void TEtikettDlg::ShowPicture() {
     Image1->clear();
     if (!PictureFileExists(path)) {
         ShortBeep();
-        StatusBar1->showMessage(FromCp(PictureLoadFailedText(path)));
+        StatusBar1->showMessage(ShownText(PictureLoadFailedText(path)));
         return;
     }
     Picture p;
     if (!LoadPictureFile(path, p)) {
-        StatusBar1->showMessage(FromCp(PictureLoadFailedText(path)));
+        StatusBar1->showMessage(ShownText(PictureLoadFailedText(path)));
         return;
     }
     const QPixmap pix = QPixmap::fromImage(ToQImage(p));
@@ -174,7 +171,7 @@ void TEtikettDlg::PictureClick() {
     std::string text;
     const NativePath native = NativePathOfQt(file);
     if (!ProgramPathText(native, text)) {
-        StatusBar1->showMessage(FromCp(UnholdableNameText(NameKind::File, native)));
+        StatusBar1->showMessage(ShownText(UnholdableNameText(NameKind::File, native)));
         return;
     }
     SetEtikettPicture(text);
@@ -186,20 +183,20 @@ void TEtikettDlg::PrintClick() {
     TakeText();
     const NumberFieldValue copies = ReadNumberField(ToCp(Edit1->text()), EtikettCopiesField());
     if (!copies.Ok) {
-        StatusBar1->showMessage(FromCp(copies.Refusal));
+        StatusBar1->showMessage(ShownText(copies.Refusal));
         ShortBeep();
         Edit1->setFocus();
         return;
     }
     MyMsg() = "";
     PrintEtikett(copies.Value, this);
-    if (!MyMsg().View().empty()) StatusBar1->showMessage(FromCp(MyMsg().View()));
+    if (!MyMsg().View().empty()) StatusBar1->showMessage(ShownText(MyMsg().View()));
 }
 
 void TEtikettDlg::accept() {
     TakeText();
     if (EtikettKeyTaken(Working().Etk.View(), ownRec_)) {
-        StatusBar1->showMessage(FromCp(Cp(EtikettKeyTakenText)));
+        StatusBar1->showMessage(ShownText(Cp(EtikettKeyTakenText)));
         ShortBeep();
         etikettMemo->setFocus();
         return;

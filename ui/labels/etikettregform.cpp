@@ -1,12 +1,13 @@
 #include "ui/labels/etikettregform.h"
 
 #include "labels/etikettedit.h"
+#include "ui/foundation/uitext.h"
 #include "ui/labels/etikettdlg.h"
 
 // The base is built before the model member; it only keeps a reference to
 // it until FormCreate, which runs once both are there.
 TEEtikettRegForm::TEEtikettRegForm(QWidget* parent)
-    : TERegFormDlg(model_, "etikettegister", parent) {
+    : TERegFormDlg(model_, QT_TRANSLATE_NOOP("Sv", "etikettegister"), parent) {
     setObjectName("EtikettRegForm");
     FormCreate();
 }

@@ -22,12 +22,9 @@
 #include "ui/app/pictures.h"
 #include "ui/foundation/qttext.h"
 #include "ui/foundation/spinedit.h"
+#include "ui/foundation/uitext.h"
 
 namespace {
-
-QString U(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
 
 // Room for the largest amount with öre and spaces typed, so that what is
 // typed reaches the check whole and is refused there, not cut.
@@ -48,7 +45,7 @@ struct GiroLook {
 
 const GiroLook& LookOf(Tgirotyp kind) {
     static const GiroLook plus{"plusgiroDlg",
-                               "plusgiroblankett",
+                               QT_TRANSLATE_NOOP("Sv", "plusgiroblankett"),
                                "Memo2",
                                "Memo1",
                                "Edit2",
@@ -56,11 +53,11 @@ const GiroLook& LookOf(Tgirotyp kind) {
                                "Edit5",
                                "Edit4",
                                "SpinEdit2",
-                               "&till plusgirokonto",
+                               QT_TRANSLATE_NOOP("Sv", "&till plusgirokonto"),
                                "",
                                GiroForm::Plusgiro};
     static const GiroLook post{"postgiroDlg",
-                               "postgiroblankett",
+                               QT_TRANSLATE_NOOP("Sv", "postgiroblankett"),
                                "Memo2",
                                "Memo1",
                                "Edit2",
@@ -68,7 +65,7 @@ const GiroLook& LookOf(Tgirotyp kind) {
                                "Edit5",
                                "Edit4",
                                "SpinEdit2",
-                               "&till postgirokonto",
+                               QT_TRANSLATE_NOOP("Sv", "&till postgirokonto"),
                                "",
                                GiroForm::Postgiro};
     static const GiroLook bank{
@@ -81,8 +78,9 @@ const GiroLook& LookOf(Tgirotyp kind) {
         "tillnamn2",
         "frombankgiro",
         "attbetala",
-        "&till bankgironummer",
-        "fyll i en bankgirotalong och skriv ut enligt etikettinställningarna",
+        QT_TRANSLATE_NOOP("Sv", "&till bankgironummer"),
+        QT_TRANSLATE_NOOP("Sv",
+                          "fyll i en bankgirotalong och skriv ut enligt etikettinställningarna"),
         GiroForm::Bankgiro};
     return kind == postgiro ? post : kind == bankgiro ? bank : plus;
 }
@@ -162,7 +160,7 @@ void ShowTextIn(QTextEdit* e, const std::string& cp1252) {
 }
 
 QLabel* Caption(QWidget* parent, const char* text, QWidget* buddy) {
-    auto* l = new QLabel(U(text), parent);
+    auto* l = new QLabel(Sv::tr(text), parent);
     l->setBuddy(buddy);
     return l;
 }
@@ -173,8 +171,8 @@ TGiroDlg::TGiroDlg(Tgirotyp kind, int32_t ownRec, QWidget* parent)
     : QDialog(parent), kind_(kind), ownRec_(ownRec), tmpGiro(Working()) {
     const GiroLook& look = LookOf(kind);
     setObjectName(look.Name);
-    setWindowTitle(U(look.Caption));
-    if (*look.Hint) setToolTip(U(look.Hint));
+    setWindowTitle(Sv::tr(look.Caption));
+    if (*look.Hint) setToolTip(Sv::tr(look.Hint));
     setModal(true);
     Build();
     ShowFields();
@@ -185,7 +183,7 @@ void TGiroDlg::Build() {
     auto S = [scale](int v) { return Scaled(v, scale); };
     QWidget* panel = FieldsPanel();
 
-    kopior = new QGroupBox(U("&kopior"), this);
+    kopior = new QGroupBox(Sv::tr("&kopior"), this);
     kopior->setObjectName("kopior");
     SpinEdit1 = new TSpinEdit(kopior);
     SpinEdit1->setObjectName("SpinEdit1");
@@ -195,17 +193,17 @@ void TGiroDlg::Build() {
     auto* copies = new QHBoxLayout(kopior);
     copies->addWidget(SpinEdit1);
 
-    printButton = new QPushButton(U("&utskrift"), this);
+    printButton = new QPushButton(Sv::tr("&utskrift"), this);
     printButton->setObjectName("printButton");
     printButton->setToolTip(
-        U("utskrift av akutell postgiroblankett till vald skrivare enligt antal kopior"));
+        Sv::tr("utskrift av akutell postgiroblankett till vald skrivare enligt antal kopior"));
     printButton->setAutoDefault(false);
-    okButton = new QPushButton(U("&ok"), this);
+    okButton = new QPushButton(Sv::tr("&ok"), this);
     okButton->setObjectName("okButton");
-    okButton->setToolTip(U("spara aktuell blankett i  registret och återvänd"));
+    okButton->setToolTip(Sv::tr("spara aktuell blankett i  registret och återvänd"));
     // Return in a one-line field is OK; in a text area it is a new line.
     okButton->setDefault(true);
-    cancelButton = new QPushButton(U("a&vbryt"), this);
+    cancelButton = new QPushButton(Sv::tr("a&vbryt"), this);
     cancelButton->setObjectName("cancelButton");
     cancelButton->setAutoDefault(false);
     StatusBar1 = new QStatusBar(this);
@@ -243,7 +241,7 @@ QWidget* TGiroDlg::FieldsPanel() {
     MottagareEdit = LineField(panel, look.Mottagare, GiroLineFieldMax, large);
     LnrEdit = LineField(panel, look.Lnr, GiroLnrFieldMax, large);
     const QString lnrHint =
-        U("ange ev. littera för att skilja på flera blanketter med samma betalningsmottagare");
+        Sv::tr("ange ev. littera för att skilja på flera blanketter med samma betalningsmottagare");
     LnrEdit->setToolTip(lnrHint);
     ReferensEdit = nullptr;
     if (kind_ == postgiro) ReferensEdit = LineField(panel, "Edit1", GiroLineFieldMax, large);
@@ -254,12 +252,14 @@ QWidget* TGiroDlg::FieldsPanel() {
     AttBetalaEdit->setMaxLength(NumberFieldLength);
     AttBetalaEdit->setSingleStep(5);
     AttBetalaEdit->setFont(large);
-    AttBetalaEdit->setToolTip(U("ange eventuell summa att betala i hela kronor"));
+    AttBetalaEdit->setToolTip(Sv::tr("ange eventuell summa att betala i hela kronor"));
 
     auto* grid = new QGridLayout(panel);
-    grid->addWidget(Caption(panel, "&meddelande", gtxtEdit), 0, 0);
+    grid->addWidget(Caption(panel, QT_TRANSLATE_NOOP("Sv", "&meddelande"), gtxtEdit), 0, 0);
     grid->addWidget(gtxtEdit, 1, 0, 6, 1);
-    grid->addWidget(Caption(panel, "&inbetalare (namn och adress)", gadrtxtEdit), 7, 0);
+    grid->addWidget(
+        Caption(panel, QT_TRANSLATE_NOOP("Sv", "&inbetalare (namn och adress)"), gadrtxtEdit), 7,
+        0);
     grid->addWidget(gadrtxtEdit, 8, 0, 4, 1);
     int row = 0;
     auto add = [&](const char* caption, QWidget* field) {
@@ -268,11 +268,11 @@ QWidget* TGiroDlg::FieldsPanel() {
         row += 2;
     };
     add(look.TillGLabel, TillGEdit);
-    add("&betalningsmottagare", MottagareEdit);
-    add("&littera", LnrEdit);
-    if (ReferensEdit) add("&referens", ReferensEdit);
-    add("&eget konto", EgetKontoEdit);
-    add("&att betala (kr)", AttBetalaEdit);
+    add(QT_TRANSLATE_NOOP("Sv", "&betalningsmottagare"), MottagareEdit);
+    add(QT_TRANSLATE_NOOP("Sv", "&littera"), LnrEdit);
+    if (ReferensEdit) add(QT_TRANSLATE_NOOP("Sv", "&referens"), ReferensEdit);
+    add(QT_TRANSLATE_NOOP("Sv", "&eget konto"), EgetKontoEdit);
+    add(QT_TRANSLATE_NOOP("Sv", "&att betala (kr)"), AttBetalaEdit);
     grid->setRowStretch(std::max(row, 12), 1);
     grid->setColumnStretch(0, 3);
     grid->setColumnStretch(1, 2);
@@ -321,7 +321,7 @@ void TGiroDlg::ShowFields() {
 
 void TGiroDlg::Refuse(const std::string& cp1252) {
     ShortBeep();
-    StatusBar1->showMessage(FromCp(cp1252));
+    StatusBar1->showMessage(ShownText(cp1252));
 }
 
 void TGiroDlg::accept() {
@@ -356,5 +356,5 @@ void TGiroDlg::PrintClick() {
     StoreGiroFields(f, kind_, Working());
     MyMsg() = "";
     PrintGiro(kind_, copies, this);
-    if (!MyMsg().View().empty()) StatusBar1->showMessage(FromCp(MyMsg().View()));
+    if (!MyMsg().View().empty()) StatusBar1->showMessage(ShownText(MyMsg().View()));
 }

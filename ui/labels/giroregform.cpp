@@ -4,12 +4,13 @@
 #include "foundation/msgbox.h"
 #include "foundation/msgcodes.h"
 #include "registers/coursedata.h"
+#include "ui/foundation/uitext.h"
 #include "ui/labels/girodlg.h"
 
 // The base is built before the model member; it only keeps a reference to
 // it until FormCreate, which runs once both are there.
 TEGiroRegForm::TEGiroRegForm(Tgirotyp kind, QWidget* parent)
-    : TERegFormDlg(model_, "giroregister", parent), girokd(kind) {
+    : TERegFormDlg(model_, QT_TRANSLATE_NOOP("Sv", "giroregister"), parent), girokd(kind) {
     setObjectName("GiroRegForm");
     FormCreate();
 }

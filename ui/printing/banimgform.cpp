@@ -18,6 +18,7 @@
 #include "printing/prmessages.h"
 #include "qtprint/courseimagefile.h"
 #include "qtprint/qtimagedevice.h"
+#include "ui/foundation/uitext.h"
 
 namespace {
 
@@ -25,8 +26,8 @@ namespace {
 // keeps inner margins of 25, 5, 5 and 5 around the view.
 constexpr int PictureMargin = 10;
 constexpr int InnerLeft = 25, InnerTop = 5, InnerRight = 5, InnerBottom = 5;
-constexpr const char* DesignCaption = "bana nummer";
-constexpr const char* SaveTitle = "spara bana";
+constexpr const char* DesignCaption = QT_TRANSLATE_NOOP("Sv", "bana nummer");
+constexpr const char* SaveTitle = QT_TRANSLATE_NOOP("Sv", "spara bana");
 constexpr const char* SaveFilter =
     "JPEG (*.jpg *.jpeg);;PNG (*.png);;BMP (*.bmp);;SVG-ritning (*.svg);;PDF-ritning (*.pdf)";
 
@@ -37,7 +38,7 @@ QString FromProgram(std::string_view s) {
 }  // namespace
 
 QString DialogSaveChooser::Choose(QWidget* parent, const QString& proposed) {
-    QFileDialog dlg(parent, QString::fromUtf8(SaveTitle), proposed, QString::fromUtf8(SaveFilter));
+    QFileDialog dlg(parent, Sv::tr(SaveTitle), proposed, Sv::tr(SaveFilter));
     dlg.setObjectName("saveBanaDlg");
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setDefaultSuffix(QStringLiteral("jpg"));
@@ -49,7 +50,7 @@ TbanImgForm::TbanImgForm(QWidget* aOwner, const TrackRec& aTrack, const KlassRec
                          PictureSaveChooser* chooser)
     : QDialog(aOwner), TT(aTrack), KK(aKlass), chooser_(chooser ? chooser : &dialogChooser_) {
     setObjectName("banImgForm");
-    setWindowTitle(QString::fromUtf8(DesignCaption));
+    setWindowTitle(Sv::tr(DesignCaption));
     setModal(true);
     FormCreate();
 }

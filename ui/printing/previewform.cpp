@@ -20,6 +20,7 @@
 #include "foundation/mymsg.h"
 #include "qtprint/qtprinterdevice.h"
 #include "qtprint/qtprinterport.h"
+#include "ui/foundation/uitext.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ QWidget* MainWindow() {
 QToolButton* Tool(QWidget* parent, const char* name, const char* text) {
     auto* b = new QToolButton(parent);
     b->setObjectName(name);
-    b->setText(QString::fromUtf8(text));
+    b->setText(Sv::tr(text));
     return b;
 }
 
@@ -58,7 +59,7 @@ TPreviewForm::TPreviewForm(RecordedPages pages, QWidget* parent)
     : QWidget(parent, Qt::Window), pages_(std::move(pages)) {
     setObjectName("PreviewForm");
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QString::fromUtf8("Förhandsgranskning – ") + pages_.Title);
+    setWindowTitle(Sv::tr("Förhandsgranskning – ") + pages_.Title);
 
     // The preview's own printer only lays out the recorded sheet: the pages
     // are played at their resolution over the whole sheet, as on every
@@ -73,13 +74,13 @@ TPreviewForm::TPreviewForm(RecordedPages pages, QWidget* parent)
     connect(view_, &QPrintPreviewWidget::previewChanged, this, &TPreviewForm::UpdateCount);
 
     auto* bar = new QHBoxLayout;
-    auto* prev = Tool(this, "PrevPage", "◀ &Föregående");
-    auto* next = Tool(this, "NextPage", "&Nästa ▶");
-    auto* zoomIn = Tool(this, "ZoomIn", "Fö&rstora");
-    auto* zoomOut = Tool(this, "ZoomOut", "För&minska");
-    auto* fit = Tool(this, "FitPage", "&Hel sida");
-    auto* single = Tool(this, "SinglePage", "&En sida");
-    auto* facing = Tool(this, "SideBySide", "Sida &vid sida");
+    auto* prev = Tool(this, "PrevPage", QT_TRANSLATE_NOOP("Sv", "◀ &Föregående"));
+    auto* next = Tool(this, "NextPage", QT_TRANSLATE_NOOP("Sv", "&Nästa ▶"));
+    auto* zoomIn = Tool(this, "ZoomIn", QT_TRANSLATE_NOOP("Sv", "Fö&rstora"));
+    auto* zoomOut = Tool(this, "ZoomOut", QT_TRANSLATE_NOOP("Sv", "För&minska"));
+    auto* fit = Tool(this, "FitPage", QT_TRANSLATE_NOOP("Sv", "&Hel sida"));
+    auto* single = Tool(this, "SinglePage", QT_TRANSLATE_NOOP("Sv", "&En sida"));
+    auto* facing = Tool(this, "SideBySide", QT_TRANSLATE_NOOP("Sv", "Sida &vid sida"));
     count_ = new QLabel(this);
     count_->setObjectName("PageCount");
     connect(prev, &QToolButton::clicked, this, [this] {
@@ -105,9 +106,9 @@ TPreviewForm::TPreviewForm(RecordedPages pages, QWidget* parent)
     for (const std::string& name : GetPrinterPort().InstalledPrinters())
         if (FromProgram(name) != QString::fromUtf8(QtPrinterPort::PreviewPrinterName))
             printers_->addItem(FromProgram(name));
-    auto* print = new QPushButton(QString::fromUtf8("&Skriv ut"), this);
+    auto* print = new QPushButton(Sv::tr("&Skriv ut"), this);
     print->setObjectName("btnPrint");
-    auto* save = new QPushButton(QString::fromUtf8("S&para som PDF..."), this);
+    auto* save = new QPushButton(Sv::tr("S&para som PDF..."), this);
     save->setObjectName("btnSavePdf");
     connect(print, &QPushButton::clicked, this, &TPreviewForm::PrintChosen);
     connect(save, &QPushButton::clicked, this, &TPreviewForm::SaveChosen);
@@ -152,7 +153,7 @@ double TPreviewForm::Zoom() const {
 }
 
 void TPreviewForm::UpdateCount() {
-    count_->setText(QString::fromUtf8("Sida %1 av %2").arg(CurrentPage()).arg(PageCount()));
+    count_->setText(Sv::tr("Sida %1 av %2").arg(CurrentPage()).arg(PageCount()));
 }
 
 bool TPreviewForm::SaveAs(const QString& path) {
@@ -200,8 +201,8 @@ bool TPreviewForm::PrintTo(const std::string& device) {
 
 void TPreviewForm::Report(bool ok) {
     QMessageBox box(ok ? QMessageBox::Information : QMessageBox::Warning,
-                    QString::fromUtf8("Förhandsgranskning"), FromProgram(MyMsg().Str()),
-                    QMessageBox::Ok, this);
+                    Sv::tr("Förhandsgranskning"), FromProgram(MyMsg().Str()), QMessageBox::Ok,
+                    this);
     box.setObjectName("info");
     box.exec();
 }
@@ -211,9 +212,8 @@ void TPreviewForm::PrintChosen() {
 }
 
 void TPreviewForm::SaveChosen() {
-    const QString path = QFileDialog::getSaveFileName(this, QString::fromUtf8("Spara som PDF"),
-                                                      SuggestedName(pages_.Title),
-                                                      QString::fromUtf8("PDF-filer (*.pdf)"));
+    const QString path = QFileDialog::getSaveFileName(
+        this, Sv::tr("Spara som PDF"), SuggestedName(pages_.Title), Sv::tr("PDF-filer (*.pdf)"));
     if (path.isEmpty()) return;
     Report(SaveAs(path));
 }

@@ -16,6 +16,7 @@
 #include "foundation/mymsg.h"
 #include "qtprint/qtprinterport.h"
 #include "ui/foundation/qttext.h"
+#include "ui/foundation/uitext.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ QString U(const char* utf8) {
 TPrinterChoiceDlg::TPrinterChoiceDlg(QtPrinterPort& port, QWidget* parent)
     : QDialog(parent), port_(port) {
     setObjectName("PrinterSetupDialog");
-    setWindowTitle(U("skrivare"));
+    setWindowTitle(Sv::tr("skrivare"));
     setModal(true);
 
     cbPrinter = new QComboBox(this);
@@ -41,8 +42,8 @@ TPrinterChoiceDlg::TPrinterChoiceDlg(QtPrinterPort& port, QWidget* parent)
     const int current = cbPrinter->findText(port.CurrentQtName());
     cbPrinter->setCurrentIndex(current < 0 ? 0 : current);
     cbPrinter->setToolTip(
-        U("skrivarna i datorn; PDF skriver en fil, Förhandsgranskning visar "
-          "utskriften på skärmen"));
+        Sv::tr("skrivarna i datorn; PDF skriver en fil, Förhandsgranskning visar "
+               "utskriften på skärmen"));
 
     cbPaper = new QComboBox(this);
     cbPaper->setObjectName("cbPaper");
@@ -53,37 +54,37 @@ TPrinterChoiceDlg::TPrinterChoiceDlg(QtPrinterPort& port, QWidget* parent)
     const int paperAt = cbPaper->findData(int(paper == QPageSize::Custom ? QPageSize::A4 : paper));
     cbPaper->setCurrentIndex(paperAt < 0 ? 0 : paperAt);
 
-    auto* orientation = new QGroupBox(U("riktning"), this);
-    rbPortrait = new QRadioButton(U("s&tående"), orientation);
+    auto* orientation = new QGroupBox(Sv::tr("riktning"), this);
+    rbPortrait = new QRadioButton(Sv::tr("s&tående"), orientation);
     rbPortrait->setObjectName("rbPortrait");
-    rbLandscape = new QRadioButton(U("&liggande"), orientation);
+    rbLandscape = new QRadioButton(Sv::tr("&liggande"), orientation);
     rbLandscape->setObjectName("rbLandscape");
     (port.CurrentMode().Fixed.Orientation() == 2 ? rbLandscape : rbPortrait)->setChecked(true);
     auto* orientationRow = new QHBoxLayout(orientation);
     orientationRow->addWidget(rbPortrait);
     orientationRow->addWidget(rbLandscape);
 
-    btnProperties = new QPushButton(U("&egenskaper..."), this);
+    btnProperties = new QPushButton(Sv::tr("&egenskaper..."), this);
     btnProperties->setObjectName("btnProperties");
-    btnProperties->setToolTip(U("skrivarens egen dialog, för drivrutinens val"));
+    btnProperties->setToolTip(Sv::tr("skrivarens egen dialog, för drivrutinens val"));
     connect(btnProperties, &QPushButton::clicked, this, &TPrinterChoiceDlg::OpenPlatformDialog);
     connect(cbPrinter, &QComboBox::currentIndexChanged, this,
             &TPrinterChoiceDlg::ShowPropertiesState);
     ShowPropertiesState();
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(U("&OK"), QDialogButtonBox::AcceptRole);
+    QPushButton* ok = buttons->addButton(Sv::tr("&OK"), QDialogButtonBox::AcceptRole);
     ok->setObjectName("btnOK");
     ok->setDefault(true);
-    QPushButton* cancel = buttons->addButton(U("&Avbryt"), QDialogButtonBox::RejectRole);
+    QPushButton* cancel = buttons->addButton(Sv::tr("&Avbryt"), QDialogButtonBox::RejectRole);
     cancel->setObjectName("btnCancel");
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* form = new QFormLayout;
-    auto* printerLabel = new QLabel(U("&skrivare"), this);
+    auto* printerLabel = new QLabel(Sv::tr("&skrivare"), this);
     printerLabel->setBuddy(cbPrinter);
-    auto* paperLabel = new QLabel(U("&papper"), this);
+    auto* paperLabel = new QLabel(Sv::tr("&papper"), this);
     paperLabel->setBuddy(cbPaper);
     auto* printerRow = new QHBoxLayout;
     printerRow->addWidget(cbPrinter, 1);

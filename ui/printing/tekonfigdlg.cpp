@@ -19,28 +19,36 @@
 #include "app/konfigfields.h"
 #include "app/programinit.h"
 #include "app/statushistory.h"
+#include "app/uilanguage.h"
 #include "app/windowscale.h"
 #include "foundation/beep.h"
 #include "foundation/codepage.h"
+#include "foundation/msgbox.h"
+#include "foundation/msgcodes.h"
 #include "foundation/mymsg.h"
 #include "foundation/nativepath.h"
+#include "foundation/writefailure.h"
 #include "printing/currentsettings.h"
 #include "printing/printerchoice.h"
 #include "qtprint/qtfont.h"
 #include "ui/foundation/panelbar.h"
 #include "ui/foundation/picturedialog.h"
 #include "ui/foundation/qttext.h"
+#include "ui/foundation/uitext.h"
 #include "ui/printing/ownertabbar.h"
 
 namespace {
 
 constexpr int DesignWidth = 760, DesignHeight = 514;
 constexpr int FontRowStep = 28;
-const char* const FontCaptions[FontCount] = {"s&tor", "&mellan", "&liten"};
+const char* const FontCaptions[FontCount] = {QT_TRANSLATE_NOOP("Sv", "s&tor"),
+                                             QT_TRANSLATE_NOOP("Sv", "&mellan"),
+                                             QT_TRANSLATE_NOOP("Sv", "&liten")};
 const char* const FontNames[FontCount] = {"Stor", "Mellan", "Liten"};
 
-QString U(const char* utf8) {
-    return QString::fromUtf8(utf8);
+// A marked Swedish text (QT_TRANSLATE_NOOP) as the chosen language shows it.
+QString U(const char* sv) {
+    return Sv::tr(sv);
 }
 std::string P(const QString& s) {
     return Utf8ToCp1252(s.toStdString());
@@ -113,7 +121,7 @@ void ShowFont(QLineEdit* edit, const FontRecord& rec, const std::string& text) {
 
 TEKonfigDlg::TEKonfigDlg(QWidget* parent) : QDialog(parent) {
     setObjectName("TEKonfigDlg");
-    setWindowTitle(U("inställningar"));
+    setWindowTitle(Sv::tr("inställningar"));
     setModal(true);
     setFixedSize(S(DesignWidth), S(DesignHeight));
 
@@ -124,15 +132,16 @@ TEKonfigDlg::TEKonfigDlg(QWidget* parent) : QDialog(parent) {
     reports->setObjectName("rapporter");
     auto* labels = new QWidget;
     labels->setObjectName("etiketter");
-    KonfigPageControl->addTab(reports, "rapporter");
-    KonfigPageControl->addTab(labels, "etiketter");
+    KonfigPageControl->addTab(reports, Sv::tr("rapporter"));
+    KonfigPageControl->addTab(labels, Sv::tr("etiketter"));
     MakeReportPage(reports);
     MakeLabelPage(labels);
 
-    Caption(this, "datornnamn", R(8, 458, 80, 20));
+    Caption(this, QT_TRANSLATE_NOOP("Sv", "datornnamn"), R(8, 458, 80, 20));
     datornamn = Edit(this, "datornamn", ComputerNameMax, R(90, 456, 260, 22));
     datornamn->setText(FromCp(Program().Konfig.ComputerName.View()));
-    OKButton = Button(this, "OKButton", "&OK", R(672, 454, 80, 26));
+    MakeLanguageChoice();
+    OKButton = Button(this, "OKButton", QT_TRANSLATE_NOOP("Sv", "&OK"), R(672, 454, 80, 26));
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
     StatusBarEKonfig = new TPanelBar(1, this);
@@ -161,7 +170,7 @@ TEKonfigDlg::TEKonfigDlg(QWidget* parent) : QDialog(parent) {
 
 void TEKonfigDlg::MakeFontGroup(QWidget* parent, int x, int y, const char* prefix,
                                 QPushButton** buttons, QLineEdit** edits) {
-    auto* group = new QGroupBox(U("utskriftsfonter"), parent);
+    auto* group = new QGroupBox(Sv::tr("utskriftsfonter"), parent);
     group->setGeometry(R(x, y, 712 - x + 8, 22 + FontCount * FontRowStep + 6));
     const QString pre = QString::fromLatin1(prefix);
     for (int f = 0; f < FontCount; ++f) {
@@ -181,16 +190,18 @@ void TEKonfigDlg::MakeReportPage(QWidget* page) {
     RapportTabControl->setGeometry(R(4, 4, 728, 28));
     for (int i = 0; i < SettingCount; ++i) RapportTabControl->addTab(QString());
 
-    Caption(page, "namn", R(8, 42, 60, 20));
+    Caption(page, QT_TRANSLATE_NOOP("Sv", "namn"), R(8, 42, 60, 20));
     rapportnamn = Edit(page, "rapportnamn", SettingNameMax, R(70, 40, 280, 22));
-    Caption(page, "fottext", R(8, 70, 60, 20));
+    Caption(page, QT_TRANSLATE_NOOP("Sv", "fottext"), R(8, 70, 60, 20));
     fottext = Edit(page, "fottext", FooterTextMax, R(70, 68, 650, 22));
-    RapportDlgButton1 = Button(page, "RapportDlgButton1", "&utskriftsformat", R(8, 98, 120, 26));
-    RapportDlgButton2 = Button(page, "RapportDlgButton2", "&skrivare", R(134, 98, 90, 26));
-    Caption(page, "skrivarval", R(236, 102, 70, 20));
+    RapportDlgButton1 = Button(page, "RapportDlgButton1",
+                               QT_TRANSLATE_NOOP("Sv", "&utskriftsformat"), R(8, 98, 120, 26));
+    RapportDlgButton2 =
+        Button(page, "RapportDlgButton2", QT_TRANSLATE_NOOP("Sv", "&skrivare"), R(134, 98, 90, 26));
+    Caption(page, QT_TRANSLATE_NOOP("Sv", "skrivarval"), R(236, 102, 70, 20));
     RaSkrivarval = Edit(page, "RaSkrivarval", PrinterShownMax, R(310, 100, 410, 22));
     RaSkrivarval->setReadOnly(true);
-    auto* columns = new QGroupBox(U("kolumner"), page);
+    auto* columns = new QGroupBox(Sv::tr("kolumner"), page);
     columns->setGeometry(R(8, 132, 100, 56));
     RaKolumnEdit = NumberEdit(columns, "RaKolumnEdit", RaKolumnField, R(12, 24, 40, 22));
     MakeFontGroup(page, 116, 132, "Ra", RaFontButton, RaFontEdit);
@@ -206,20 +217,20 @@ void TEKonfigDlg::MakeReportPage(QWidget* page) {
     for (int slot = 0; slot < SlotCount; ++slot) {
         auto* p = new QWidget;
         p->setObjectName(QString("bild%1").arg(slot));
-        BildPageControl->addTab(p, QString("bild%1").arg(slot));
+        BildPageControl->addTab(p, Sv::tr("bild%1").arg(slot));
         PrBild[slot] = new QLabel(p);
         PrBild[slot]->setObjectName(QString("PrBild%1").arg(slot));
         PrBild[slot]->setGeometry(R(8, 6, 150, 106));
         PrBild[slot]->setFrameShape(QFrame::Box);
         PrBild[slot]->setAlignment(Qt::AlignCenter);
         if (slot == 0) continue;  // slot 0 is not changed here
-        PrBild[slot]->setToolTip(U("klicka för att välja bildfil"));
+        PrBild[slot]->setToolTip(Sv::tr("klicka för att välja bildfil"));
         PrBild[slot]->setCursor(Qt::PointingHandCursor);
         PrBild[slot]->installEventFilter(this);
-        cbAktiv[slot] = new QCheckBox(U("a&ktiv"), p);
+        cbAktiv[slot] = new QCheckBox(Sv::tr("a&ktiv"), p);
         cbAktiv[slot]->setObjectName(QString("cbAktiv%1").arg(slot));
         cbAktiv[slot]->setGeometry(R(170, 10, 80, 22));
-        auto* size = new QGroupBox(U("storlek"), p);
+        auto* size = new QGroupBox(Sv::tr("storlek"), p);
         size->setGeometry(R(170, 40, 100, 56));
         PrBildSize[slot] =
             NumberEdit(size, QString("PrBildSize%1").arg(slot), PrBildSizeField, R(12, 24, 40, 22));
@@ -227,7 +238,7 @@ void TEKonfigDlg::MakeReportPage(QWidget* page) {
 }
 
 void TEKonfigDlg::MakeSheetLayoutGroup(QWidget* page) {
-    auto* group = new QGroupBox(U("banblankett (IOF)"), page);
+    auto* group = new QGroupBox(Sv::tr("banblankett (IOF)"), page);
     group->setObjectName("BanblankettGroup");
     group->setGeometry(R(416, 250, 304, 152));
     auto box = [group](const char* name, const char* caption, int y) {
@@ -236,21 +247,25 @@ void TEKonfigDlg::MakeSheetLayoutGroup(QWidget* page) {
         b->setGeometry(R(12, y, 284, 22));
         return b;
     };
-    cbTredjeLinje = box("cbTredjeLinje", "t&jock linje efter var tredje kontroll", 26);
-    cbStigning = box("cbStigning", "stigning &bredvid längden", 56);
-    cbKilometer = box("cbKilometer", "län&gden i kilometer (2.4 km)", 86);
+    cbTredjeLinje =
+        box("cbTredjeLinje", QT_TRANSLATE_NOOP("Sv", "t&jock linje efter var tredje kontroll"), 26);
+    cbStigning = box("cbStigning", QT_TRANSLATE_NOOP("Sv", "stigning &bredvid längden"), 56);
+    cbKilometer = box("cbKilometer", QT_TRANSLATE_NOOP("Sv", "län&gden i kilometer (2.4 km)"), 86);
     // The kind of course sheet: words for beginners' courses, in or beside the boxes.
     cbBlankettSort = new QComboBox(group);
     cbBlankettSort->setObjectName("cbBlankettSort");
     cbBlankettSort->setGeometry(R(12, 118, 160, 24));
-    for (const char* kind : {"symboler", "text", "symboler och text"})
+    for (const char* kind : {QT_TRANSLATE_NOOP("Sv", "symboler"), QT_TRANSLATE_NOOP("Sv", "text"),
+                             QT_TRANSLATE_NOOP("Sv", "symboler och text")})
         cbBlankettSort->addItem(U(kind));
-    cbBlankettSort->setToolTip(U("banblankettens rutor, beskrivningen i ord, eller båda"));
+    cbBlankettSort->setToolTip(Sv::tr("banblankettens rutor, beskrivningen i ord, eller båda"));
     cbBlankettSprak = new QComboBox(group);
     cbBlankettSprak->setObjectName("cbBlankettSprak");
     cbBlankettSprak->setGeometry(R(180, 118, 112, 24));
-    for (const char* lang : {"svenska", "engelska"}) cbBlankettSprak->addItem(U(lang));
-    cbBlankettSprak->setToolTip(U("språket i beskrivningen i ord"));
+    for (const char* lang :
+         {QT_TRANSLATE_NOOP("Sv", "svenska"), QT_TRANSLATE_NOOP("Sv", "engelska")})
+        cbBlankettSprak->addItem(U(lang));
+    cbBlankettSprak->setToolTip(Sv::tr("språket i beskrivningen i ord"));
 }
 
 void TEKonfigDlg::MakeLabelPage(QWidget* page) {
@@ -259,11 +274,13 @@ void TEKonfigDlg::MakeLabelPage(QWidget* page) {
     EtikettTabControl->setGeometry(R(4, 4, 728, 28));
     for (int i = 0; i < SettingCount; ++i) EtikettTabControl->addTab(QString());
 
-    Caption(page, "namn", R(8, 42, 60, 20));
+    Caption(page, QT_TRANSLATE_NOOP("Sv", "namn"), R(8, 42, 60, 20));
     etikettnamn = Edit(page, "etikettnamn", SettingNameMax, R(70, 40, 280, 22));
-    etikettDlgBtn1 = Button(page, "etikettDlgBtn1", "&utskriftformat", R(8, 70, 120, 26));
-    etikettDlgBtn2 = Button(page, "etikettDlgBtn2", "&skrivare", R(134, 70, 90, 26));
-    Caption(page, "skrivarval", R(236, 74, 70, 20));
+    etikettDlgBtn1 = Button(page, "etikettDlgBtn1", QT_TRANSLATE_NOOP("Sv", "&utskriftformat"),
+                            R(8, 70, 120, 26));
+    etikettDlgBtn2 =
+        Button(page, "etikettDlgBtn2", QT_TRANSLATE_NOOP("Sv", "&skrivare"), R(134, 70, 90, 26));
+    Caption(page, QT_TRANSLATE_NOOP("Sv", "skrivarval"), R(236, 74, 70, 20));
     EtSkrivarval = Edit(page, "EtSkrivarval", PrinterShownMax, R(310, 72, 410, 22));
     EtSkrivarval->setReadOnly(true);
     MakeFontGroup(page, 8, 104, "Et", EtFontButton, EtFontEdit);
@@ -272,7 +289,7 @@ void TEKonfigDlg::MakeLabelPage(QWidget* page) {
                 [this, f] { FontClick(EtikettPage, f); });
     connect(etikettDlgBtn2, &QPushButton::clicked, this, [this] { PrinterClick(EtikettPage); });
 
-    auto* sheet = new QGroupBox(U("etikettark (längder i tiondels millimeter)"), page);
+    auto* sheet = new QGroupBox(Sv::tr("etikettark (längder i tiondels millimeter)"), page);
     sheet->setGeometry(R(8, 226, 712, 120));
     // Three columns: margins and copies, label size and rows, pitches and columns.
     const LabelNumber grid[3][3] = {
@@ -371,7 +388,7 @@ void TEKonfigDlg::ShowTabNames() {
 
 void TEKonfigDlg::ShowStatus() {
     if (!TakeNewMyMsg()) return;
-    StatusBarEKonfig->setPanelText(0, FromCp(LastShownMsg().View()));
+    StatusBarEKonfig->setPanelText(0, ShownText(LastShownMsg().View()));
     ShortBeep();
 }
 
@@ -555,7 +572,38 @@ bool TEKonfigDlg::eventFilter(QObject* watched, QEvent* event) {
 void TEKonfigDlg::done(int r) {
     if (!SaveReport() || !SaveLabel()) return;
     CloseKonfig(KonfigPageControl->currentIndex(), P(datornamn->text()));
+    SaveLanguageChoice();
     QDialog::done(r);
+}
+
+void TEKonfigDlg::MakeLanguageChoice() {
+    QLabel* caption = Caption(this, QT_TRANSLATE_NOOP("Sv", "sp&råk"), R(358, 458, 72, 20));
+    cbSprak = new QComboBox(this);
+    caption->setBuddy(cbSprak);
+    cbSprak->setObjectName("cbSprak");
+    cbSprak->setGeometry(R(432, 456, 170, 24));
+    // In the order of LanguageChoice.
+    for (const char* choice :
+         {QT_TRANSLATE_NOOP("Sv", "som systemet"), QT_TRANSLATE_NOOP("Sv", "svenska"),
+          QT_TRANSLATE_NOOP("Sv", "engelska")})
+        cbSprak->addItem(Sv::tr(choice));
+    cbSprak->setToolTip(Sv::tr("fönstrens språk, från nästa start"));
+    cbSprak->setCurrentIndex(
+        int(ReadLanguageChoice(LanguageChoicePathOf(Program().PgmName.Str()))));
+}
+
+void TEKonfigDlg::SaveLanguageChoice() {
+    const NativePath path = LanguageChoicePathOf(Program().PgmName.Str());
+    const auto chosen = LanguageChoice(cbSprak->currentIndex());
+    if (chosen == ReadLanguageChoice(path)) return;
+    int error = 0;
+    if (!WriteLanguageChoice(path, chosen, error)) {
+        MyMsg() = "kan ej spara språkvalet i \""_cp + ShownPathText(path) +
+                  "\": " + Cp(WriteFailureReason(error));
+        ShowMyMsg(MsgNotice);
+        return;
+    }
+    MyMsg() = "fönstrens språk byts vid nästa start"_cp;
 }
 
 void KonfigExecute(QWidget* owner) {

@@ -29,6 +29,9 @@ public:
 
     TOwnerTabWidget* KonfigPageControl = nullptr;
     QLineEdit* datornamn = nullptr;
+    // The windows' language: as the system, Swedish or English; kept in a file
+    // of its own beside the environment file and taken at the next start.
+    QComboBox* cbSprak = nullptr;
     QPushButton* OKButton = nullptr;
     TPanelBar* StatusBarEKonfig = nullptr;
 
@@ -72,6 +75,8 @@ protected:
 
 private:
     void MakeReportPage(QWidget* page);
+    void MakeLanguageChoice();
+    void SaveLanguageChoice();
     void MakeSheetLayoutGroup(QWidget* page);
     void MakeLabelPage(QWidget* page);
     // The group "utskriftsfonter": prefix "Ra" or "Et" names its controls.

@@ -11,6 +11,7 @@
 #include "foundation/codepage.h"
 #include "ui/foundation/panelbar.h"
 #include "ui/foundation/qttext.h"
+#include "ui/foundation/uitext.h"
 
 namespace {
 
@@ -32,13 +33,13 @@ TrapportDlg::TrapportDlg(QWidget* owner)
     : QWidget(owner ? owner->window() : nullptr,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName("TrapportDlg");
-    setWindowTitle("rapport");
+    setWindowTitle(Sv::tr("rapport"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     const int scale = Program().FormScale;
     auto S = [scale](int v) { return Scaled(v, scale); };
     const int width = DesignWidth - 2 * Left;
     int y = Left;
-    CancelButton = new QPushButton("&Cancel", this);
+    CancelButton = new QPushButton(Sv::tr("&Cancel"), this);
     CancelButton->setObjectName("CancelButton");
     CancelButton->setGeometry(S(Left), S(y), S(89), S(25));
     connect(CancelButton, &QPushButton::clicked, this, &TrapportDlg::CancelClick);
@@ -67,11 +68,11 @@ TrapportDlg::TrapportDlg(QWidget* owner)
     ProgressBar2 = progress("ProgressBar2");
     sbRapportSidor = bar("sbRapportSidor", 2);
     sbRapportSidor->setPanelWidth(0, S(PanelLabelWidth));
-    sbRapportSidor->setPanelText(0, "  sida:");
+    sbRapportSidor->setPanelText(0, Sv::tr("  sida:"));
     sbAntal = bar("sbAntal", 3);
     sbAntal->setPanelWidth(0, S(PanelLabelWidth));
     sbAntal->setPanelWidth(1, S(PanelCountWidth));
-    sbAntal->setPanelText(0, "  antal:");
+    sbAntal->setPanelText(0, Sv::tr("  antal:"));
     for (int i = 0; i < 5; ++i)
         StatusBar[i] = bar(qPrintable(QString("StatusBar%1").arg(i + 1)), 1);
     setFixedSize(S(DesignWidth), S(y + Left - (RowStep - RowHeight)));

@@ -15,6 +15,7 @@
 #include "registers/coursedata.h"
 #include "registers/courseforms.h"
 #include "ui/foundation/qttext.h"
+#include "ui/foundation/uitext.h"
 #include "ui/foundation/updown.h"
 #include "ui/registers/gridcells.h"
 
@@ -30,7 +31,7 @@ TBanForm::TBanForm(bool add, int32_t ownRec, QWidget* parent)
       tmpTrack(CourseData().Track),
       shown_(BanFormShow(tmpTrack)) {
     setObjectName("BanForm");
-    setWindowTitle(QString::fromUtf8("bana"));
+    setWindowTitle(Sv::tr("bana"));
     setModal(true);
     const int scale = Program().FormScale;
     auto S = [scale](int v) { return Scaled(v, scale); };
@@ -38,11 +39,11 @@ TBanForm::TBanForm(bool add, int32_t ownRec, QWidget* parent)
 
     edBana = new QLineEdit(FromCp(shown_.Bana), this);
     edBana->setObjectName("edBana");
-    edBana->setToolTip(QString::fromUtf8("banans beteckning "));
+    edBana->setToolTip(Sv::tr("banans beteckning "));
     edBana->setMaxLength(BanaLength);
     edBansize = new QLineEdit(this);
     edBansize->setObjectName("edBansize");
-    edBansize->setToolTip(QString::fromUtf8("banan längd i meter"));
+    edBansize->setToolTip(Sv::tr("banan längd i meter"));
     edBansize->setMaxLength(BansizeLength);
     udBansize = new TUpDown(this);
     udBansize->setObjectName("udBansize");
@@ -58,12 +59,12 @@ TBanForm::TBanForm(bool add, int32_t ownRec, QWidget* parent)
 
     banStringGrid = new QTableWidget(MaxCourseControls + 1, 2, this);
     banStringGrid->setObjectName("banStringGrid");
-    banStringGrid->setToolTip(QString::fromUtf8("banans information, kontrollnummer"));
+    banStringGrid->setToolTip(Sv::tr("banans information, kontrollnummer"));
     banStringGrid->horizontalHeader()->hide();
     banStringGrid->verticalHeader()->hide();
     banStringGrid->horizontalHeader()->setStretchLastSection(true);
-    SetFixedCell(banStringGrid, 0, 0, "nr");
-    SetFixedCell(banStringGrid, 0, 1, "kod");
+    SetFixedCell(banStringGrid, 0, 0, Sv::tr("nr"));
+    SetFixedCell(banStringGrid, 0, 1, Sv::tr("kod"));
     for (int r = 1; r <= MaxCourseControls; ++r) {
         SetFixedCell(banStringGrid, r, 0, FromCp(BanRowLabel(r)));
         SetCell(banStringGrid, r, 1, FromCp(shown_.Codes[size_t(r - 1)]));
@@ -79,8 +80,8 @@ TBanForm::TBanForm(bool add, int32_t ownRec, QWidget* parent)
     size->setSpacing(0);
     size->addStretch();
     auto* form = new QFormLayout;
-    form->addRow(QString::fromUtf8("bana beteckning"), edBana);
-    form->addRow(QString::fromUtf8("banlängd (m)"), size);
+    form->addRow(Sv::tr("bana beteckning"), edBana);
+    form->addRow(Sv::tr("banlängd (m)"), size);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(okButton);
@@ -110,7 +111,7 @@ void TBanForm::accept() {
 }
 
 void TBanForm::Refuse(const FormVerdict& v) {
-    StatusBar1->showMessage(FromCp(v.Message));
+    StatusBar1->showMessage(ShownText(v.Message));
     QLineEdit* field = v.Field == FormField::Size ? edBansize : edBana;
     if (v.Field == FormField::Row) {
         banStringGrid->setCurrentCell(v.Row, 1);

@@ -1,11 +1,13 @@
 #include "ui/registers/courseregforms.h"
 
+#include "ui/foundation/uitext.h"
 #include "ui/registers/banform.h"
 #include "ui/registers/kontrform.h"
 
 // The base is built before the model member; it only keeps a reference to
 // it until FormCreate, which runs once both are there.
-TKontrRegForm::TKontrRegForm(QWidget* parent) : TERegFormDlg(model_, "kontroller", parent) {
+TKontrRegForm::TKontrRegForm(QWidget* parent)
+    : TERegFormDlg(model_, QT_TRANSLATE_NOOP("Sv", "kontroller"), parent) {
     setObjectName("KontrRegForm");
     FormCreate();
 }
@@ -15,7 +17,8 @@ bool TKontrRegForm::Run(bool add, int32_t rec) {
     return dlg.exec() == QDialog::Accepted;
 }
 
-TBanRegForm::TBanRegForm(QWidget* parent) : TERegFormDlg(model_, "banor", parent) {
+TBanRegForm::TBanRegForm(QWidget* parent)
+    : TERegFormDlg(model_, QT_TRANSLATE_NOOP("Sv", "banor"), parent) {
     setObjectName("BanRegForm");
     FormCreate();
 }

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "registers/descpicture.h"
+#include "ui/foundation/uitext.h"
 
 TDotEditor::TDotEditor(int dotHeight, QWidget* parent)
     : QWidget(parent), dotW_(dotHeight * 3 / 2), dotH_(dotHeight) {
@@ -11,7 +12,7 @@ TDotEditor::TDotEditor(int dotHeight, QWidget* parent)
     ClearRec(pic_);
     setFixedSize(sizeHint());
     setCursor(Qt::CrossCursor);
-    setToolTip(QString::fromUtf8("klicka för att sätta eller ta bort en punkt, dra för flera"));
+    setToolTip(Sv::tr("klicka för att sätta eller ta bort en punkt, dra för flera"));
 }
 
 QSize TDotEditor::sizeHint() const {

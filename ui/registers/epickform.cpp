@@ -10,6 +10,7 @@
 #include "app/programinit.h"
 #include "app/windowscale.h"
 #include "ui/foundation/qttext.h"
+#include "ui/foundation/uitext.h"
 
 namespace {
 // The item's place in the caller's list, kept when the list sorts itself.
@@ -19,7 +20,7 @@ constexpr int PlaceRole = Qt::UserRole + 1;
 TEPickForm::TEPickForm(QWidget* parent, const QString& name, bool multi, bool sorted)
     : QDialog(parent) {
     setObjectName("EPickForm");
-    setWindowTitle(name.isEmpty() ? QString::fromUtf8("välj") : name);
+    setWindowTitle(name.isEmpty() ? Sv::tr("välj") : name);
     setModal(true);
     const int scale = Program().FormScale;
     auto S = [scale](int v) { return Scaled(v, scale); };
@@ -31,17 +32,17 @@ TEPickForm::TEPickForm(QWidget* parent, const QString& name, bool multi, bool so
     EPickListBox->setSelectionMode(multi ? QAbstractItemView::ExtendedSelection
                                          : QAbstractItemView::SingleSelection);
     EPickListBox->setSortingEnabled(sorted);
-    okBtn = new QPushButton("&OK", this);
+    okBtn = new QPushButton(Sv::tr("&OK"), this);
     okBtn->setObjectName("okBtn");
     okBtn->setDefault(true);
-    allbtn = new QPushButton(QString::fromUtf8("&Alla"), this);
+    allbtn = new QPushButton(Sv::tr("&Alla"), this);
     allbtn->setObjectName("allbtn");
-    allbtn->setToolTip(QString::fromUtf8("väljer alla respektive ingen"));
+    allbtn->setToolTip(Sv::tr("väljer alla respektive ingen"));
     allbtn->setEnabled(multi);
     allbtn->setAutoDefault(false);
-    cancelBtn = new QPushButton(QString::fromUtf8("Av&bryt"), this);
+    cancelBtn = new QPushButton(Sv::tr("Av&bryt"), this);
     cancelBtn->setObjectName("cancelBtn");
-    cancelBtn->setToolTip(QString::fromUtf8("avbryt utan att fortsätta"));
+    cancelBtn->setToolTip(Sv::tr("avbryt utan att fortsätta"));
     cancelBtn->setAutoDefault(false);
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName("StatusBar1");
@@ -75,18 +76,18 @@ void TEPickForm::AllClick() {
         else
             EPickListBox->clearSelection();
     }
-    allbtn->setText(FromCp(state_.AllCaption()));
+    allbtn->setText(ShownText(state_.AllCaption()));
     SetStatus();
 }
 
 void TEPickForm::SetStatus() {
-    StatusBar1->showMessage(
-        FromCp(PickStatusText(int(EPickListBox->selectedItems().size()), EPickListBox->count())));
+    StatusBar1->showMessage(ShownText(
+        PickStatusText(int(EPickListBox->selectedItems().size()), EPickListBox->count())));
 }
 
 bool QtPickWindow::Run(std::string_view caption, bool multi, bool sort,
                        const std::vector<std::string>& lines, std::vector<bool>& selected) {
-    TEPickForm form(QApplication::activeWindow(), FromCp(caption), multi, sort);
+    TEPickForm form(QApplication::activeWindow(), ShownText(caption), multi, sort);
     for (size_t i = 0; i < lines.size(); ++i) {
         auto* item = new QListWidgetItem(FromCp(lines[i]), form.EPickListBox);
         item->setData(PlaceRole, int(i));

@@ -13,13 +13,14 @@
 #include "printing/currentsettings.h"
 #include "printing/reglistprint.h"
 #include "ui/foundation/qttext.h"
+#include "ui/foundation/uitext.h"
 
 namespace {
 
 QPushButton* Button(QWidget* parent, const char* name, const char* caption, const char* hint) {
-    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
+    auto* b = new QPushButton(Sv::tr(caption), parent);
     b->setObjectName(name);
-    b->setToolTip(QString::fromUtf8(hint));
+    b->setToolTip(Sv::tr(hint));
     return b;
 }
 
@@ -28,7 +29,7 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption, cons
 TERegFormDlg::TERegFormDlg(ERegModel& model, const char* caption, QWidget* parent)
     : QDialog(parent), model_(model) {
     setObjectName("ERegFormDlg");
-    setWindowTitle(QString::fromUtf8(caption));
+    setWindowTitle(Sv::tr(caption));
     setModal(true);
     const int scale = Program().FormScale;
     auto S = [scale](int v) { return Scaled(v, scale); };
@@ -36,7 +37,7 @@ TERegFormDlg::TERegFormDlg(ERegModel& model, const char* caption, QWidget* paren
 
     ERegListBox = new QListWidget(this);
     ERegListBox->setObjectName("ERegListBox");
-    ERegListBox->setToolTip(QString::fromUtf8("dubbelklicka för att ändra vald registerpost"));
+    ERegListBox->setToolTip(Sv::tr("dubbelklicka för att ändra vald registerpost"));
     QFont mono("Courier New");
     mono.setStyleHint(QFont::TypeWriter);
     mono.setBold(true);
@@ -44,11 +45,16 @@ TERegFormDlg::TERegFormDlg(ERegModel& model, const char* caption, QWidget* paren
     ERegListBox->setFont(mono);
     ERegListBox->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
-    newbtn = Button(this, "newbtn", "&Ny", "lägg in en ny registerpost");
-    changebtn = Button(this, "changebtn", "&Ändra", "ändra den valda  registerposten");
-    deletebtn = Button(this, "deletebtn", "&Radera", "radera den valda registerposten");
-    printbtn = Button(this, "printbtn", "S&kriv", "skriv ut valda etiketter");
-    closebtn = Button(this, "closebtn", "&Stäng", "stäng och återgå");
+    newbtn = Button(this, "newbtn", QT_TRANSLATE_NOOP("Sv", "&Ny"),
+                    QT_TRANSLATE_NOOP("Sv", "lägg in en ny registerpost"));
+    changebtn = Button(this, "changebtn", QT_TRANSLATE_NOOP("Sv", "&Ändra"),
+                       QT_TRANSLATE_NOOP("Sv", "ändra den valda  registerposten"));
+    deletebtn = Button(this, "deletebtn", QT_TRANSLATE_NOOP("Sv", "&Radera"),
+                       QT_TRANSLATE_NOOP("Sv", "radera den valda registerposten"));
+    printbtn = Button(this, "printbtn", QT_TRANSLATE_NOOP("Sv", "S&kriv"),
+                      QT_TRANSLATE_NOOP("Sv", "skriv ut valda etiketter"));
+    closebtn = Button(this, "closebtn", QT_TRANSLATE_NOOP("Sv", "&Stäng"),
+                      QT_TRANSLATE_NOOP("Sv", "stäng och återgå"));
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName("StatusBar1");
     StatusBar1->setSizeGripEnabled(false);
@@ -94,7 +100,7 @@ void TERegFormDlg::EditEntry(bool add) {
     model_.EditEntry(add, *this, &refused);
     if (refused) {
         ShortBeep();
-        StatusBar1->showMessage(FromCp(Cp(RegAddRefusedText)));
+        StatusBar1->showMessage(ShownText(Cp(RegAddRefusedText)));
         return;
     }
     ShowList();
@@ -120,12 +126,12 @@ void TERegFormDlg::PrintClick() {
 
 void TERegFormDlg::ListClick() {
     TakeSelection();
-    StatusBar1->showMessage(FromCp(RegListCountText(model_.List)));
+    StatusBar1->showMessage(ShownText(RegListCountText(model_.List)));
 }
 
 void TERegFormDlg::ShowStatus() {
     std::string text;
-    if (model_.TakeStatus(text)) StatusBar1->showMessage(FromCp(text));
+    if (model_.TakeStatus(text)) StatusBar1->showMessage(ShownText(text));
 }
 
 void TERegFormDlg::ShowList() {

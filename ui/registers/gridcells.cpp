@@ -6,6 +6,7 @@
 #include <QTableWidget>
 
 #include "ui/foundation/qttext.h"
+#include "ui/foundation/uitext.h"
 
 void SetFixedCell(QTableWidget* grid, int row, int col, const QString& text) {
     auto* item = new QTableWidgetItem(text);
@@ -34,10 +35,10 @@ std::string EditedText(const QString& now, const std::string& shown) {
 
 void MakeEditDialogParts(QDialog* dialog, QPushButton*& ok, QPushButton*& cancel,
                          QStatusBar*& status) {
-    ok = new QPushButton("&OK", dialog);
+    ok = new QPushButton(Sv::tr("&OK"), dialog);
     ok->setObjectName("okButton");
     ok->setDefault(true);
-    cancel = new QPushButton("&Avbryt", dialog);
+    cancel = new QPushButton(Sv::tr("&Avbryt"), dialog);
     cancel->setObjectName("cancelButton");
     status = new QStatusBar(dialog);
     status->setObjectName("StatusBar1");

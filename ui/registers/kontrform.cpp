@@ -18,6 +18,7 @@
 #include "registers/coursedata.h"
 #include "registers/courseforms.h"
 #include "ui/foundation/qttext.h"
+#include "ui/foundation/uitext.h"
 #include "ui/registers/descimage.h"
 #include "ui/registers/gridcells.h"
 #include "ui/registers/symbolpicker.h"
@@ -34,22 +35,22 @@ TKontrForm::TKontrForm(bool add, int32_t ownRec, QWidget* parent)
       tmpKontr(CourseData().Kontr),
       shown_(KontrFormShow(tmpKontr)) {
     setObjectName("KontrForm");
-    setWindowTitle(QString::fromUtf8("kontroll"));
-    setToolTip(QString::fromUtf8("kontrollens definition"));
+    setWindowTitle(Sv::tr("kontroll"));
+    setToolTip(Sv::tr("kontrollens definition"));
     setModal(true);
     const int scale = Program().FormScale;
     auto S = [scale](int v) { return Scaled(v, scale); };
 
     edKodNr = new QLineEdit(this);
     edKodNr->setObjectName("edKodNr");
-    edKodNr->setToolTip(QString::fromUtf8("kontrollkodens kodsiffra"));
+    edKodNr->setToolTip(Sv::tr("kontrollkodens kodsiffra"));
     edKodNr->setMaxLength(KontrCodeLength);
     edKodNr->setFixedWidth(S(60));
 
     kontrStringGrid = new QTableWidget(GridRows, GridColumns, this);
     kontrStringGrid->setObjectName("kontrStringGrid");
     kontrStringGrid->setToolTip(
-        QString::fromUtf8("skriv in kontrollens rutbeskrvning i rutorna då rutan ska definieras"));
+        Sv::tr("skriv in kontrollens rutbeskrvning i rutorna då rutan ska definieras"));
     kontrStringGrid->horizontalHeader()->hide();
     kontrStringGrid->verticalHeader()->hide();
     const QFontMetrics fm(kontrStringGrid->font());
@@ -62,7 +63,7 @@ TKontrForm::TKontrForm(bool add, int32_t ownRec, QWidget* parent)
     kontrStringGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     edKodNr->setText(FromCp(shown_.KodNr));
-    SetFixedCell(kontrStringGrid, 0, 0, "KodNr");
+    SetFixedCell(kontrStringGrid, 0, 0, Sv::tr("KodNr"));
     SetFixedCell(kontrStringGrid, 1, 0, "");
     for (int k = 1; k <= KontrBoxes; ++k) {
         SetFixedCell(kontrStringGrid, 0, k, QString(QChar('A' + k - 1)));
@@ -84,16 +85,16 @@ TKontrForm::TKontrForm(bool add, int32_t ownRec, QWidget* parent)
         sc->setContext(Qt::WidgetWithChildrenShortcut);
         connect(sc, &QShortcut::activated, this, &TKontrForm::PickSymbol);
     }
-    symbolButton = new QPushButton(QString::fromUtf8("&Symbol... (F4)"), this);
+    symbolButton = new QPushButton(Sv::tr("&Symbol... (F4)"), this);
     symbolButton->setObjectName("symbolButton");
-    symbolButton->setToolTip(QString::fromUtf8("välj den markerade rutans symbol bland bilderna"));
+    symbolButton->setToolTip(Sv::tr("välj den markerade rutans symbol bland bilderna"));
     symbolButton->setAutoDefault(false);
     symbolButton->setEnabled(!symbols_.Entries().empty());
     connect(symbolButton, &QPushButton::clicked, this, &TKontrForm::PickSymbol);
     MakeEditDialogParts(this, okButton, cancelButton, StatusBar1);
 
     auto* form = new QFormLayout;
-    form->addRow(QString::fromUtf8("Kontrollkod"), edKodNr);
+    form->addRow(Sv::tr("Kontrollkod"), edKodNr);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(symbolButton);
     buttons->addStretch();
@@ -114,7 +115,7 @@ void TKontrForm::accept() {
         in.R[size_t(k - 1)] = EditedText(CellText(kontrStringGrid, 1, k), shown_.R[size_t(k - 1)]);
     const FormVerdict v = KontrFormOk(in, adding ? 0 : ownRec_);
     if (!v.Ok) {
-        StatusBar1->showMessage(FromCp(v.Message));
+        StatusBar1->showMessage(ShownText(v.Message));
         edKodNr->selectAll();
         edKodNr->setFocus();
         ShortBeep();

@@ -9,13 +9,14 @@
 
 #include "app/programinit.h"
 #include "app/windowscale.h"
+#include "ui/foundation/uitext.h"
 #include "ui/registers/descimage.h"
 
 TPictureImportDlg::TPictureImportDlg(const PictureDots& dots, const QString& fileName,
                                      QWidget* parent)
     : QDialog(parent), dots_(dots) {
     setObjectName("PictureImportDlg");
-    setWindowTitle(QString::fromUtf8("bild från fil: ") + QFileInfo(fileName).fileName());
+    setWindowTitle(Sv::tr("bild från fil: ") + QFileInfo(fileName).fileName());
     setModal(true);
     ClearRec(result_);
     const int scale = Program().FormScale;
@@ -28,18 +29,17 @@ TPictureImportDlg::TPictureImportDlg(const PictureDots& dots, const QString& fil
     sliderThreshold->setObjectName("sliderThreshold");
     sliderThreshold->setRange(1, 255);
     sliderThreshold->setValue(DefaultDotThreshold);
-    sliderThreshold->setToolTip(
-        QString::fromUtf8("hur mörk en del av bilden ska vara för att bli en punkt"));
-    okButton = new QPushButton("&OK", this);
+    sliderThreshold->setToolTip(Sv::tr("hur mörk en del av bilden ska vara för att bli en punkt"));
+    okButton = new QPushButton(Sv::tr("&OK"), this);
     okButton->setObjectName("okButton");
     okButton->setDefault(true);
-    cancelButton = new QPushButton("&Avbryt", this);
+    cancelButton = new QPushButton(Sv::tr("&Avbryt"), this);
     cancelButton->setObjectName("cancelButton");
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(sliderThreshold, &QSlider::valueChanged, this, &TPictureImportDlg::Apply);
 
-    auto* label = new QLabel(QString::fromUtf8("&Tröskel (ljus – mörk)"), this);
+    auto* label = new QLabel(Sv::tr("&Tröskel (ljus – mörk)"), this);
     label->setBuddy(sliderThreshold);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

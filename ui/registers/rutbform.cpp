@@ -20,6 +20,7 @@
 #include "registers/coursedata.h"
 #include "registers/descpicture.h"
 #include "ui/foundation/qttext.h"
+#include "ui/foundation/uitext.h"
 #include "ui/registers/descimage.h"
 #include "ui/registers/doteditor.h"
 #include "ui/registers/gridcells.h"
@@ -38,25 +39,25 @@ TRutbForm::TRutbForm(bool add, int32_t ownRec, QWidget* parent)
       tmpRutb(CourseData().Rutb24),
       shown_(DescFormShow(tmpRutb)) {
     setObjectName("RutbForm");
-    setWindowTitle(QString::fromUtf8("rutbeskrivning"));
-    setToolTip(QString::fromUtf8("rutbeskrivningens sökord, text, ruta och bild"));
+    setWindowTitle(Sv::tr("rutbeskrivning"));
+    setToolTip(Sv::tr("rutbeskrivningens sökord, text, ruta och bild"));
     setModal(true);
     const int scale = Program().FormScale;
     auto S = [scale](int v) { return Scaled(v, scale); };
 
     edSokord = new QLineEdit(FromCp(shown_.Sokord), this);
     edSokord->setObjectName("edSokord");
-    edSokord->setToolTip(QString::fromUtf8("sökordet som kontrollernas rutor anger"));
+    edSokord->setToolTip(Sv::tr("sökordet som kontrollernas rutor anger"));
     edSokord->setMaxLength(SokordLength);
     edSokord->setFixedWidth(S(110));
     edText = new QLineEdit(FromCp(shown_.Text), this);
     edText->setObjectName("edText");
-    edText->setToolTip(QString::fromUtf8("vad symbolen betyder"));
+    edText->setToolTip(Sv::tr("vad symbolen betyder"));
     edText->setMaxLength(DescTextLength);
     cbRuta = new QComboBox(this);
     cbRuta->setObjectName("cbRuta");
-    cbRuta->setToolTip(QString::fromUtf8("rutan (kolumnen) där symbolen hör hemma"));
-    cbRuta->addItem(QString::fromUtf8("ingen"), int(NoRuta));
+    cbRuta->setToolTip(Sv::tr("rutan (kolumnen) där symbolen hör hemma"));
+    cbRuta->addItem(Sv::tr("ingen"), int(NoRuta));
     for (int k = 1; k <= KontrBoxes; ++k)
         cbRuta->addItem(QString("%1 (%2)").arg(QChar(BoxNames[k - 1])).arg(k), k);
     // A box number the import left outside 1..8 is kept as it is.
@@ -68,15 +69,19 @@ TRutbForm::TRutbForm(bool add, int32_t ownRec, QWidget* parent)
     dotEditor->SetPicture(tmpRutb);
     sheetPicture = new QLabel(this);
     sheetPicture->setObjectName("sheetPicture");
-    sheetPicture->setToolTip(QString::fromUtf8("bilden så stor som på blanketten"));
-    clearButton = Tool("clearButton", "&Töm", "ta bort alla punkter");
-    invertButton = Tool("invertButton", "&Invertera", "vänd varje punkt");
-    leftButton = Tool("leftButton", "←", "flytta bilden en punkt åt vänster");
-    rightButton = Tool("rightButton", "→", "flytta bilden en punkt åt höger");
-    upButton = Tool("upButton", "↑", "flytta bilden en punkt uppåt");
-    downButton = Tool("downButton", "↓", "flytta bilden en punkt nedåt");
-    importButton =
-        Tool("importButton", "&Hämta bild...", "ta bilden från en PNG-, JPEG- eller SVG-fil");
+    sheetPicture->setToolTip(Sv::tr("bilden så stor som på blanketten"));
+    clearButton = Tool("clearButton", QT_TRANSLATE_NOOP("Sv", "&Töm"),
+                       QT_TRANSLATE_NOOP("Sv", "ta bort alla punkter"));
+    invertButton = Tool("invertButton", QT_TRANSLATE_NOOP("Sv", "&Invertera"),
+                        QT_TRANSLATE_NOOP("Sv", "vänd varje punkt"));
+    leftButton =
+        Tool("leftButton", "←", QT_TRANSLATE_NOOP("Sv", "flytta bilden en punkt åt vänster"));
+    rightButton =
+        Tool("rightButton", "→", QT_TRANSLATE_NOOP("Sv", "flytta bilden en punkt åt höger"));
+    upButton = Tool("upButton", "↑", QT_TRANSLATE_NOOP("Sv", "flytta bilden en punkt uppåt"));
+    downButton = Tool("downButton", "↓", QT_TRANSLATE_NOOP("Sv", "flytta bilden en punkt nedåt"));
+    importButton = Tool("importButton", QT_TRANSLATE_NOOP("Sv", "&Hämta bild..."),
+                        QT_TRANSLATE_NOOP("Sv", "ta bilden från en PNG-, JPEG- eller SVG-fil"));
     connect(clearButton, &QPushButton::clicked, this, [this] { Edit(ClearBild); });
     connect(invertButton, &QPushButton::clicked, this, [this] { Edit(InvertBild); });
     connect(leftButton, &QPushButton::clicked, this,
@@ -93,16 +98,16 @@ TRutbForm::TRutbForm(bool add, int32_t ownRec, QWidget* parent)
     MakeEditDialogParts(this, okButton, cancelButton, StatusBar1);
 
     auto* form = new QFormLayout;
-    form->addRow(QString::fromUtf8("&Sökord"), edSokord);
-    form->addRow(QString::fromUtf8("Te&xt"), edText);
-    form->addRow(QString::fromUtf8("&Ruta"), cbRuta);
+    form->addRow(Sv::tr("&Sökord"), edSokord);
+    form->addRow(Sv::tr("Te&xt"), edText);
+    form->addRow(Sv::tr("&Ruta"), cbRuta);
     auto* shift = new QGridLayout;
     shift->addWidget(upButton, 0, 1);
     shift->addWidget(leftButton, 1, 0);
     shift->addWidget(rightButton, 1, 2);
     shift->addWidget(downButton, 2, 1);
     auto* side = new QVBoxLayout;
-    side->addWidget(new QLabel(QString::fromUtf8("På blanketten:"), this));
+    side->addWidget(new QLabel(Sv::tr("På blanketten:"), this));
     side->addWidget(sheetPicture);
     side->addSpacing(S(12));
     side->addWidget(clearButton);
@@ -126,9 +131,9 @@ TRutbForm::TRutbForm(bool add, int32_t ownRec, QWidget* parent)
 }
 
 QPushButton* TRutbForm::Tool(const char* name, const char* caption, const char* hint) {
-    auto* b = new QPushButton(QString::fromUtf8(caption), this);
+    auto* b = new QPushButton(Sv::tr(caption), this);
     b->setObjectName(name);
-    b->setToolTip(QString::fromUtf8(hint));
+    b->setToolTip(Sv::tr(hint));
     b->setAutoDefault(false);
     return b;
 }
@@ -148,16 +153,15 @@ void TRutbForm::ShowSheetPicture() {
 
 void TRutbForm::ImportClick() {
     const QString path = QFileDialog::getOpenFileName(
-        this, QString::fromUtf8("Hämta bild"), QString(),
-        QString::fromUtf8(
-            "Bilder (*.png *.jpg *.jpeg *.svg *.PNG *.JPG *.JPEG *.SVG);;Alla filer (*)"));
+        this, Sv::tr("Hämta bild"), QString(),
+        Sv::tr("Bilder (*.png *.jpg *.jpeg *.svg *.PNG *.JPG *.JPEG *.SVG);;Alla filer (*)"));
     if (!path.isEmpty()) ImportPicture(path);
 }
 
 bool TRutbForm::ImportPicture(const QString& path) {
     PictureDots dots;
     if (!dots.Load(NativePathOfQt(path))) {
-        StatusBar1->showMessage(QString::fromUtf8("Filen kan inte läsas som en bild: ") + path);
+        StatusBar1->showMessage(Sv::tr("Filen kan inte läsas som en bild: ") + path);
         ShortBeep();
         return false;
     }
@@ -178,7 +182,7 @@ void TRutbForm::accept() {
     in.Picture = dotEditor->Picture();
     const FormVerdict v = DescFormOk(in, adding ? 0 : ownRec_);
     if (!v.Ok) {
-        StatusBar1->showMessage(FromCp(v.Message));
+        StatusBar1->showMessage(ShownText(v.Message));
         edSokord->selectAll();
         edSokord->setFocus();
         ShortBeep();

@@ -9,20 +9,22 @@
 #include "registers/coursedata.h"
 #include "registers/symbolchoice.h"
 #include "ui/foundation/qttext.h"
+#include "ui/foundation/uitext.h"
 #include "ui/registers/descimage.h"
 #include "ui/registers/rutbform.h"
 
 // The base is built before the model member; it only keeps a reference to
 // it until FormCreate, which runs once both are there.
-TRutbRegForm::TRutbRegForm(QWidget* parent) : TERegFormDlg(model_, "rutbeskrivningar", parent) {
+TRutbRegForm::TRutbRegForm(QWidget* parent)
+    : TERegFormDlg(model_, QT_TRANSLATE_NOOP("Sv", "rutbeskrivningar"), parent) {
     setObjectName("RutbRegForm");
     const int scale = Program().FormScale;
     resize(Scaled(640, scale), Scaled(520, scale));
     edSearch = new QLineEdit(this);
     edSearch->setObjectName("edSearch");
-    edSearch->setPlaceholderText(QString::fromUtf8("sök bland sökord och texter"));
-    edSearch->setToolTip(QString::fromUtf8(
-        "visar de rutbeskrivningar vars sökord eller text innehåller det du skriver"));
+    edSearch->setPlaceholderText(Sv::tr("sök bland sökord och texter"));
+    edSearch->setToolTip(
+        Sv::tr("visar de rutbeskrivningar vars sökord eller text innehåller det du skriver"));
     edSearch->setClearButtonEnabled(true);
     AddAboveList(edSearch);
     connect(edSearch, &QLineEdit::textChanged, this, &TRutbRegForm::Filter);

@@ -12,6 +12,7 @@
 #include "app/programinit.h"
 #include "app/windowscale.h"
 #include "ui/foundation/qttext.h"
+#include "ui/foundation/uitext.h"
 #include "ui/registers/descimage.h"
 
 namespace {
@@ -22,7 +23,7 @@ TSymbolPicker::TSymbolPicker(const SymbolChoice& symbols, int column, const QStr
                              QWidget* parent)
     : QDialog(parent), symbols_(symbols), column_(column) {
     setObjectName("SymbolPicker");
-    setWindowTitle(QString::fromUtf8("välj symbol för ruta ") + QChar('A' + column - 1));
+    setWindowTitle(Sv::tr("välj symbol för ruta ") + QChar('A' + column - 1));
     setModal(true);
     const int scale = Program().FormScale;
     auto S = [scale](int v) { return Scaled(v, scale); };
@@ -30,9 +31,9 @@ TSymbolPicker::TSymbolPicker(const SymbolChoice& symbols, int column, const QStr
 
     edFilter = new QLineEdit(typed, this);
     edFilter->setObjectName("edFilter");
-    edFilter->setPlaceholderText(QString::fromUtf8("skriv en del av ett sökord eller en text"));
+    edFilter->setPlaceholderText(Sv::tr("skriv en del av ett sökord eller en text"));
     edFilter->setToolTip(
-        QString::fromUtf8("visar symbolerna vars sökord eller text innehåller det du skriver"));
+        Sv::tr("visar symbolerna vars sökord eller text innehåller det du skriver"));
     edFilter->installEventFilter(this);
     symbolGrid = new QListWidget(this);
     symbolGrid->setObjectName("symbolGrid");
@@ -42,18 +43,18 @@ TSymbolPicker::TSymbolPicker(const SymbolChoice& symbols, int column, const QStr
     symbolGrid->setResizeMode(QListView::Adjust);
     symbolGrid->setMovement(QListView::Static);
     symbolGrid->setWordWrap(true);
-    symbolGrid->setToolTip(QString::fromUtf8("dubbelklicka eller tryck Retur för att välja"));
-    okButton = new QPushButton("&OK", this);
+    symbolGrid->setToolTip(Sv::tr("dubbelklicka eller tryck Retur för att välja"));
+    okButton = new QPushButton(Sv::tr("&OK"), this);
     okButton->setObjectName("okButton");
     okButton->setDefault(true);
-    cancelButton = new QPushButton("&Avbryt", this);
+    cancelButton = new QPushButton(Sv::tr("&Avbryt"), this);
     cancelButton->setObjectName("cancelButton");
     connect(okButton, &QPushButton::clicked, this, &TSymbolPicker::accept);
     connect(cancelButton, &QPushButton::clicked, this, &TSymbolPicker::reject);
     connect(symbolGrid, &QListWidget::itemActivated, this, &TSymbolPicker::accept);
     connect(edFilter, &QLineEdit::textChanged, this, &TSymbolPicker::Fill);
 
-    auto* label = new QLabel(QString::fromUtf8("&Sök"), this);
+    auto* label = new QLabel(Sv::tr("&Sök"), this);
     label->setBuddy(edFilter);
     auto* top = new QHBoxLayout;
     top->addWidget(label);

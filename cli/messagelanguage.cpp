@@ -1,0 +1,21 @@
+#include "cli/messagelanguage.h"
+
+#include "app/installedfolder.h"
+#include "app/programinit.h"
+#include "app/uilanguage.h"
+#include "cli/terminaltext.h"
+#include "foundation/codepage.h"
+#include "qtprint/qtcatalogue.h"
+
+void ChooseMessageLanguage() {
+    if (CurrentLanguageOf(Program().PgmName.Str()) == UiLanguage::English)
+        LoadEnglishCatalogue(InstalledFolderOf(ExecutableFolder(), CatalogueFolderName));
+}
+
+std::string MessageText(std::string_view cp1252) {
+    return EnglishOf(Cp1252ToUtf8(cp1252));
+}
+
+std::string MessageField(std::string_view cp1252) {
+    return TerminalField(Utf8ToCp1252(MessageText(cp1252)));
+}

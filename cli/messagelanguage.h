@@ -1,0 +1,15 @@
+#pragma once
+// The companion's messages in the windows' language: Swedish, or English when
+// the locale (LANG) or the choice made in the settings dialog says so. The
+// core's texts that the windows translate are translated here too, from the
+// same catalogue; the usage texts are English in both.
+#include <string>
+#include <string_view>
+
+// Reads the language and, for English, the catalogue installed beside the
+// program; once, before the first message.
+void ChooseMessageLanguage();
+// A message of the core (1252) as the terminal shows it (UTF-8).
+std::string MessageText(std::string_view cp1252);
+// The same as one field of a line, escaped as TerminalField escapes.
+std::string MessageField(std::string_view cp1252);

@@ -1,0 +1,45 @@
+#include "ui/foundation/qtlanguage.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTranslator>
+
+#include "app/installedfolder.h"
+#include "qtprint/qtcatalogue.h"
+#include "ui/foundation/qtswedish.h"
+
+namespace {
+
+UiLanguage Shown = UiLanguage::Swedish;
+
+bool InstallEnglishCatalogue(QCoreApplication& app) {
+    const std::string folder = InstalledFolderOf(ExecutableFolder(), CatalogueFolderName);
+    if (folder.empty()) return false;
+    // Owned by app: a translator must outlive every text it translates.
+    auto* catalogue = new QTranslator(&app);
+    if (!catalogue->load(EnglishCatalogueIn(QString::fromStdString(folder)))) {
+        delete catalogue;
+        return false;
+    }
+    app.installTranslator(catalogue);
+    return true;
+}
+
+}  // namespace
+
+QString EnglishCatalogueIn(const QString& folder) {
+    return QDir(folder).filePath(QString::fromLatin1(EnglishCatalogueFile));
+}
+
+bool InstallWindowLanguage(QCoreApplication& app, UiLanguage language) {
+    if (language == UiLanguage::English && InstallEnglishCatalogue(app)) {
+        Shown = UiLanguage::English;
+        return true;
+    }
+    Shown = UiLanguage::Swedish;
+    return InstallSwedishToolkitTexts(app) && language == UiLanguage::Swedish;
+}
+
+UiLanguage ShownLanguage() {
+    return Shown;
+}
