@@ -3,7 +3,8 @@
 # .bss or .data, not the read-only-after-relocation tables) other than those
 # the list names: the program's state belongs to its core object, and a
 # table that never changes is const. A name on the list that is gone fails
-# too, so that the list only ever shrinks.
+# too, so that the list only ever shrinks. The address sanitizer's own
+# markers (__odr_asan.*, __asan*) beside each global are not the program's.
 allowed=${1:?list of the allowed symbols}
 shift
 [ $# -gt 0 ] || { echo "no libraries given"; exit 1; }
@@ -16,7 +17,7 @@ found=$(for lib in "$@"; do
         # A local symbol is one per object; a global or inline one is one
         # symbol wherever it is defined.
         if (kind ~ /^[bd]$/) print name; else { sub(/^[^:]*:/, "", name); print name } }'
-done | sort -u)
+done | grep -v -E '(^|:)__(odr_)?asan' | sort -u)
 want=$(grep -v '^#' "$allowed" | grep -v '^$' | sort -u)
 status=0
 extra=$(comm -23 <(echo "$found") <(echo "$want"))
