@@ -26,9 +26,9 @@
 
 #include "app/datadirchoice.h"
 #include "app/envfile.h"
-#include "app/uilanguage.h"
 #include "app/programinit.h"
 #include "app/statushistory.h"
+#include "app/uilanguage.h"
 #include "foundation/codepage.h"
 #include "foundation/mymsg.h"
 #include "labels/etikettregister.h"
