@@ -9,7 +9,10 @@
 #include <cstddef>
 #include <string>
 
+#include "foundation/layer.h"
 #include "foundation/nativepath.h"
+
+namespace bv::foundation {
 
 class ReplacingFile {
 public:
@@ -44,3 +47,5 @@ private:
 
 // Writes bytes over target as one replacement; false with the error number.
 bool ReplaceFileWith(const NativePath& target, const std::string& bytes, int& error);
+
+}  // namespace bv::foundation
