@@ -14,6 +14,10 @@
 #include <string_view>
 #include <vector>
 
+#include "registers/layer.h"
+
+namespace bv::registers {
+
 // The capacity of KontrRec.KodNr and of a course's codes.
 inline constexpr int KontrCodeLength = 3;
 
@@ -32,3 +36,5 @@ std::vector<std::string> CodeForms(std::string_view typed);
 // its CodeForms the index holds, 0 when none is there. Reads no record, so
 // the working record stays as it is. storedAs, when given, gets the key found.
 int32_t FindControlCode(std::string_view typed, std::string* storedAs = nullptr);
+
+}  // namespace bv::registers

@@ -14,6 +14,8 @@
 #include "registers/fileblockopen.h"
 #include "registers/storagefailure.h"
 
+namespace bv::registers {
+
 namespace {
 
 // The engine takes a fileblock name as allStrng: a longer name would be cut
@@ -313,3 +315,5 @@ bool NewDataSet() {
     OpenDataSet();
     return s.CourseOpen;
 }
+
+}  // namespace bv::registers

@@ -11,6 +11,8 @@
 #include "registers/keyedregister.h"
 #include "registers/registerops.h"
 
+namespace bv::registers {
+
 namespace {
 
 std::string Cut(std::string_view s, int n) {
@@ -181,3 +183,5 @@ bool BanSizeValue(std::string_view text, int32_t& value) {
     value = v;
     return true;
 }
+
+}  // namespace bv::registers

@@ -18,6 +18,8 @@
 #include "registers/coursedata.h"
 #include "registers/recordkey.h"
 
+namespace bv::registers {
+
 namespace {
 
 // What the repair means to do with one register, decided before anything is
@@ -256,3 +258,5 @@ std::string RepairNoticeText(const RepairReport& report) {
     }
     return text;
 }
+
+}  // namespace bv::registers
