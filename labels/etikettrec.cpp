@@ -3,6 +3,8 @@
 #include "foundation/codepage.h"
 #include "foundation/textcase.h"
 
+namespace bv::labels {
+
 void ClearRec(TEtikettRec& r) {
     r = TEtikettRec{};
 }
@@ -31,3 +33,5 @@ bool IsPictureLabel(std::string_view text, std::string* path) {
 std::string PictureLoadFailedText(std::string_view path) {
     return Cp("kan ej ladda filen \"") + std::string(path) + "\"";
 }
+
+}  // namespace bv::labels

@@ -7,6 +7,8 @@
 #include "foundation/nativepath.h"
 #include "registers/keyedregister.h"
 
+namespace bv::labels {
+
 namespace {
 
 EtikettRegisterState* Instance() {
@@ -101,3 +103,5 @@ bool EtikettRegModel::CheckBeforeAdding() {
     ClearRec(Working());
     return UsedRecs(EtikettRegister().File) > EtikettMaxRecs - 1;
 }
+
+}  // namespace bv::labels

@@ -8,6 +8,8 @@
 #include "labels/labelprint.h"
 #include "printing/printengine.h"
 
+namespace bv::labels {
+
 int32_t GiroAmountMax(Tgirotyp kind) {
     return kind == postgiro ? 9999 : 999999;
 }
@@ -81,3 +83,5 @@ bool PrintGiro(Tgirotyp kind, int32_t n, void* owner) {
     LabelPrintEnd();
     return printed;
 }
+
+}  // namespace bv::labels

@@ -7,6 +7,8 @@
 #include "foundation/nativepath.h"
 #include "registers/keyedregister.h"
 
+namespace bv::labels {
+
 namespace {
 
 GiroRegisterState* Instance() {
@@ -103,3 +105,5 @@ bool GiroRegModel::CheckBeforeAdding() {
     ClearRec(Working());
     return UsedRecs(GiroRegister().File) > GiroMaxRecs - 1;
 }
+
+}  // namespace bv::labels

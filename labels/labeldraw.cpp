@@ -9,6 +9,8 @@
 #include "labels/labelsurface.h"
 #include "printing/printengine.h"
 
+namespace bv::labels {
+
 void LabelDraw(std::string_view text, const LabelRect& rect) {
     LabelPrintState& s = LabelPrint();
     PrShowStatus(1, FirstLine(text));
@@ -24,3 +26,5 @@ void LabelDraw(std::string_view text, const LabelRect& rect) {
     }
     DrawFitted(text, {rect, true, FitAlign::Left});
 }
+
+}  // namespace bv::labels

@@ -18,6 +18,8 @@
 #include "printing/printengine.h"
 #include "printing/wraptext.h"
 
+namespace bv::labels {
+
 namespace {
 
 LabelPrintState* Instance() {
@@ -127,3 +129,5 @@ void LabelPrintEnd() {
     if (PrintSettings().Label.Etcopies <= 0) PrintSettings().Label.Etcopies = 1;
     s.HaveSaved = false;
 }
+
+}  // namespace bv::labels
