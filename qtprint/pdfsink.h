@@ -9,6 +9,9 @@
 #include <QString>
 
 #include "foundation/replacingfile.h"
+#include "qtprint/layer.h"
+
+namespace bv::qtprint {
 
 class PdfFileSink : public QIODevice {
 public:
@@ -37,3 +40,4 @@ private:
     ReplacingFile file_;
 };
 
+}  // namespace bv::qtprint

@@ -4,6 +4,8 @@
 #include <QTranslator>
 #include <memory>
 
+namespace bv::qtprint {
+
 namespace {
 
 // The context the windows' texts are written in (ui/foundation/uitext.h).
@@ -30,3 +32,5 @@ std::string EnglishOf(std::string_view swedishUtf8) {
     const QString english = Catalogue()->translate(TextContext, source.c_str());
     return english.isEmpty() ? source : english.toStdString();
 }
+
+}  // namespace bv::qtprint

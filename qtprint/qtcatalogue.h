@@ -6,6 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "qtprint/layer.h"
+
+namespace bv::qtprint {
+
 // The folder the build and the installation put the catalogue in, found as
 // the guide is (app/installedfolder.h), and the file's name in it.
 inline constexpr const char* CatalogueFolderName = "translations";
@@ -17,3 +21,5 @@ bool LoadEnglishCatalogue(const std::string& folder);
 // The English of a Swedish text (UTF-8), the text itself when the catalogue is
 // not loaded or has no entry for it.
 std::string EnglishOf(std::string_view swedishUtf8);
+
+}  // namespace bv::qtprint

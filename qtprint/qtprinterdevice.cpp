@@ -17,6 +17,8 @@
 #include "foundation/mymsg.h"
 #include "foundation/writefailure.h"
 
+namespace bv::qtprint {
+
 namespace {
 
 constexpr int PdfResolution = 600;
@@ -284,3 +286,5 @@ void QtPrinterDevice::RecordOwn() {
     ownRecorder_ = std::make_unique<QtPageRecorder>(true);
     recorder_ = ownRecorder_.get();
 }
+
+}  // namespace bv::qtprint

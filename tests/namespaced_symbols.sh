@@ -5,17 +5,21 @@
 # scope of the entity, of the class of a vtable or typeinfo, of the function
 # that holds a local static); the names are shown demangled. The compiler's
 # copies of the standard library's templates (weak, in std:: or __gnu_cxx::),
-# the typeinfo of a type that is no class (a pointer to a function) and the
-# compiler's own personality references are not the project's definitions.
+# the same copies of Qt's templates (weak, of a class Q... or a namespace
+# Qt...: Qt puts its names in the global namespace), the marker of Qt's
+# version its headers leave in each object, the typeinfo of a type that is no
+# class (a pointer to a function) and the compiler's own personality
+# references are not the project's definitions.
 # A name on the list that is gone fails too, so that the list only shrinks.
 export LC_ALL=C
 allowed=${1:?list of the symbols allowed outside bv::}
 shift
 [ $# -gt 0 ] || { echo "no libraries given"; exit 1; }
 found=$(for lib in "$@"; do nm -P -A --defined-only "$lib"; done | awk '
-  # "bv", "std", "type" (the typeinfo of no class), "c" (an unmangled name)
-  # or "global".
-  function scope(m,   special) {
+  # "bv", "std", "qt", "type" (the typeinfo of no class), "c" (another
+  # unmangled name) or "global".
+  function scope(m,   special, n) {
+    if (m == "qt_version_tag_use") return "qt"
     if (m !~ /^_Z/) return "c"
     m = substr(m, 3); special = 0
     while (1) {
@@ -29,7 +33,12 @@ found=$(for lib in "$@"; do nm -P -A --defined-only "$lib"; done | awk '
     }
     if (m ~ /^2bv/) return "bv"
     if (m ~ /^(St|Sa|Sb|Ss|Si|So|Sd|9__gnu_cxx)/) return "std"
-    if (special && m !~ /^[0-9]/) return "type"
+    if (match(m, /^[0-9]+/)) {
+      n = substr(m, 1, RLENGTH)
+      if (substr(m, RLENGTH + 1, n) ~ /^(Q[A-Z]|Qt[A-Z]?[A-Za-z]*Private$|Qt$)/) return "qt"
+      return "global"
+    }
+    if (special) return "type"
     return "global"
   }
   {
@@ -38,7 +47,7 @@ found=$(for lib in "$@"; do nm -P -A --defined-only "$lib"; done | awk '
     if (name ~ /^DW\.ref\./ || name ~ /^_*(odr_)?asan/) next
     s = scope(name)
     if (s == "bv") next
-    if ((s == "std" || s == "type") && kind ~ /^[VWu]$/) next
+    if ((s == "std" || s == "qt" || s == "type") && kind ~ /^[VWu]$/) next
     print name
   }' | c++filt | sort -u)
 want=$(grep -v '^#' "$allowed" | grep -v '^$' | sort -u)

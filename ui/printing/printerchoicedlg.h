@@ -6,10 +6,11 @@
 // print dialog, for a printer's driver options, is a button away.
 #include <QDialog>
 
+#include "qtprint/qtprinterport.h"
+
 class QComboBox;
 class QPushButton;
 class QRadioButton;
-class QtPrinterPort;
 
 class TPrinterChoiceDlg : public QDialog {
     Q_OBJECT

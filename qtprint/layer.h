@@ -1,0 +1,17 @@
+#pragma once
+// The toolkit's printing has its names in bv::qtprint; it uses the printing
+// and the layers below it (the printing's names are in the global namespace
+// until it has a namespace of its own).
+#include "foundation/layer.h"
+#include "isam/layer.h"
+#include "registers/layer.h"
+
+namespace bv::qtprint {
+using namespace bv::foundation;
+using namespace bv::isam;
+using namespace bv::registers;
+}  // namespace bv::qtprint
+
+// Until every layer above has its own namespace, their code reaches these
+// names from the global namespace.
+using namespace bv::qtprint;
