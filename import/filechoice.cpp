@@ -6,9 +6,9 @@
 #include "foundation/filltext.h"
 #include "foundation/textcase.h"
 #include "import/importfile.h"
-#include "import/importreader.h"
-#include "import/ppenimport.h"
-#include "import/xmlimport.h"
+#include "import/ppen/ppenimport.h"
+#include "import/text/importreader.h"
+#include "import/xml/xmlimport.h"
 
 std::string ChoiceFilters(std::string_view filter) {
     return std::string(filter) + "|" + AllFilesFilter;

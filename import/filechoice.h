@@ -43,7 +43,7 @@ std::string OnceOnlyKinds(std::string_view notallowed);
 
 // The keyword field of an XML file, which the import reads as IOF XML; its
 // controls and courses come after those of text files. An event file
-// (import/ppenimport.h) has a field of its own, sorted after it.
+// (import/ppen/ppenimport.h) has a field of its own, sorted after it.
 inline constexpr const char* IofXmlKeyword = "*IOF-XML";
 inline constexpr const char* PpenKeyword = "*PPEN";
 

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "import/importcontext.h"
-#include "import/importreader.h"
+#include "import/text/importreader.h"
 
 enum class ImportOutcome {
     Completed,     // read to its end

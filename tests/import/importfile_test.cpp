@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "import/importrecords.h"
-#include "import_fixture.h"
+#include "import/text/importrecords.h"
+#include "tests/import/import_fixture.h"
 #include "tests/support/corereset.h"
 #include "tests/support/memfile.h"
 
