@@ -7,6 +7,7 @@
 #include "foundation/asknumber.h"
 #include "foundation/codepage.h"
 #include "foundation/counter.h"
+#include "import/filechoice.h"
 #include "import/importchange.h"
 #include "import/iof/iofcoursedata.h"
 #include "import/registerlookup.h"
@@ -259,12 +260,17 @@ std::string IofRaceQuestion(int races) {
     return "Filen har " + n + " lopp. Vilket ska importeras (1-" + n + ")?";
 }
 
-ImportFileResult ImportIofFile(void* owner, const std::string& path, int race,
-                               ImportWatcher* watcher) {
+ImportFileLook LookAtIofFile(const std::string& path) {
+    (void)path;
+    return {IofXmlKeyword};
+}
+
+ImportFileResult ImportIofFile(const ImportRequest& request) {
+    void* const owner = request.Owner;
     // The race the question chooses, read by the import that follows it.
-    int chosen = race;
+    int chosen = request.Race;
     return ImportXmlFile(
-        owner, path, watcher,
+        owner, request.Path, request.Watcher,
         [&chosen](std::string_view bytes, const std::string& name, ImportContext& ctx,
                   ImportFileResult& result) { ImportIofBytes(bytes, chosen, name, ctx, result); },
         [owner, &chosen](std::string_view bytes) { return ChooseRace(owner, bytes, chosen); });

@@ -27,6 +27,7 @@
 
 #include "import/importcontext.h"
 #include "import/importfile.h"
+#include "import/importformat.h"
 
 // The import of the file's bytes, named name (1252) in what it reports, with
 // the log lines between the file's name and its counts; the outcome and the
@@ -37,10 +38,12 @@ void ImportIofBytes(std::string_view bytes, int race, const std::string& name, I
 // The question of the race to import, for a file of races races (1252).
 std::string IofRaceQuestion(int races);
 
-// Imports race (from 1) of the file at path (1252) and prints its part of
-// the log, as ImportOneFile does for a text file. With race 0 and a file of
-// several races the user is asked which one where a number prompt is
-// installed (the window); declining it imports nothing (Cancelled).
-// Without a prompt the first race is imported.
-ImportFileResult ImportIofFile(void* owner, const std::string& path, int race,
-                               ImportWatcher* watcher);
+// An IOF XML file in the list of chosen files: the keyword IofXmlKeyword.
+ImportFileLook LookAtIofFile(const std::string& path);
+
+// Imports race request.Race (from 1) of the file at request.Path (1252) and
+// prints its part of the log, as the import of a text file does. With race 0
+// and a file of several races the user is asked which one where a number
+// prompt is installed (the window); declining it imports nothing
+// (Cancelled). Without a prompt the first race is imported.
+ImportFileResult ImportIofFile(const ImportRequest& request);

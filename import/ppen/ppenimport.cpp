@@ -3,6 +3,7 @@
 #include "foundation/codepage.h"
 #include "foundation/counter.h"
 #include "foundation/nativepath.h"
+#include "import/filechoice.h"
 #include "import/importchange.h"
 #include "import/ppen/ppenevent.h"
 #include "import/ppen/ppenplan.h"
@@ -119,6 +120,11 @@ void ImportPpenBytes(std::string_view bytes, const std::string& name, ImportCont
     result.Outcome = PlanAndApply(ctx, result, name, event);
 }
 
-ImportFileResult ImportPpenFile(void* owner, const std::string& path, ImportWatcher* watcher) {
-    return ImportXmlFile(owner, path, watcher, ImportPpenBytes);
+ImportFileLook LookAtPpenFile(const std::string& path) {
+    (void)path;
+    return {PpenKeyword};
+}
+
+ImportFileResult ImportPpenFile(const ImportRequest& request) {
+    return ImportXmlFile(request.Owner, request.Path, request.Watcher, ImportPpenBytes);
 }

@@ -16,6 +16,7 @@
 
 #include "import/importcontext.h"
 #include "import/importfile.h"
+#include "import/importformat.h"
 
 // Whether the file (a program text, 1252) is an event file: XML whose root
 // element is the event's.
@@ -26,5 +27,8 @@ bool IsPpenFile(const std::string& path);
 void ImportPpenBytes(std::string_view bytes, const std::string& name, ImportContext& ctx,
                      ImportFileResult& result);
 
-// Imports the event file at path (1252) and prints its part of the log.
-ImportFileResult ImportPpenFile(void* owner, const std::string& path, ImportWatcher* watcher);
+// An event file in the list of chosen files: the keyword PpenKeyword.
+ImportFileLook LookAtPpenFile(const std::string& path);
+
+// Imports the event file at request.Path (1252) and prints its part of the log.
+ImportFileResult ImportPpenFile(const ImportRequest& request);

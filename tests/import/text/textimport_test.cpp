@@ -1,4 +1,4 @@
-#include "import/importfile.h"
+#include "import/text/textimport.h"
 
 #include <gtest/gtest.h>
 
