@@ -9,11 +9,11 @@
 #include <memory>
 #include <optional>
 
-#include "app/coursedata_glue.h"
-#include "app/download.h"
-#include "app/folders.h"
-#include "app/programinit.h"
-#include "app/refdata.h"
+#include "app/download/download.h"
+#include "app/download/refdata.h"
+#include "app/program/coursedata_glue.h"
+#include "app/program/programinit.h"
+#include "app/settings/folders.h"
 #include "cli/options.h"
 #include "cli/terminaltext.h"
 #include "foundation/codepage.h"

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <optional>
 
-#include "app/envfile.h"
-#include "app/folders.h"
-#include "app/programinit.h"
+#include "app/program/programinit.h"
+#include "app/settings/envfile.h"
+#include "app/settings/folders.h"
 #include "cli/options.h"
 #include "cli/terminaltext.h"
 #include "foundation/mymsg.h"

@@ -10,13 +10,13 @@
 #include <fstream>
 #include <map>
 
-#include "app/coursedata_glue.h"
-#include "app/download.h"
-#include "app/folders.h"
-#include "app/menustates.h"
-#include "app/programinit.h"
-#include "app/refdata.h"
-#include "app/statushistory.h"
+#include "app/download/download.h"
+#include "app/download/refdata.h"
+#include "app/program/coursedata_glue.h"
+#include "app/program/menustates.h"
+#include "app/program/programinit.h"
+#include "app/program/statushistory.h"
+#include "app/settings/folders.h"
 #include "foundation/codepage.h"
 #include "foundation/msgowner.h"
 #include "foundation/mymsg.h"

@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/coursedata_glue.h"
-#include "app/programinit.h"
+#include "app/program/coursedata_glue.h"
+#include "app/program/programinit.h"
 #include "foundation/codepage.h"
 #include "foundation/mymsg.h"
 #include "printing/setupblock.h"

@@ -15,8 +15,8 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/coursedata_glue.h"
-#include "app/programinit.h"
+#include "app/program/coursedata_glue.h"
+#include "app/program/programinit.h"
 #include "foundation/codepage.h"
 #include "foundation/mymsg.h"
 #include "import/filechoice.h"
