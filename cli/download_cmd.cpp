@@ -13,6 +13,7 @@
 #include "app/download/refdata.h"
 #include "app/program/coursedata_glue.h"
 #include "app/program/programinit.h"
+#include "app/settings/datafolder.h"
 #include "app/settings/folders.h"
 #include "cli/options.h"
 #include "cli/terminaltext.h"
@@ -139,7 +140,7 @@ int DownloadCommand(const std::vector<std::string>& args) {
 
     ResetMyMsg();
     KonfigRec& k = Program().Konfig;
-    SetFieldText(k.DataDir, o.DataDirText);
+    SetDataDirText(o.DataDirText);
     k.FileSetNo = CourseFileSetNo;
     k.DescSet = 1;
     CourseDataInit({});

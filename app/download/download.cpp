@@ -14,6 +14,7 @@
 #include "app/download/shownaddress.h"
 #include "app/program/coursedata_glue.h"
 #include "app/program/programinit.h"
+#include "app/settings/datafolder.h"
 #include "app/settings/folders.h"
 #include "foundation/codepage.h"
 #include "foundation/core.h"

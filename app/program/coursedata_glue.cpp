@@ -1,6 +1,7 @@
 #include "app/program/coursedata_glue.h"
 
 #include "app/program/programinit.h"
+#include "app/settings/datafolder.h"
 #include "printing/setupblock.h"
 #include "registers/coursedata.h"
 
@@ -9,7 +10,6 @@ namespace {
 void HandOver() {
     const KonfigRec& k = Program().Konfig;
     CourseDataPlace& place = CourseData().Place;
-    place.DataDir = FieldText(k.DataDir);
     place.FileSetNo = k.FileSetNo;
     place.DescSet = k.DescSet;
 }
@@ -26,7 +26,7 @@ void CourseDataStart(const std::vector<std::string>& params) {
     ProgramState& p = Program();
     KonfigRec& k = p.Konfig;
     k.FileSetNo = k.PgmFileSetNo[p.PgmId];
-    SetFieldText(k.DataDir, FieldText(k.PgmDataDir[p.PgmId]));
+    SetDataDirText(FieldText(k.PgmDataDir[p.PgmId]));
     HandOver();
     CourseDataInit(params);
 }
@@ -35,7 +35,7 @@ void CourseDataEnd() {
     TakeBack();
     ProgramState& p = Program();
     KonfigRec& k = p.Konfig;
-    SetFieldText(k.PgmDataDir[p.PgmId], FieldText(k.DataDir));
+    SetFieldText(k.PgmDataDir[p.PgmId], DataDirText());
     k.PgmFileSetNo[p.PgmId] = k.FileSetNo;
     CourseDataDone();
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 
+#include "app/settings/datafolder.h"
 #include "app/settings/folders.h"
 #include "foundation/codepage.h"
 #include "foundation/core.h"
@@ -63,7 +64,7 @@ bool ReadEnvironment(ProgramState& p) {
                                ShownPathText(EnvFile().Path()) + "\" Nollställer. "_cp);
         return false;
     }
-    EnvFile().ReadKonfig(p.Konfig);
+    ReadKonfigRecord(p.Konfig);
     // A damaged setting number would leave an empty setting in use.
     if (!ValidSettingNo(p.Konfig.LabelSetNo)) p.Konfig.LabelSetNo = 1;
     if (!ValidSettingNo(p.Konfig.ReportSetNo)) p.Konfig.ReportSetNo = 1;
@@ -87,7 +88,8 @@ void CreateEnvironment(ProgramState& p) {
     EnvFileCloser closer;
     EnvFile().Create();
     FillKonfigDefaults(k, p.PgmId, p.DefaultDataDir);
-    EnvFile().WriteKonfig(k);
+    TakeDataDirOf(k);
+    WriteKonfigRecord(k);
     FillCommDefaults(p.Comm, k);
     for (int n = 1; n <= SettingCount; ++n) {
         FillLabelDefaults(n, ps.DefaultPrinter, ps.Label, k);
@@ -116,7 +118,7 @@ void EnterDataDir(ProgramState& p) {
     std::string cur;
     if (!ProgramPathText(CurrentDir().WithoutTrailingSlash(), cur)) cur.clear();
     SetFieldText(slot, PathTextSize, cur);
-    SetFieldText(p.Konfig.DataDir, cur);
+    SetDataDirText(cur);
 }
 
 }  // namespace
@@ -143,10 +145,6 @@ std::string BuildDate() {
 
 std::string SignatureLine() {
     return std::string(ProgramNameAndVersion) + ", byggd " + BuildDate();
-}
-
-std::string DataDirText() {
-    return FieldText(Program().Konfig.DataDir);
 }
 
 NativePath SettingsFolderOf(const std::string& name) {
@@ -186,7 +184,7 @@ bool ProgramInit(Tappname ApgmI) {
     if (k.WinWidth == 0) k.WinWidth = 545;
     if (k.WinHeight == 0) k.WinHeight = 312;
     k.FileSetNo = k.PgmFileSetNo[p.PgmId];
-    SetFieldText(k.DataDir, FieldText(k.PgmDataDir[p.PgmId]));
+    SetDataDirText(FieldText(k.PgmDataDir[p.PgmId]));
     return true;
 }
 
@@ -194,7 +192,7 @@ void ProgramExit(int scale, int left, int top, int width, int height) {
     ProgramState& p = Program();
     PrintSettingsState& ps = PrintSettings();
     KonfigRec& k = p.Konfig;
-    SetFieldText(k.PgmDataDir[p.PgmId], FieldText(k.DataDir));
+    SetFieldText(k.PgmDataDir[p.PgmId], DataDirText());
     k.PgmFileSetNo[p.PgmId] = k.FileSetNo;
     k.Scale = int16_t(scale);
     k.WinLeft = left;
@@ -204,7 +202,7 @@ void ProgramExit(int scale, int left, int top, int width, int height) {
     {
         EnvFileCloser closer;
         if (EnvFile().OpenForUpdate()) {
-            EnvFile().WriteKonfig(k);
+            WriteKonfigRecord(k);
             EnvFile().WriteLabelSetting(k.LabelSetNo, ps.Label);
             EnvFile().WriteReportSetting(k.ReportSetNo, ps.Report);
         }

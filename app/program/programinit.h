@@ -66,5 +66,3 @@ void ProgramExit(int scale, int left, int top, int width, int height);
 std::string SignatureLine();
 // The date the program was built, "yyyy-mm-dd".
 std::string BuildDate();
-// The current data directory of the record (1252).
-std::string DataDirText();

@@ -8,8 +8,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/settings/datafolder.h"
 #include "app/settings/folders.h"
 #include "foundation/codepage.h"
+#include "foundation/mymsg.h"
 #include "isam/fileio.h"
 
 namespace {
@@ -81,6 +83,16 @@ std::string DataDirOfChoice(const NativePath& chosen) {
     if (!ProgramPathText(chosen.WithoutTrailingSlash(), text)) return {};
     if (text.size() > DataDirLimit) text.resize(DataDirLimit);
     return text;
+}
+
+bool TakeChosenDataDir(const NativePath& chosen) {
+    const std::string dir = DataDirOfChoice(chosen);
+    if (dir.empty()) {
+        MyMsg() = UnholdableNameText(NameKind::Folder, chosen);
+        return false;
+    }
+    SetDataDirText(dir);
+    return true;
 }
 
 std::vector<std::string> UserVolumes(std::string_view mounts) {

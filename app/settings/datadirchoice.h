@@ -20,6 +20,11 @@ int DirectoryListable(const std::string& dir);
 // the root itself, cut to the 1024 characters the environment record holds.
 // Empty when the name holds characters the program's texts cannot hold.
 std::string DataDirOfChoice(const NativePath& chosen);
+// The chosen directory made the data folder (app/settings/datafolder.h), as
+// DataDirOfChoice gives it; false, with the reason in the status message and
+// the data folder as it was, when its name cannot be held. The registers are
+// the caller's to close before and to open again after.
+bool TakeChosenDataDir(const NativePath& chosen);
 
 // One entry of the drive list.
 struct DriveRoot {

@@ -10,6 +10,7 @@
 #include "app/program/menustates.h"
 #include "app/program/programinit.h"
 #include "app/settings/datadirchoice.h"
+#include "app/settings/datafolder.h"
 #include "app/settings/folders.h"
 #include "foundation/codepage.h"
 #include "foundation/memory.h"
@@ -335,14 +336,10 @@ void TMainForm::buttonDataLibClick() {
     const NativePath chosen =
         DirectoryChoice(this, DataDirChoiceTitle(), NativePathOf(DataDirText()));
     if (!chosen.empty()) {
-        std::string dir = DataDirOfChoice(chosen);
-        if (dir.empty()) {
-            MyMsg() = UnholdableNameText(NameKind::Folder, chosen);
-            ShowMyMsg(MsgNotice);
-        } else {
-            SetFieldText(Program().Konfig.DataDir, dir);
+        if (TakeChosenDataDir(chosen))
             ShowSettingStatusBars();
-        }
+        else
+            ShowMyMsg(MsgNotice);
     }
     OpenRegisters();
     SetMenuStates();

@@ -22,6 +22,7 @@
 #include "app/program/editorlaunch.h"
 #include "app/program/mainlayout.h"
 #include "app/program/programinit.h"
+#include "app/settings/datafolder.h"
 #include "foundation/beep.h"
 #include "foundation/codepage.h"
 #include "foundation/msgbox.h"

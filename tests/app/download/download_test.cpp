@@ -27,6 +27,7 @@
 #include "app/app_fixture.h"
 #include "app/download/refdata.h"
 #include "app/program/coursedata_glue.h"
+#include "app/settings/datafolder.h"
 #include "app/settings/folders.h"
 #include "foundation/codepage.h"
 #include "foundation/counter.h"
@@ -242,7 +243,7 @@ protected:
         origin = root / "origin";
         fs::create_directories(origin);
         ResetProgram();
-        SetFieldText(Program().Konfig.DataDir, Utf8ToCp1252(origin.string()));
+        SetDataDirText(Utf8ToCp1252(origin.string()));
         Program().Konfig.DescSet = 1;
         CourseDataInit({});
         ASSERT_TRUE(NewCourseData());

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/program/programinit.h"
+#include "app/settings/datafolder.h"
 #include "isam/efiler.h"
 #include "printing/setupblock.h"
 #include "registers/coursedata.h"
@@ -24,7 +25,7 @@ TEST(CourseDataGlue, TheEnvironmentRecordGivesThePlaceAndTakesTheFileSetBack) {
     p.Konfig.DescSet = 1;
 
     CourseDataStart({});
-    EXPECT_EQ(FieldText(p.Konfig.DataDir), tmpl);
+    EXPECT_EQ(DataDirText(), tmpl);
     EXPECT_EQ(p.Konfig.FileSetNo, 7);
     EXPECT_EQ(CourseData().Place.DataDir, tmpl);
     EXPECT_TRUE(NewCourseData());

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "app/app_fixture.h"
+#include "app/settings/datafolder.h"
 #include "app/settings/envfile.h"
 #include "foundation/codepage.h"
 #include "printing/currentsettings.h"
@@ -253,7 +254,7 @@ TEST_F(ProgramStart, ExitWritesOnlyTheRecordAndTheTwoCurrentSettings) {
     PrintSettings().Label.EtXw = 777;
     PrintSettings().Report.FooterText = "egen fot";
     Program().Konfig.FileSetNo = 12;
-    SetFieldText(Program().Konfig.DataDir, "/annan/plats");
+    SetDataDirText("/annan/plats");
     ProgramExit(150, 11, 22, 700, 500);
     std::vector<uint8_t> after = FileBytes();
     ASSERT_EQ(after.size(), 317112u);

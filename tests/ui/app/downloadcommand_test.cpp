@@ -16,6 +16,7 @@
 #include "app/program/menustates.h"
 #include "app/program/programinit.h"
 #include "app/program/statushistory.h"
+#include "app/settings/datafolder.h"
 #include "app/settings/folders.h"
 #include "foundation/codepage.h"
 #include "foundation/msgowner.h"
@@ -69,7 +70,7 @@ class DownloadCommandTest : public QObject {
         fs::create_directories(served / "text");
         fs::create_directories(made);
         FreshStart();
-        SetFieldText(Program().Konfig.DataDir, Utf8ToCp1252(made.string()));
+        SetDataDirText(Utf8ToCp1252(made.string()));
         Program().Konfig.DescSet = 1;
         CourseDataInit({});
         QVERIFY(NewCourseData());

@@ -23,6 +23,7 @@
 #include "app/program/statushistory.h"
 #include "app/program/windowscale.h"
 #include "app/settings/datadirchoice.h"
+#include "app/settings/datafolder.h"
 #include "app/settings/folders.h"
 #include "foundation/codepage.h"
 #include "foundation/core.h"
