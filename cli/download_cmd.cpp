@@ -9,11 +9,12 @@
 #include <memory>
 #include <optional>
 
-#include "app/coursedata_glue.h"
-#include "app/download.h"
-#include "app/folders.h"
-#include "app/programinit.h"
-#include "app/refdata.h"
+#include "app/download/download.h"
+#include "app/download/refdata.h"
+#include "app/program/coursedata_glue.h"
+#include "app/program/programinit.h"
+#include "app/settings/datafolder.h"
+#include "app/settings/folders.h"
 #include "cli/options.h"
 #include "cli/terminaltext.h"
 #include "foundation/codepage.h"
@@ -139,7 +140,7 @@ int DownloadCommand(const std::vector<std::string>& args) {
 
     ResetMyMsg();
     KonfigRec& k = Program().Konfig;
-    SetFieldText(k.DataDir, o.DataDirText);
+    SetDataDirText(o.DataDirText);
     k.FileSetNo = CourseFileSetNo;
     k.DescSet = 1;
     CourseDataInit({});

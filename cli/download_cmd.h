@@ -3,7 +3,7 @@
 //   fetches the thirteen reference data files into DIR and the "text" folder
 //   beside it, as the program's command "hämta och installera data" does,
 //   then opens the registers of DIR. Without --base the download base is the
-//   program's own setting (app/refdata.h). Registers of DIR that hold records
+//   program's own setting (app/download/refdata.h). Registers of DIR that hold records
 //   are replaced only with --replace; without it such a folder is refused
 //   before anything is fetched.
 // Exit status: 0 when every file arrived, 1 otherwise (a refused folder too),

@@ -11,7 +11,7 @@
 #include "cli/terminaltext.h"
 #include "foundation/mymsg.h"
 #include "foundation/nativepath.h"
-#include "import/exportfile.h"
+#include "import/export/exportfile.h"
 #include "registers/coursedata.h"
 
 namespace {

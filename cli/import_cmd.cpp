@@ -10,7 +10,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/folders.h"
+#include "app/settings/folders.h"
 #include "cli/argwalk.h"
 #include "cli/datasession.h"
 #include "cli/messagelanguage.h"

@@ -1,8 +1,8 @@
 #include "cli/messagelanguage.h"
 
-#include "app/installedfolder.h"
-#include "app/programinit.h"
-#include "app/uilanguage.h"
+#include "app/program/installedfolder.h"
+#include "app/program/programinit.h"
+#include "app/settings/uilanguage.h"
 #include "cli/terminaltext.h"
 #include "foundation/codepage.h"
 #include "qtprint/qtcatalogue.h"

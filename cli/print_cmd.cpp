@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/maincaption.h"
+#include "app/program/maincaption.h"
 #include "cli/argwalk.h"
 #include "cli/courseoptions.h"
 #include "cli/datasession.h"

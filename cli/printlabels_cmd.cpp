@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "app/programinit.h"
+#include "app/program/programinit.h"
 #include "cli/argwalk.h"
 #include "cli/datasession.h"
 #include "cli/options.h"

@@ -3,9 +3,10 @@
 #include <cstdio>
 #include <optional>
 
-#include "app/envfile.h"
-#include "app/folders.h"
-#include "app/programinit.h"
+#include "app/program/programinit.h"
+#include "app/settings/datafolder.h"
+#include "app/settings/envfile.h"
+#include "app/settings/folders.h"
 #include "cli/options.h"
 #include "cli/terminaltext.h"
 #include "foundation/mymsg.h"
@@ -24,7 +25,7 @@ bool OpenEnvFileFor(int& n, uint8_t KonfigRec::*current) {
     ProgramState& p = Program();
     EnvFile().SetPath(EnvFilePathOf(p.PgmName.Str()));
     const bool usable = EnvFile().OpenForUpdate() && EnvFile().Size() == EnvFileSize;
-    if (usable) EnvFile().ReadKonfig(p.Konfig);
+    if (usable) ReadKonfigSettings(p.Konfig);
     const uint8_t now = p.Konfig.*current;
     if (n == 0) n = now >= 1 && now <= SettingCount ? now : 1;
     return usable;

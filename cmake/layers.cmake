@@ -1,8 +1,8 @@
-# One static library per layer, made of every .cpp of its folder, so that a new
-# file needs no CMake edit. Our own code is built with warnings; the project's
-# own builds (the check script, CI) make them errors with BV_WERROR, while a
-# user's or packager's build of any type is not stopped by a new compiler's
-# new warning.
+# One static library per layer, made of every .cpp of its folder and of the
+# folders of its parts one level below, so that a new file needs no CMake
+# edit. Our own code is built with warnings; the project's own builds (the
+# check script, CI) make them errors with BV_WERROR, while a user's or
+# packager's build of any type is not stopped by a new compiler's new warning.
 option(BV_WERROR "Treat compiler warnings on the project's own code as errors" OFF)
 function(bv_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
@@ -23,7 +23,8 @@ endfunction()
 # bv_layer(NAME DEPENDS dep...) in a layer folder.
 function(bv_layer name)
   cmake_parse_arguments(L "" "" "DEPENDS" ${ARGN})
-  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
+       ${CMAKE_CURRENT_SOURCE_DIR}/*/*.cpp)
   if(srcs)
     add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})

@@ -14,7 +14,7 @@
 #include "foundation/mymsg.h"
 #include "foundation/stopwatch.h"
 #include "fuzz/fresh_dataset.h"
-#include "import/importfile.h"
+#include "import/text/textimport.h"
 #include "isam/efiler.h"
 #include "isam/verify.h"
 #include "printing/loglist.h"

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "fuzz/fresh_dataset.h"
-#include "import/ppenimport.h"
+#include "import/ppen/ppenimport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ImportIntoFreshDataSet(

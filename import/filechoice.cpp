@@ -6,9 +6,7 @@
 #include "foundation/filltext.h"
 #include "foundation/textcase.h"
 #include "import/importfile.h"
-#include "import/importreader.h"
-#include "import/ppenimport.h"
-#include "import/xmlimport.h"
+#include "import/importformat.h"
 
 std::string ChoiceFilters(std::string_view filter) {
     return std::string(filter) + "|" + AllFilesFilter;
@@ -19,27 +17,7 @@ std::string OnceOnlyKinds(std::string_view notallowed) {
 }
 
 ImportFileLook LookAtImportFile(const std::string& path) {
-    ImportFileLook look;
-    ImportFileReader reader;
-    std::string line;
-    if (IsXmlFile(path)) {
-        look.Keyword = IsPpenFile(path) ? PpenKeyword : IofXmlKeyword;
-        return look;
-    }
-    if (reader.Open(path)) {
-        while (reader.ReadLine(line)) {
-            if (line.empty() || line[0] != '*') continue;
-            size_t end = line.find(' ');
-            if (end == std::string::npos) end = line.find('=');
-            look.Keyword = line.substr(0, end);
-            return look;
-        }
-    }
-    look.SysError = reader.Error();
-    look.Problem = reader.Problem() != ImportProblem::None ? reader.Problem()
-                   : reader.Rows() == 0                    ? ImportProblem::Empty
-                                                           : ImportProblem::NoKeyword;
-    return look;
+    return FormatOfFile(path).Look(path);
 }
 
 std::string FirstKeyword(const std::string& path) {

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "import/importformat.h"
 #include "import/importproblem.h"
 
 // The values of the import command.
@@ -43,19 +44,15 @@ std::string OnceOnlyKinds(std::string_view notallowed);
 
 // The keyword field of an XML file, which the import reads as IOF XML; its
 // controls and courses come after those of text files. An event file
-// (import/ppenimport.h) has a field of its own, sorted after it.
+// (import/ppen/ppenimport.h) has a field of its own, sorted after it.
 inline constexpr const char* IofXmlKeyword = "*IOF-XML";
 inline constexpr const char* PpenKeyword = "*PPEN";
 
-// A file as the list sees it: PpenKeyword when its content is an event file,
-// IofXmlKeyword when it is other XML, else its first keyword line
-// (the line up to its first blank, else up to its first "=", else whole; the file read from its
-// start until a line that begins with "*"), or why it has none.
-struct ImportFileLook {
-    std::string Keyword;  // empty unless Problem is None
-    ImportProblem Problem = ImportProblem::None;
-    int32_t SysError = 0;  // of a failed open or read
-};
+// A file as the list sees it, as the format its content names looks at it
+// (import/importformat.h): PpenKeyword when it is an event file,
+// IofXmlKeyword when it is other XML, else its first keyword line (the line
+// up to its first blank, else up to its first "=", else whole; the file read
+// from its start until a line that begins with "*"), or why it has none.
 ImportFileLook LookAtImportFile(const std::string& path);
 // The keyword of LookAtImportFile; empty when there is none.
 std::string FirstKeyword(const std::string& path);

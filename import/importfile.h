@@ -1,8 +1,8 @@
 #pragma once
-// The import of one file: opens it through the import file reader, shows a
-// progress window with a cancel button, prints the file's part of the log
-// (the separator, the file, each section, the counts), reads its sections into
-// the registers and finishes with the counts on the status line.
+// The import of one file, whatever its format: the file's content names the
+// format (import/importformat.h), which reads the file into the registers and
+// prints its part of the log (the separator, the file, what it read, the
+// counts), and shows the counts on the status line.
 //
 // The registers must have been opened by the caller (the data set of the data
 // directory); the log is the one the run started, or a "logglista" of its own.
@@ -10,7 +10,6 @@
 #include <string_view>
 
 #include "import/importcontext.h"
-#include "import/importreader.h"
 
 enum class ImportOutcome {
     Completed,     // read to its end
@@ -33,16 +32,10 @@ struct ImportFileResult {
 // dir + "/" + name, without doubling the separator; name alone when dir is empty.
 std::string ImportPath(std::string_view dir, std::string_view name);
 
-// Imports file name of directory dir, file index (from 1) of count in the run.
+// Imports file name of directory dir, file index (from 1) of count in the run,
+// in the format its content names: an event file (.ppen) as one, other XML as
+// an IOF XML 3.0 CourseData file, race (from 1; 0 as ImportIofFile chooses)
+// of it, and any other file as an import text.
 // owner: the window the progress window belongs to (none shown when null).
-// A file whose content is an event file (.ppen) is read as one; another file
-// whose content is XML as an IOF XML 3.0 CourseData file, race (from 1; 0 as
-// ImportIofFile chooses) of it.
 ImportFileResult ImportOneFile(void* owner, std::string_view dir, std::string_view name, int index,
                                int count, ImportWatcher* watcher = nullptr, int race = 0);
-
-// The reading of an opened file: sections, records and their import, until the
-// end of the text, a stop or a cancel. Leaves the description selector as it
-// found it. The progress window and the log lines around the file are the
-// caller's.
-ImportOutcome ImportLines(ImportFileReader& reader, ImportContext& ctx);

@@ -11,7 +11,7 @@
 namespace bv::qtprint {
 
 // The folder the build and the installation put the catalogue in, found as
-// the guide is (app/installedfolder.h), and the file's name in it.
+// the guide is (app/program/installedfolder.h), and the file's name in it.
 inline constexpr const char* CatalogueFolderName = "translations";
 inline constexpr const char* EnglishCatalogueFile = "banvimaw32_en.qm";
 

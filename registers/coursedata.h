@@ -20,8 +20,10 @@
 namespace bv::registers {
 
 // Where the data set lives and which description generation is in force. The
-// environment record owns these values; its owner hands them over before the
-// data set is opened and takes FileSetNo back (99 once a set was opened).
+// data folder is held here alone; the program's environment record only
+// stores it. FileSetNo and DescSet are the environment record's: its owner
+// hands them over before the data set is opened and takes FileSetNo back (99
+// once a set was opened).
 struct CourseDataPlace {
     std::string DataDir;  // no trailing "/" except the root itself
     int32_t FileSetNo = CourseFileSetNo;

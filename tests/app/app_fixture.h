@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/instancelock.h"
-#include "app/programinit.h"
+#include "app/program/instancelock.h"
+#include "app/program/programinit.h"
 #include "foundation/core.h"
 #include "foundation/memory.h"
 #include "foundation/mymsg.h"

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "import/iofcoursedata.h"
+#include "import/iof/iofcoursedata.h"
 #include "support/pdfoutput.h"
 #include "support/printedsheets.h"
 #include "support/run_banvima.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/codepage.h"
-#include "import_fixture.h"
+#include "tests/import/import_fixture.h"
 
 TEST(FileChoice, EntriesTakeTheSortNumberOfTheFirstKeyword) {
     struct {

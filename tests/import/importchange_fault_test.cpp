@@ -10,7 +10,7 @@
 #include <string>
 
 #include "foundation/core.h"
-#include "import/importfile.h"
+#include "import/text/textimport.h"
 #include "isam/engine_harness.h"
 #include "registers/coursedata.h"
 #include "registers/registerfiles.h"

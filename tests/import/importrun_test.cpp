@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "import/filechoice.h"
-#include "import_fixture.h"
+#include "tests/import/import_fixture.h"
 
 namespace {
 

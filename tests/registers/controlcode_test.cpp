@@ -9,7 +9,7 @@
 #include <map>
 
 #include "coursedata_fixture.h"
-#include "import/importfields.h"
+#include "import/text/importfields.h"
 #include "registers/epick.h"
 #include "registers/pickbyname.h"
 #include "support/run_banvima.h"

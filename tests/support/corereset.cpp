@@ -1,8 +1,8 @@
 #include "tests/support/corereset.h"
 
-#include "app/envfile.h"
-#include "app/programinit.h"
-#include "app/statushistory.h"
+#include "app/program/programinit.h"
+#include "app/program/statushistory.h"
+#include "app/settings/envfile.h"
 #include "foundation/counter.h"
 #include "foundation/cursor.h"
 #include "foundation/memory.h"

@@ -27,8 +27,8 @@
 #include <functional>
 #include <memory>
 
-#include "app/folders.h"
-#include "app/programinit.h"
+#include "app/program/programinit.h"
+#include "app/settings/folders.h"
 #include "foundation/codepage.h"
 #include "foundation/core.h"
 #include "foundation/msgbox.h"

@@ -9,7 +9,7 @@
 #include <QListWidget>
 #include <QtTest>
 
-#include "app/windowscale.h"
+#include "app/program/windowscale.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <functional>
 #include <string>
 
-#include "app/folders.h"
+#include "app/settings/folders.h"
 #include "foundation/mymsg.h"
 #include "isam/efiler.h"
 #include "printing/currentsettings.h"

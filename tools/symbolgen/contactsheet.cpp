@@ -4,7 +4,7 @@
 #include <QPainter>
 
 #include "foundation/codepage.h"
-#include "import/ppensymbols.h"
+#include "import/ppen/ppensymbols.h"
 
 namespace {
 

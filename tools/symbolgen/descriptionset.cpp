@@ -10,7 +10,7 @@
 
 #include "foundation/codepage.h"
 #include "foundation/oem.h"
-#include "import/ppensymbols.h"
+#include "import/ppen/ppensymbols.h"
 #include "tools/symbolgen/names.h"
 #include "tools/symbolgen/raster.h"
 #include "tools/symbolgen/shapes.h"

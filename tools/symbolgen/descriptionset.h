@@ -21,7 +21,7 @@ inline constexpr size_t SokordMax = 10;
 inline constexpr size_t TextMax = 48;
 
 // The entries are named by the mapping the import of event files uses
-// (import/ppensymbols.h): symbols by their IOF numbers, instruction lines by
+// (import/ppen/ppensymbols.h): symbols by their IOF numbers, instruction lines by
 // number and box letter.
 //
 // Builds the set from the public data folder (purplepen/symbols.xml and

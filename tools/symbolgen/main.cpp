@@ -22,7 +22,7 @@
 #include <set>
 
 #include "foundation/codepage.h"
-#include "import/ppensymbols.h"
+#include "import/ppen/ppensymbols.h"
 #include "tools/symbolgen/contactsheet.h"
 #include "tools/symbolgen/descriptionset.h"
 #include "tools/symbolgen/importtext.h"

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "foundation/codepage.h"
-#include "import/ppenevent.h"
-#include "import/ppenplan.h"
+#include "import/ppen/ppenevent.h"
+#include "import/ppen/ppenplan.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 // The two sections' lines (1252), as the program's import of event files
-// reads and maps the event (import/ppenplan.h), with the courses given the
+// reads and maps the event (import/ppen/ppenplan.h), with the courses given the
 // Swedish names of their colours. Every symbol the event names must be one of
 // the search words given, and the import must have nothing to report. False
 // with a message on failure.

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "import/ppensymbols.h"
+#include "import/ppen/ppensymbols.h"
 #include "tools/symbolgen/descriptionset.h"
 #include "tools/symbolgen/importtext.h"
 #include "tools/symbolgen/picture.h"

@@ -8,9 +8,9 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "app/memoryreport.h"
-#include "app/programinit.h"
-#include "app/windowscale.h"
+#include "app/program/memoryreport.h"
+#include "app/program/programinit.h"
+#include "app/program/windowscale.h"
 #include "foundation/codepage.h"
 #include "foundation/memory.h"
 #include "foundation/programversion.h"

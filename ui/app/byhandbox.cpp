@@ -3,7 +3,7 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 
-#include "app/opener.h"
+#include "app/program/opener.h"
 #include "foundation/beep.h"
 #include "foundation/msgbox.h"
 #include "ui/foundation/qttext.h"

@@ -1,7 +1,7 @@
 #include "ui/app/downloadcommand.h"
 
-#include "app/download.h"
-#include "app/refdata.h"
+#include "app/download/download.h"
+#include "app/download/refdata.h"
 #include "ui/app/mainform.h"
 
 namespace {

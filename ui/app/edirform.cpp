@@ -13,9 +13,9 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#include "app/folders.h"
-#include "app/programinit.h"
-#include "app/windowscale.h"
+#include "app/program/programinit.h"
+#include "app/program/windowscale.h"
+#include "app/settings/folders.h"
 #include "foundation/codepage.h"
 #include "foundation/mymsg.h"
 #include "foundation/syserror.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/datadirchoice.h"
+#include "app/settings/datadirchoice.h"
 
 class QComboBox;
 class QFileSystemModel;

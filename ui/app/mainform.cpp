@@ -5,12 +5,13 @@
 #include <QKeySequence>
 #include <QMenuBar>
 
-#include "app/coursedata_glue.h"
-#include "app/datadirchoice.h"
-#include "app/folders.h"
-#include "app/maincaption.h"
-#include "app/menustates.h"
-#include "app/programinit.h"
+#include "app/program/coursedata_glue.h"
+#include "app/program/maincaption.h"
+#include "app/program/menustates.h"
+#include "app/program/programinit.h"
+#include "app/settings/datadirchoice.h"
+#include "app/settings/datafolder.h"
+#include "app/settings/folders.h"
 #include "foundation/codepage.h"
 #include "foundation/memory.h"
 #include "foundation/messages.h"
@@ -335,14 +336,10 @@ void TMainForm::buttonDataLibClick() {
     const NativePath chosen =
         DirectoryChoice(this, DataDirChoiceTitle(), NativePathOf(DataDirText()));
     if (!chosen.empty()) {
-        std::string dir = DataDirOfChoice(chosen);
-        if (dir.empty()) {
-            MyMsg() = UnholdableNameText(NameKind::Folder, chosen);
-            ShowMyMsg(MsgNotice);
-        } else {
-            SetFieldText(Program().Konfig.DataDir, dir);
+        if (TakeChosenDataDir(chosen))
             ShowSettingStatusBars();
-        }
+        else
+            ShowMyMsg(MsgNotice);
     }
     OpenRegisters();
     SetMenuStates();

@@ -14,10 +14,10 @@
 #include <memory>
 #include <optional>
 
-#include "app/folders.h"
-#include "app/infooptions.h"
-#include "app/instancelock.h"
-#include "app/programinit.h"
+#include "app/program/infooptions.h"
+#include "app/program/instancelock.h"
+#include "app/program/programinit.h"
+#include "app/settings/folders.h"
 #include "qtprint/qtpicturereader.h"
 #include "qtprint/qtprinterport.h"
 #include "ui/app/aboutbox.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The desktop's default handler (xdg-open through Qt) for web pages, mail and
 // local documents.
-#include "app/opener.h"
+#include "app/program/opener.h"
 
 class QtOpener : public OpenerPort {
 public:

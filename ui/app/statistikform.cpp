@@ -5,9 +5,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/menustates.h"
-#include "app/programinit.h"
-#include "app/windowscale.h"
+#include "app/program/menustates.h"
+#include "app/program/programinit.h"
+#include "app/program/windowscale.h"
 #include "foundation/codepage.h"
 #include "ui/foundation/uitext.h"
 

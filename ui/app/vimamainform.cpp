@@ -19,9 +19,10 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "app/editorlaunch.h"
-#include "app/mainlayout.h"
-#include "app/programinit.h"
+#include "app/program/editorlaunch.h"
+#include "app/program/mainlayout.h"
+#include "app/program/programinit.h"
+#include "app/settings/datafolder.h"
 #include "foundation/beep.h"
 #include "foundation/codepage.h"
 #include "foundation/msgbox.h"

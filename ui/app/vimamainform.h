@@ -10,10 +10,10 @@
 #include <array>
 #include <vector>
 
-#include "app/konfigrec.h"
-#include "app/statushistory.h"
-#include "app/userguide.h"
-#include "app/windowscale.h"
+#include "app/program/statushistory.h"
+#include "app/program/userguide.h"
+#include "app/program/windowscale.h"
+#include "app/settings/konfigrec.h"
 #include "foundation/shortstr.h"
 
 class QLabel;

@@ -8,8 +8,8 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "app/programinit.h"
-#include "app/windowscale.h"
+#include "app/program/programinit.h"
+#include "app/program/windowscale.h"
 #include "foundation/codepage.h"
 #include "ui/app/pictures.h"
 #include "ui/foundation/panelbar.h"

@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QTranslator>
 
-#include "app/installedfolder.h"
+#include "app/program/installedfolder.h"
 #include "qtprint/qtcatalogue.h"
 #include "ui/foundation/qtswedish.h"
 

@@ -4,7 +4,7 @@
 // (the toolkit's own texts are English already).
 #include <QString>
 
-#include "app/uilanguage.h"
+#include "app/settings/uilanguage.h"
 
 class QCoreApplication;
 

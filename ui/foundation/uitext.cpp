@@ -25,10 +25,10 @@ constexpr const char* CoreTexts[] = {
     QT_TRANSLATE_NOOP("Sv", "inte implementerat"),
     // the settings dialog's language choice (ui/printing/tekonfigdlg.cpp)
     QT_TRANSLATE_NOOP("Sv", "fönstrens språk byts vid nästa start"),
-    // the main window's data status (app/menustates.cpp)
+    // the main window's data status (app/program/menustates.cpp)
     QT_TRANSLATE_NOOP("Sv", "Aktiva datafiler"),
     QT_TRANSLATE_NOOP("Sv", "<Inaktiva datafiler>"),
-    // the guide's missing-page box (app/userguide.cpp)
+    // the guide's missing-page box (app/program/userguide.cpp)
     QT_TRANSLATE_NOOP("Sv", "Användarhandboken saknar sidan:"),
     QT_TRANSLATE_NOOP("Sv", "Användarhandboken är inte installerad. Den söktes i:"),
     // pick lists (registers/epick.cpp, printing/reportframe.h)
@@ -38,8 +38,8 @@ constexpr const char* CoreTexts[] = {
     QT_TRANSLATE_NOOP("Sv", "Välj kontroll(er)"),
     QT_TRANSLATE_NOOP("Sv", "Välj ban(a)(or)"),
     QT_TRANSLATE_NOOP("Sv", "Välj rutbeskrivning(ar)"),
-    // the folder choice (app/datadirchoice.cpp) and the download's counter
-    // window (app/download.cpp)
+    // the folder choice (app/settings/datadirchoice.cpp) and the download's counter
+    // window (app/download/download.cpp)
     QT_TRANSLATE_NOOP("Sv", "Välj bibliotek"),
     QT_TRANSLATE_NOOP("Sv", "kopierar"),
     // the file choice (import/filechoice.h)
@@ -48,7 +48,7 @@ constexpr const char* CoreTexts[] = {
     QT_TRANSLATE_NOOP("Sv", "Import"),
     QT_TRANSLATE_NOOP("Sv", "import/export"),
     QT_TRANSLATE_NOOP("Sv", "Alla filer (*.*)"),
-    // the settings dialog's number fields (app/konfigfields.h)
+    // the settings dialog's number fields (app/settings/konfigfields.h)
     QT_TRANSLATE_NOOP("Sv", "kolumner"),
     QT_TRANSLATE_NOOP("Sv", "storlek"),
     QT_TRANSLATE_NOOP("Sv", "topmarginal"),

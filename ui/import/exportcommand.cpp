@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QFileDialog>
 
-#include "app/programinit.h"
+#include "app/program/programinit.h"
 #include "foundation/codepage.h"
 #include "foundation/msgbox.h"
 #include "foundation/msgcodes.h"

@@ -6,7 +6,7 @@
 #include <QString>
 #include <functional>
 
-#include "import/exportfile.h"
+#include "import/export/exportfile.h"
 
 class QWidget;
 

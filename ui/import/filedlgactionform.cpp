@@ -18,9 +18,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/folders.h"
-#include "app/programinit.h"
-#include "app/windowscale.h"
+#include "app/program/programinit.h"
+#include "app/program/windowscale.h"
+#include "app/settings/folders.h"
 #include "foundation/beep.h"
 #include "foundation/codepage.h"
 #include "import/filechoice.h"

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "app/importrun_glue.h"
+#include "app/program/importrun_glue.h"
 #include "import/filechoice.h"
 #include "ui/import/filedlgactionform.h"
 #include "ui/import/importproblemsform.h"

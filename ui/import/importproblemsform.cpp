@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/opener.h"
+#include "app/program/opener.h"
 #include "ui/app/byhandbox.h"
 #include "ui/foundation/qttext.h"
 #include "ui/foundation/uitext.h"

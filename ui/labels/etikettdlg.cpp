@@ -9,8 +9,8 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
-#include "app/programinit.h"
-#include "app/windowscale.h"
+#include "app/program/programinit.h"
+#include "app/program/windowscale.h"
 #include "foundation/beep.h"
 #include "foundation/mymsg.h"
 #include "foundation/nativepath.h"

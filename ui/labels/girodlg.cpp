@@ -11,8 +11,8 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-#include "app/programinit.h"
-#include "app/windowscale.h"
+#include "app/program/programinit.h"
+#include "app/program/windowscale.h"
 #include "foundation/beep.h"
 #include "foundation/codepage.h"
 #include "foundation/mymsg.h"

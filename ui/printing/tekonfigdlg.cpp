@@ -16,11 +16,11 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
-#include "app/konfigfields.h"
-#include "app/programinit.h"
-#include "app/statushistory.h"
-#include "app/uilanguage.h"
-#include "app/windowscale.h"
+#include "app/program/programinit.h"
+#include "app/program/statushistory.h"
+#include "app/program/windowscale.h"
+#include "app/settings/konfigfields.h"
+#include "app/settings/uilanguage.h"
 #include "foundation/beep.h"
 #include "foundation/codepage.h"
 #include "foundation/msgbox.h"

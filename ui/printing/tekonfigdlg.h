@@ -7,7 +7,7 @@
 // where it is. Modal.
 #include <QDialog>
 
-#include "app/konfigtabs.h"
+#include "app/settings/konfigtabs.h"
 
 class QCheckBox;
 class QComboBox;

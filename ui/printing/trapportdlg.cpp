@@ -6,8 +6,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "app/programinit.h"
-#include "app/windowscale.h"
+#include "app/program/programinit.h"
+#include "app/program/windowscale.h"
 #include "foundation/codepage.h"
 #include "ui/foundation/panelbar.h"
 #include "ui/foundation/qttext.h"

@@ -6,9 +6,9 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
-#include "app/maincaption.h"
-#include "app/programinit.h"
-#include "app/windowscale.h"
+#include "app/program/maincaption.h"
+#include "app/program/programinit.h"
+#include "app/program/windowscale.h"
 #include "foundation/beep.h"
 #include "printing/currentsettings.h"
 #include "printing/reglistprint.h"

@@ -7,8 +7,8 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-#include "app/programinit.h"
-#include "app/windowscale.h"
+#include "app/program/programinit.h"
+#include "app/program/windowscale.h"
 #include "ui/foundation/uitext.h"
 #include "ui/registers/descimage.h"
 

@@ -13,8 +13,8 @@
 #include <QVBoxLayout>
 #include <cstring>
 
-#include "app/programinit.h"
-#include "app/windowscale.h"
+#include "app/program/programinit.h"
+#include "app/program/windowscale.h"
 #include "foundation/beep.h"
 #include "printing/descpictureimport.h"
 #include "registers/coursedata.h"

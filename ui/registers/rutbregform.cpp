@@ -4,8 +4,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "app/programinit.h"
-#include "app/windowscale.h"
+#include "app/program/programinit.h"
+#include "app/program/windowscale.h"
 #include "registers/coursedata.h"
 #include "registers/symbolchoice.h"
 #include "ui/foundation/qttext.h"

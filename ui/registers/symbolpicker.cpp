@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/programinit.h"
-#include "app/windowscale.h"
+#include "app/program/programinit.h"
+#include "app/program/windowscale.h"
 #include "ui/foundation/qttext.h"
 #include "ui/foundation/uitext.h"
 #include "ui/registers/descimage.h"

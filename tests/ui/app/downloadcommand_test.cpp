@@ -10,13 +10,14 @@
 #include <fstream>
 #include <map>
 
-#include "app/coursedata_glue.h"
-#include "app/download.h"
-#include "app/folders.h"
-#include "app/menustates.h"
-#include "app/programinit.h"
-#include "app/refdata.h"
-#include "app/statushistory.h"
+#include "app/download/download.h"
+#include "app/download/refdata.h"
+#include "app/program/coursedata_glue.h"
+#include "app/program/menustates.h"
+#include "app/program/programinit.h"
+#include "app/program/statushistory.h"
+#include "app/settings/datafolder.h"
+#include "app/settings/folders.h"
 #include "foundation/codepage.h"
 #include "foundation/msgowner.h"
 #include "foundation/mymsg.h"
@@ -69,7 +70,7 @@ class DownloadCommandTest : public QObject {
         fs::create_directories(served / "text");
         fs::create_directories(made);
         FreshStart();
-        SetFieldText(Program().Konfig.DataDir, Utf8ToCp1252(made.string()));
+        SetDataDirText(Utf8ToCp1252(made.string()));
         Program().Konfig.DescSet = 1;
         CourseDataInit({});
         QVERIFY(NewCourseData());

@@ -11,7 +11,7 @@
 #include <QTreeView>
 #include <QtTest>
 
-#include "app/programinit.h"
+#include "app/program/programinit.h"
 #include "foundation/codepage.h"
 #include "foundation/mymsg.h"
 #include "tests/ui/ui_test_support.h"

@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/opener.h"
-#include "app/userguide.h"
+#include "app/program/opener.h"
+#include "app/program/userguide.h"
 #include "foundation/core.h"
 #include "tests/support/corereset.h"
 #include "tests/ui/ui_test_support.h"

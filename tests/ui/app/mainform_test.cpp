@@ -17,13 +17,14 @@
 #include <cstdlib>
 #include <functional>
 
-#include "app/coursedata_glue.h"
-#include "app/datadirchoice.h"
-#include "app/folders.h"
-#include "app/opener.h"
-#include "app/programinit.h"
-#include "app/statushistory.h"
-#include "app/windowscale.h"
+#include "app/program/coursedata_glue.h"
+#include "app/program/opener.h"
+#include "app/program/programinit.h"
+#include "app/program/statushistory.h"
+#include "app/program/windowscale.h"
+#include "app/settings/datadirchoice.h"
+#include "app/settings/datafolder.h"
+#include "app/settings/folders.h"
 #include "foundation/codepage.h"
 #include "foundation/core.h"
 #include "foundation/msgbox.h"

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "app/programinit.h"
+#include "app/program/programinit.h"
 #include "foundation/counter.h"
 #include "foundation/cursor.h"
 #include "tests/ui/ui_test_support.h"

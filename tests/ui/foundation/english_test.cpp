@@ -24,11 +24,11 @@
 #include <functional>
 #include <memory>
 
-#include "app/datadirchoice.h"
-#include "app/envfile.h"
-#include "app/programinit.h"
-#include "app/statushistory.h"
-#include "app/uilanguage.h"
+#include "app/program/programinit.h"
+#include "app/program/statushistory.h"
+#include "app/settings/datadirchoice.h"
+#include "app/settings/envfile.h"
+#include "app/settings/uilanguage.h"
 #include "foundation/codepage.h"
 #include "foundation/mymsg.h"
 #include "labels/etikettregister.h"

@@ -7,8 +7,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/coursedata_glue.h"
-#include "app/programinit.h"
+#include "app/program/coursedata_glue.h"
+#include "app/program/programinit.h"
+#include "app/settings/datafolder.h"
 #include "foundation/codepage.h"
 #include "foundation/mymsg.h"
 #include "printing/setupblock.h"
@@ -25,7 +26,7 @@ private slots:
         ResetMyMsg();
         QDir d(tmp.path());
         d.mkdir("data");
-        SetFieldText(Program().Konfig.DataDir, Utf8ToCp1252(d.filePath("data").toStdString()));
+        SetDataDirText(Utf8ToCp1252(d.filePath("data").toStdString()));
         SetFieldText(Program().Konfig.ImportDir, Utf8ToCp1252(tmp.path().toStdString()));
         CourseDataInit({});
         QVERIFY(NewCourseData());

@@ -15,8 +15,9 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/coursedata_glue.h"
-#include "app/programinit.h"
+#include "app/program/coursedata_glue.h"
+#include "app/program/programinit.h"
+#include "app/settings/datafolder.h"
 #include "foundation/codepage.h"
 #include "foundation/mymsg.h"
 #include "import/filechoice.h"
@@ -301,7 +302,7 @@ private slots:
             Utf8ToCp1252(d.filePath(QString::fromUtf8("tävling")).toStdString());
         Write(d.filePath(QString::fromUtf8("kåntroller.txt")),
               "; kontroller för Åsa\r\n*Kontroller\r\n41,,41,,2.6\r\n");
-        SetFieldText(Program().Konfig.DataDir, data);
+        SetDataDirText(data);
         SetFieldText(Program().Konfig.ImportDir, Utf8ToCp1252(tmp->path().toStdString()));
         CourseDataInit({});
         QVERIFY(NewCourseData());

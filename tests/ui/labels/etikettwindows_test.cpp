@@ -15,7 +15,7 @@
 #include <filesystem>
 
 #include "../ui_test_support.h"
-#include "app/folders.h"
+#include "app/settings/folders.h"
 #include "foundation/codepage.h"
 #include "foundation/mymsg.h"
 #include "isam/efiler.h"

@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/folders.h"
+#include "app/settings/folders.h"
 #include "foundation/codepage.h"
 #include "foundation/decimal.h"
 #include "isam/efiler.h"

@@ -9,7 +9,7 @@
 #include <QtTest>
 #include <filesystem>
 
-#include "app/folders.h"
+#include "app/settings/folders.h"
 #include "foundation/codepage.h"
 #include "foundation/mymsg.h"
 #include "isam/efiler.h"

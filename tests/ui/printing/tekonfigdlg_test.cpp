@@ -20,10 +20,10 @@
 #include <functional>
 #include <optional>
 
-#include "app/envfile.h"
-#include "app/folders.h"
-#include "app/programinit.h"
-#include "app/statushistory.h"
+#include "app/program/programinit.h"
+#include "app/program/statushistory.h"
+#include "app/settings/envfile.h"
+#include "app/settings/folders.h"
 #include "foundation/beep.h"
 #include "foundation/codepage.h"
 #include "foundation/mymsg.h"

@@ -15,7 +15,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/folders.h"
+#include "app/settings/folders.h"
 #include "foundation/codepage.h"
 #include "foundation/mymsg.h"
 #include "isam/efiler.h"

@@ -1,0 +1,94 @@
+#include "app/settings/uilanguage.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "app/program/programinit.h"
+#include "foundation/regularfile.h"
+#include "foundation/replacingfile.h"
+
+namespace {
+
+constexpr std::string_view LanguageKey = "language=";
+
+std::string_view ChoiceWord(LanguageChoice c) {
+    switch (c) {
+        case LanguageChoice::Swedish:
+            return "sv";
+        case LanguageChoice::English:
+            return "en";
+        case LanguageChoice::FollowLocale:
+            break;
+    }
+    return "auto";
+}
+
+std::string FileText(const NativePath& path) {
+    int err = 0;
+    const int fd = OpenRegularFile(path, err);
+    if (fd < 0) return {};
+    std::string text;
+    char buf[512];
+    ssize_t n;
+    // The file is a few bytes; a larger one is not ours and is read no further.
+    while (text.size() < 4096 && (n = ::read(fd, buf, sizeof buf)) > 0) text.append(buf, size_t(n));
+    ::close(fd);
+    return text;
+}
+
+}  // namespace
+
+UiLanguage LanguageOfLocale(std::string_view localeName) {
+    if (localeName.empty()) return UiLanguage::Swedish;
+    if (localeName == "sv" || localeName.starts_with("sv_") || localeName.starts_with("sv."))
+        return UiLanguage::Swedish;
+    return UiLanguage::English;
+}
+
+std::string MessageLocaleName() {
+    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* v = std::getenv(var);
+        if (v && *v) return v;
+    }
+    return {};
+}
+
+UiLanguage LanguageOf(LanguageChoice choice, std::string_view localeName) {
+    if (choice == LanguageChoice::Swedish) return UiLanguage::Swedish;
+    if (choice == LanguageChoice::English) return UiLanguage::English;
+    return LanguageOfLocale(localeName);
+}
+
+NativePath LanguageChoicePathOf(const std::string& name) {
+    return SettingsFolderOf(name).Child(name + ".language");
+}
+
+LanguageChoice ReadLanguageChoice(const NativePath& path) {
+    std::istringstream in(FileText(path));
+    std::string line;
+    LanguageChoice choice = LanguageChoice::FollowLocale;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.starts_with(LanguageKey)) continue;
+        const std::string_view word = std::string_view(line).substr(LanguageKey.size());
+        if (word == "sv")
+            choice = LanguageChoice::Swedish;
+        else if (word == "en")
+            choice = LanguageChoice::English;
+        else
+            choice = LanguageChoice::FollowLocale;
+    }
+    return choice;
+}
+
+bool WriteLanguageChoice(const NativePath& path, LanguageChoice choice, int& error) {
+    return ReplaceFileWith(path, std::string(LanguageKey) + std::string(ChoiceWord(choice)) + "\n",
+                           error);
+}
+
+UiLanguage CurrentLanguageOf(const std::string& name) {
+    return LanguageOf(ReadLanguageChoice(LanguageChoicePathOf(name)), MessageLocaleName());
+}

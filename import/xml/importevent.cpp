@@ -1,0 +1,52 @@
+#include "import/xml/importevent.h"
+
+#include "foundation/codepage.h"
+#include "registers/coursedata.h"
+#include "registers/eventfile.h"
+
+namespace {
+
+constexpr size_t DateLength = 10;
+
+// The day of an XML date: yyyy-mm-dd, with the time zone it may carry left aside.
+std::string DayOf(const std::string& date) {
+    if (date.size() > DateLength) {
+        const char zone = date[DateLength];
+        if (zone != 'Z' && zone != '+' && zone != '-') return date;
+        return date.substr(0, DateLength);
+    }
+    return date;
+}
+
+}  // namespace
+
+void KeepImportedEvent(ImportContext& ctx, const std::string& name, const std::string& date) {
+    if (name.empty() && date.empty()) return;
+    EventInfo supplied;
+    const std::string cp = Utf8ToCp1252(name);
+    supplied.Name = CleanEventName(cp);
+    if (cp.size() > EventNameMax)
+        ctx.Report(ReportKind::EventData,
+                   Cp("Tävlingens namn kortat till 40 tecken: \"") + supplied.Name + "\"");
+    const std::string day = DayOf(date);
+    if (ValidEventDate(day))
+        supplied.Date = day;
+    else if (!date.empty())
+        ctx.Report(ReportKind::EventData,
+                   Cp("Tävlingens datum \"") + Utf8ToCp1252(date) +
+                       Cp("\" är inget datum åååå-mm-dd, datumet importeras ej"));
+    if (supplied.Empty()) return;
+    EventInfo stored;
+    std::string problem;
+    if (ReadEventFile(CourseData().Place.DataDir, stored, problem) == EventFileState::Unreadable) {
+        // Left for the user to mend: nothing of it is overwritten.
+        ctx.Report(ReportKind::EventData, Cp("Tävlingens namn och datum sparas ej: ") + problem);
+        return;
+    }
+    const EventInfo kept = MergedEvent(stored, supplied);
+    if (!StoreDataSetEvent(kept, problem)) {
+        ctx.Report(ReportKind::EventData, Cp("Tävlingens namn och datum sparas ej: ") + problem);
+        return;
+    }
+    ctx.Print(Cp("     tävling: ") + kept.Name + (kept.Date.empty() ? "" : ", " + kept.Date));
+}
