@@ -1219,5 +1219,13 @@
         <source>kopierar</source>
         <translation>copying</translation>
     </message>
+    <message>
+        <source>av totalt</source>
+        <translation>of total</translation>
+    </message>
+    <message>
+        <source>   (möjlighet att spara bild på fil vid stängning)</source>
+        <translation>   (the picture can be saved to a file on closing)</translation>
+    </message>
 </context>
 </TS>
