@@ -129,7 +129,7 @@ bool LooksSwedish(const QString& text) {
         "avbryt|stäng|ändra|radera|sök|mapp|mappen|filer|inställningar|rutbeskrivning|"
         "rutbeskrivningar|arkiv|hjälp|visningar|rapporter|avsluta|etikett|etiketter|blankett|"
         "skrivare|storlek|kopior|namn|datum|tävling|sida|bild|alla|ingen|nya|ny|byggd|av|"
-        "totalt)\\b",
+        "totalt|dokument|filsystem)\\b",
         QRegularExpression::CaseInsensitiveOption);
     QString plain = CaptionText(text);
     return plain.contains(letters) || plain.contains(words);
@@ -178,6 +178,10 @@ QList<Shown> ShownTexts(QWidget* window) {
             for (int i = 0; i < t->count(); ++i) AddText(out, at + " tab", t->tabText(i));
         if (auto* c = qobject_cast<QComboBox*>(w); c && c->objectName().startsWith("cb"))
             for (int i = 0; i < c->count(); ++i) AddText(out, at + " item", c->itemText(i));
+        // A drive list's item names its folder before the path ("home  /home/anna").
+        if (auto* c = qobject_cast<QComboBox*>(w); c && c->objectName().startsWith("Drive"))
+            for (int i = 0; i < c->count(); ++i)
+                AddText(out, at + " item", c->itemText(i).section("  ", 0, 0));
     }
     for (QAction* a : window->findChildren<QAction*>()) {
         AddText(out, a->objectName(), a->text());
