@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -68,6 +69,7 @@
 #include "ui/foundation/qtmessagebox.h"
 #include "ui/foundation/qttext.h"
 #include "ui/foundation/uitext.h"
+#include "ui/import/exportcommand.h"
 #include "ui/import/filedlgactionform.h"
 #include "ui/import/importproblemsform.h"
 #include "ui/labels/etikettdlg.h"
@@ -75,6 +77,7 @@
 #include "ui/labels/girodlg.h"
 #include "ui/labels/giroregform.h"
 #include "ui/printing/banimgform.h"
+#include "ui/printing/ownertabbar.h"
 #include "ui/printing/previewform.h"
 #include "ui/printing/printerchoicedlg.h"
 #include "ui/printing/screenviews.h"
@@ -550,6 +553,7 @@ class EnglishTest : public QObject {
             {"course image", [](const Visit& visit) { return CourseImage(visit); }},
             {"label register", [this](const Visit& visit) { return LabelRegister(visit); }},
             {"giro registers", [this](const Visit& visit) { return GiroRegisters(visit); }},
+            {"files and fonts", [](const Visit& visit) { return FilesAndFonts(visit); }},
         };
     }
 
@@ -691,6 +695,34 @@ class EnglishTest : public QObject {
         return all;
     }
 
+    // The dialogs the toolkit draws with the program's titles and filters:
+    // the settings' picture and font, the label's picture and the export's
+    // file.
+    static bool FilesAndFonts(const Visit& visit) {
+        bool all = true;
+        {
+            TEKonfigDlg d;
+            ShowLaidOut(&d);
+            d.BildPageControl->setCurrentIndex(1);
+            QApplication::processEvents();
+            Awaited<QFileDialog> picture(visit, "settings picture file");
+            QTest::mouseClick(d.PrBild[1], Qt::LeftButton);
+            Awaited<QFontDialog> font(visit, "settings font");
+            QTest::mouseClick(d.RaFontButton[0], Qt::LeftButton);
+            all = picture.Seen() && font.Seen();
+        }
+        {
+            TEtikettDlg d(true, 0, nullptr);
+            ShowLaidOut(&d);
+            Awaited<QFileDialog> picture(visit, "label picture file");
+            QTest::mouseClick(d.Image1, Qt::LeftButton);
+            all = picture.Seen() && all;
+        }
+        Awaited<QFileDialog> file(visit, "export file");
+        ExportCommand(nullptr, ExportKind::Controls);
+        return file.Seen() && all;
+    }
+
     // Walks every window; the names of the walks that did not open all
     // their windows.
     QStringList walkAll(const Visit& visit) {
@@ -729,6 +761,11 @@ private slots:
         dir = (home.path() + "/Documents/banvimaw32/data").toStdString();
     }
     void init() {
+        // The program's start, as the windows meet it: the settings read and
+        // current (the settings dialog saves them before its dialogs open).
+        CloseDataSet();
+        ResetCore();
+        QVERIFY(ProgramInit(olvimaApp));
         QVERIFY(OpenFreshDataFolder(dir));
         QVERIFY(AddSample());
     }
@@ -802,8 +839,9 @@ private slots:
     }
 
     // The checks see what they look for: without the catalogue every window
-    // is Swedish (the splash has no text to translate), two buttons of one
-    // letter clash, and a caption wider than its button is cut off.
+    // is Swedish (the splash and the toolkit's font dialog have no text of
+    // the program's to translate), two buttons of one letter clash, and a
+    // caption wider than its button is cut off.
     void theChecksFindSwedishAndClashes() {
         QVERIFY(QCoreApplication::removeTranslator(&english));
         struct Back {
@@ -812,7 +850,7 @@ private slots:
         } back{english};
         QStringList clean;
         const QStringList unopened = walkAll([&](const Met& m) {
-            if (m.Name == "splash") return;
+            if (m.Name == "splash" || m.Name == "settings font") return;
             int faults = 0;
             for (const Shown& s : ShownTexts(m.Window)) faults += !fault(s, m.Data).isEmpty();
             if (faults == 0) clean << m.Name;
