@@ -42,6 +42,8 @@ constexpr const char* CoreTexts[] = {
     // window (app/download/download.cpp)
     QT_TRANSLATE_NOOP("Sv", "Välj bibliotek"),
     QT_TRANSLATE_NOOP("Sv", "kopierar"),
+    // the course image window's caption hint (printing/courseimage.h)
+    QT_TRANSLATE_NOOP("Sv", "   (möjlighet att spara bild på fil vid stängning)"),
     // the file choice (import/filechoice.h)
     QT_TRANSLATE_NOOP("Sv", "välj filer"),
     QT_TRANSLATE_NOOP("Sv", "endast en förekomst tillåten"),

@@ -35,6 +35,15 @@ QString FromProgram(std::string_view s) {
     return QString::fromStdString(Cp1252ToUtf8(s));
 }
 
+// The caption with its hint in the windows' language; the course and class
+// as the core names them.
+QString ShownCaption(const std::string& caption) {
+    const std::string hint = Cp(ImgCaptionHint);
+    if (!caption.ends_with(hint)) return FromProgram(caption);
+    return FromProgram(std::string_view(caption).substr(0, caption.size() - hint.size())) +
+           Sv::tr(ImgCaptionHint);
+}
+
 }  // namespace
 
 QString DialogSaveChooser::Choose(QWidget* parent, const QString& proposed) {
@@ -63,7 +72,7 @@ void TbanImgForm::FormCreate() {
     sheet_->Draw(surface);
     ++draws_;
     picture_ = surface.Image();
-    setWindowTitle(FromProgram(sheet_->Caption()));
+    setWindowTitle(ShownCaption(sheet_->Caption()));
 
     img = new QLabel;
     img->setObjectName("img");

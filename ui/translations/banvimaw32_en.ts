@@ -1169,7 +1169,7 @@
     </message>
     <message>
         <source>skrivarna i datorn; PDF skriver en fil, Förhandsgranskning visar utskriften på skärmen</source>
-        <translation>the computer&apos;s printers; PDF writes a file, Preview shows the printout on the screen</translation>
+        <translation>the computer&apos;s printers; PDF writes a file, Förhandsgranskning (the preview, by its Swedish name in both languages) shows the printout on the screen</translation>
     </message>
     <message>
         <source>riktning</source>
@@ -1218,6 +1218,14 @@
     <message>
         <source>kopierar</source>
         <translation>copying</translation>
+    </message>
+    <message>
+        <source>av totalt</source>
+        <translation>of total</translation>
+    </message>
+    <message>
+        <source>   (möjlighet att spara bild på fil vid stängning)</source>
+        <translation>   (the picture can be saved to a file on closing)</translation>
     </message>
 </context>
 </TS>
