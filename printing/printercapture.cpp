@@ -90,3 +90,7 @@ bool RestorePrinter(const PrinterSetupBlock& block) {
     }
     return SelectBlockPrinter(block);
 }
+
+bool SelectReportPrinter(const ReportSetting& setting) {
+    return SelectBlockPrinter(setting.PrinterSetup);
+}

@@ -1,6 +1,7 @@
 #pragma once
 // Reading the current or the default printer into a setup block, and making
-// the printer of a block current again.
+// the printer of a block (or of a report setting) current again.
+#include "printing/reportsetting.h"
 #include "printing/setupblock.h"
 
 // The current printer's names and device mode into block; fonts, page setup
@@ -16,3 +17,6 @@ bool RestorePrinter(const PrinterSetupBlock& block);
 // Selects the printer named in block, with the block's device mode when it is
 // valid, otherwise with the printer's own defaults. No message.
 bool SelectBlockPrinter(const PrinterSetupBlock& block);
+// Makes the printer named in the setting's printer block current, with the
+// block's device mode; false when that printer cannot be selected.
+bool SelectReportPrinter(const ReportSetting& setting);

@@ -71,7 +71,3 @@ static_assert(offsetof(ReportSetting, TextFlags) == 15827);
 static_assert(offsetof(ReportSetting, Reserved4) == 15828);
 
 inline constexpr int SettingCount = 10;
-
-// Makes the printer named in the setting's printer block current, with the
-// block's device mode; false when that printer cannot be selected.
-bool SelectReportPrinter(const ReportSetting& setting);
