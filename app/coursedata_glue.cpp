@@ -1,7 +1,7 @@
 #include "app/coursedata_glue.h"
 
 #include "app/programinit.h"
-#include "printing/setupblock.h"
+#include "printing/settings/setupblock.h"
 #include "registers/coursedata.h"
 
 namespace {

@@ -14,6 +14,9 @@ done
 # file of the copy | line planted into it
 cases=(
   'registers/records.h|#include "labels/etikettrec.h"'
+  'printing/settings/setupblock.h|#include "printing/engine/device.h"'
+  'printing/engine/printjob.h|#include "printing/sheets/sheetbox.h"'
+  'printing/sheets/sheetbox.h|#include "printing/reports/reportframe.h"'
   'foundation/codepage.h|#include <QString>'
   'isam/efiler.h|#include <QtCore/QFile>'
   'qtprint/qtprinterport.h|#include "app/program.h"'

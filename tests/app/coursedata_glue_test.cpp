@@ -7,7 +7,7 @@
 
 #include "app/programinit.h"
 #include "isam/efiler.h"
-#include "printing/setupblock.h"
+#include "printing/settings/setupblock.h"
 #include "registers/coursedata.h"
 #include "tests/support/tempfolder.h"
 

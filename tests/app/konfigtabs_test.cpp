@@ -8,8 +8,8 @@
 #include "app/envfile.h"
 #include "app/konfigfields.h"
 #include "foundation/codepage.h"
-#include "printing/builtinpictures.h"
-#include "printing/currentsettings.h"
+#include "printing/engine/builtinpictures.h"
+#include "printing/settings/currentsettings.h"
 
 namespace {
 

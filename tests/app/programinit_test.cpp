@@ -7,8 +7,8 @@
 #include "app/app_fixture.h"
 #include "app/envfile.h"
 #include "foundation/codepage.h"
-#include "printing/currentsettings.h"
-#include "printing/settingdefaults.h"
+#include "printing/settings/currentsettings.h"
+#include "printing/settings/settingdefaults.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "foundation/codepage.h"
 #include "foundation/mymsg.h"
 #include "labels/giroregister.h"
-#include "printing/currentsettings.h"
+#include "printing/settings/currentsettings.h"
 #include "qtprint/qtfont.h"
 #include "ui/app/pictures.h"
 #include "ui/foundation/qttext.h"

@@ -16,7 +16,7 @@
 #include "app/programinit.h"
 #include "app/windowscale.h"
 #include "foundation/beep.h"
-#include "printing/descpictureimport.h"
+#include "printing/sheets/descpictureimport.h"
 #include "registers/coursedata.h"
 #include "registers/descpicture.h"
 #include "ui/foundation/qttext.h"
