@@ -20,7 +20,7 @@ cases=(
   'foundation/codepage.h|#include <QString>'
   'isam/efiler.h|#include <QtCore/QFile>'
   'qtprint/qtprinterport.h|#include "app/program.h"'
-  'cli/main.cpp|#include "ui/app/pictures.h"'
+  'cli/main.cpp|#include "ui/foundation/pictures.h"'
 )
 status=0
 for c in "${cases[@]}"; do

@@ -19,7 +19,7 @@
 #include "labels/giroregister.h"
 #include "printing/settings/currentsettings.h"
 #include "qtprint/qtfont.h"
-#include "ui/app/pictures.h"
+#include "ui/foundation/pictures.h"
 #include "ui/foundation/qttext.h"
 #include "ui/foundation/spinedit.h"
 #include "ui/foundation/uitext.h"

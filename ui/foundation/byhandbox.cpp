@@ -1,4 +1,4 @@
-#include "ui/app/byhandbox.h"
+#include "ui/foundation/byhandbox.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>

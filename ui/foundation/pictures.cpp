@@ -1,4 +1,4 @@
-#include "ui/app/pictures.h"
+#include "ui/foundation/pictures.h"
 
 #include <QPainter>
 #include <QPainterPath>
