@@ -21,6 +21,8 @@ cases=(
   'isam/efiler.h|#include <QtCore/QFile>'
   'qtprint/qtprinterport.h|#include "app/program.h"'
   'cli/main.cpp|#include "ui/foundation/pictures.h"'
+  'ui/foundation/qtbeep.h|#include "ui/app/mainform.h"'
+  'ui/registers/banform.h|#include "ui/printing/previewform.h"'
 )
 status=0
 for c in "${cases[@]}"; do
