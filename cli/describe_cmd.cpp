@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "cli/argwalk.h"
 #include "cli/courseoptions.h"
 #include "cli/datasession.h"
 #include "cli/messagelanguage.h"
@@ -19,32 +20,27 @@ struct Options : DataOptions {
     PhraseLanguage Language = PhraseLanguage::Swedish;
 };
 
-int UsageError(const std::string& text) {
-    return CommandUsageError("describe", DescribeUsage, text);
-}
-
 std::optional<int> Parse(const std::vector<std::string>& args, Options& o) {
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        std::string refused;
-        if (TakeDataOption(args, i, o, refused)) {
-            if (!refused.empty()) return UsageError(refused);
-        } else if (a == "--lang") {
-            if (i + 1 >= args.size()) return UsageError("--lang needs sv or en");
-            std::optional<PhraseLanguage> lang = PhraseLanguageNamed(args[++i]);
-            if (!lang) return UsageError("--lang takes sv or en, not " + args[i]);
+    ArgWalk w("describe", DescribeUsage, args, o);
+    while (w.Next()) {
+        const std::string& a = w.Arg();
+        if (a == "--lang") {
+            const std::string* v = w.Value();
+            if (!v) return w.Refuse("--lang needs sv or en");
+            std::optional<PhraseLanguage> lang = PhraseLanguageNamed(*v);
+            if (!lang) return w.Refuse("--lang takes sv or en, not " + *v);
             o.Language = *lang;
-        } else if (a.size() > 1 && a[0] == '-') {
-            return UsageError("unknown option " + a);
+        } else if (w.IsOption()) {
+            return w.Refuse("unknown option " + a);
         } else if (o.Course.empty()) {
             o.Course = a;
         } else {
-            return UsageError("unexpected argument " + a);
+            return w.Refuse("unexpected argument " + a);
         }
     }
-    if (o.Course.empty()) return UsageError("no COURSE named");
-    if (o.DataDir.empty()) return UsageError("no --data DIR");
-    return DataDirUsable("describe", o.DataDir, o.DataDirText);
+    if (auto stopped = w.Stopped()) return stopped;
+    if (o.Course.empty()) return w.Refuse("no COURSE named");
+    return w.Finish();
 }
 
 }  // namespace

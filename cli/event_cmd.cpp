@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "cli/argwalk.h"
 #include "cli/datasession.h"
 #include "cli/options.h"
 #include "cli/terminaltext.h"
@@ -31,26 +32,24 @@ std::optional<int> CheckValues(const Options& o) {
 }
 
 std::optional<int> Parse(const std::vector<std::string>& args, Options& o) {
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        std::string refused;
-        if (TakeDataOption(args, i, o, refused)) {
-            if (!refused.empty()) return UsageError(refused);
-        } else if (a == "--name" || a == "--date") {
-            if (i + 1 >= args.size()) return UsageError(a + " needs a value");
-            const std::string& v = args[++i];
+    ArgWalk w("event", EventUsage, args, o);
+    while (w.Next()) {
+        const std::string& a = w.Arg();
+        if (a == "--name" || a == "--date") {
+            const std::string* v = w.Value();
+            if (!v) return w.Refuse(a + " needs a value");
             if (a == "--name")
-                o.Name = Utf8ToCp1252(v);
+                o.Name = Utf8ToCp1252(*v);
             else
-                o.Date = v;
+                o.Date = *v;
         } else {
-            return UsageError(
-                (a.size() > 1 && a[0] == '-' ? "unknown option " : "unexpected argument ") + a);
+            return w.Refuse((w.IsOption() ? "unknown option " : "unexpected argument ") + a);
         }
     }
-    if (o.DataDir.empty()) return UsageError("no --data DIR");
+    if (auto stopped = w.Stopped()) return stopped;
+    if (o.DataDir.empty()) return w.Refuse("no --data DIR");
     if (auto status = CheckValues(o)) return status;
-    return DataDirUsable("event", o.DataDir, o.DataDirText);
+    return w.Usable();
 }
 
 void Show(const EventInfo& e) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "cli/argwalk.h"
 #include "cli/datasession.h"
 #include "cli/messagelanguage.h"
 #include "cli/options.h"
@@ -20,33 +21,28 @@ struct Options : DataOptions {
     std::string Out;
 };
 
-int UsageError(const std::string& text) {
-    return CommandUsageError("export", ExportUsage, text);
-}
-
 std::optional<int> Parse(const std::vector<std::string>& args, Options& o) {
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        std::string refused;
-        if (TakeDataOption(args, i, o, refused)) {
-            if (!refused.empty()) return UsageError(refused);
-        } else if (a == "--out") {
-            if (i + 1 >= args.size() || args[i + 1].empty())
-                return UsageError("--out needs a file name");
-            o.Out = args[++i];
-        } else if (a.size() > 1 && a[0] == '-') {
-            return UsageError("unknown option " + a);
+    ArgWalk w("export", ExportUsage, args, o);
+    while (w.Next()) {
+        const std::string& a = w.Arg();
+        if (a == "--out") {
+            const std::string* v = w.Value();
+            if (!v || v->empty()) return w.Refuse("--out needs a file name");
+            o.Out = *v;
+        } else if (w.IsOption()) {
+            return w.Refuse("unknown option " + a);
         } else if (o.Kind.empty()) {
             o.Kind = a;
         } else {
-            return UsageError("unexpected argument " + a);
+            return w.Refuse("unexpected argument " + a);
         }
     }
+    if (auto stopped = w.Stopped()) return stopped;
     if (o.Kind != "controls" && o.Kind != "courses" && o.Kind != "descriptions" && o.Kind != "iof")
-        return UsageError(o.Kind.empty() ? "no register named" : "unknown register " + o.Kind);
-    if (o.DataDir.empty()) return UsageError("no --data DIR");
-    if (o.Out.empty()) return UsageError("no --out FILE");
-    return DataDirUsable("export", o.DataDir, o.DataDirText);
+        return w.Refuse(o.Kind.empty() ? "no register named" : "unknown register " + o.Kind);
+    if (o.DataDir.empty()) return w.Refuse("no --data DIR");
+    if (o.Out.empty()) return w.Refuse("no --out FILE");
+    return w.Usable();
 }
 
 ExportKind KindOf(const std::string& kind) {

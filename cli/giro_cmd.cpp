@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "cli/argwalk.h"
 #include "cli/datasession.h"
 #include "cli/options.h"
 #include "cli/printsetup.h"
@@ -52,11 +53,11 @@ std::optional<int> Parse(const std::vector<std::string>& args, Options& o) {
     const std::optional<Tgirotyp> kind = args.size() < 2 ? std::nullopt : KindOf(args[1]);
     if (!kind) return UsageError("expected: giro plusgiro, postgiro or bankgiro");
     o.Kind = *kind;
-    for (size_t i = 2; i < args.size(); ++i) {
-        const std::string& a = args[i];
+    ArgWalk w("print", PrintGiroUsageText, args, o, 2);
+    while (w.Next()) {
+        const std::string& a = w.Arg();
         std::string refused;
-        if (TakeDataOption(args, i, o, refused) ||
-            TakeSheetPrintOption(args, i, o, GiroCopiesMax, refused)) {
+        if (TakeSheetPrintOption(args, w.Index(), o, GiroCopiesMax, refused)) {
             if (!refused.empty()) return UsageError(refused);
         } else if (a.rfind("-", 0) == 0 || o.HaveKey) {
             return UsageError("unknown argument " + a);
@@ -65,9 +66,9 @@ std::optional<int> Parse(const std::vector<std::string>& args, Options& o) {
             o.HaveKey = true;
         }
     }
+    if (auto stopped = w.Stopped()) return stopped;
     if (!o.HaveKey) return UsageError("no KEY: name the form by its recipient and littera");
-    if (o.DataDir.empty()) return UsageError("no --data DIR");
-    return DataDirUsable("print", o.DataDir, o.DataDirText);
+    return w.Finish();
 }
 
 // The form of key in the working giro record; false when there is none.

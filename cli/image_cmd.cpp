@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "cli/argwalk.h"
 #include "cli/courseoptions.h"
 #include "cli/datasession.h"
 #include "cli/messagelanguage.h"
@@ -45,19 +46,20 @@ std::optional<int> Bounded(const std::string& a, const std::string& v, int low, 
 }
 
 std::optional<int> Parse(const std::vector<std::string>& args, Options& o) {
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        std::string refused;
-        if (TakeDataOption(args, i, o, refused)) {
-            if (!refused.empty()) return UsageError(refused);
-        } else if (IsSheetTextOption(a)) {
-            if (i + 1 >= args.size()) return UsageError(a + " needs sv or en");
-            std::optional<SheetText> text = SheetTextOption(a, args[++i], refused);
+    ArgWalk w("image", ImageUsage, args, o);
+    while (w.Next()) {
+        const std::string& a = w.Arg();
+        if (IsSheetTextOption(a)) {
+            const std::string* v = w.Value();
+            if (!v) return UsageError(a + " needs sv or en");
+            std::string refused;
+            std::optional<SheetText> text = SheetTextOption(a, *v, refused);
             if (!text) return UsageError(refused);
             o.Text = *text;
         } else if (a == "--out" || a == "--scale" || a == "--dpi") {
-            if (i + 1 >= args.size()) return UsageError(a + " needs a value");
-            const std::string& v = args[++i];
+            const std::string* value = w.Value();
+            if (!value) return UsageError(a + " needs a value");
+            const std::string& v = *value;
             std::optional<int> refusal;
             if (a == "--out")
                 o.Out = v;
@@ -66,7 +68,7 @@ std::optional<int> Parse(const std::vector<std::string>& args, Options& o) {
             else
                 refusal = Bounded(a, v, CourseImageMinDpi, CourseImageMaxDpi, o.Dpi);
             if (refusal) return refusal;
-        } else if (a.size() > 1 && a[0] == '-') {
+        } else if (w.IsOption()) {
             return UsageError("unknown option " + a);
         } else if (o.Course.empty()) {
             o.Course = a;
@@ -74,12 +76,12 @@ std::optional<int> Parse(const std::vector<std::string>& args, Options& o) {
             return UsageError("unexpected argument " + a);
         }
     }
+    if (auto stopped = w.Stopped()) return stopped;
     if (o.Course.empty()) return UsageError("no COURSE named");
     if (o.Out.empty()) return UsageError("no --out FILE");
     if (!CourseImageNameKnown(o.Out))
         return UsageError("--out must end in .png, .jpg, .jpeg, .bmp, .svg or .pdf: " + o.Out);
-    if (o.DataDir.empty()) return UsageError("no --data DIR");
-    return DataDirUsable("image", o.DataDir, o.DataDirText);
+    return w.Finish();
 }
 
 }  // namespace

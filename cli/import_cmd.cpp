@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "app/folders.h"
+#include "cli/argwalk.h"
 #include "cli/datasession.h"
 #include "cli/messagelanguage.h"
 #include "cli/options.h"
@@ -34,37 +35,33 @@ struct Options : DataOptions {
     std::vector<std::string> Files;
 };
 
-int UsageError(const std::string& text) {
-    return CommandUsageError("import", ImportUsage, text);
-}
-
 std::optional<int> Parse(const std::vector<std::string>& args, Options& o) {
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        std::string refused;
-        if (TakeDataOption(args, i, o, refused)) {
-            if (!refused.empty()) return UsageError(refused);
-        } else if (a == "--log") {
-            if (i + 1 >= args.size()) return UsageError(a + " needs a value");
-            o.LogPdf = args[++i];
-            if (o.LogPdf.empty()) return UsageError("--log needs a file name");
+    ArgWalk w("import", ImportUsage, args, o);
+    while (w.Next()) {
+        const std::string& a = w.Arg();
+        if (a == "--log") {
+            const std::string* v = w.Value();
+            if (!v) return w.Refuse(a + " needs a value");
+            o.LogPdf = *v;
+            if (o.LogPdf.empty()) return w.Refuse("--log needs a file name");
         } else if (a == "--race") {
-            const auto n = i + 1 < args.size() ? WholeNumber(args[i + 1], 1, 999) : std::nullopt;
-            if (!n) return UsageError("--race needs a number from 1");
+            const std::string* v = w.Value();
+            const auto n = v ? WholeNumber(*v, 1, 999) : std::nullopt;
+            if (!n) return w.Refuse("--race needs a number from 1");
             o.Race = int(*n);
-            ++i;
         } else if (a == "--") {
-            o.Files.insert(o.Files.end(), args.begin() + long(i) + 1, args.end());
+            o.Files.insert(o.Files.end(), args.begin() + long(w.Index()) + 1, args.end());
             break;
-        } else if (a.size() > 1 && a[0] == '-') {
-            return UsageError("unknown option " + a);
+        } else if (w.IsOption()) {
+            return w.Refuse("unknown option " + a);
         } else {
             o.Files.push_back(a);
         }
     }
-    if (o.DataDir.empty()) return UsageError("no --data DIR");
-    if (o.Files.empty()) return UsageError("no FILE to import");
-    return DataDirUsable("import", o.DataDir, o.DataDirText);
+    if (auto stopped = w.Stopped()) return stopped;
+    if (o.DataDir.empty()) return w.Refuse("no --data DIR");
+    if (o.Files.empty()) return w.Refuse("no FILE to import");
+    return w.Usable();
 }
 
 // Texts of the program and of import files on the terminal: control bytes

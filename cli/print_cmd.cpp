@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/maincaption.h"
+#include "cli/argwalk.h"
 #include "cli/courseoptions.h"
 #include "cli/datasession.h"
 #include "cli/giro_cmd.h"
@@ -111,14 +112,12 @@ std::optional<int> Parse(const std::vector<std::string>& args, Options& o) {
         o.Courses = args[1] == "courses";
         i = 2;
     }
-    for (; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        std::string refused;
-        if (TakeDataOption(args, i, o, refused)) {
-            if (!refused.empty()) return UsageError(refused);
-        } else if (a == "--setting" || a == "--pdf" || a == "--scale" || a == "--kind" ||
-                   IsSheetTextOption(a)) {
-            if (auto status = TakeValueOption(args, i, o)) return status;
+    ArgWalk w("print", PrintUsageText, args, o, i);
+    while (w.Next()) {
+        const std::string& a = w.Arg();
+        if (a == "--setting" || a == "--pdf" || a == "--scale" || a == "--kind" ||
+            IsSheetTextOption(a)) {
+            if (auto status = TakeValueOption(args, w.Index(), o)) return status;
         } else if (a == "--all") {
             o.All = true;
         } else if (a.rfind("-", 0) == 0 || o.What == Report::List) {
@@ -127,9 +126,9 @@ std::optional<int> Parse(const std::vector<std::string>& args, Options& o) {
             o.Names.push_back(a);
         }
     }
+    if (auto stopped = w.Stopped()) return stopped;
     if (auto status = CheckReportOptions(o)) return status;
-    if (o.DataDir.empty()) return UsageError("no --data DIR");
-    return DataDirUsable("print", o.DataDir, o.DataDirText);
+    return w.Finish();
 }
 
 int PrintList(const Options& o, CommandPrinting& printing) {

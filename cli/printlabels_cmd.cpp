@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/programinit.h"
+#include "cli/argwalk.h"
 #include "cli/datasession.h"
 #include "cli/options.h"
 #include "cli/printsetup.h"
@@ -28,11 +29,11 @@ int UsageError(const std::string& text) {
 }
 
 std::optional<int> Parse(const std::vector<std::string>& args, Options& o) {
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
+    ArgWalk w("print", PrintLabelsUsageText, args, o);
+    while (w.Next()) {
+        const std::string& a = w.Arg();
         std::string refused;
-        if (TakeDataOption(args, i, o, refused) ||
-            TakeSheetPrintOption(args, i, o, EtikettCopiesMax, refused)) {
+        if (TakeSheetPrintOption(args, w.Index(), o, EtikettCopiesMax, refused)) {
             if (!refused.empty()) return UsageError(refused);
         } else if (a == "--all") {
             o.All = true;
@@ -42,9 +43,9 @@ std::optional<int> Parse(const std::vector<std::string>& args, Options& o) {
             o.Keys.push_back(a);
         }
     }
+    if (auto stopped = w.Stopped()) return stopped;
     if (o.All == !o.Keys.empty()) return UsageError("name the labels or give --all");
-    if (o.DataDir.empty()) return UsageError("no --data DIR");
-    return DataDirUsable("print", o.DataDir, o.DataDirText);
+    return w.Finish();
 }
 
 // The list entries of the keys named, in the order named; false (each

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "cli/argwalk.h"
 #include "cli/datasession.h"
 #include "cli/options.h"
 #include "cli/terminaltext.h"
@@ -27,24 +28,20 @@ struct Options : DataOptions {
 // Parses args; returns an exit status when they are not usable.
 std::optional<int> Parse(const char* command, const char* usage, bool wantKind,
                          const std::vector<std::string>& args, Options& o) {
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        std::string refused;
-        if (TakeDataOption(args, i, o, refused)) {
-            if (!refused.empty()) return CommandUsageError(command, usage, refused);
-        } else if (a.size() > 1 && a[0] == '-') {
-            return CommandUsageError(command, usage, "unknown option " + a);
-        } else if (wantKind && o.Kind.empty()) {
+    ArgWalk w(command, usage, args, o);
+    while (w.Next()) {
+        const std::string& a = w.Arg();
+        if (w.IsOption())
+            return w.Refuse("unknown option " + a);
+        else if (wantKind && o.Kind.empty())
             o.Kind = a;
-        } else {
-            return CommandUsageError(command, usage, "unexpected argument " + a);
-        }
+        else
+            return w.Refuse("unexpected argument " + a);
     }
+    if (auto stopped = w.Stopped()) return stopped;
     if (wantKind && o.Kind != "controls" && o.Kind != "courses" && o.Kind != "descriptions")
-        return CommandUsageError(
-            command, usage, o.Kind.empty() ? "no register named" : "unknown register " + o.Kind);
-    if (o.DataDir.empty()) return CommandUsageError(command, usage, "no --data DIR");
-    return DataDirUsable(command, o.DataDir, o.DataDirText);
+        return w.Refuse(o.Kind.empty() ? "no register named" : "unknown register " + o.Kind);
+    return w.Finish();
 }
 
 // Why the registers are not usable: the status message (or, when the

@@ -42,6 +42,14 @@ std::vector<std::string> CodeForms(std::string_view typed) {
     return forms;
 }
 
+bool CodeReachesControl(std::string_view code, std::string_view kodNr) {
+    if (code == kodNr) return true;
+    const std::vector<std::string> forms = CodeForms(code);
+    if (std::find(forms.begin(), forms.end(), kodNr) == forms.end()) return false;
+    std::string storedAs;
+    return FindControlCode(code, &storedAs) != 0 && storedAs == kodNr;
+}
+
 int32_t FindControlCode(std::string_view typed, std::string* storedAs) {
     for (const std::string& form : CodeForms(typed)) {
         int32_t found = 0;

@@ -32,3 +32,9 @@ std::vector<std::string> CodeForms(std::string_view typed);
 // its CodeForms the index holds, 0 when none is there. Reads no record, so
 // the working record stays as it is. storedAs, when given, gets the key found.
 int32_t FindControlCode(std::string_view typed, std::string* storedAs = nullptr);
+
+// Whether a course's code reaches the control stored under kodNr, as the
+// sheet's row lookup reads it: the code is kodNr, or kodNr is the first of
+// the code's forms the control index holds (a course an older version stored
+// as "31" reaches the control " 31" when no control "31" is there).
+bool CodeReachesControl(std::string_view code, std::string_view kodNr);

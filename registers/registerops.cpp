@@ -7,6 +7,7 @@
 #include "foundation/messages.h"
 #include "foundation/msgbox.h"
 #include "foundation/msgcodes.h"
+#include "registers/controlcode.h"
 #include "registers/coursedata.h"
 #include "registers/keyedregister.h"
 #include "registers/recordkey.h"
@@ -208,6 +209,6 @@ bool ControlInUse(std::string_view kodNr) {
         RepairLegacyText(t);
         int n = std::clamp<int>(t.Antal, 0, MaxCourseControls);
         for (int i = 0; i < n; ++i)
-            if (t.KodNr[i].View() == kodNr) return true;
+            if (CodeReachesControl(t.KodNr[i].View(), kodNr)) return true;
     }
 }

@@ -99,7 +99,9 @@ std::string RecordText(const RegisterPlan& plan, int32_t r, const std::string& k
 bool PlanRebuild(RegisterPlan& plan, std::string& why) {
     std::map<int32_t, std::string> live;
     if (!LiveKeys(plan, live, why)) return false;
-    const std::map<int32_t, bool> keyed = SoundlyKeyed(plan, live);
+    const bool hadIndex = IsamFiles().Exists(FileBlockFileNames(plan.Name).Ix);
+    const std::map<int32_t, bool> keyed =
+        hadIndex ? SoundlyKeyed(plan, live) : std::map<int32_t, bool>{};
     // Per key the record that keeps it: the one the old index held soundly,
     // else the lowest record number.
     std::map<std::string, int32_t> holder;
@@ -150,6 +152,9 @@ bool PlanRegister(RegisterPlan& plan, std::string& why) {
     // A register that is not there has nothing to mend; opening says so.
     if (!IsamFiles().Exists(names.Dat)) return true;
     plan.Present = true;
+    // A lost index is built again from the records, as a damaged one is; the
+    // check of the new index reads the whole data file first.
+    if (!IsamFiles().Exists(names.Ix)) return PlanRebuild(plan, why);
     VerifyOptions o = RegisterVerifyOptions(plan.File);
     o.RefuseInUse = true;
     o.MaxProblems = 3;

@@ -167,14 +167,16 @@ def small_screen(m, shots):
         g = dict(line.split("=", 1) for line in r.stdout.split() if "=" in line)
         return tuple(int(g.get(k, -1)) for k in ("X", "Y", "WIDTH", "HEIGHT"))
 
-    # The window is placed once it is shown: two readings in a row agree.
+    # The window is placed once it is shown and has taken its size: two
+    # readings in a row agree (on a loaded machine the first readings can
+    # agree on the size the window had before the scale was applied).
     last = [None]
 
     def placed():
         g = geometry()
         same = g == last[0]
         last[0] = g
-        return same
+        return same and g[2] >= 818 and g[3] >= 468
 
     wait_until(placed, 10)
     x, y, w, h = last[0]

@@ -183,7 +183,7 @@ TEST_F(RegisterOpsTest, AUsedControlCannotBeDeletedUntilNoCourseListsIt) {
     int32_t used = AddControl("32");
     AddCourse("A", {"31", "32"});
     int32_t b = AddCourse("B", {"32"});
-    AddCourse("C", {" 31"});  // " 31" is another code than "31"
+    AddCourse("C", {" 31"});  // no control " 31": its row is that of "31"
     const std::string before = CourseFiles();
 
     int32_t d = 0;
@@ -207,10 +207,35 @@ TEST_F(RegisterOpsTest, AUsedControlCannotBeDeletedUntilNoCourseListsIt) {
     EXPECT_EQ(MyMsg().Str(), "Kontroll ,kodnr. \"32\", raderad...");
     EXPECT_EQ(Keys(Register::Kontr), std::vector<std::string>{"31"});
     EXPECT_FALSE(Select(Register::Kontr, RcRtn, "", used).Exst);
-    // "31" is listed by course A; " 31" of course C does not count.
+    // "31" is listed by course A, and reached by course C's " 31", which
+    // prints the row of "31" while the register holds no " 31".
     EXPECT_FALSE(DelRecSelect(Register::Kontr, FindRtn, "31", d, true));
     ASSERT_TRUE(DelRecSelect(Register::Track, FindRtn, "A", a, true));
+    EXPECT_FALSE(DelRecSelect(Register::Kontr, FindRtn, "31", d, true));
+    int32_t c = 0;
+    ASSERT_TRUE(DelRecSelect(Register::Track, FindRtn, "C", c, true));
     EXPECT_TRUE(DelRecSelect(Register::Kontr, FindRtn, "31", d, true));
+}
+
+TEST_F(RegisterOpsTest, ACourseReachesTheControlItsRowPrints) {
+    // Codes stored before every code had one form: a course's "31" reaches
+    // the control " 31" while the register holds no "31".
+    AddControl(" 31");
+    AddControl("40");
+    AddControl(" 40");
+    AddCourse("OLD", {"31", " 40"});
+    int32_t d = 0;
+    EXPECT_FALSE(DelRecSelect(Register::Kontr, FindRtn, " 31", d, true));
+    EXPECT_EQ(MyMsg().Str(), Cp("Kan ej radera denna kontroll då den används av någon bana."));
+    // Re-coding it would leave the course's row without data.
+    const Sel s = Select(Register::Kontr, FindRtn, " 31", 0);
+    ASSERT_TRUE(s.Exst);
+    CourseData().Kontr.KodNr = " 32";
+    EXPECT_FALSE(PutRecSelect(Register::Kontr, s.Rc));
+    EXPECT_EQ(MyMsg().Str(), RekeyRefusedText(" 31"));
+    // " 40" is stored as it is listed, so "40" is reached by nobody.
+    EXPECT_TRUE(DelRecSelect(Register::Kontr, FindRtn, "40", d, true));
+    EXPECT_FALSE(DelRecSelect(Register::Kontr, FindRtn, " 40", d, true));
 }
 
 TEST_F(RegisterOpsTest, CodesAfterAntalDoNotCount) {

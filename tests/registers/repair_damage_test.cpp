@@ -170,6 +170,8 @@ TEST_F(RepairDamageTest, EachDamageIsReportedAndRepairKeepsEveryRecord) {
         {"two-records-one-key",
          [&](const std::string& t, const std::string&) { AppendUnkeyed(t, "VIT"); }, 0, 1, 1, 1,
          "GRÖN", 1},
+        {"index-lost", [&](const std::string& t, const std::string&) { fs::remove(t + ".IX"); }, 2,
+         2, 0, 0, "finns inte", 0},
         {"fifo-index",
          [&](const std::string& t, const std::string&) {
              fs::remove(t + ".IX");
