@@ -7,7 +7,7 @@
 #include "foundation/mymsg.h"
 #include "foundation/numtext.h"
 #include "isam/efiler.h"
-#include "printing/loglist.h"
+#include "printing/engine/loglist.h"
 #include "registers/storagefailure.h"
 
 void ImportContext::Status(std::string_view text) {

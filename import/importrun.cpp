@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "import/filechoice.h"
-#include "printing/loglist.h"
-#include "printing/printerport.h"
+#include "printing/engine/loglist.h"
+#include "printing/engine/printerport.h"
 
 bool ImportRunResult::AllCompleted() const {
     return std::all_of(Files.begin(), Files.end(), [](const ImportFileResult& f) {

@@ -6,7 +6,7 @@
 #include "labels/girodraw.h"
 #include "labels/giroregister.h"
 #include "labels/labelprint.h"
-#include "printing/printengine.h"
+#include "printing/engine/printengine.h"
 
 int32_t GiroAmountMax(Tgirotyp kind) {
     return kind == postgiro ? 9999 : 999999;

@@ -7,7 +7,7 @@
 #include "labels/labelfit.h"
 #include "labels/labelprint.h"
 #include "labels/labelsurface.h"
-#include "printing/printengine.h"
+#include "printing/engine/printengine.h"
 
 void LabelDraw(std::string_view text, const LabelRect& rect) {
     LabelPrintState& s = LabelPrint();

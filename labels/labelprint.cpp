@@ -13,10 +13,10 @@
 #include "foundation/rounding.h"
 #include "labels/etikettrec.h"
 #include "labels/labelsurface.h"
-#include "printing/currentsettings.h"
-#include "printing/jobstate.h"
-#include "printing/printengine.h"
-#include "printing/wraptext.h"
+#include "printing/engine/jobstate.h"
+#include "printing/engine/printengine.h"
+#include "printing/engine/wraptext.h"
+#include "printing/settings/currentsettings.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "printing/labelsetting.h"
+#include "printing/settings/labelsetting.h"
 
 // A label's rectangle on the surface: Top > Bottom.
 struct LabelRect {

@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "foundation/nativepath.h"
-#include "printing/courseimage.h"
+#include "printing/sheets/courseimage.h"
 
 // The resolution of a picture of pixels when none is asked for: the window's.
 inline constexpr int CourseImageDefaultDpi = 96;

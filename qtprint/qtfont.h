@@ -4,7 +4,7 @@
 #include <QColor>
 #include <QFont>
 
-#include "printing/fontrecord.h"
+#include "printing/settings/fontrecord.h"
 
 // The toolkit font of desc. A negative height is the character height at
 // display resolution; when it is just the rounded pixels of the point size,

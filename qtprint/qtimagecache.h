@@ -7,7 +7,7 @@
 #include <QHash>
 #include <QImage>
 
-#include "printing/picture.h"
+#include "printing/engine/picture.h"
 
 class QtImageCache {
 public:

@@ -9,7 +9,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "printing/device.h"
+#include "printing/engine/device.h"
 
 class QtPaintingDevice : public PrinterDevice {
 public:

@@ -18,7 +18,7 @@ class QtPageRecorder;
 #include <string>
 
 #include "foundation/nativepath.h"
-#include "printing/printerport.h"
+#include "printing/engine/printerport.h"
 #include "qtprint/qtpicturereader.h"
 
 // The user's documents folder, asked each time the "PDF" printer needs its

@@ -6,7 +6,7 @@
 #include "app/settings/folders.h"
 #include "foundation/codepage.h"
 #include "foundation/mymsg.h"
-#include "printing/setupblock.h"
+#include "printing/settings/setupblock.h"
 
 NativePath ImportChoiceStartDir() {
     const NativePath dir = NativePathOf(FieldText(Program().Konfig.ImportDir));

@@ -17,9 +17,9 @@
 #include "foundation/numtext.h"
 #include "foundation/programversion.h"
 #include "isam/fileio.h"
-#include "printing/currentsettings.h"
-#include "printing/printercapture.h"
-#include "printing/settingdefaults.h"
+#include "printing/engine/printercapture.h"
+#include "printing/settings/currentsettings.h"
+#include "printing/settings/settingdefaults.h"
 
 namespace {
 

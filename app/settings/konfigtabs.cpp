@@ -8,9 +8,9 @@
 #include "foundation/codepage.h"
 #include "foundation/mymsg.h"
 #include "foundation/nativepath.h"
-#include "printing/builtinpictures.h"
-#include "printing/currentsettings.h"
-#include "printing/picturefile.h"
+#include "printing/engine/builtinpictures.h"
+#include "printing/engine/picturefile.h"
+#include "printing/settings/currentsettings.h"
 
 namespace {
 

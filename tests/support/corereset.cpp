@@ -14,10 +14,10 @@
 #include "labels/etikettregister.h"
 #include "labels/giroregister.h"
 #include "labels/labelprint.h"
-#include "printing/currentsettings.h"
-#include "printing/jobstate.h"
-#include "printing/loglist.h"
-#include "printing/picturefaults.h"
+#include "printing/engine/jobstate.h"
+#include "printing/engine/loglist.h"
+#include "printing/engine/picturefaults.h"
+#include "printing/settings/currentsettings.h"
 #include "registers/coursedata.h"
 
 void ResetCore() {

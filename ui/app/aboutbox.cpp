@@ -14,7 +14,7 @@
 #include "foundation/codepage.h"
 #include "foundation/memory.h"
 #include "foundation/programversion.h"
-#include "ui/app/pictures.h"
+#include "ui/foundation/pictures.h"
 #include "ui/foundation/qttext.h"
 #include "ui/foundation/uitext.h"
 

@@ -31,7 +31,7 @@ constexpr const char* CoreTexts[] = {
     // the guide's missing-page box (app/program/userguide.cpp)
     QT_TRANSLATE_NOOP("Sv", "Användarhandboken saknar sidan:"),
     QT_TRANSLATE_NOOP("Sv", "Användarhandboken är inte installerad. Den söktes i:"),
-    // pick lists (registers/epick.cpp, printing/reportframe.h)
+    // pick lists (registers/epick.cpp, printing/reports/reportframe.h)
     QT_TRANSLATE_NOOP("Sv", "&Alla"),
     QT_TRANSLATE_NOOP("Sv", "&Ingen"),
     QT_TRANSLATE_NOOP("Sv", "Välj bana"),

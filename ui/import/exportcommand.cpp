@@ -10,7 +10,7 @@
 #include "foundation/msgcodes.h"
 #include "foundation/mymsg.h"
 #include "foundation/nativepath.h"
-#include "printing/setupblock.h"
+#include "printing/settings/setupblock.h"
 #include "ui/foundation/qttext.h"
 #include "ui/foundation/uitext.h"
 

@@ -10,8 +10,8 @@
 #include "app/program/programinit.h"
 #include "app/program/windowscale.h"
 #include "foundation/beep.h"
-#include "printing/currentsettings.h"
-#include "printing/reglistprint.h"
+#include "printing/reports/reglistprint.h"
+#include "printing/settings/currentsettings.h"
 #include "ui/foundation/qttext.h"
 #include "ui/foundation/uitext.h"
 

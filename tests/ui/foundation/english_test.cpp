@@ -51,7 +51,7 @@
 #include "foundation/mymsg.h"
 #include "labels/etikettregister.h"
 #include "labels/giroregister.h"
-#include "printing/controlreport.h"
+#include "printing/reports/controlreport.h"
 #include "qtprint/qtpicturereader.h"
 #include "registers/coursedata.h"
 #include "registers/registerops.h"
