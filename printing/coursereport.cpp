@@ -12,6 +12,7 @@
 #include "printing/reportheaders.h"
 #include "printing/sheetgeometry.h"
 #include "registers/coursedata.h"
+#include "printing/printingtexts.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ void CourseBody(TEPick& pick, int n) {
             }
             ++printed;
             PrShowCounts(++ix, n);
-            const std::string what = "Bana:" + CourseData().Track.Bana.Str();
+            const std::string what = ForWindow(Tx(PrintingText::StatusCourse)) + CourseData().Track.Bana.Str();
             PrShowStatus(1, what);
             ShowMsg(PrMsgStatus, what);
             courses[size_t(m)] = CourseData().Track;
@@ -58,11 +59,11 @@ void CourseBody(TEPick& pick, int n) {
 }  // namespace
 
 std::string CourseReportEndLine(int printed, int inRegister) {
-    return "Antal banor utskrivna: " + NumText(printed, 4) + " [" + NumText(inRegister, 4) + "]";
+    return ForPrint(Tx(PrintingText::CourseEndLine)) + NumText(printed, 4) + " [" + NumText(inRegister, 4) + "]";
 }
 
 bool PrintCourseReport(TEPick& pick, void* owner) {
-    return RunReport(pick, CourseReportTitle, "Kontrolldefinitioner." + ReportSizeAndScale(), owner,
+    return RunReport(pick, CourseReportTitle, ForPrint(Tx(PrintingText::CourseHeading)) + ReportSizeAndScale(), owner,
                      CourseBody);
 }
 

@@ -8,6 +8,7 @@
 #include "printing/prlines.h"
 #include "printing/prstacks.h"
 #include "printing/prvertical.h"
+#include "printing/printingtexts.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ void ContinuationHeader(std::string_view text) {
 std::string PrFooterLine1(std::string_view text, bool more) {
     std::string line;
     if (!text.empty()) line = Quoted(text) + " ";
-    if (more) line += "forts... ";
+    if (more) line += ForPrint(Tx(PrintingText::FooterContinued));
     return line;
 }
 
@@ -60,9 +61,9 @@ std::string PrFooterLine2() {
 }
 
 std::string PrContinuationHeader(std::string_view text, int page) {
-    std::string s = "forts.. ";
+    std::string s = ForPrint(Tx(PrintingText::HeaderContinued));
     if (!text.empty()) s += Quoted(text);
-    return s + " sida: " + NumText(page, 3);
+    return s + ForPrint(Tx(PrintingText::PageWord)) + NumText(page, 3);
 }
 
 void PrFinishPage(bool noFooter, bool more, std::string_view text) {

@@ -5,6 +5,7 @@
 #include "printing/printengine.h"
 #include "printing/sheetgeometry.h"
 #include "printing/sheetstate.h"
+#include "printing/printingtexts.h"
 
 namespace {
 // The dots of a description picture across and down.
@@ -14,7 +15,7 @@ constexpr int PictureDotsY = 72;
 
 std::string ReportSizeAndScale() {
     return " (" + ZeroNumText(PictureDotsX, 2) + "x" + std::to_string(PictureDotsY) + ")." +
-           " Skala " + RealText(SheetScaleValue() / 10.0, 3);
+           ForPrint(Tx(PrintingText::ScaleWord)) + RealText(SheetScaleValue() / 10.0, 3);
 }
 
 bool RunReport(TEPick& pick, std::string_view title, std::string_view heading, void* owner,
