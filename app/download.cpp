@@ -11,6 +11,7 @@
 #include <cstring>
 #include <utility>
 
+#include "app/apptexts.h"
 #include "app/coursedata_glue.h"
 #include "app/folders.h"
 #include "app/programinit.h"
@@ -336,8 +337,7 @@ DownloadResult DownloadFiles(const std::string& base, const std::string& dataDir
 }
 
 std::string DownloadStatusText(bool ok) {
-    return ok ? "lyckad nedladdning av filer"_cp
-              : "någonting gick fel, var vänlig prova den manuella metoden"_cp;
+    return ForWindow(Tx(ok ? AppText::DownloadDone : AppText::DownloadFailed));
 }
 
 std::vector<std::string> RegistersWithRecords(const std::string& dataDir) {
@@ -354,7 +354,7 @@ std::vector<std::string> RegistersWithRecords(const std::string& dataDir) {
 }
 
 bool AskReplaceRegisters() {
-    MyMsg() = Cp(ReplaceRegistersQuestion);
+    MyMsg() = ForWindow(Tx(AppText::ReplaceRegisters));
     return ShowMyMsg(ReplaceQuestionBox);
 }
 
@@ -366,7 +366,7 @@ DownloadResult DownloadAndInstall(void* owner, const std::string& base, Download
         !AskReplaceRegisters()) {
         DownloadResult kept;
         kept.Declined = true;
-        window.ShowStatus(MyMsgStrng(Cp(DownloadDeclinedText)));
+        window.ShowStatus(MyMsgStrng(ForWindow(Tx(AppText::DownloadDeclined))));
         OpenCourseData();
         window.SetMenuStates();
         return kept;

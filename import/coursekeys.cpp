@@ -5,8 +5,8 @@
 #include <set>
 
 #include "foundation/codepage.h"
-#include "import/registerlookup.h"
 #include "import/importtexts.h"
+#include "import/registerlookup.h"
 #include "registers/records.h"
 
 namespace {
@@ -64,11 +64,10 @@ bool KeepDesignationsApart(std::vector<PlannedCourse>& courses, ImportReports& r
         }
         std::string apart;
         if (!FreeDesignation(c.Bana, file, apart)) return false;
-        reports.push_back(
-            {ReportKind::DesignationApart, Who(c) + Tx(ImportText::SameDesignation) + c.Bana +
-                                               Tx(ImportText::SameDesignationAs) +
-                                               Who(courses[first->second]) + Tx(ImportText::KeptAs) +
-                                               apart + "\""});
+        reports.push_back({ReportKind::DesignationApart,
+                           Who(c) + Tx(ImportText::SameDesignation) + c.Bana +
+                               Tx(ImportText::SameDesignationAs) + Who(courses[first->second]) +
+                               Tx(ImportText::KeptAs) + apart + "\""});
         c.Bana = apart;
         file.insert(apart);
         holder[apart] = i;

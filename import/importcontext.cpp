@@ -81,7 +81,8 @@ void ImportContext::EngineFault() {
 }
 
 Wording ImportRowsText(int32_t rows) {
-    const Wording lead = Tx(ImportText::RowsStatus) + NumText(rows, 4) + Tx(ImportText::RowsStatusEnd);
+    const Wording lead =
+        Tx(ImportText::RowsStatus) + NumText(rows, 4) + Tx(ImportText::RowsStatusEnd);
     return lead + StopClock(4);
 }
 

@@ -27,15 +27,13 @@ void KeepImportedEvent(ImportContext& ctx, const std::string& name, const std::s
     const std::string cp = Utf8ToCp1252(name);
     supplied.Name = CleanEventName(cp);
     if (cp.size() > EventNameMax)
-        ctx.Report(ReportKind::EventData,
-                   Tx(ImportText::EventNameCut) + supplied.Name + "\"");
+        ctx.Report(ReportKind::EventData, Tx(ImportText::EventNameCut) + supplied.Name + "\"");
     const std::string day = DayOf(date);
     if (ValidEventDate(day))
         supplied.Date = day;
     else if (!date.empty())
-        ctx.Report(ReportKind::EventData,
-                   Tx(ImportText::EventDate) + Utf8ToCp1252(date) +
-                       Tx(ImportText::EventDateRefused));
+        ctx.Report(ReportKind::EventData, Tx(ImportText::EventDate) + Utf8ToCp1252(date) +
+                                              Tx(ImportText::EventDateRefused));
     if (supplied.Empty()) return;
     EventInfo stored;
     std::string problem;

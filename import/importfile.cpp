@@ -16,11 +16,11 @@
 #include "import/importchange.h"
 #include "import/importfields.h"
 #include "import/importrecords.h"
+#include "import/importtexts.h"
 #include "import/iofimport.h"
 #include "import/keywords.h"
 #include "import/ppenimport.h"
 #include "import/xmlimport.h"
-#include "import/importtexts.h"
 #include "isam/efiler.h"
 #include "registers/coursedata.h"
 

@@ -6,9 +6,9 @@
 #include "foundation/numtext.h"
 #include "foundation/textcase.h"
 #include "import/importfields.h"
+#include "import/importtexts.h"
 #include "import/keywords.h"
 #include "import/registerlookup.h"
-#include "import/importtexts.h"
 #include "isam/efiler.h"
 #include "registers/coursedata.h"
 #include "registers/registerops.h"
@@ -77,7 +77,6 @@ void ImportDesc(ImportContext& ctx, Rec& rec, const std::vector<std::string>& li
     ctx.CountRecord(!f.Exst);
 }
 
-
 }  // namespace
 
 void ImportKontrRecord(ImportContext& ctx, std::string_view line) {
@@ -139,8 +138,7 @@ void ImportTrackRecord(ImportContext& ctx, std::string_view line) {
         // characters is stored cut and reported as unknown.
         Found c = Lookup(Register::Kontr, code);
         if (c.Fault) return ctx.EngineFault();
-        if (!c.Exst)
-            ctx.Report(ReportKind::UndefinedCode, Tx(ImportText::UndefinedCode) + code);
+        if (!c.Exst) ctx.Report(ReportKind::UndefinedCode, Tx(ImportText::UndefinedCode) + code);
     }
     if (!Store(ctx, Register::Track, !f.Exst, f.Rc)) return;
     ctx.ShowRecord(Tx(ImportText::RecordCourse) + t.Bana.Str() + " Record:" + NumText(f.Rc, 4));

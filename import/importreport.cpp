@@ -6,13 +6,13 @@ namespace {
 
 // What the reports of each kind are about, by ReportKind.
 constexpr ImportText KindNames[ReportKinds] = {
-    ImportText::KindRefusal,           ImportText::KindRegisterFault,
-    ImportText::KindSectionRefused,    ImportText::KindUnknownBoxText,
-    ImportText::KindCourseFull,        ImportText::KindUndefinedCode,
-    ImportText::KindUnfitCode,         ImportText::KindLackedCharacters,
-    ImportText::KindSameCode,          ImportText::KindCourseNotImported,
-    ImportText::KindDesignationApart,  ImportText::KindOtherKind,
-    ImportText::KindNoCode,            ImportText::KindUnboxedSymbol,
+    ImportText::KindRefusal,          ImportText::KindRegisterFault,
+    ImportText::KindSectionRefused,   ImportText::KindUnknownBoxText,
+    ImportText::KindCourseFull,       ImportText::KindUndefinedCode,
+    ImportText::KindUnfitCode,        ImportText::KindLackedCharacters,
+    ImportText::KindSameCode,         ImportText::KindCourseNotImported,
+    ImportText::KindDesignationApart, ImportText::KindOtherKind,
+    ImportText::KindNoCode,           ImportText::KindUnboxedSymbol,
     ImportText::KindEventData,
 };
 

@@ -94,7 +94,8 @@ constexpr KeyedText<ImportText> Table[] = {
     {T::CourseControlMissing, {": banans kontroll ", ": the course's control "}},
     {T::CourseControlMissingEnd, {" finns inte", " does not exist"}},
     {T::CourseRing,
-     {": banans kontroller går runt i en ring vid ", ": the course's controls go round in a ring at "}},
+     {": banans kontroller går runt i en ring vid ",
+      ": the course's controls go round in a ring at "}},
     {T::ControlOfCourse, {": kontroll ", ": control "}},
     {T::NotAmongControls, {" finns inte bland kontrollerna", " is not among the controls"}},
     {T::NotImported, {" importeras ej", " is not imported"}},
@@ -113,8 +114,7 @@ constexpr KeyedText<ImportText> Table[] = {
     {T::LeftClassTitles,
      {"ej importerade undertitlar (klasser)", "subtitles (classes) not imported"}},
     {T::LeftSpecialObjects, {"ej importerade specialobjekt", "special objects not imported"}},
-    {T::LeftUnboxed,
-     {"ej importerade symboler utan ruta", "symbols without a box not imported"}},
+    {T::LeftUnboxed, {"ej importerade symboler utan ruta", "symbols without a box not imported"}},
     {T::BoxesWithoutDescription, {"rutor utan rutbeskrivning", "boxes without a description"}},
     {T::TooLarge, {"filen är för stor: ", "the file is too large: "}},
     {T::TooLargeLimit,
@@ -154,6 +154,8 @@ constexpr KeyedText<ImportText> Table[] = {
     {T::ProblemEmpty, {"filen är tom", "the file is empty"}},
     {T::ProblemNoKeyword,
      {"ingen importfil: ingen rad börjar med *", "no import file: no line begins with *"}},
+    {T::ProblemCount, {" problem vid importen", " problems in the import"}},
+    {T::ProblemCountOne, {" problem vid importen", " problem in the import"}},
 };
 static_assert(std::size(Table) == size_t(ImportText::Count));
 static_assert(KeysInOrder(Table));

@@ -10,21 +10,21 @@
 
 enum class ImportText {
     // the log's frame
-    LogHeading,       // "LOGGLISTA IMPORT"
-    LogDone,          // "IMPORT KLAR!"
-    Importing,        // "importerar \"<file>\""
-    Cancelled,        // "<< avbrutet >>"
-    AddedCount,       // "Adderade: "
-    ModifiedCount,    // " Modifierade: "
-    RowsCount,        // " Rader: "
-    RowsStatus,       // "Import/export av <n>"
-    RowsStatusEnd,    // " rader <time>"
-    FileOpenStatus,   // "IxportFile <file>"
-    FileOpenEnd,      // " öppen.."
-    CannotOpenStatus, // "Kan ej öppna IxportFile: "
-    CannotOpen,       // "kan ej öppnas: "
-    NoImport,         // "Ingen import: "
-    UnknownKeyword,   // "Okänd identifierare! Rad:"
+    LogHeading,        // "LOGGLISTA IMPORT"
+    LogDone,           // "IMPORT KLAR!"
+    Importing,         // "importerar \"<file>\""
+    Cancelled,         // "<< avbrutet >>"
+    AddedCount,        // "Adderade: "
+    ModifiedCount,     // " Modifierade: "
+    RowsCount,         // " Rader: "
+    RowsStatus,        // "Import/export av <n>"
+    RowsStatusEnd,     // " rader <time>"
+    FileOpenStatus,    // "IxportFile <file>"
+    FileOpenEnd,       // " öppen.."
+    CannotOpenStatus,  // "Kan ej öppna IxportFile: "
+    CannotOpen,        // "kan ej öppnas: "
+    NoImport,          // "Ingen import: "
+    UnknownKeyword,    // "Okänd identifierare! Rad:"
     UnknownKeywordStop,
     CannotImportSection,  // "Kan ej importera <keyword>"
     NoCompetitionRegisters,
@@ -131,6 +131,8 @@ enum class ImportText {
     ProblemUnreadable,
     ProblemEmpty,
     ProblemNoKeyword,
+    ProblemCount,  // "<n> problem vid importen"
+    ProblemCountOne,
     Count
 };
 

@@ -11,6 +11,7 @@
 #include "import/importchange.h"
 #include "import/importevent.h"
 #include "import/importfields.h"
+#include "import/importtexts.h"
 #include "import/iofcoursedata.h"
 #include "import/plainrow.h"
 #include "import/plannedcontrol.h"
@@ -18,7 +19,6 @@
 #include "import/registerlookup.h"
 #include "import/xmldoc.h"
 #include "import/xmlimport.h"
-#include "import/importtexts.h"
 #include "registers/coursedata.h"
 
 namespace {
@@ -116,17 +116,16 @@ void PlanCodes(const IofCourseData& d, Plan& plan) {
         const Wording who = "Id " + Quoted(c.Id) + AtLine(c.Line);
         if (code.size() > CodeCapacity) {
             plan.Unfit.insert(c.Id);
-            plan.Reports.push_back(
-                {ReportKind::UnfitCode, who + Tx(ImportText::DoesNotFit) + ", " +
-                                            Tx(ImportText::ControlNotImported)});
+            plan.Reports.push_back({ReportKind::UnfitCode, who + Tx(ImportText::DoesNotFit) + ", " +
+                                                               Tx(ImportText::ControlNotImported)});
             continue;
         }
         if (role == ControlRole::Normal) ReportLackedCharacters(who, c.Id, plan.Reports);
         const auto same = idOfCode.find(code);
         if (same != idOfCode.end()) {
-            plan.Reports.push_back({ReportKind::SameCode, who + Tx(ImportText::SameCodeAnd) +
-                                                              Quoted(same->second) +
-                                                              Tx(ImportText::SameCode) + code + "\""});
+            plan.Reports.push_back(
+                {ReportKind::SameCode, who + Tx(ImportText::SameCodeAnd) + Quoted(same->second) +
+                                           Tx(ImportText::SameCode) + code + "\""});
         } else {
             idOfCode[code] = c.Id;
             plan.Controls.push_back(NewRow(c, role, code, uses));
@@ -146,12 +145,12 @@ bool PlanCourse(const IofCourse& c, Plan& plan) {
     for (const IofCourseControl& cc : c.Controls) {
         const auto code = plan.CodeOf.find(cc.Id);
         if (code == plan.CodeOf.end()) {
-            const ImportText why = plan.Unfit.count(cc.Id) ? ImportText::DoesNotFit
-                                                           : ImportText::NotAmongControls;
-            plan.Reports.push_back({ReportKind::CourseNotImported,
-                                    Tx(ImportText::CourseWho) + p.Bana + "\": Id " + Quoted(cc.Id) +
-                                        AtLine(cc.Line) + Tx(why) +
-                                        Tx(ImportText::CourseNotImported)});
+            const ImportText why =
+                plan.Unfit.count(cc.Id) ? ImportText::DoesNotFit : ImportText::NotAmongControls;
+            plan.Reports.push_back(
+                {ReportKind::CourseNotImported, Tx(ImportText::CourseWho) + p.Bana + "\": Id " +
+                                                    Quoted(cc.Id) + AtLine(cc.Line) + Tx(why) +
+                                                    Tx(ImportText::CourseNotImported)});
             return false;
         }
         if (!AddPlannedCode(p, code->second, plan.Reports)) break;

@@ -2,8 +2,8 @@
 
 #include "foundation/codepage.h"
 #include "foundation/numtext.h"
-#include "import/registerlookup.h"
 #include "import/importtexts.h"
+#include "import/registerlookup.h"
 #include "registers/coursedata.h"
 
 bool StorePlannedControl(ImportContext& ctx, const PlannedControl& p) {

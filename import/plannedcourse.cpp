@@ -5,8 +5,8 @@
 #include "foundation/codepage.h"
 #include "foundation/numtext.h"
 #include "foundation/textcase.h"
-#include "import/registerlookup.h"
 #include "import/importtexts.h"
+#include "import/registerlookup.h"
 #include "registers/coursedata.h"
 
 std::string CourseDesignation(std::string_view utf8Name) {
@@ -22,8 +22,7 @@ bool AddPlannedCode(PlannedCourse& course, const std::string& code, ImportReport
         course.Codes.push_back(code);
         return true;
     }
-    reports.push_back(
-        {ReportKind::CourseFull, Tx(ImportText::CourseFull) + course.Bana + "\""});
+    reports.push_back({ReportKind::CourseFull, Tx(ImportText::CourseFull) + course.Bana + "\""});
     return false;
 }
 

@@ -7,17 +7,16 @@
 #include "import/importchange.h"
 #include "import/importevent.h"
 #include "import/importfields.h"
+#include "import/importtexts.h"
 #include "import/plannedcontrol.h"
 #include "import/ppenevent.h"
 #include "import/ppenplan.h"
 #include "import/registerlookup.h"
 #include "import/xmldoc.h"
 #include "import/xmlimport.h"
-#include "import/importtexts.h"
 #include "registers/coursedata.h"
 
 namespace {
-
 
 // The controls the register lacks; false on a fault of the register.
 bool CountNewControls(const PpenPlan& plan, size_t& added) {

@@ -8,8 +8,8 @@
 #include "foundation/codepage.h"
 #include "import/coursekeys.h"
 #include "import/importfields.h"
-#include "import/ppensymbols.h"
 #include "import/importtexts.h"
+#include "import/ppensymbols.h"
 
 namespace {
 
@@ -44,12 +44,10 @@ std::string CodeOf(const PpenControl& c, std::map<char, int>& numbered, ImportRe
             {ReportKind::OtherKind,
              who + Tx(ImportText::OfKind) + Utf8ToCp1252(c.Kind) + Tx(ImportText::OfKindEnd)});
     else if (code.empty())
-        reports.push_back(
-            {ReportKind::NoCode, who + Tx(ImportText::HasNoCode)});
+        reports.push_back({ReportKind::NoCode, who + Tx(ImportText::HasNoCode)});
     else if (code.size() > CodeCapacity)
-        reports.push_back(
-            {ReportKind::UnfitCode,
-             who + Tx(ImportText::CodeWord) + code + Tx(ImportText::CodeDoesNotFit)});
+        reports.push_back({ReportKind::UnfitCode,
+                           who + Tx(ImportText::CodeWord) + code + Tx(ImportText::CodeDoesNotFit)});
     else
         return code;
     return {};
@@ -111,9 +109,9 @@ bool PlanCourse(const PpenEvent& ev, const PpenCourse& c, const Known& known, Pp
     p.Rise = CourseRise(c.Climb);
     const Wording who = Tx(ImportText::CourseWho) + p.Bana + "\"";
     if (p.Bana.empty()) {
-        plan.Reports.push_back(
-            {ReportKind::CourseNotImported, Tx(ImportText::CourseIdWho) + IdText(c.Id) +
-                                                AtLine(c.Line) + Tx(ImportText::CourseNoName)});
+        plan.Reports.push_back({ReportKind::CourseNotImported, Tx(ImportText::CourseIdWho) +
+                                                                   IdText(c.Id) + AtLine(c.Line) +
+                                                                   Tx(ImportText::CourseNoName)});
         return false;
     }
     double mm = 0;

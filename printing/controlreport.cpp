@@ -8,13 +8,13 @@
 #include "foundation/numtext.h"
 #include "printing/descriptionrow.h"
 #include "printing/printengine.h"
+#include "printing/printingtexts.h"
 #include "printing/prmessages.h"
 #include "printing/reportframe.h"
 #include "printing/reportheaders.h"
 #include "printing/sheetgeometry.h"
 #include "printing/sheetmessages.h"
 #include "registers/coursedata.h"
-#include "printing/printingtexts.h"
 
 namespace {
 
@@ -145,7 +145,8 @@ std::string ControlReportEndLine(int printed, int inRegister) {
 }
 
 bool PrintControlReport(TEPick& pick, void* owner) {
-    return RunReport(pick, ControlReportTitle, ForPrint(Tx(PrintingText::ControlHeading)) + ReportSizeAndScale(), owner,
+    return RunReport(pick, ControlReportTitle,
+                     ForPrint(Tx(PrintingText::ControlHeading)) + ReportSizeAndScale(), owner,
                      ControlBody);
 }
 

@@ -7,12 +7,12 @@
 #include "foundation/numtext.h"
 #include "printing/coursesheets.h"
 #include "printing/printengine.h"
+#include "printing/printingtexts.h"
 #include "printing/prmessages.h"
 #include "printing/reportframe.h"
 #include "printing/reportheaders.h"
 #include "printing/sheetgeometry.h"
 #include "registers/coursedata.h"
-#include "printing/printingtexts.h"
 
 namespace {
 
@@ -41,7 +41,8 @@ void CourseBody(TEPick& pick, int n) {
             }
             ++printed;
             PrShowCounts(++ix, n);
-            const std::string what = ForWindow(Tx(PrintingText::StatusCourse)) + CourseData().Track.Bana.Str();
+            const std::string what =
+                ForWindow(Tx(PrintingText::StatusCourse)) + CourseData().Track.Bana.Str();
             PrShowStatus(1, what);
             ShowMsg(PrMsgStatus, what);
             courses[size_t(m)] = CourseData().Track;
@@ -59,11 +60,13 @@ void CourseBody(TEPick& pick, int n) {
 }  // namespace
 
 std::string CourseReportEndLine(int printed, int inRegister) {
-    return ForPrint(Tx(PrintingText::CourseEndLine)) + NumText(printed, 4) + " [" + NumText(inRegister, 4) + "]";
+    return ForPrint(Tx(PrintingText::CourseEndLine)) + NumText(printed, 4) + " [" +
+           NumText(inRegister, 4) + "]";
 }
 
 bool PrintCourseReport(TEPick& pick, void* owner) {
-    return RunReport(pick, CourseReportTitle, ForPrint(Tx(PrintingText::CourseHeading)) + ReportSizeAndScale(), owner,
+    return RunReport(pick, CourseReportTitle,
+                     ForPrint(Tx(PrintingText::CourseHeading)) + ReportSizeAndScale(), owner,
                      CourseBody);
 }
 

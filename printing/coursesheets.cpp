@@ -15,6 +15,7 @@
 #include "printing/jobstate.h"
 #include "printing/phraseband.h"
 #include "printing/prcursor.h"
+#include "printing/printingtexts.h"
 #include "printing/printjob.h"
 #include "printing/prlines.h"
 #include "printing/prprogress.h"
@@ -28,7 +29,6 @@
 #include "printing/sheetstate.h"
 #include "printing/sheettext.h"
 #include "registers/coursedata.h"
-#include "printing/printingtexts.h"
 
 namespace {
 
@@ -78,8 +78,8 @@ std::string CourseStatus(const TrackRec& c, const KlassRec& k) {
 }
 
 std::string ControlStatus(const TrackRec& c, int r) {
-    return ForWindow(Tx(PrintingText::StatusSheetControl)) + CourseCode(c, r) + "\" " + NumText(r, 2) + " [" +
-           NumText(CourseControls(c), 2) + "]";
+    return ForWindow(Tx(PrintingText::StatusSheetControl)) + CourseCode(c, r) + "\" " +
+           NumText(r, 2) + " [" + NumText(CourseControls(c), 2) + "]";
 }
 
 // The thicker lines after every third control: each sheet's line at the

@@ -3,12 +3,12 @@
 #include "foundation/codepage.h"
 #include "foundation/numtext.h"
 #include "printing/printengine.h"
+#include "printing/printingtexts.h"
 #include "printing/reportframe.h"
 #include "printing/sheetbox.h"
 #include "printing/sheetgeometry.h"
 #include "printing/sheetstate.h"
 #include "registers/coursedata.h"
-#include "printing/printingtexts.h"
 
 namespace {
 

@@ -34,15 +34,15 @@ enum class PrintingText {
     Friday,
     Saturday,
     // shown in the progress window
-    StatusControls,     // "Kontrollpunkter"
-    StatusCode,         // "KodNr:"
-    StatusCourse,       // "Bana:"
-    StatusSheetCourse,  // "Bana \"<bana>"
-    StatusSheetClass,   // "\" Klass \"<klass>"
-    StatusSheetLength,  // "\" Banl:<length>"
-    StatusSheetControl, // "Kontr \"<code>"
-    StatusBox,          // "ruta:<box>"
-    StatusSearchWord,   // " SökText: <word>"
+    StatusControls,      // "Kontrollpunkter"
+    StatusCode,          // "KodNr:"
+    StatusCourse,        // "Bana:"
+    StatusSheetCourse,   // "Bana \"<bana>"
+    StatusSheetClass,    // "\" Klass \"<klass>"
+    StatusSheetLength,   // "\" Banl:<length>"
+    StatusSheetControl,  // "Kontr \"<code>"
+    StatusBox,           // "ruta:<box>"
+    StatusSearchWord,    // " SökText: <word>"
     Count
 };
 

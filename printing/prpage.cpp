@@ -5,10 +5,10 @@
 #include "printing/currentsettings.h"
 #include "printing/jobstate.h"
 #include "printing/prcursor.h"
+#include "printing/printingtexts.h"
 #include "printing/prlines.h"
 #include "printing/prstacks.h"
 #include "printing/prvertical.h"
-#include "printing/printingtexts.h"
 
 namespace {
 

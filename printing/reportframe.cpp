@@ -3,9 +3,9 @@
 #include "foundation/numtext.h"
 #include "printing/currentsettings.h"
 #include "printing/printengine.h"
+#include "printing/printingtexts.h"
 #include "printing/sheetgeometry.h"
 #include "printing/sheetstate.h"
-#include "printing/printingtexts.h"
 
 namespace {
 // The dots of a description picture across and down.

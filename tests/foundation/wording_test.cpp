@@ -6,6 +6,7 @@
 
 #include "foundation/codepage.h"
 #include "foundation/core.h"
+#include "tests/support/texttable.h"
 
 namespace {
 
@@ -50,6 +51,17 @@ constexpr KeyedText<Sample> Swapped[] = {{Sample::Second, {"b", "b"}}, {Sample::
 TEST(WordingTest, ATableIsInKeyOrderOnlyWhenEachEntryStandsAtItsKey) {
     static_assert(KeysInOrder(Ordered));
     EXPECT_FALSE(KeysInOrder(Swapped));
+}
+
+// The check each layer's table passes finds what it looks for.
+TEST(WordingTest, TheTableCheckFindsAnEntryWithoutEnglishOrOutOfPlace) {
+    constexpr KeyedText<Sample> planted[] = {{Sample::First, {"a", ""}},
+                                             {Sample::First, {"b", "b"}}};
+    const std::vector<std::string> faults = TextTableFaults<Sample>(planted);
+    ASSERT_EQ(faults.size(), 2u) << Joined(faults);
+    EXPECT_NE(faults[0].find("has no English"), std::string::npos) << faults[0];
+    EXPECT_NE(faults[1].find("stands away from its key"), std::string::npos) << faults[1];
+    EXPECT_TRUE(TextTableFaults<Sample>(Ordered).empty());
 }
 
 }  // namespace

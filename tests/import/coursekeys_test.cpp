@@ -169,7 +169,7 @@ TEST(CourseKeys, LackedCharactersAreNamedOnceAfterWho) {
     EXPECT_EQ(reports[0].Kind, ReportKind::LackedCharacters);
     EXPECT_EQ(reports[0].Text.In(TextLanguage::Swedish),
               Cp("Bana \"x\": tecknen U+0416 U+2265 finns inte i Windows-1252 och "
-                                  "blir \"?\""));
+                 "blir \"?\""));
 }
 
 }  // namespace
