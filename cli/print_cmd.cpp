@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/installedfolder.h"
 #include "app/maincaption.h"
 #include "cli/courseoptions.h"
 #include "cli/datasession.h"
@@ -23,6 +24,7 @@
 #include "printing/reglistprint.h"
 #include "printing/reportframe.h"
 #include "printing/sheettext.h"
+#include "qtprint/qtcatalogue.h"
 #include "registers/coursedata.h"
 #include "registers/courseregs.h"
 #include "registers/pickbyname.h"
@@ -136,7 +138,9 @@ int PrintList(const Options& o, CommandPrinting& printing) {
     KontrRegModel controls;
     BanRegModel courses;
     ERegModel& model = o.Courses ? static_cast<ERegModel&>(courses) : controls;
-    const char* caption = o.Courses ? "banor" : "kontroller";
+    const std::string caption =
+        Utf8ToCp1252(PrintedCaption(o.Courses ? "banor" : "kontroller",
+                                    InstalledFolderOf(ExecutableFolder(), CatalogueFolderName)));
     model.Fill();
     model.List.SelectAll(true);
     int owner = 0;  // the job's owner: the terminal

@@ -101,15 +101,18 @@ TEST_F(ImportCli, TheLogPrintsInThePrintingLanguageAndTheMessagesInTheirOwn) {
         const std::string env = std::string("LANG=") + c.locale + " LC_ALL=" + c.locale +
                                 " XDG_CONFIG_HOME='" + dir + "/cfg'";
         fs::remove(Pdf());
+        // English printing here, English messages in the other case.
+        const bool english = std::string(c.option).find("en") != std::string::npos;
         const Outcome r = RunBanvima("import --data '" + dir + "' --log '" + Pdf() + "'" +
                                          c.option + " '" + dir + "/banor.txt'",
                                      true, env);
         EXPECT_EQ(r.status, 0) << r.out;
         EXPECT_NE(r.out.find(c.onTerminal), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find(english ? "PDF-fil sparad: " : "PDF file saved: "), std::string::npos)
+            << r.out;
         const std::string log = PdfText(Pdf());
         EXPECT_NE(log.find(c.inLog), std::string::npos) << log;
         EXPECT_EQ(log.find(c.notInLog), std::string::npos) << log;
-        const bool english = std::string(c.option).find("en") != std::string::npos;
         EXPECT_EQ(log.find("IMPORT LOG") != std::string::npos, english) << log;
         EXPECT_EQ(log.find("LOGGLISTA IMPORT") != std::string::npos, !english) << log;
     }

@@ -548,11 +548,12 @@ void TEKonfigDlg::ChoosePicture(int slot) {
         const NativePath native = NativePathOfQt(file);
         std::string text;
         if (!IsPictureName(file))
-            MyMsg() = "\"" + ShownPathText(native) + "\" är ingen bild som programmet kan läsa"_cp;
+            MyMsg() = P(Sv::tr("\"%1\" är ingen bild som programmet kan läsa")
+                            .arg(FromCp(ShownPathText(native))));
         else if (!ProgramPathText(native, text))
             MyMsg() = UnholdableNameText(NameKind::File, native);
         else if (!SetPictureSlotFile(slot, text))
-            MyMsg() = "filens namn är längre än "_cp + std::to_string(PictureNameMax) + " tecken";
+            MyMsg() = P(Sv::tr("filens namn är längre än %1 tecken").arg(PictureNameMax));
         else
             return;
         ShowStatus();

@@ -1339,5 +1339,29 @@
         <source>kan ej spara språkvalet i &quot;%1&quot;: %2</source>
         <translation>cannot keep the language choice in &quot;%1&quot;: %2</translation>
     </message>
+    <message>
+        <source>Datumet &quot;%1&quot; är inget datum åååå-mm-dd (1970 till 2209)</source>
+        <translation>The date &quot;%1&quot; is no date yyyy-mm-dd (1970 to 2209)</translation>
+    </message>
+    <message>
+        <source>fel med Etikettfilerna</source>
+        <translation>fault in the label files</translation>
+    </message>
+    <message>
+        <source>Exporterade %1 poster till %2</source>
+        <translation>Exported %1 records to %2</translation>
+    </message>
+    <message>
+        <source>Dessa poster har tecken som formatet inte bär och läses inte tillbaka lika: %1</source>
+        <translation>These records have characters the format does not carry and do not read back the same: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; är ingen bild som programmet kan läsa</source>
+        <translation>&quot;%1&quot; is no picture the program can read</translation>
+    </message>
+    <message>
+        <source>filens namn är längre än %1 tecken</source>
+        <translation>the file&apos;s name is longer than %1 characters</translation>
+    </message>
 </context>
 </TS>
