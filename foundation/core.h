@@ -37,6 +37,7 @@ enum class CoreSlot : int {
     Memory,
     MsgOwners,
     MyMsg,
+    TextLanguages,
     MessageCatalogue,
     IsamFiles,
     AskNumberPort,

@@ -2,6 +2,7 @@
 
 #include "foundation/codepage.h"
 #include "foundation/textcase.h"
+#include "labels/labeltexts.h"
 
 void ClearRec(TEtikettRec& r) {
     r = TEtikettRec{};
@@ -29,5 +30,5 @@ bool IsPictureLabel(std::string_view text, std::string* path) {
 }
 
 std::string PictureLoadFailedText(std::string_view path) {
-    return Cp("kan ej ladda filen \"") + std::string(path) + "\"";
+    return ForWindow(Tx(LabelText::CannotLoad)) + std::string(path) + "\"";
 }

@@ -13,6 +13,7 @@
 #include "foundation/rounding.h"
 #include "labels/etikettrec.h"
 #include "labels/labelsurface.h"
+#include "labels/labeltexts.h"
 #include "printing/engine/jobstate.h"
 #include "printing/engine/printengine.h"
 #include "printing/engine/wraptext.h"
@@ -28,7 +29,7 @@ LabelPrintState* Instance() {
 // medium font.
 void NewSheet(LabelPrintState& s) {
     ++s.Sheet;
-    PrShowStatus(2, "Ark nr:" + NumText(s.Sheet, 3));
+    PrShowStatus(2, ForWindow(Tx(LabelText::StatusSheet)) + NumText(s.Sheet, 3));
     PrPopFont();
     if (PrDrawing()) PrDevice()->NewPage();
     PrPushFont('N');

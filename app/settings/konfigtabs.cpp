@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "app/apptexts.h"
 #include "app/program/programinit.h"
 #include "app/settings/envfile.h"
 #include "app/settings/konfigfields.h"
@@ -26,7 +27,7 @@ bool ValidSettingNo(int n) {
 // Opens the environment file for a tab's read; tells why it cannot.
 bool OpenForLoad() {
     if (EnvFile().OpenForUpdate()) return true;
-    MyMsg() = "kan ej läsa inställningsfilen \""_cp + ShownPathText(EnvFile().Path()) + "\"";
+    MyMsg() = ForWindow(Tx(AppText::CannotReadSettings)) + ShownPathText(EnvFile().Path()) + "\"";
     return false;
 }
 

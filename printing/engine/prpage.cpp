@@ -4,6 +4,7 @@
 #include "foundation/timestamp.h"
 #include "printing/engine/jobstate.h"
 #include "printing/engine/prcursor.h"
+#include "printing/engine/printingtexts.h"
 #include "printing/engine/prlines.h"
 #include "printing/engine/prstacks.h"
 #include "printing/engine/prvertical.h"
@@ -50,7 +51,7 @@ void ContinuationHeader(std::string_view text) {
 std::string PrFooterLine1(std::string_view text, bool more) {
     std::string line;
     if (!text.empty()) line = Quoted(text) + " ";
-    if (more) line += "forts... ";
+    if (more) line += ForPrint(Tx(PrintingText::FooterContinued));
     return line;
 }
 
@@ -60,9 +61,9 @@ std::string PrFooterLine2() {
 }
 
 std::string PrContinuationHeader(std::string_view text, int page) {
-    std::string s = "forts.. ";
+    std::string s = ForPrint(Tx(PrintingText::HeaderContinued));
     if (!text.empty()) s += Quoted(text);
-    return s + " sida: " + NumText(page, 3);
+    return s + ForPrint(Tx(PrintingText::PageWord)) + NumText(page, 3);
 }
 
 void PrFinishPage(bool noFooter, bool more, std::string_view text) {

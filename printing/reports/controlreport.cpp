@@ -7,6 +7,7 @@
 #include "foundation/msgbox.h"
 #include "foundation/numtext.h"
 #include "printing/engine/printengine.h"
+#include "printing/engine/printingtexts.h"
 #include "printing/engine/prmessages.h"
 #include "printing/reports/reportframe.h"
 #include "printing/reports/reportheaders.h"
@@ -78,7 +79,7 @@ void ControlWalk::Take(int slot) {
     ShowMsg(PrMsgStatus, k.KodNr.Str());
     ++c_;
     PrShowCounts(c_, n_);
-    PrShowStatus(2, "KodNr:" + k.KodNr.Str());
+    PrShowStatus(2, ForWindow(Tx(PrintingText::StatusCode)) + k.KodNr.Str());
     KontrRec& s = slots_[size_t(slot)];
     s = k;
     if (TakesNumber(k)) s.R[0] = NumText(c_, 2);
@@ -128,7 +129,7 @@ void ControlBody(TEPick& pick, int n) {
     const int w = SheetsPerRow();
     CourseData().Base.CurrentDay = 0;
     ControlReportHeader();
-    PrShowStatus(1, "Kontrollpunkter");
+    PrShowStatus(1, ForWindow(Tx(PrintingText::StatusControls)));
     ControlWalk walk(pick, n, w);
     walk.Run();
     PrRule();
@@ -139,12 +140,13 @@ void ControlBody(TEPick& pick, int n) {
 }  // namespace
 
 std::string ControlReportEndLine(int printed, int inRegister) {
-    return "Antal utskrivna kontrollpunkter " + NumText(printed, 4) + " [" +
+    return ForPrint(Tx(PrintingText::ControlEndLine)) + NumText(printed, 4) + " [" +
            NumText(inRegister, 4) + "]";
 }
 
 bool PrintControlReport(TEPick& pick, void* owner) {
-    return RunReport(pick, ControlReportTitle, "Kontrollpunkter." + ReportSizeAndScale(), owner,
+    return RunReport(pick, ControlReportTitle,
+                     ForPrint(Tx(PrintingText::ControlHeading)) + ReportSizeAndScale(), owner,
                      ControlBody);
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/msgbox.h"
 #include "foundation/numtext.h"
 #include "printing/engine/printengine.h"
+#include "printing/engine/printingtexts.h"
 #include "printing/engine/prmessages.h"
 #include "printing/reports/reportframe.h"
 #include "printing/reports/reportheaders.h"
@@ -40,7 +41,8 @@ void CourseBody(TEPick& pick, int n) {
             }
             ++printed;
             PrShowCounts(++ix, n);
-            const std::string what = "Bana:" + CourseData().Track.Bana.Str();
+            const std::string what =
+                ForWindow(Tx(PrintingText::StatusCourse)) + CourseData().Track.Bana.Str();
             PrShowStatus(1, what);
             ShowMsg(PrMsgStatus, what);
             courses[size_t(m)] = CourseData().Track;
@@ -58,11 +60,13 @@ void CourseBody(TEPick& pick, int n) {
 }  // namespace
 
 std::string CourseReportEndLine(int printed, int inRegister) {
-    return "Antal banor utskrivna: " + NumText(printed, 4) + " [" + NumText(inRegister, 4) + "]";
+    return ForPrint(Tx(PrintingText::CourseEndLine)) + NumText(printed, 4) + " [" +
+           NumText(inRegister, 4) + "]";
 }
 
 bool PrintCourseReport(TEPick& pick, void* owner) {
-    return RunReport(pick, CourseReportTitle, "Kontrolldefinitioner." + ReportSizeAndScale(), owner,
+    return RunReport(pick, CourseReportTitle,
+                     ForPrint(Tx(PrintingText::CourseHeading)) + ReportSizeAndScale(), owner,
                      CourseBody);
 }
 

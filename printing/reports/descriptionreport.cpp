@@ -3,6 +3,7 @@
 #include "foundation/codepage.h"
 #include "foundation/numtext.h"
 #include "printing/engine/printengine.h"
+#include "printing/engine/printingtexts.h"
 #include "printing/reports/reportframe.h"
 #include "printing/sheets/sheetbox.h"
 #include "printing/sheets/sheetgeometry.h"
@@ -93,7 +94,8 @@ void DescriptionBody(TEPick& pick, int n, int kind) {
         TakeOlderEntry();
         const Rutb24Rec& d = CourseData().Rutb24;
         PrShowCounts(i + 1, n);
-        PrShowStatus(1, "ruta:" + NumText(d.Ruta, 3) + Cp(" SökText: ") + d.Sokord.Str());
+        PrShowStatus(1, ForWindow(Tx(PrintingText::StatusBox)) + NumText(d.Ruta, 3) +
+                            ForWindow(Tx(PrintingText::StatusSearchWord)) + d.Sokord.Str());
         if (kind == DescriptionSummary)
             SummaryLine();
         else if (kind == DescriptionData)
@@ -112,7 +114,8 @@ bool IsDescriptionKind(int kind) {
 bool PrintDescriptionReport(TEPick& pick, void* owner, int kind) {
     if (!IsDescriptionKind(kind)) return false;
     const std::string heading =
-        "rutbeskrivningar" + ReportSizeAndScale() + " Antal: " + NumText(pick.Antal(), 4);
+        ForPrint(Tx(PrintingText::DescriptionHeading)) + ReportSizeAndScale() +
+        ForPrint(Tx(PrintingText::DescriptionCount)) + NumText(pick.Antal(), 4);
     return RunReport(pick, DescriptionReportTitle, heading, owner,
                      [kind](TEPick& p, int n) { DescriptionBody(p, n, kind); });
 }

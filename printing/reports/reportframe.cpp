@@ -2,6 +2,7 @@
 
 #include "foundation/numtext.h"
 #include "printing/engine/printengine.h"
+#include "printing/engine/printingtexts.h"
 #include "printing/settings/currentsettings.h"
 #include "printing/sheets/sheetgeometry.h"
 #include "printing/sheets/sheetstate.h"
@@ -14,7 +15,7 @@ constexpr int PictureDotsY = 72;
 
 std::string ReportSizeAndScale() {
     return " (" + ZeroNumText(PictureDotsX, 2) + "x" + std::to_string(PictureDotsY) + ")." +
-           " Skala " + RealText(SheetScaleValue() / 10.0, 3);
+           ForPrint(Tx(PrintingText::ScaleWord)) + RealText(SheetScaleValue() / 10.0, 3);
 }
 
 bool RunReport(TEPick& pick, std::string_view title, std::string_view heading, void* owner,

@@ -7,6 +7,7 @@
 #include "foundation/duration.h"
 #include "foundation/numtext.h"
 #include "printing/engine/printengine.h"
+#include "printing/engine/printingtexts.h"
 #include "registers/coursedata.h"
 
 namespace {
@@ -33,6 +34,18 @@ std::string DatePart(int days) {
     return d.size() > WeekdayWidth ? d.substr(WeekdayWidth, DateWidth) : std::string();
 }
 
+// A day-date as printed: its weekday in the printing language.
+std::string PrintedDayDate(int days) {
+    const std::string d = BaseDayDate(days);
+    constexpr PrintingText names[7] = {PrintingText::Sunday,   PrintingText::Monday,
+                                       PrintingText::Tuesday,  PrintingText::Wednesday,
+                                       PrintingText::Thursday, PrintingText::Friday,
+                                       PrintingText::Saturday};
+    for (int i = 0; i < 7; ++i)
+        if (d.starts_with(WeekdayEntry(i))) return ForPrint(Tx(names[i])) + d.substr(WeekdayWidth);
+    return d;
+}
+
 int32_t StartOfDay(int day) {
     return BaseInt32At(Base(), StartTimeBase + 4 * day);
 }
@@ -46,11 +59,11 @@ std::string ControlDateText() {
     if (b.LegFlag == 0) {
         a = b.CurrentDay;
         if (a == 0 && b.NrOfDays > 1) {
-            text = BaseDayDate(0) + "-";
+            text = PrintedDayDate(0) + "-";
             a = b.NrOfDays;
         }
     }
-    return text + BaseDayDate(a - 1);
+    return text + PrintedDayDate(a - 1);
 }
 
 void ControlDayColumns() {
@@ -59,8 +72,8 @@ void ControlDayColumns() {
     const int chars = PrCharsPerColumn();
     const int e = days > 3 ? chars - 35 : chars - 9 * days - 8;
     PrGotoX(e - 8);
-    if (b.LegFlag) PrWrite(Cp("Sträcka:"));
-    if (b.DayFlag) PrWrite("Dag....:");
+    if (b.LegFlag) PrWrite(ForPrint(Tx(PrintingText::LegColumns)));
+    if (b.DayFlag) PrWrite(ForPrint(Tx(PrintingText::DayColumns)));
     if (e + 9 * days >= chars) return;
     for (int d = 1; d <= days; ++d) PrWrite(NumText(d, 4) + "     ");
 }
@@ -83,7 +96,7 @@ void ControlReportHeader() {
     PrWrite(b.EventName2.Str());
     if (b.NrOfDays > 1 && b.DayFlag && b.CurrentDay != 0) {
         PrGotoX(47);
-        PrWrite("Dag:" + NumText(b.CurrentDay, 2));
+        PrWrite(ForPrint(Tx(PrintingText::DayWord)) + NumText(b.CurrentDay, 2));
     }
     if (b.CurrentDay == 0 && b.NrOfDays > 1) ControlDayColumns();
     PrWriteLn("");

@@ -11,6 +11,7 @@
 #include "foundation/numtext.h"
 #include "printing/engine/jobstate.h"
 #include "printing/engine/prcursor.h"
+#include "printing/engine/printingtexts.h"
 #include "printing/engine/printjob.h"
 #include "printing/engine/prlines.h"
 #include "printing/engine/prprogress.h"
@@ -36,7 +37,7 @@ constexpr int StatusControl = 3;
 
 void WriteCounts(const TrackRec& c, const KlassRec& k) {
     const std::string count = NumText(k.Count[0], 3);
-    std::string line = c.Bana.Str() + " Antal";
+    std::string line = c.Bana.Str() + ForPrint(Tx(PrintingText::SheetCount));
     if (!k.Bet.Empty()) line += count;
     PrWrite(line + "[" + count + "]");
 }
@@ -71,13 +72,14 @@ void PrintHeaderRow(int count, const TrackRec* courses) {
 }
 
 std::string CourseStatus(const TrackRec& c, const KlassRec& k) {
-    return "Bana \"" + c.Bana.Str() + "\" Klass \"" + k.Bet.Str() +
-           "\" Banl:" + NumText(c.BanSize[0], 7);
+    return ForWindow(Tx(PrintingText::StatusSheetCourse)) + c.Bana.Str() +
+           ForWindow(Tx(PrintingText::StatusSheetClass)) + k.Bet.Str() +
+           ForWindow(Tx(PrintingText::StatusSheetLength)) + NumText(c.BanSize[0], 7);
 }
 
 std::string ControlStatus(const TrackRec& c, int r) {
-    return "Kontr \"" + CourseCode(c, r) + "\" " + NumText(r, 2) + " [" +
-           NumText(CourseControls(c), 2) + "]";
+    return ForWindow(Tx(PrintingText::StatusSheetControl)) + CourseCode(c, r) + "\" " +
+           NumText(r, 2) + " [" + NumText(CourseControls(c), 2) + "]";
 }
 
 // The thicker lines after every third control: each sheet's line at the

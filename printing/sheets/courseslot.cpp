@@ -1,6 +1,7 @@
 #include "printing/sheets/courseslot.h"
 
 #include "foundation/numtext.h"
+#include "printing/engine/printingtexts.h"
 #include "printing/sheets/sheetmessages.h"
 #include "registers/controlcode.h"
 #include "registers/coursedata.h"
@@ -16,7 +17,9 @@ void MarkMissing(const TrackRec& c, int r, int tCount, KontrRec& slot) {
     slot.R[0] = RunningNumber(r, tCount);
     slot.R[1] = CourseCode(c, r);
     for (int k : {3, 7, 8}) slot.R[k - 1].Clear();
-    for (int i = 0; i < 3; ++i) slot.R[3 + i] = SheetTextMissing[i];
+    constexpr PrintingText missing[3] = {PrintingText::MissingBoxD, PrintingText::MissingBoxE,
+                                         PrintingText::MissingBoxF};
+    for (int i = 0; i < 3; ++i) slot.R[3 + i] = ForPrint(Tx(missing[i]));
     slot.KodNr = SheetMarkerMissing;
 }
 

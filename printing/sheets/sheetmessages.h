@@ -21,8 +21,6 @@ inline constexpr const char* SheetTextNoFrameMemory = "För lite minne för rutb
 inline constexpr const char* SheetMarkerClosing = "exi";
 inline constexpr const char* SheetMarkerNothing = "nul";
 inline constexpr const char* SheetMarkerMissing = "not";
-// Boxes D, E and F of a control missing from the control register.
-inline constexpr const char* SheetTextMissing[3] = {"finns", "inte", "data"};
 
 // Bytes asked of the memory check before the slots and the templates.
 inline constexpr int SheetSlotBytes = 928;

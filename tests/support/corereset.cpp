@@ -9,6 +9,7 @@
 #include "foundation/msgowner.h"
 #include "foundation/mymsg.h"
 #include "foundation/stopwatch.h"
+#include "foundation/textlanguage.h"
 #include "foundation/timestamp.h"
 #include "isam/efiler.h"
 #include "labels/etikettregister.h"
@@ -42,4 +43,5 @@ void ResetCore() {
     ResetMemoryMargins();
     ResetMsgOwners();
     ResetMyMsg();
+    ResetLanguages();
 }

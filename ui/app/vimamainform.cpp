@@ -555,7 +555,8 @@ void TVimaMainForm::etikettMenuClick() {
         form.exec();
     } else {
         const std::string& why = EtikettRegister().Failure;
-        ShowMsg(MsgToStatus, Cp("fel med Etikettfilerna") + (why.empty() ? "" : ": " + why));
+        ShowMsg(MsgToStatus,
+                ToCp(Sv::tr("fel med Etikettfilerna")) + (why.empty() ? "" : ": " + why));
     }
     CloseEtikettRegister();
     xMyMsgUpdate();

@@ -28,6 +28,7 @@ void ShowByHandBox(QWidget* parent, const QString& title, const QString& lead,
 void OpenOrTellByHand(QWidget* parent, const OpenTarget& target) {
     if (OpenOnDesktop(target)) return;
     ShortBeep();
-    ShowByHandBox(parent, FromCp(BoxTitle(BoxKind::Notice).View()), FromCp(UnopenedLead(target)),
+    ShowByHandBox(parent, ShownText(BoxTitle(BoxKind::Notice).View()),
+                  ShownText(UnopenedLead(target)),
                   {QtPathOf(NativePath::FromSystem(target.ByHand))});
 }

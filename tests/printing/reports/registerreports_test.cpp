@@ -3,6 +3,7 @@
 
 #include "foundation/codepage.h"
 #include "foundation/numtext.h"
+#include "foundation/textlanguage.h"
 #include "printing/reports/controlreport.h"
 #include "printing/reports/coursereport.h"
 #include "printing/reports/descriptionreport.h"
@@ -160,6 +161,60 @@ TEST_F(Reports, FourCoursesTwoAcrossMakeTwoBlocksTheSecondOnANewPage) {
     EXPECT_TRUE(HasText("-1-"));
     EXPECT_TRUE(HasText("360"));
     EXPECT_TRUE(HasText("720"));
+}
+
+// With English printing chosen the reports' own words are English; the
+// course names, codes and numbers print as they are, and no Swedish word of
+// the page frame, the headings or the end lines is left.
+TEST_F(Reports, EnglishPrintingPrintsTheReportsWordsInEnglish) {
+    Languages().Printed = TextLanguage::English;
+    AddControls(20);
+    for (const char* name : {"A", "B", "C", "D"}) {
+        TrackRec t = Course(name, {}, 3000);
+        for (int i = 1; i <= 20; ++i) t.KodNr[t.Antal++] = std::to_string(30 + i);
+        // A code the register lacks gets its boxes D to F filled by the sheet.
+        t.KodNr[t.Antal++] = "99";
+        AddCourse(t);
+    }
+    CourseReport(&owner);
+    ASSERT_EQ(port.record.pages, 2);
+    EXPECT_TRUE(HasText("Control descriptions. (48x72). Scale 1.20"));
+    EXPECT_TRUE(HasText("Courses printed:    4 [   4]"));
+    EXPECT_TRUE(HasText("A Count[  0]"));
+    EXPECT_TRUE(HasText("cont... ")) << "the footer of page 1";
+    EXPECT_TRUE(HasText("cont..  page:   2")) << "the continuation header of page 2";
+    EXPECT_EQ(PageOf("cont..  page:   2"), 2);
+    for (const char* word : {"not", "in", "data"}) EXPECT_TRUE(HasText(word)) << word;
+    EXPECT_TRUE(HasText(" 99"));
+    EXPECT_TRUE(HasText("09:00"));
+
+    port.record = {};
+    picker.choose = {0, 1, 2};
+    ControlReport(&owner);
+    EXPECT_TRUE(HasText("Controls. (48x72). Scale 1.20"));
+    EXPECT_TRUE(HasText("Controls printed    3 [  20]"));
+    // The header's day-date ends the first line with an English weekday.
+    const std::set<std::string> texts = AllTexts();
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& t) {
+        for (const char* day :
+             {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"})
+            if (t.starts_with(day)) return true;
+        return false;
+    })) << "no English day-date";
+
+    port.record = {};
+    picker.choose = {0, 1};
+    DescriptionReport(&owner, DescriptionSummary);
+    EXPECT_TRUE(HasText("descriptions (48x72). Scale 1.20 Number:    2"));
+}
+
+TEST_F(Reports, SwedishPrintingIsTheDefaultAndLeavesNoEnglishWord) {
+    AddControls(3);
+    ControlReport(&owner);
+    EXPECT_EQ(PrintLanguage(), TextLanguage::Swedish);
+    for (const std::string& t : AllTexts())
+        for (const char* word : {"Controls", "Scale", "printed", "cont..", "page:", "day"})
+            EXPECT_EQ(t.find(word), std::string::npos) << t;
 }
 
 TEST_F(Reports, KindOneHundredTwelveIsOneBoxHighLinePerEntry) {

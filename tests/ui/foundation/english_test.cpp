@@ -49,6 +49,7 @@
 #include "app/settings/uilanguage.h"
 #include "foundation/codepage.h"
 #include "foundation/mymsg.h"
+#include "foundation/textlanguage.h"
 #include "labels/etikettregister.h"
 #include "labels/giroregister.h"
 #include "printing/reports/controlreport.h"
@@ -905,6 +906,45 @@ private slots:
                  QString::fromUtf8("fönstrens språk byts vid nästa start"));
         konfigOk(int(LanguageChoice::FollowLocale));
         QCOMPARE(bytes(config + "banvimaw32.language"), QByteArray("language=auto\n"));
+        QCOMPARE(bytes(config + "banvimaw32.P32"), before);
+    }
+
+    // English printing is kept in the same file, apart from the windows'
+    // language, and printing follows it at once; the environment file stays
+    // as it is.
+    void thePrintingChoiceIsKeptBesideTheWindowsAndTakenAtOnce() {
+        CloseDataSet();
+        ResetCore();
+        QVERIFY(ProgramInit(olvimaApp));
+        const QString config = home.path() + "/config/banvimaw32/";
+        QFile::remove(config + "banvimaw32.language");
+        auto bytes = [](const QString& path) {
+            QFile f(path);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        auto konfigOk = [](int printing) {
+            TEKonfigDlg d;
+            d.cbUtskrift->setCurrentIndex(printing);
+            d.accept();
+        };
+        konfigOk(0);
+        QVERIFY(!QFile::exists(config + "banvimaw32.language"));  // no change, no file
+        const QByteArray before = bytes(config + "banvimaw32.P32");
+        QCOMPARE(before.size(), qsizetype(EnvFileSize));
+        konfigOk(int(TextLanguage::English));
+        QCOMPARE(bytes(config + "banvimaw32.language"), QByteArray("language=auto\nprinting=en\n"));
+        QCOMPARE(PrintLanguage(), TextLanguage::English);
+        QCOMPARE(WindowLanguage(), TextLanguage::Swedish);
+        QCOMPARE(ShownText(MyMsg().View()), QString("printing in English"));
+        QCOMPARE(bytes(config + "banvimaw32.P32"), before);
+        {
+            TEKonfigDlg d;
+            QCOMPARE(d.cbUtskrift->currentIndex(), int(TextLanguage::English));
+            QCOMPARE(d.cbUtskrift->currentText(), QString("English"));
+        }
+        konfigOk(int(TextLanguage::Swedish));
+        QCOMPARE(bytes(config + "banvimaw32.language"), QByteArray("language=auto\n"));
+        QCOMPARE(PrintLanguage(), TextLanguage::Swedish);
         QCOMPARE(bytes(config + "banvimaw32.P32"), before);
     }
 
