@@ -25,12 +25,12 @@
 
 #include "bench/benchprocess.h"
 #include "foundation/codepage.h"
-#include "printing/currentsettings.h"
-#include "printing/fontrecord.h"
-#include "printing/jobstate.h"
-#include "printing/printercapture.h"
-#include "printing/reglistprint.h"
-#include "printing/settingdefaults.h"
+#include "printing/engine/jobstate.h"
+#include "printing/engine/printercapture.h"
+#include "printing/reports/reglistprint.h"
+#include "printing/settings/currentsettings.h"
+#include "printing/settings/fontrecord.h"
+#include "printing/settings/settingdefaults.h"
 #include "qtprint/qtfont.h"
 #include "qtprint/qtprinterport.h"
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "printing/controlphrase.h"
-#include "printing/sheettext.h"
+#include "printing/sheets/controlphrase.h"
+#include "printing/sheets/sheettext.h"
 
 // The course of that designation (1252; as written, else upper-cased as
 // keys are stored) into the course working record; false when none.

@@ -20,7 +20,7 @@
 #include "foundation/codepage.h"
 #include "foundation/counter.h"
 #include "foundation/mymsg.h"
-#include "printing/setupblock.h"
+#include "printing/settings/setupblock.h"
 #include "registers/coursedata.h"
 
 namespace {

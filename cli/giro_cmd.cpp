@@ -13,7 +13,7 @@
 #include "foundation/mymsg.h"
 #include "labels/giroedit.h"
 #include "labels/giroregister.h"
-#include "printing/reportsetting.h"
+#include "printing/settings/reportsetting.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "foundation/codepage.h"
 #include "foundation/mymsg.h"
 #include "foundation/textcase.h"
-#include "printing/courseimage.h"
+#include "printing/sheets/courseimage.h"
 #include "qtprint/courseimagefile.h"
 #include "registers/coursedata.h"
 #include "registers/registerops.h"

@@ -18,5 +18,5 @@ int ImageCommand(const std::vector<std::string>& args);
 
 inline constexpr const char* ImageUsage =
     "COURSE --data DIR --out FILE.png|.jpg|.bmp|.svg|.pdf [--scale S] [--dpi N] [--desc-set N]\n"
-    "           [--text sv|en | --symbols-and-text sv|en]";
+    "           [--text sv|en | --symbols-and-text sv|en] [--print-language sv|en]";
 inline constexpr const char* ImageSummary = "draw a course's description sheet into a picture file";

@@ -18,7 +18,7 @@
 int ImportCommand(const std::vector<std::string>& args);
 
 inline constexpr const char* ImportUsage =
-    "--data DIR [--desc-set N] [--race N] [--log FILE.pdf] FILE...";
+    "--data DIR [--desc-set N] [--race N] [--log FILE.pdf] [--print-language sv|en] FILE...";
 inline constexpr const char* ImportSummary =
     "import files of the exchange format, IOF XML or event files (.ppen) into the registers, "
     "printing the log";

@@ -11,7 +11,9 @@
 #include "cli/image_cmd.h"
 #include "cli/import_cmd.h"
 #include "cli/messagelanguage.h"
+#include "cli/options.h"
 #include "cli/print_cmd.h"
+#include "cli/printlanguage.h"
 #include "cli/registers_cmd.h"
 #include "foundation/core.h"
 
@@ -77,7 +79,6 @@ int main(int argc, char** argv) {
         PrintHelp(stderr);
         return 2;
     }
-    ChooseMessageLanguage();
     CommandArgs args(argv + 2, argv + argc);
     for (const std::string& a : args)
         if (a == "--help" || a == "-h") {
@@ -85,5 +86,10 @@ int main(int argc, char** argv) {
             return 0;
         }
     ScopedCore core;
+    // In the command's core: the languages are part of its state.
+    ChooseMessageLanguage();
+    std::string refused;
+    if (TakesPrintLanguage(name) && !TakePrintLanguage(args, refused))
+        return CommandUsageError(command->Name, command->Usage, refused);
     return command->Run(args);
 }

@@ -8,8 +8,13 @@
 #include "qtprint/qtcatalogue.h"
 
 void ChooseMessageLanguage() {
-    if (CurrentLanguageOf(Program().PgmName.Str()) == UiLanguage::English)
-        LoadEnglishCatalogue(InstalledFolderOf(ExecutableFolder(), CatalogueFolderName));
+    const std::string name = Program().PgmName.Str();
+    Languages().Printed = CurrentPrintLanguageOf(name);
+    if (CurrentLanguageOf(name) != UiLanguage::English) return;
+    // Without the catalogue the whole texts would stay Swedish: the composed
+    // ones follow them.
+    if (LoadEnglishCatalogue(InstalledFolderOf(ExecutableFolder(), CatalogueFolderName)))
+        Languages().Shown = TextLanguage::English;
 }
 
 std::string MessageText(std::string_view cp1252) {

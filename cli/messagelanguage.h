@@ -7,7 +7,9 @@
 #include <string_view>
 
 // Reads the language and, for English, the catalogue installed beside the
-// program; once, before the first message.
+// program; once, before the first message, in the core the command runs in,
+// which then composes its texts in that language. The printing language of
+// the choice file goes into the core too.
 void ChooseMessageLanguage();
 // A message of the core (1252) as the terminal shows it (UTF-8).
 std::string MessageText(std::string_view cp1252);

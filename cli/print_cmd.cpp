@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/program/installedfolder.h"
 #include "app/program/maincaption.h"
 #include "cli/argwalk.h"
 #include "cli/courseoptions.h"
@@ -17,13 +18,14 @@
 #include "cli/terminaltext.h"
 #include "foundation/codepage.h"
 #include "foundation/mymsg.h"
-#include "printing/controlreport.h"
-#include "printing/coursereport.h"
-#include "printing/currentsettings.h"
-#include "printing/descriptionreport.h"
-#include "printing/reglistprint.h"
-#include "printing/reportframe.h"
-#include "printing/sheettext.h"
+#include "printing/reports/controlreport.h"
+#include "printing/reports/coursereport.h"
+#include "printing/reports/descriptionreport.h"
+#include "printing/reports/reglistprint.h"
+#include "printing/reports/reportframe.h"
+#include "printing/settings/currentsettings.h"
+#include "printing/sheets/sheettext.h"
+#include "qtprint/qtcatalogue.h"
 #include "registers/coursedata.h"
 #include "registers/courseregs.h"
 #include "registers/pickbyname.h"
@@ -135,7 +137,9 @@ int PrintList(const Options& o, CommandPrinting& printing) {
     KontrRegModel controls;
     BanRegModel courses;
     ERegModel& model = o.Courses ? static_cast<ERegModel&>(courses) : controls;
-    const char* caption = o.Courses ? "banor" : "kontroller";
+    const std::string caption =
+        Utf8ToCp1252(PrintedCaption(o.Courses ? "banor" : "kontroller",
+                                    InstalledFolderOf(ExecutableFolder(), CatalogueFolderName)));
     model.Fill();
     model.List.SelectAll(true);
     int owner = 0;  // the job's owner: the terminal

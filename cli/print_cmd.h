@@ -36,6 +36,7 @@ inline constexpr const char* PrintUsageText =
     "       banvima print labels KEY...|--all --data DIR [--setting N] [--copies K] "
     "[--pdf FILE.pdf]\n"
     "       banvima print giro plusgiro|postgiro|bankgiro KEY --data DIR [--setting N] "
-    "[--copies K] [--pdf FILE.pdf]";
+    "[--copies K] [--pdf FILE.pdf]\n"
+    "       each also [--print-language sv|en]: the printed words in Swedish or English";
 inline constexpr const char* PrintSummary =
     "print a register's list, a report, labels or a giro payment form";

@@ -14,7 +14,7 @@
 #include "labels/etikettedit.h"
 #include "labels/etikettregister.h"
 #include "labels/labelprint.h"
-#include "printing/currentsettings.h"
+#include "printing/settings/currentsettings.h"
 
 namespace {
 

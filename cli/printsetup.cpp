@@ -10,10 +10,10 @@
 #include "cli/options.h"
 #include "cli/terminaltext.h"
 #include "foundation/mymsg.h"
-#include "printing/currentsettings.h"
-#include "printing/picturefaults.h"
-#include "printing/printercapture.h"
-#include "printing/settingdefaults.h"
+#include "printing/engine/picturefaults.h"
+#include "printing/engine/printercapture.h"
+#include "printing/settings/currentsettings.h"
+#include "printing/settings/settingdefaults.h"
 
 namespace {
 

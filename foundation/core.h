@@ -41,6 +41,7 @@ enum class CoreSlot : int {
     Memory,
     MsgOwners,
     MyMsg,
+    TextLanguages,
     MessageCatalogue,
     IsamFiles,
     AskNumberPort,

@@ -17,7 +17,7 @@
 #include "import/text/textimport.h"
 #include "isam/efiler.h"
 #include "isam/verify.h"
-#include "printing/loglist.h"
+#include "printing/engine/loglist.h"
 #include "registers/coursedata.h"
 #include "tests/support/corereset.h"
 #include "tests/support/memfile.h"

@@ -4,20 +4,21 @@
 
 #include "foundation/codepage.h"
 #include "import/importcontext.h"
+#include "import/importtexts.h"
 #include "isam/efiler.h"
 
 namespace {
 
-const char* RowsOf(Register reg) {
+Wording RowsOf(Register reg) {
     switch (reg) {
         case Register::Desc:
-            return "rutbeskrivningar";
+            return Tx(ImportText::RowsDescriptions);
         case Register::Kontr:
-            return "kontroller";
+            return Tx(ImportText::RowsControls);
         case Register::Track:
-            return "banor";
+            return Tx(ImportText::RowsCourses);
     }
-    return "";
+    return {};
 }
 
 }  // namespace
@@ -55,7 +56,8 @@ bool ImportChanges::CommitFrom(size_t first, size_t end) {
         if (ok && !ctx_.Stop) ctx_.EngineFault();
         ok = false;
         if (changed)
-            ctx_.Print("     " + Cp("Inga av filens ") + RowsOf(Order[i]) + Cp(" sparades"));
+            ctx_.Print("     " + Tx(ImportText::NoneSaved) + RowsOf(Order[i]) +
+                       Tx(ImportText::NoneSavedEnd));
         // Not committed: undone as it ends.
         s.Change.reset();
         s.File = nullptr;

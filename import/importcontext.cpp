@@ -6,12 +6,15 @@
 #include "foundation/msgcodes.h"
 #include "foundation/mymsg.h"
 #include "foundation/numtext.h"
+#include "foundation/stopwatch.h"
+#include "import/importtexts.h"
 #include "isam/efiler.h"
-#include "printing/loglist.h"
+#include "printing/engine/loglist.h"
 #include "registers/storagefailure.h"
 
-void ImportContext::Status(std::string_view text) {
-    ShowMsg(MsgToStatus, text.substr(0, MsgBoxLimit));
+void ImportContext::Status(const Wording& text) {
+    const std::string shown = text.ForWindow();
+    ShowMsg(MsgToStatus, std::string_view(shown).substr(0, MsgBoxLimit));
     StatusFromMyMsg();
 }
 
@@ -19,28 +22,28 @@ void ImportContext::StatusFromMyMsg() {
     if (Watcher) Watcher->StatusText(MyMsg().View());
 }
 
-void ImportContext::Print(std::string_view text) {
-    LogListLine(LogListPass(text));
+void ImportContext::Print(const Wording& text) {
+    LogListLine(LogListPass(text.ForPrint()));
 }
 
-void ImportContext::NoteProblem(std::string_view reason) {
+void ImportContext::NoteProblem(const Wording& reason) {
     if (!Problems) return;
     if (Row > 0)
-        Problems->push_back({File, Row, Line, std::string(reason)});
+        Problems->push_back({File, Row, Line, reason.ForWindow()});
     else
         NoteFileProblem(reason);
 }
 
-void ImportContext::NoteFileProblem(std::string_view reason) {
-    if (Problems) Problems->push_back({File, 0, {}, std::string(reason)});
+void ImportContext::NoteFileProblem(const Wording& reason) {
+    if (Problems) Problems->push_back({File, 0, {}, reason.ForWindow()});
 }
 
-void ImportContext::CountLoss(std::string_view text) {
-    Print("     " + std::string(text));
+void ImportContext::CountLoss(const Wording& text) {
+    Print("     " + text);
     NoteFileProblem(text);
 }
 
-void ImportContext::Report(ReportKind kind, std::string_view text) {
+void ImportContext::Report(ReportKind kind, const Wording& text) {
     NoteProblem(text);
     const size_t k = size_t(kind);
     if (++reported_[k] > ShownReportsOfKind) {
@@ -48,7 +51,7 @@ void ImportContext::Report(ReportKind kind, std::string_view text) {
         return;
     }
     Status(text);
-    Print("     " + std::string(text));
+    Print("     " + text);
 }
 
 void ImportContext::EndReports() {
@@ -58,8 +61,8 @@ void ImportContext::EndReports() {
     }
 }
 
-void ImportContext::ShowRecord(std::string_view text) {
-    SetCounterLine(RecordLine, text);
+void ImportContext::ShowRecord(const Wording& text) {
+    SetCounterLine(RecordLine, text.ForWindow());
 }
 
 void ImportContext::CountRecord(bool added) {
@@ -75,4 +78,15 @@ void ImportContext::EngineFault() {
     if (IsamDosError() != 0) text += ": " + StorageFailureText("registret");
     Report(ReportKind::RegisterFault, text);
     Stop = true;
+}
+
+Wording ImportRowsText(int32_t rows) {
+    const Wording lead =
+        Tx(ImportText::RowsStatus) + NumText(rows, 4) + Tx(ImportText::RowsStatusEnd);
+    return lead + StopClock(4);
+}
+
+Wording ImportCountsText(const ImportCounts& c) {
+    return Tx(ImportText::AddedCount) + NumText(c.Added, 3) + Tx(ImportText::ModifiedCount) +
+           NumText(c.Modified, 3) + Tx(ImportText::RowsCount) + NumText(c.Rows, 3);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/wording.h"
 #include "import/importreport.h"
 #include "import/problemrow.h"
 
@@ -47,31 +48,32 @@ struct ImportContext {
     // without it.
     ImportProblemRows* Problems = nullptr;
 
-    // ShowMsg with code 1, at most 160 characters.
-    void Status(std::string_view text);
+    // ShowMsg with code 1, at most 160 characters, in the windows' language.
+    void Status(const Wording& text);
     // After a ShowMyMsg of a code below 100: passes the status message on.
     void StatusFromMyMsg();
-    // One line of the printed log, starting a list when none is running.
-    void Print(std::string_view text);
+    // One line of the printed log, in the printing language, starting a
+    // list when none is running.
+    void Print(const Wording& text);
     // On the status line and, after five blanks, in the log; of each kind
     // the first ShownReportsOfKind only, the rest counted. Every one goes
-    // into the list of problems.
-    void Report(ReportKind kind, std::string_view text);
+    // into the list of problems (in the windows' language).
+    void Report(ReportKind kind, const Wording& text);
     // Into the list of problems only, at the line last read (the caller
     // prints and shows it in its own words).
-    void NoteProblem(std::string_view reason);
+    void NoteProblem(const Wording& reason);
     // The same for the file as a whole.
-    void NoteFileProblem(std::string_view reason);
+    void NoteFileProblem(const Wording& reason);
     // A count of what the file held and the registers could not take
     // ("ej importerade poäng: 12"): after five blanks in the log, and in the
     // list of problems as the file's.
-    void CountLoss(std::string_view text);
+    void CountLoss(const Wording& text);
     void Report(const ImportReport& report) { Report(report.Kind, report.Text); }
     // The count of each kind's reports not shown since the last call, one
     // line a kind, in the log.
     void EndReports();
     // The record's text on its line of the progress window.
-    void ShowRecord(std::string_view text);
+    void ShowRecord(const Wording& text);
     // Counts an imported record and shows the counts.
     void CountRecord(bool added);
     // A register call failed for another reason than a missing key: the
@@ -83,3 +85,9 @@ private:
     std::array<int32_t, ReportKinds> reported_{};  // of the file, by kind
     std::array<int32_t, ReportKinds> unshown_{};   // since EndReports
 };
+
+// "Import/export av  123 rader " and the time since the clock was started
+// (which this stops): the status at the end of a file.
+Wording ImportRowsText(int32_t rows);
+// "Adderade:   2 Modifierade:   0 Rader:  12": the log's line at its end.
+Wording ImportCountsText(const ImportCounts& counts);

@@ -6,29 +6,28 @@
 #include "foundation/messages.h"
 #include "foundation/regularfile.h"
 #include "foundation/syserror.h"
+#include "import/importtexts.h"
 
 namespace {
 
 struct ProblemTexts {
     ImportProblem Problem;
-    // UTF-8, through Cp(); where the catalogue's text of the system error says
-    // it already ("Hittar ej filen", "Filåtkomst förvägras"), that is used.
-    const char* Text;
+    // Where the catalogue's text of the system error says it already
+    // ("Hittar ej filen", "Filåtkomst förvägras"), that is used.
+    ImportText Text;
     bool CatalogueSays;
     const char* Field;  // UTF-8; the entry's keyword field
 };
 
 constexpr ProblemTexts Texts[] = {
-    {ImportProblem::Missing, "filen finns inte", true, "finns inte, ta bort"},
-    {ImportProblem::Folder, "är en mapp, ingen fil", false, "mapp, ta bort"},
-    {ImportProblem::NoPermission, "behörighet saknas", true, "ej läsbar, ta bort"},
-    {ImportProblem::LinkLoop, "symboliska länkar i en slinga", false, "länkslinga, ta bort"},
-    {ImportProblem::NotAFile, "är ingen vanlig fil (en namngiven rörledning eller en enhet)", false,
-     "ingen fil, ta bort"},
-    {ImportProblem::Unreadable, "filen kan inte läsas", false, "oläsbar, ta bort"},
-    {ImportProblem::Empty, "filen är tom", false, "tom fil, ta bort"},
-    {ImportProblem::NoKeyword, "ingen importfil: ingen rad börjar med *", false,
-     "ingen importfil, ta bort"},
+    {ImportProblem::Missing, ImportText::ProblemMissing, true, "finns inte, ta bort"},
+    {ImportProblem::Folder, ImportText::ProblemFolder, false, "mapp, ta bort"},
+    {ImportProblem::NoPermission, ImportText::ProblemNoPermission, true, "ej läsbar, ta bort"},
+    {ImportProblem::LinkLoop, ImportText::ProblemLinkLoop, false, "länkslinga, ta bort"},
+    {ImportProblem::NotAFile, ImportText::ProblemNotAFile, false, "ingen fil, ta bort"},
+    {ImportProblem::Unreadable, ImportText::ProblemUnreadable, false, "oläsbar, ta bort"},
+    {ImportProblem::Empty, ImportText::ProblemEmpty, false, "tom fil, ta bort"},
+    {ImportProblem::NoKeyword, ImportText::ProblemNoKeyword, false, "ingen importfil, ta bort"},
 };
 
 const ProblemTexts* TextsOf(ImportProblem p) {
@@ -58,14 +57,18 @@ ImportProblem ProblemOfErrno(int err) {
     }
 }
 
-std::string ImportProblemText(ImportProblem p, int32_t sysError) {
+Wording ImportProblemWording(ImportProblem p, int32_t sysError) {
     const ProblemTexts* t = TextsOf(p);
     if (!t) return {};
     if (t->CatalogueSays && sysError != 0 && HasMsgText(sysError)) return SysErrorText(sysError);
-    std::string text = Cp(t->Text);
+    Wording text = Tx(t->Text);
     if (p == ImportProblem::Unreadable && sysError != 0)
         text += ": " + SysErrorText(sysError) + " (" + std::to_string(sysError) + ")";
     return text;
+}
+
+std::string ImportProblemText(ImportProblem p, int32_t sysError) {
+    return ImportProblemWording(p, sysError).ForWindow();
 }
 
 std::string ImportProblemField(ImportProblem p) {

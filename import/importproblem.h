@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/wording.h"
+
 enum class ImportProblem {
     None,
     Missing,       // no such file, or a folder on the way is missing
@@ -25,6 +27,8 @@ ImportProblem ProblemOfErrno(int err);
 // system error number of the failure, a missing or forbidden file gets the
 // catalogue's text of it ("Hittar ej filen", "Filvägen ej funnen",
 // "Filåtkomst förvägras") and another failure that text after its own.
+Wording ImportProblemWording(ImportProblem p, int32_t sysError = 0);
+// The same in the windows' language.
 std::string ImportProblemText(ImportProblem p, int32_t sysError = 0);
 // The keyword field of the entry of such a file, e.g. "finns inte, ta bort";
 // a file without keyword lines gets "ingen importfil, ta bort".

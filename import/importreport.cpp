@@ -1,31 +1,31 @@
 #include "import/importreport.h"
 
-#include "foundation/codepage.h"
+#include "import/importtexts.h"
 
 namespace {
 
-// What the reports of each kind are about, by ReportKind (UTF-8).
-constexpr const char* KindNames[ReportKinds] = {
-    "filen importeras ej",
-    "fel i registret",
-    "sektion som ej kan importeras",
-    "ruta utan rutbeskrivning",
-    "bana med fler kontroller än den rymmer",
-    "odefinierad kod",
-    "kod som ej ryms i kodfältet",
-    "tecken som saknas i Windows-1252",
-    "samma kod",
-    "bana som ej importeras",
-    "bana med egen beteckning",
-    "kontroll av annat slag",
-    "kontroll utan kod",
-    "symbol utan ruta",
-    "tävlingens namn eller datum",
+// What the reports of each kind are about, by ReportKind.
+constexpr ImportText KindNames[ReportKinds] = {
+    ImportText::KindRefusal,          ImportText::KindRegisterFault,
+    ImportText::KindSectionRefused,   ImportText::KindUnknownBoxText,
+    ImportText::KindCourseFull,       ImportText::KindUndefinedCode,
+    ImportText::KindUnfitCode,        ImportText::KindLackedCharacters,
+    ImportText::KindSameCode,         ImportText::KindCourseNotImported,
+    ImportText::KindDesignationApart, ImportText::KindOtherKind,
+    ImportText::KindNoCode,           ImportText::KindUnboxedSymbol,
+    ImportText::KindEventData,
 };
+
+const char BoxLetters[] = "ABCDEFGH";
 
 }  // namespace
 
-std::string UnshownReportsText(ReportKind kind, int count) {
-    return Cp("… och ") + std::to_string(count) + Cp(" till av samma slag (") +
-           Cp(KindNames[size_t(kind)]) + ")";
+Wording UnshownReportsText(ReportKind kind, int count) {
+    return Tx(ImportText::UnshownAnd) + std::to_string(count) + Tx(ImportText::UnshownSameKind) +
+           Tx(KindNames[size_t(kind)]) + ")";
+}
+
+Wording UnknownBoxText(const std::string& code, const std::string& box, int b) {
+    return Tx(ImportText::BoxCode) + code + "\",\"" + box + Tx(ImportText::BoxLetter) +
+           std::string(1, BoxLetters[b]) + Tx(ImportText::BoxNotFound);
 }

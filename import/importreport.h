@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/wording.h"
+
 enum class ReportKind {
     Refusal,            // the whole file is not imported
     RegisterFault,      // a register call or a read of the file failed
@@ -31,10 +33,14 @@ inline constexpr int ShownReportsOfKind = 5;
 
 struct ImportReport {
     ReportKind Kind;
-    std::string Text;  // 1252
+    Wording Text;
 };
 using ImportReports = std::vector<ImportReport>;
 
-// The log's line for count reports of kind that it did not show (1252),
-// without the blanks before it: "… och 12 till av samma slag (samma kod)".
-std::string UnshownReportsText(ReportKind kind, int count);
+// The log's line for count reports of kind that it did not show, without the
+// blanks before it: "… och 12 till av samma slag (samma kod)".
+Wording UnshownReportsText(ReportKind kind, int count);
+
+// The report of a control's box text that names no description, box b from
+// 0 (A): "KodNr: \"31\",\"1.99\" Ruta:D ... ej funnen".
+Wording UnknownBoxText(const std::string& code, const std::string& box, int b);

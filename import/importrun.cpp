@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "import/filechoice.h"
-#include "printing/loglist.h"
-#include "printing/printerport.h"
+#include "import/importtexts.h"
+#include "printing/engine/loglist.h"
+#include "printing/engine/printerport.h"
 
 bool ImportRunResult::AllCompleted() const {
     return std::all_of(Files.begin(), Files.end(), [](const ImportFileResult& f) {
@@ -29,7 +30,7 @@ ImportRunResult RunImport(void* owner, std::string_view dir,
     for (int i = 1; i <= n; ++i) {
         if (i == 1) {
             LogListStart("importlogg");
-            LogListLine("LOGGLISTA IMPORT");
+            LogListLine(ForPrint(Tx(ImportText::LogHeading)));
             LogListLine("");
         }
         ImportFileResult file =
@@ -37,7 +38,7 @@ ImportRunResult RunImport(void* owner, std::string_view dir,
         run.Files.push_back(file);
         if (file.Outcome == ImportOutcome::Stopped) continue;
         if (i == n || file.Outcome == ImportOutcome::Cancelled) {
-            LogListLine(LogListPass("IMPORT KLAR!"));
+            LogListLine(LogListPass(ForPrint(Tx(ImportText::LogDone))));
             LogListEnd();
         }
     }

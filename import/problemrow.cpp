@@ -1,5 +1,8 @@
 #include "import/problemrow.h"
 
+#include "import/importtexts.h"
+
 std::string ImportProblemCountText(size_t count) {
-    return std::to_string(count) + " problem vid importen";
+    return std::to_string(count) +
+           ForWindow(Tx(count == 1 ? ImportText::ProblemCountOne : ImportText::ProblemCount));
 }

@@ -3,7 +3,7 @@
 #include "foundation/codepage.h"
 #include "labels/etikettregister.h"
 #include "labels/labelprint.h"
-#include "printing/printengine.h"
+#include "printing/engine/printengine.h"
 #include "registers/keyedregister.h"
 
 namespace bv::labels {

@@ -2,6 +2,7 @@
 
 #include "foundation/codepage.h"
 #include "foundation/textcase.h"
+#include "labels/labeltexts.h"
 
 namespace bv::labels {
 
@@ -31,7 +32,7 @@ bool IsPictureLabel(std::string_view text, std::string* path) {
 }
 
 std::string PictureLoadFailedText(std::string_view path) {
-    return Cp("kan ej ladda filen \"") + std::string(path) + "\"";
+    return ForWindow(Tx(LabelText::CannotLoad)) + std::string(path) + "\"";
 }
 
 }  // namespace bv::labels

@@ -5,6 +5,7 @@
 #include "foundation/msgbox.h"
 #include "foundation/msgcodes.h"
 #include "foundation/nativepath.h"
+#include "labels/labeltexts.h"
 #include "registers/keyedregister.h"
 
 namespace bv::labels {
@@ -30,7 +31,8 @@ void FillEmpty(TEtikettRec& r) {
 // The status line is one line: the label is named by its key, which never
 // holds the line break the first 30 characters of a text may.
 std::string DeletedText(const TEtikettRec& r) {
-    return Cp("Etikett \"") + LabelKey(r.Etk.View()) + Cp("\", raderad...");
+    return ForWindow(Tx(LabelText::EtikettDeleted)) + LabelKey(r.Etk.View()) +
+           ForWindow(Tx(LabelText::Deleted));
 }
 
 KeyedPolicy<TEtikettRec> Policy() {

@@ -6,7 +6,8 @@
 #include "labels/girodraw.h"
 #include "labels/giroregister.h"
 #include "labels/labelprint.h"
-#include "printing/printengine.h"
+#include "labels/labeltexts.h"
+#include "printing/engine/printengine.h"
 
 namespace bv::labels {
 
@@ -23,8 +24,8 @@ NumberFieldRule GiroCopiesField() {
 }
 
 std::string GiroKeyTakenText(std::string_view key) {
-    return Cp("Mottagare och littera finns redan registrerad. \"") + std::string(key) +
-           Cp("\" Måste vara unik.");
+    return ForWindow(Tx(LabelText::GiroKeyTaken)) + std::string(key) +
+           ForWindow(Tx(LabelText::GiroKeyTakenEnd));
 }
 
 std::string GiroFieldsKey(const GiroFields& f) {
@@ -72,7 +73,7 @@ bool PrintGiro(Tgirotyp kind, int32_t n, void* owner) {
     if (n <= 0) return false;
     const bool started = LabelPrintStart(GiroPrintTitle, owner);
     if (started) {
-        PrShowStatus(1, Cp(GiroPrintingText));
+        PrShowStatus(1, ForWindow(Tx(LabelText::GiroPrinting)));
         const LabelDrawOp draw = GiroDrawOp(kind);
         for (int32_t i = 1; i <= n && !PrAborted(); ++i) {
             PrShowCounts(i, n);

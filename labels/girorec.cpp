@@ -1,7 +1,7 @@
 #include "labels/girorec.h"
 
 #include "foundation/checkdigit.h"
-#include "printing/setupblock.h"
+#include "printing/settings/setupblock.h"
 
 namespace bv::labels {
 

@@ -5,6 +5,7 @@
 #include "foundation/msgbox.h"
 #include "foundation/msgcodes.h"
 #include "foundation/nativepath.h"
+#include "labels/labeltexts.h"
 #include "registers/keyedregister.h"
 
 namespace bv::labels {
@@ -28,7 +29,8 @@ void FillEmpty(TGiroRec& r) {
 }
 
 std::string DeletedText(const TGiroRec& r) {
-    return Cp("Girot \"") + r.Mottagare.Str() + "_" + r.Lnr.Str() + Cp("\", raderad...");
+    return ForWindow(Tx(LabelText::GiroDeleted)) + r.Mottagare.Str() + "_" + r.Lnr.Str() +
+           ForWindow(Tx(LabelText::Deleted));
 }
 
 KeyedPolicy<TGiroRec> Policy() {

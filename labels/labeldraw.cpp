@@ -7,7 +7,8 @@
 #include "labels/labelfit.h"
 #include "labels/labelprint.h"
 #include "labels/labelsurface.h"
-#include "printing/printengine.h"
+#include "labels/labeltexts.h"
+#include "printing/engine/printengine.h"
 
 namespace bv::labels {
 
@@ -15,7 +16,7 @@ void LabelDraw(std::string_view text, const LabelRect& rect) {
     LabelPrintState& s = LabelPrint();
     PrShowStatus(1, FirstLine(text));
     ++s.Drawn;
-    PrShowStatus(3, "Antal :" + NumText(s.Drawn, 3));
+    PrShowStatus(3, ForWindow(Tx(LabelText::StatusCount)) + NumText(s.Drawn, 3));
     std::string path;
     if (IsPictureLabel(text, &path)) {
         const LabelSurface surface = CurrentLabelSurface();

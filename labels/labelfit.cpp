@@ -4,9 +4,9 @@
 
 #include "foundation/rounding.h"
 #include "labels/labelsurface.h"
-#include "printing/jobstate.h"
-#include "printing/printengine.h"
-#include "printing/wraptext.h"
+#include "printing/engine/jobstate.h"
+#include "printing/engine/printengine.h"
+#include "printing/engine/wraptext.h"
 
 namespace bv::labels {
 

@@ -13,10 +13,11 @@
 #include "foundation/rounding.h"
 #include "labels/etikettrec.h"
 #include "labels/labelsurface.h"
-#include "printing/currentsettings.h"
-#include "printing/jobstate.h"
-#include "printing/printengine.h"
-#include "printing/wraptext.h"
+#include "labels/labeltexts.h"
+#include "printing/engine/jobstate.h"
+#include "printing/engine/printengine.h"
+#include "printing/engine/wraptext.h"
+#include "printing/settings/currentsettings.h"
 
 namespace bv::labels {
 
@@ -30,7 +31,7 @@ LabelPrintState* Instance() {
 // medium font.
 void NewSheet(LabelPrintState& s) {
     ++s.Sheet;
-    PrShowStatus(2, "Ark nr:" + NumText(s.Sheet, 3));
+    PrShowStatus(2, ForWindow(Tx(LabelText::StatusSheet)) + NumText(s.Sheet, 3));
     PrPopFont();
     if (PrDrawing()) PrDevice()->NewPage();
     PrPushFont('N');

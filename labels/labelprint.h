@@ -16,7 +16,7 @@
 #include <string_view>
 
 #include "labels/layer.h"
-#include "printing/labelsetting.h"
+#include "printing/settings/labelsetting.h"
 
 namespace bv::labels {
 

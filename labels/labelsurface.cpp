@@ -1,7 +1,7 @@
 #include "labels/labelsurface.h"
 
 #include "foundation/rounding.h"
-#include "printing/printjob.h"
+#include "printing/engine/printjob.h"
 
 namespace bv::labels {
 

@@ -2,13 +2,15 @@
 
 #include "foundation/codepage.h"
 #include "foundation/fieldnumber.h"
+#include "labels/labeltexts.h"
 
 namespace bv::labels {
 
 namespace {
 
 std::string Range(const NumberFieldRule& rule) {
-    return Cp("ange ") + std::to_string(rule.Min) + Cp(" till ") + std::to_string(rule.Max);
+    return ForWindow(Tx(LabelText::RangeGive)) + std::to_string(rule.Min) +
+           ForWindow(Tx(LabelText::RangeTo)) + std::to_string(rule.Max);
 }
 
 std::string Quoted(std::string_view text) {
@@ -20,17 +22,15 @@ std::string Quoted(std::string_view text) {
 std::string Why(FieldNumberFault fault, std::string_view text, const NumberFieldRule& rule) {
     switch (fault) {
         case FieldNumberFault::Empty:
-            return Cp("fältet är tomt, ") + Range(rule);
+            return ForWindow(Tx(LabelText::FieldEmpty)) + Range(rule);
         case FieldNumberFault::Fraction:
-            if (rule.Kronor)
-                return Quoted(text) + Cp(" har öre, men blanketten tar summan i hela kronor");
-            return Quoted(text) + Cp(" är inget heltal");
+            if (rule.Kronor) return Quoted(text) + ForWindow(Tx(LabelText::HasOre));
+            return Quoted(text) + ForWindow(Tx(LabelText::NotWhole));
         case FieldNumberFault::NotANumber:
-            if (rule.Kronor)
-                return Quoted(text) + Cp(" är ingen summa, skriv hela kronor med siffror");
-            return Quoted(text) + Cp(" är inget heltal");
+            if (rule.Kronor) return Quoted(text) + ForWindow(Tx(LabelText::NotSum));
+            return Quoted(text) + ForWindow(Tx(LabelText::NotWhole));
         case FieldNumberFault::OutOfRange:
-            return Quoted(text) + Cp(" går inte, ") + Range(rule);
+            return Quoted(text) + ForWindow(Tx(LabelText::NotPossible)) + Range(rule);
         case FieldNumberFault::None:
             break;
     }

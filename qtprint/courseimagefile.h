@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "foundation/nativepath.h"
-#include "printing/courseimage.h"
+#include "printing/sheets/courseimage.h"
 #include "qtprint/layer.h"
 
 namespace bv::qtprint {

@@ -4,6 +4,8 @@
 #include <QTranslator>
 #include <memory>
 
+#include "foundation/textlanguage.h"
+
 namespace bv::qtprint {
 
 namespace {
@@ -31,6 +33,12 @@ std::string EnglishOf(std::string_view swedishUtf8) {
     if (!Catalogue()) return source;
     const QString english = Catalogue()->translate(TextContext, source.c_str());
     return english.isEmpty() ? source : english.toStdString();
+}
+
+std::string PrintedCaption(std::string_view swedishUtf8, const std::string& folder) {
+    if (PrintLanguage() != TextLanguage::English) return std::string(swedishUtf8);
+    if (!Catalogue()) LoadEnglishCatalogue(folder);
+    return EnglishOf(swedishUtf8);
 }
 
 }  // namespace bv::qtprint

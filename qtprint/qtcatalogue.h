@@ -21,5 +21,9 @@ bool LoadEnglishCatalogue(const std::string& folder);
 // The English of a Swedish text (UTF-8), the text itself when the catalogue is
 // not loaded or has no entry for it.
 std::string EnglishOf(std::string_view swedishUtf8);
+// A caption of the windows that is printed (a register list's heading), in
+// the printing language: as it is for Swedish, else its English, from the
+// catalogue of folder when none is loaded yet.
+std::string PrintedCaption(std::string_view swedishUtf8, const std::string& folder);
 
 }  // namespace bv::qtprint

@@ -4,7 +4,7 @@
 #include <QColor>
 #include <QFont>
 
-#include "printing/fontrecord.h"
+#include "printing/settings/fontrecord.h"
 #include "qtprint/layer.h"
 
 namespace bv::qtprint {

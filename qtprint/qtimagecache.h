@@ -7,7 +7,7 @@
 #include <QHash>
 #include <QImage>
 
-#include "printing/picture.h"
+#include "printing/engine/picture.h"
 #include "qtprint/layer.h"
 
 namespace bv::qtprint {

@@ -9,7 +9,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "printing/device.h"
+#include "printing/engine/device.h"
 #include "qtprint/layer.h"
 
 namespace bv::qtprint {

@@ -1,7 +1,7 @@
 #pragma once
 // Picture files other than JPEG read with the toolkit's image reader (PNG,
 // BMP, GIF, icons and whatever else the installed image plugins know).
-#include "printing/picturereader.h"
+#include "printing/engine/picturereader.h"
 #include "qtprint/layer.h"
 
 namespace bv::qtprint {

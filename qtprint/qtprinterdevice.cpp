@@ -15,6 +15,7 @@
 #include "foundation/codepage.h"
 #include "foundation/filenamepart.h"
 #include "foundation/mymsg.h"
+#include "foundation/textpair.h"
 #include "foundation/writefailure.h"
 
 namespace bv::qtprint {
@@ -37,8 +38,11 @@ QPageLayout PdfLayout(const DeviceMode& mode) {
         QMarginsF(0, 0, 0, 0));
 }
 
+// The status after a PDF file is written, in the windows' language.
+constexpr TextPair PdfSaved{"PDF-fil sparad: ", "PDF file saved: "};
+
 void ToStatus(const QString& pdfFile) {
-    MyMsg() = Utf8ToCp1252(("PDF-fil sparad: " + QDir::toNativeSeparators(pdfFile)).toStdString());
+    MyMsg() = ForWindow(PdfSaved) + Utf8ToCp1252(QDir::toNativeSeparators(pdfFile).toStdString());
 }
 
 }  // namespace

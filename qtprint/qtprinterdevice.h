@@ -12,7 +12,7 @@
 #include <QString>
 #include <memory>
 
-#include "printing/printerport.h"
+#include "printing/engine/printerport.h"
 #include "qtprint/layer.h"
 #include "qtprint/pagerecorder.h"
 #include "qtprint/pdfsink.h"

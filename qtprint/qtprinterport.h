@@ -14,7 +14,7 @@
 #include <string>
 
 #include "foundation/nativepath.h"
-#include "printing/printerport.h"
+#include "printing/engine/printerport.h"
 #include "qtprint/layer.h"
 #include "qtprint/qtpicturereader.h"
 

@@ -12,6 +12,7 @@
 #include "isam/fileio.h"
 #include "registers/eventfile.h"
 #include "registers/fileblockopen.h"
+#include "registers/registertexts.h"
 #include "registers/storagefailure.h"
 
 namespace bv::registers {
@@ -306,7 +307,7 @@ bool NewDataSet() {
         const std::string why = s.Fault;
         OpenDataSet();
         s.Fault = s.Failure = why;
-        ShowMsg(MsgToStatus, Cp("Nya filer kan inte skapas i datamappen, inget har ändrats"));
+        ShowMsg(MsgToStatus, ForWindow(Tx(RegisterText::NoNewFiles)));
         return false;
     }
     for (RegisterFile f : {RegisterFile::Rutbeskr, RegisterFile::Rutb24})

@@ -10,6 +10,7 @@
 #include "registers/coursedata.h"
 #include "registers/keyedregister.h"
 #include "registers/registerops.h"
+#include "registers/registertexts.h"
 
 namespace bv::registers {
 
@@ -19,8 +20,8 @@ std::string Cut(std::string_view s, int n) {
     return std::string(s.substr(0, size_t(n)));
 }
 
-std::string Filled(const char* pattern, std::string_view value) {
-    std::string text = Cp(pattern);
+std::string Filled(RegisterText pattern, std::string_view value) {
+    std::string text = ForWindow(Tx(pattern));
     const size_t at = text.find("%s");
     return text.replace(at, 2, value);
 }
@@ -50,7 +51,7 @@ std::string OtherControlKey(std::string_view typed, int32_t ownRec) {
 // Why a control's code cannot become code; empty when it can.
 std::string KontrCodeRefusal(const std::string& code, std::string_view typed, int32_t ownRec) {
     const std::string other = OtherControlKey(typed, ownRec);
-    if (!other.empty()) return Filled(KontrExistsText, other);
+    if (!other.empty()) return Filled(RegisterText::KontrExists, other);
     const KontrRec& stored = CourseData().Kontr;
     // Courses list a control by its code: a used control keeps it.
     if (ownRec != 0 && stored.KodNr.View() != code && ControlInUse(stored.KodNr.View()))
@@ -93,10 +94,10 @@ FormVerdict BanFormOk(const BanFormInput& in, int32_t ownRec) {
     const std::string bana = UpperText(in.Bana);
     const bool banaTouched = in.Bana != shown.Bana;
     if (banaTouched && KeyTakenByOther(CourseData().TrackFile, IsamKeyStr(bana), ownRec))
-        return Refusal(Filled(BanaExistsText, bana));
+        return Refusal(Filled(RegisterText::BanaExists, bana));
     int32_t size = t.BanSize[0];
     if (in.BanSize != shown.BanSize && !BanSizeValue(in.BanSize, size))
-        return Refusal(Filled(BanSizeRefusedText, in.BanSize), FormField::Size);
+        return Refusal(Filled(RegisterText::BanSizeRefused, in.BanSize), FormField::Size);
     // The codes are checked down to the first empty row only.
     std::array<std::string, MaxCourseControls> codes;
     for (int row = 0; row < MaxCourseControls; ++row) {
@@ -105,7 +106,8 @@ FormVerdict BanFormOk(const BanFormInput& in, int32_t ownRec) {
         if (typed.empty()) break;
         codes[size_t(row)] = RowCode(typed, was, t, row);
         if (codes[size_t(row)].empty())
-            return Refusal(Filled(KontrMissingText, UpperText(typed)), FormField::Row, row + 1);
+            return Refusal(Filled(RegisterText::KontrMissing, UpperText(typed)), FormField::Row,
+                           row + 1);
     }
     if (banaTouched) t.Bana = Cut(bana, BanaLength);
     t.BanSize[0] = size;
@@ -128,9 +130,9 @@ FormVerdict DescFormOk(const DescFormInput& in, int32_t ownRec) {
     const DescFormInput shown = DescFormShow(r);
     if (ownRec == 0 || in.Sokord != shown.Sokord) {
         const std::string word = Cut(UpperText(in.Sokord), SokordLength);
-        if (word.empty()) return Refusal(Cp(SokordEmptyText));
+        if (word.empty()) return Refusal(ForWindow(Tx(RegisterText::SokordEmpty)));
         if (KeyTakenByOther(CourseData().Rutb24File, IsamKeyStr(word), ownRec))
-            return Refusal(Filled(SokordExistsText, word));
+            return Refusal(Filled(RegisterText::SokordExists, word));
         r.Sokord = word;
     }
     if (in.Text != shown.Text) r.Text = Cut(in.Text, DescTextLength);

@@ -7,6 +7,7 @@
 #include "foundation/msgbox.h"
 #include "foundation/msgcodes.h"
 #include "foundation/mymsg.h"
+#include "registers/registertexts.h"
 #include "registers/registerwalk.h"
 
 namespace bv::registers {
@@ -37,7 +38,7 @@ bool ERegModel::EditEntry(bool add, RegEditDialog& dialog, bool* refused) {
     if (add) {
         if (CheckBeforeAdding()) {
             if (refused) *refused = true;
-            MyMsg() = Cp(RegAddRefusedText);
+            MyMsg() = ForWindow(Tx(RegisterText::AddRefused));
             return false;
         }
         return DoTheDialog(true, -1, 0, dialog);
@@ -64,7 +65,7 @@ bool ERegModel::DoTheDialog(bool add, int ix, int32_t rec, RegEditDialog& dialog
         unchanged || (add ? access_.AddRecSelect(true, n) : access_.PutRecSelect(n));
     if (!stored) {
         // A refusal the register gave its own words for keeps them.
-        if (MyMsg().Str() == before) MyMsg() = Cp(RegStoreFailedText);
+        if (MyMsg().Str() == before) MyMsg() = ForWindow(Tx(RegisterText::StoreFailed));
         return false;
     }
     const bool wasSelected = !add && List.At(ix).Selected;

@@ -11,6 +11,7 @@
 #include "registers/coursedata.h"
 #include "registers/keyedregister.h"
 #include "registers/recordkey.h"
+#include "registers/registertexts.h"
 
 namespace bv::registers {
 
@@ -47,15 +48,17 @@ bool RefusedByUsage(const KontrRec& stored) {
     KontrRec r = stored;
     RepairLegacyText(r);
     if (!ControlInUse(r.KodNr.View())) return false;
-    ShowMsg(MsgToStatus, Cp("Kan ej radera denna kontroll då den används av någon bana."));
+    ShowMsg(MsgToStatus, ForWindow(Tx(RegisterText::DeleteRefused)));
     return true;
 }
 
 std::string KontrDeletedText(const KontrRec& r) {
-    return Cp("Kontroll ,kodnr. \"") + r.KodNr.Str() + Cp("\", raderad...");
+    return ForWindow(Tx(RegisterText::KontrDeleted)) + r.KodNr.Str() +
+           ForWindow(Tx(RegisterText::Deleted));
 }
 std::string TrackDeletedText(const TrackRec& r) {
-    return Cp("Banan \"") + r.Bana.Str() + Cp("\", raderad...");
+    return ForWindow(Tx(RegisterText::TrackDeleted)) + r.Bana.Str() +
+           ForWindow(Tx(RegisterText::Deleted));
 }
 
 // What the course-data registers share: the key field, "XXX" for an empty
@@ -87,7 +90,8 @@ KeyedPolicy<Rec> PolicyOf(const Rec&) {
     return p;
 }
 std::string DescDeletedText(const Rutb24Rec& r) {
-    return Cp("Rutbeskrivningen \"") + r.Sokord.Str() + Cp("\", raderad...");
+    return ForWindow(Tx(RegisterText::DescDeleted)) + r.Sokord.Str() +
+           ForWindow(Tx(RegisterText::Deleted));
 }
 KeyedPolicy<Rutb24Rec> PolicyOf(const Rutb24Rec& r) {
     KeyedPolicy<Rutb24Rec> p = PolicyOf<Rutb24Rec>(r);
@@ -191,8 +195,8 @@ std::string WorkingRecordBytes(Register reg) {
 }
 
 std::string RekeyRefusedText(std::string_view kodNr) {
-    return Cp("Kan ej ändra kontrollkoden \"") + std::string(kodNr) +
-           Cp("\" då kontrollen används av någon bana.");
+    return ForWindow(Tx(RegisterText::RekeyRefused)) + std::string(kodNr) +
+           ForWindow(Tx(RegisterText::RekeyRefusedEnd));
 }
 
 bool ControlInUse(std::string_view kodNr) {

@@ -17,6 +17,7 @@
 #include "isam/posixfile.h"
 #include "registers/coursedata.h"
 #include "registers/recordkey.h"
+#include "registers/registertexts.h"
 
 namespace bv::registers {
 
@@ -246,13 +247,13 @@ RepairReport RepairDataSet() {
 }
 
 std::string RepairSummaryText(const RepairReport& report) {
-    if (report.Refused) return Cp("Reparation: skador som inte kan lagas, inget ändrades");
-    std::string text = Cp("Reparation: ") + std::to_string(report.Keyed) +
-                       Cp(" nycklar återinsatta, ") + std::to_string(report.Rebuilt) +
-                       Cp(" nyckelfiler ombyggda");
+    if (report.Refused) return ForWindow(Tx(RegisterText::RepairRefused));
+    std::string text = ForWindow(Tx(RegisterText::RepairDone)) + std::to_string(report.Keyed) +
+                       ForWindow(Tx(RegisterText::RepairKeys)) + std::to_string(report.Rebuilt) +
+                       ForWindow(Tx(RegisterText::RepairRebuilt));
     if (report.Kept > 0)
-        text += Cp(", ") + std::to_string(report.Kept) + Cp(" poster med en annans nyckel behölls");
-    return text + (report.Completed ? "" : Cp(", avbruten"));
+        text += ", " + std::to_string(report.Kept) + ForWindow(Tx(RegisterText::RepairKept));
+    return text + (report.Completed ? "" : ForWindow(Tx(RegisterText::RepairCancelled)));
 }
 
 std::string RepairNoticeText(const RepairReport& report) {

@@ -14,10 +14,15 @@ done
 # file of the copy | line planted into it
 cases=(
   'registers/records.h|#include "labels/etikettrec.h"'
+  'printing/settings/setupblock.h|#include "printing/engine/device.h"'
+  'printing/engine/printjob.h|#include "printing/sheets/sheetbox.h"'
+  'printing/sheets/sheetbox.h|#include "printing/reports/reportframe.h"'
   'foundation/codepage.h|#include <QString>'
   'isam/efiler.h|#include <QtCore/QFile>'
   'qtprint/qtprinterport.h|#include "app/program.h"'
-  'cli/main.cpp|#include "ui/app/pictures.h"'
+  'cli/main.cpp|#include "ui/foundation/pictures.h"'
+  'ui/foundation/qtbeep.h|#include "ui/app/mainform.h"'
+  'ui/registers/banform.h|#include "ui/printing/previewform.h"'
 )
 status=0
 for c in "${cases[@]}"; do

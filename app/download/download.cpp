@@ -11,6 +11,7 @@
 #include <cstring>
 #include <utility>
 
+#include "app/apptexts.h"
 #include "app/download/shownaddress.h"
 #include "app/program/coursedata_glue.h"
 #include "app/program/programinit.h"
@@ -337,8 +338,7 @@ DownloadResult DownloadFiles(const std::string& base, const std::string& dataDir
 }
 
 std::string DownloadStatusText(bool ok) {
-    return ok ? "lyckad nedladdning av filer"_cp
-              : "någonting gick fel, var vänlig prova den manuella metoden"_cp;
+    return ForWindow(Tx(ok ? AppText::DownloadDone : AppText::DownloadFailed));
 }
 
 std::vector<std::string> RegistersWithRecords(const std::string& dataDir) {
@@ -355,7 +355,7 @@ std::vector<std::string> RegistersWithRecords(const std::string& dataDir) {
 }
 
 bool AskReplaceRegisters() {
-    MyMsg() = Cp(ReplaceRegistersQuestion);
+    MyMsg() = ForWindow(Tx(AppText::ReplaceRegisters));
     return ShowMyMsg(ReplaceQuestionBox);
 }
 
@@ -367,7 +367,7 @@ DownloadResult DownloadAndInstall(void* owner, const std::string& base, Download
         !AskReplaceRegisters()) {
         DownloadResult kept;
         kept.Declined = true;
-        window.ShowStatus(MyMsgStrng(Cp(DownloadDeclinedText)));
+        window.ShowStatus(MyMsgStrng(ForWindow(Tx(AppText::DownloadDeclined))));
         OpenCourseData();
         window.SetMenuStates();
         return kept;

@@ -2,7 +2,7 @@
 
 #include "app/program/programinit.h"
 #include "app/settings/datafolder.h"
-#include "printing/setupblock.h"
+#include "printing/settings/setupblock.h"
 #include "registers/coursedata.h"
 
 namespace {

@@ -2,11 +2,12 @@
 
 #include <string>
 
+#include "app/apptexts.h"
 #include "app/program/programinit.h"
 #include "app/settings/folders.h"
 #include "foundation/codepage.h"
 #include "foundation/mymsg.h"
-#include "printing/setupblock.h"
+#include "printing/settings/setupblock.h"
 
 NativePath ImportChoiceStartDir() {
     const NativePath dir = NativePathOf(FieldText(Program().Konfig.ImportDir));
@@ -25,6 +26,6 @@ ImportRunResult RunImportChoice(void* owner, const std::string& dir,
     // The last status of the run (often the log's file) would hide that
     // anything went wrong: the count stands last, the list in its window.
     if (const size_t n = run.Problems().size(); n > 0)
-        MyMsg() = ImportProblemCountText(n) + Cp(", se listan");
+        MyMsg() = ImportProblemCountText(n) + ForWindow(Tx(AppText::SeeTheList));
     return run;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // What the main window's commands may work on: which registers of the data
-// directory are open and whether they hold records. The window enables its
-// menus from these, and the statistics dialog reports the same counts.
+// directory are open and whether they hold records. Each entry of the menu
+// table (app/mainmenu.h) is enabled by a rule naming one group below, and
+// the statistics dialog reports the same counts.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,13 +16,14 @@ struct RegisterCounts {
 // The counts of the registers open now; a closed register counts none.
 RegisterCounts CurrentRegisterCounts();
 
-// Which groups of commands are enabled.
+// Which groups of commands are enabled; the menu table says which entries
+// each group holds.
 struct MainMenuStates {
-    bool DataMenus = false;     // importera, exportera, register, visningar, rapporter, xregister
-    bool DescReports = false;   // the description entries of exportera, visningar, rapporter
-    bool ControlViews = false;  // exportera: kontrollerna; visningar and rapporter: kontroller
-    bool CourseViews = false;   // visningar and rapporter: banor
-    bool CourseRegisters = false;  // exportera: banorna; register: kontroller, banor
+    bool DataMenus = false;        // the description register is open
+    bool DescReports = false;      // ... and holds descriptions
+    bool ControlViews = false;     // the course registers are open and hold controls
+    bool CourseViews = false;      // the course registers are open and hold courses
+    bool CourseRegisters = false;  // the course registers are open
     friend bool operator==(const MainMenuStates&, const MainMenuStates&) = default;
 };
 MainMenuStates MenuStatesOf(const RegisterCounts& c);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 
+#include "app/apptexts.h"
 #include "app/settings/datafolder.h"
 #include "app/settings/folders.h"
 #include "foundation/codepage.h"
@@ -17,9 +18,9 @@
 #include "foundation/numtext.h"
 #include "foundation/programversion.h"
 #include "isam/fileio.h"
-#include "printing/currentsettings.h"
-#include "printing/printercapture.h"
-#include "printing/settingdefaults.h"
+#include "printing/engine/printercapture.h"
+#include "printing/settings/currentsettings.h"
+#include "printing/settings/settingdefaults.h"
 
 namespace {
 
@@ -73,8 +74,9 @@ bool ReadEnvironment(ProgramState& p) {
     EnvFile().Close();
     if (!SelectReportPrinter(ps.Report)) {
         // The stored setting stays as it is; printing goes to the default printer meanwhile.
-        MyMsg() = "Skrivaren \""_cp + FieldText(ps.Report.PrinterSetup.DeviceName) +
-                  "\" kan inte väljas, standardskrivaren används."_cp;
+        MyMsg() = ForWindow(Tx(AppText::PrinterNotChosen)) +
+                  FieldText(ps.Report.PrinterSetup.DeviceName) +
+                  ForWindow(Tx(AppText::PrinterNotChosenEnd));
         if (ps.DefaultPrinter.DevModeValid) SelectBlockPrinter(ps.DefaultPrinter);
     }
     return true;

@@ -16,11 +16,11 @@
 #include "app/settings/konfigrec.h"
 #include "foundation/nativepath.h"
 #include "foundation/shortstr.h"
-#include "printing/setupblock.h"
+#include "printing/settings/setupblock.h"
 
 // The program-wide values of this process. The current report and label
 // settings and the default-printer template live with printing
-// (printing/currentsettings.h), which uses them below this layer.
+// (printing/settings/currentsettings.h), which uses them below this layer.
 struct ProgramState {
     ShortStr<10> PgmName{"banvimaw32"};
     Tappname PgmId = olvimaApp;

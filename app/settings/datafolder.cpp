@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/settings/envfile.h"
-#include "printing/setupblock.h"
+#include "printing/settings/setupblock.h"
 #include "registers/coursedata.h"
 
 std::string DataDirText() {

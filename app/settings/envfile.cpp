@@ -13,7 +13,7 @@
 #include "foundation/codepage.h"
 #include "foundation/core.h"
 #include "foundation/numtext.h"
-#include "printing/settingdefaults.h"
+#include "printing/settings/settingdefaults.h"
 
 namespace {
 

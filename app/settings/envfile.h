@@ -17,8 +17,8 @@
 
 #include "app/settings/konfigrec.h"
 #include "foundation/nativepath.h"
-#include "printing/labelsetting.h"
-#include "printing/reportsetting.h"
+#include "printing/settings/labelsetting.h"
+#include "printing/settings/reportsetting.h"
 
 inline constexpr int64_t EnvFileSize = 317112;
 inline constexpr int64_t LabelSettingOffset(int n) {

@@ -1,5 +1,6 @@
 #include "app/settings/konfigfields.h"
 
+#include "app/apptexts.h"
 #include "app/settings/konfigmessages.h"
 #include "foundation/codepage.h"
 #include "foundation/msgbox.h"
@@ -29,9 +30,9 @@ bool WholeNumber(std::string_view s, int64_t& value) {
 }  // namespace
 
 std::string RefusalText(const NumberField& field, std::string_view text) {
-    return "\"" + Cp(field.Caption) + "\" tar ett heltal från "_cp + std::to_string(field.Min) +
-           " till " + std::to_string(field.Max) + ", \"" + std::string(Trimmed(text)) +
-           "\" sparas inte"_cp;
+    return "\"" + Cp(field.Caption) + ForWindow(Tx(AppText::FieldTakes)) +
+           std::to_string(field.Min) + ForWindow(Tx(AppText::FieldTo)) + std::to_string(field.Max) +
+           ", \"" + std::string(Trimmed(text)) + ForWindow(Tx(AppText::FieldNotSaved));
 }
 
 bool ParseFieldNumber(const NumberField& field, std::string_view text, int32_t& value) {

@@ -2,15 +2,16 @@
 
 #include <cstring>
 
+#include "app/apptexts.h"
 #include "app/program/programinit.h"
 #include "app/settings/envfile.h"
 #include "app/settings/konfigfields.h"
 #include "foundation/codepage.h"
 #include "foundation/mymsg.h"
 #include "foundation/nativepath.h"
-#include "printing/builtinpictures.h"
-#include "printing/currentsettings.h"
-#include "printing/picturefile.h"
+#include "printing/engine/builtinpictures.h"
+#include "printing/engine/picturefile.h"
+#include "printing/settings/currentsettings.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ bool ValidSettingNo(int n) {
 // Opens the environment file for a tab's read; tells why it cannot.
 bool OpenForLoad() {
     if (EnvFile().OpenForUpdate()) return true;
-    MyMsg() = "kan ej läsa inställningsfilen \""_cp + ShownPathText(EnvFile().Path()) + "\"";
+    MyMsg() = ForWindow(Tx(AppText::CannotReadSettings)) + ShownPathText(EnvFile().Path()) + "\"";
     return false;
 }
 

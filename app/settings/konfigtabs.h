@@ -3,16 +3,16 @@
 // report or label setting, read from the environment file when the tab is
 // chosen and written back to its place there when the tab is left and when
 // the dialog closes. The dialog edits the current settings in memory
-// (printing/currentsettings.h) and KonfigRec; the views below are the texts
+// (printing/settings/currentsettings.h) and KonfigRec; the views below are the texts
 // its controls hold (1252).
 #include <string>
 #include <string_view>
 
-#include "printing/fontrecord.h"
-#include "printing/picture.h"
-#include "printing/setupblock.h"
-#include "printing/sheetlayout.h"
-#include "printing/sheettext.h"
+#include "printing/engine/picture.h"
+#include "printing/settings/fontrecord.h"
+#include "printing/settings/setupblock.h"
+#include "printing/sheets/sheetlayout.h"
+#include "printing/sheets/sheettext.h"
 
 inline constexpr int FontCount = 3;  // stor, mellan, liten
 inline constexpr int SlotCount = 5;  // bild0 .. bild4; slot 0 is not edited

@@ -13,6 +13,7 @@
 namespace {
 
 constexpr std::string_view LanguageKey = "language=";
+constexpr std::string_view PrintingKey = "printing=";
 
 std::string_view ChoiceWord(LanguageChoice c) {
     switch (c) {
@@ -37,6 +38,12 @@ std::string FileText(const NativePath& path) {
     while (text.size() < 4096 && (n = ::read(fd, buf, sizeof buf)) > 0) text.append(buf, size_t(n));
     ::close(fd);
     return text;
+}
+
+LanguageChoice WindowsChoiceOf(std::string_view word) {
+    if (word == "sv") return LanguageChoice::Swedish;
+    if (word == "en") return LanguageChoice::English;
+    return LanguageChoice::FollowLocale;
 }
 
 }  // namespace
@@ -66,29 +73,42 @@ NativePath LanguageChoicePathOf(const std::string& name) {
     return SettingsFolderOf(name).Child(name + ".language");
 }
 
-LanguageChoice ReadLanguageChoice(const NativePath& path) {
+LanguageChoices ReadLanguageChoices(const NativePath& path) {
     std::istringstream in(FileText(path));
     std::string line;
-    LanguageChoice choice = LanguageChoice::FollowLocale;
+    LanguageChoices choices;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!line.starts_with(LanguageKey)) continue;
-        const std::string_view word = std::string_view(line).substr(LanguageKey.size());
-        if (word == "sv")
-            choice = LanguageChoice::Swedish;
-        else if (word == "en")
-            choice = LanguageChoice::English;
-        else
-            choice = LanguageChoice::FollowLocale;
+        const std::string_view l = line;
+        if (l.starts_with(LanguageKey))
+            choices.Windows = WindowsChoiceOf(l.substr(LanguageKey.size()));
+        if (l.starts_with(PrintingKey))
+            choices.Printing = l.substr(PrintingKey.size()) == "en" ? TextLanguage::English
+                                                                    : TextLanguage::Swedish;
     }
-    return choice;
+    return choices;
+}
+
+bool WriteLanguageChoices(const NativePath& path, const LanguageChoices& choices, int& error) {
+    std::string text = std::string(LanguageKey) + std::string(ChoiceWord(choices.Windows)) + "\n";
+    if (choices.Printing == TextLanguage::English) text += std::string(PrintingKey) + "en\n";
+    return ReplaceFileWith(path, text, error);
+}
+
+LanguageChoice ReadLanguageChoice(const NativePath& path) {
+    return ReadLanguageChoices(path).Windows;
 }
 
 bool WriteLanguageChoice(const NativePath& path, LanguageChoice choice, int& error) {
-    return ReplaceFileWith(path, std::string(LanguageKey) + std::string(ChoiceWord(choice)) + "\n",
-                           error);
+    LanguageChoices choices = ReadLanguageChoices(path);
+    choices.Windows = choice;
+    return WriteLanguageChoices(path, choices, error);
 }
 
 UiLanguage CurrentLanguageOf(const std::string& name) {
     return LanguageOf(ReadLanguageChoice(LanguageChoicePathOf(name)), MessageLocaleName());
+}
+
+TextLanguage CurrentPrintLanguageOf(const std::string& name) {
+    return ReadLanguageChoices(LanguageChoicePathOf(name)).Printing;
 }

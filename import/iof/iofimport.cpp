@@ -9,6 +9,7 @@
 #include "foundation/counter.h"
 #include "import/filechoice.h"
 #include "import/importchange.h"
+#include "import/importtexts.h"
 #include "import/iof/iofcoursedata.h"
 #include "import/registerlookup.h"
 #include "import/text/importfields.h"
@@ -27,8 +28,8 @@ std::string Quoted(std::string_view utf8) {
     return "\"" + Utf8ToCp1252(utf8) + "\"";
 }
 
-std::string AtLine(int line) {
-    return " (rad " + std::to_string(line) + ")";
+Wording AtLine(int line) {
+    return Tx(ImportText::AtLine) + std::to_string(line) + ")";
 }
 
 // Everything the file will change, decided before the first change.
@@ -113,18 +114,19 @@ void PlanCodes(const IofCourseData& d, Plan& plan) {
         if (plan.CodeOf.count(c.Id) || plan.Unfit.count(c.Id)) continue;
         const ControlRole role = RoleOf(c, uses);
         const std::string code = CodeOf(c, role, numbered);
-        const std::string who = "Id " + Quoted(c.Id) + AtLine(c.Line);
+        const Wording who = "Id " + Quoted(c.Id) + AtLine(c.Line);
         if (code.size() > CodeCapacity) {
             plan.Unfit.insert(c.Id);
-            plan.Reports.push_back({ReportKind::UnfitCode,
-                                    who + Cp(" ryms ej i kodfältet, kontrollen importeras ej")});
+            plan.Reports.push_back({ReportKind::UnfitCode, who + Tx(ImportText::DoesNotFit) + ", " +
+                                                               Tx(ImportText::ControlNotImported)});
             continue;
         }
         if (role == ControlRole::Normal) ReportLackedCharacters(who, c.Id, plan.Reports);
         const auto same = idOfCode.find(code);
         if (same != idOfCode.end()) {
-            plan.Reports.push_back({ReportKind::SameCode, who + " och " + Quoted(same->second) +
-                                                              " ger samma kod \"" + code + "\""});
+            plan.Reports.push_back(
+                {ReportKind::SameCode, who + Tx(ImportText::SameCodeAnd) + Quoted(same->second) +
+                                           Tx(ImportText::SameCode) + code + "\""});
         } else {
             idOfCode[code] = c.Id;
             plan.Controls.push_back(NewRow(c, role, code, uses));
@@ -144,11 +146,12 @@ bool PlanCourse(const IofCourse& c, Plan& plan) {
     for (const IofCourseControl& cc : c.Controls) {
         const auto code = plan.CodeOf.find(cc.Id);
         if (code == plan.CodeOf.end()) {
-            const char* why =
-                plan.Unfit.count(cc.Id) ? " ryms ej i kodfältet" : " finns inte bland kontrollerna";
-            plan.Reports.push_back({ReportKind::CourseNotImported,
-                                    Cp("Bana \"") + p.Bana + "\": Id " + Quoted(cc.Id) +
-                                        AtLine(cc.Line) + Cp(why) + Cp(", banan importeras ej")});
+            const ImportText why =
+                plan.Unfit.count(cc.Id) ? ImportText::DoesNotFit : ImportText::NotAmongControls;
+            plan.Reports.push_back(
+                {ReportKind::CourseNotImported, Tx(ImportText::CourseWho) + p.Bana + "\": Id " +
+                                                    Quoted(cc.Id) + AtLine(cc.Line) + Tx(why) +
+                                                    Tx(ImportText::CourseNotImported)});
             return false;
         }
         if (!AddPlannedCode(p, code->second, plan.Reports)) break;
@@ -169,13 +172,15 @@ bool FindNewControls(Plan& plan) {
 }
 
 void PrintLeftOut(ImportContext& ctx, const IofLeftOut& l) {
-    const std::pair<const char*, int32_t> counts[] = {
-        {"positioner", l.Positions},     {"klasstilldelningar", l.ClassAssignments},
-        {"sträcklängder", l.LegLengths}, {"alternativa kontroller", l.Alternatives},
-        {"andra uppgifter", l.Other},
+    const std::pair<ImportText, int32_t> counts[] = {
+        {ImportText::LeftPositions, l.Positions},
+        {ImportText::LeftClassAssignments, l.ClassAssignments},
+        {ImportText::LeftLegLengths, l.LegLengths},
+        {ImportText::LeftAlternatives, l.Alternatives},
+        {ImportText::LeftOther, l.Other},
     };
     for (const auto& [what, n] : counts)
-        if (n > 0) ctx.CountLoss(Cp("ej importerade ") + Cp(what) + ": " + std::to_string(n));
+        if (n > 0) ctx.CountLoss(Tx(what) + ": " + std::to_string(n));
 }
 
 // Makes the plan's changes; false when the file ended early.
@@ -225,7 +230,7 @@ void ImportIofBytes(std::string_view bytes, int race, const std::string& name, I
         RefuseXmlFile(ctx, result, name, XmlProblemText(problem));
         return;
     }
-    ctx.Print("IOF XML 3.0 CourseData, lopp " + std::to_string(chosen) + " av " +
+    ctx.Print(Tx(ImportText::IofHeading) + std::to_string(chosen) + Tx(ImportText::IofOf) +
               std::to_string(data.Races));
     ctx.Print("");
     result.Outcome = PlanAndApply(ctx, result, name, data);

@@ -5,6 +5,7 @@
 #include "foundation/nativepath.h"
 #include "import/filechoice.h"
 #include "import/importchange.h"
+#include "import/importtexts.h"
 #include "import/ppen/ppenevent.h"
 #include "import/ppen/ppenplan.h"
 #include "import/registerlookup.h"
@@ -17,8 +18,6 @@
 #include "registers/coursedata.h"
 
 namespace {
-
-const char BoxLetters[] = "ABCDEFGH";
 
 // The controls the register lacks; false on a fault of the register.
 bool CountNewControls(const PpenPlan& plan, size_t& added) {
@@ -41,25 +40,23 @@ bool ReportUnknownBoxes(ImportContext& ctx, const PpenPlan& plan, int32_t& unkno
             if (d.Fault) return false;
             if (d.Exst || !BoxTextWarned(box)) continue;
             ++unknown;
-            ctx.Report(ReportKind::UnknownBoxText, "KodNr: \"" + c.Code + "\",\"" + box +
-                                                       "\" Ruta:" + BoxLetters[b] +
-                                                       " ... ej funnen");
+            ctx.Report(ReportKind::UnknownBoxText, UnknownBoxText(c.Code, box, b));
         }
     return true;
 }
 
 void PrintCounts(ImportContext& ctx, const PpenLeftOut& l, const PpenPlan& plan, int32_t unknown) {
-    const std::pair<const char*, int32_t> counts[] = {
-        {"ej importerade stämpelmönster", l.PunchPatterns},
-        {"ej importerade poäng", l.Points},
-        {"ej importerade undertitlar (klasser)", l.ClassTitles},
-        {"ej importerade specialobjekt", l.SpecialObjects},
-        {"ej importerade symboler utan ruta", plan.UnboxedDescriptions},
-        {"ej importerade andra uppgifter", l.Other},
-        {"rutor utan rutbeskrivning", unknown},
+    const std::pair<ImportText, int32_t> counts[] = {
+        {ImportText::LeftPunchPatterns, l.PunchPatterns},
+        {ImportText::LeftPoints, l.Points},
+        {ImportText::LeftClassTitles, l.ClassTitles},
+        {ImportText::LeftSpecialObjects, l.SpecialObjects},
+        {ImportText::LeftUnboxed, plan.UnboxedDescriptions},
+        {ImportText::LeftOther, l.Other},
+        {ImportText::BoxesWithoutDescription, unknown},
     };
     for (const auto& [what, n] : counts)
-        if (n > 0) ctx.CountLoss(Cp(what) + ": " + std::to_string(n));
+        if (n > 0) ctx.CountLoss(Tx(what) + ": " + std::to_string(n));
 }
 
 ImportOutcome Apply(ImportContext& ctx, const PpenPlan& plan) {
@@ -114,8 +111,9 @@ void ImportPpenBytes(std::string_view bytes, const std::string& name, ImportCont
         RefuseXmlFile(ctx, result, name, XmlProblemText(problem));
         return;
     }
-    ctx.Print(Cp("Händelsefil (.ppen): ") + std::to_string(event.Controls.size()) +
-              " kontroller, " + std::to_string(event.Courses.size()) + " banor");
+    ctx.Print(Tx(ImportText::PpenHeading) + std::to_string(event.Controls.size()) +
+              Tx(ImportText::ControlsCount) + std::to_string(event.Courses.size()) +
+              Tx(ImportText::CoursesCount));
     ctx.Print("");
     result.Outcome = PlanAndApply(ctx, result, name, event);
 }

@@ -6,14 +6,15 @@
 #include <set>
 
 #include "foundation/codepage.h"
+#include "import/importtexts.h"
 #include "import/ppen/ppensymbols.h"
 #include "import/text/importfields.h"
 #include "import/xml/coursekeys.h"
 
 namespace {
 
-std::string AtLine(int line) {
-    return " (rad " + std::to_string(line) + ")";
+Wording AtLine(int line) {
+    return Tx(ImportText::AtLine) + std::to_string(line) + ")";
 }
 
 std::string IdText(int id) {
@@ -36,19 +37,17 @@ std::string CodeOf(const PpenControl& c, std::map<char, int>& numbered, ImportRe
         code = prefix + std::to_string(++numbered[prefix]);
     else if (c.Kind == "normal")
         code = ImportCode(Utf8ToCp1252(c.Code));
-    const std::string who = Cp("Kontroll ") + IdText(c.Id) + AtLine(c.Line);
+    const Wording who = Tx(ImportText::ControlWho) + IdText(c.Id) + AtLine(c.Line);
     if (c.Kind == "normal") ReportLackedCharacters(who, c.Code, reports);
     if (c.Kind != "normal" && !NumberedPrefix(c.Kind))
         reports.push_back(
-            {ReportKind::OtherKind, who + Cp(" är av slaget \"") + Utf8ToCp1252(c.Kind) +
-                                        Cp("\", som registret saknar; kontrollen importeras ej")});
+            {ReportKind::OtherKind,
+             who + Tx(ImportText::OfKind) + Utf8ToCp1252(c.Kind) + Tx(ImportText::OfKindEnd)});
     else if (code.empty())
-        reports.push_back(
-            {ReportKind::NoCode, who + Cp(" har ingen kod, kontrollen importeras ej")});
+        reports.push_back({ReportKind::NoCode, who + Tx(ImportText::HasNoCode)});
     else if (code.size() > CodeCapacity)
-        reports.push_back(
-            {ReportKind::UnfitCode,
-             who + Cp(" kod \"") + code + Cp("\" ryms ej i kodfältet, kontrollen importeras ej")});
+        reports.push_back({ReportKind::UnfitCode,
+                           who + Tx(ImportText::CodeWord) + code + Tx(ImportText::CodeDoesNotFit)});
     else
         return code;
     return {};
@@ -73,9 +72,9 @@ PpenPlannedControl PlanControl(const PpenControl& c, const std::string& code, do
         ++plan.UnboxedDescriptions;
         plan.Reports.push_back(
             {ReportKind::UnboxedSymbol,
-             Cp("Kontroll \"") + code + "\"" + AtLine(d->Line) + Cp(": symbolen \"") +
-                 Utf8ToCp1252(d->Ref.empty() ? d->Text : d->Ref) + Cp("\" i ruta \"") +
-                 Utf8ToCp1252(d->Box) + Cp("\" har ingen ruta i raden")});
+             Tx(ImportText::UnboxedControl) + code + "\"" + AtLine(d->Line) +
+                 Tx(ImportText::UnboxedSymbol) + Utf8ToCp1252(d->Ref.empty() ? d->Text : d->Ref) +
+                 Tx(ImportText::UnboxedBox) + Utf8ToCp1252(d->Box) + Tx(ImportText::UnboxedEnd)});
     }
     return p;
 }
@@ -108,11 +107,11 @@ bool PlanCourse(const PpenEvent& ev, const PpenCourse& c, const Known& known, Pp
     p.Line = c.Line;
     p.Bana = CourseDesignation(c.Name);
     p.Rise = CourseRise(c.Climb);
-    const std::string who = Cp("Bana \"") + p.Bana + "\"";
+    const Wording who = Tx(ImportText::CourseWho) + p.Bana + "\"";
     if (p.Bana.empty()) {
-        plan.Reports.push_back(
-            {ReportKind::CourseNotImported, Cp("Bana ") + IdText(c.Id) + AtLine(c.Line) +
-                                                Cp(" har inget namn, banan importeras ej")});
+        plan.Reports.push_back({ReportKind::CourseNotImported, Tx(ImportText::CourseIdWho) +
+                                                                   IdText(c.Id) + AtLine(c.Line) +
+                                                                   Tx(ImportText::CourseNoName)});
         return false;
     }
     double mm = 0;
@@ -121,20 +120,21 @@ bool PlanCourse(const PpenEvent& ev, const PpenCourse& c, const Known& known, Pp
     bool full = false;
     for (int cc = c.First; cc != 0;) {
         const auto link = ev.CourseControls.find(cc);
-        std::string why;
+        Wording why;
         if (link == ev.CourseControls.end())
-            why = Cp(": banans kontroll ") + IdText(cc) + Cp(" finns inte");
+            why = Tx(ImportText::CourseControlMissing) + IdText(cc) +
+                  Tx(ImportText::CourseControlMissingEnd);
         else if (!walked.insert(cc).second)
-            why = Cp(": banans kontroller går runt i en ring vid ") + IdText(cc);
+            why = Tx(ImportText::CourseRing) + IdText(cc);
         else if (!known.Controls.count(link->second.Control))
-            why = Cp(": kontroll ") + IdText(link->second.Control) + AtLine(link->second.Line) +
-                  Cp(" finns inte bland kontrollerna");
+            why = Tx(ImportText::ControlOfCourse) + IdText(link->second.Control) +
+                  AtLine(link->second.Line) + Tx(ImportText::NotAmongControls);
         else if (!known.CodeOf.count(link->second.Control))
-            why = Cp(": kontroll ") + IdText(link->second.Control) + AtLine(link->second.Line) +
-                  Cp(" importeras ej");
-        if (!why.empty()) {
+            why = Tx(ImportText::ControlOfCourse) + IdText(link->second.Control) +
+                  AtLine(link->second.Line) + Tx(ImportText::NotImported);
+        if (!why.Empty()) {
             plan.Reports.push_back(
-                {ReportKind::CourseNotImported, who + why + Cp(", banan importeras ej")});
+                {ReportKind::CourseNotImported, who + why + Tx(ImportText::CourseNotImported)});
             return false;
         }
         const PpenControl* at = known.Controls.at(link->second.Control);
@@ -168,9 +168,9 @@ PpenPlan PlanPpenEvent(const PpenEvent& ev) {
             // The first control of a code gives its row; the courses of
             // both name the one control.
             plan.Reports.push_back(
-                {ReportKind::SameCode, Cp("Kontroll ") + IdText(c.Id) + AtLine(c.Line) +
-                                           Cp(" och ") + IdText(same->second) +
-                                           Cp(" ger samma kod \"") + code + "\""});
+                {ReportKind::SameCode, Tx(ImportText::ControlWho) + IdText(c.Id) + AtLine(c.Line) +
+                                           Tx(ImportText::SameCodeAnd) + IdText(same->second) +
+                                           Tx(ImportText::SameCode) + code + "\""});
         } else {
             firstOfCode[code] = c.Id;
             plan.Controls.push_back(PlanControl(c, code, ev.Scale, plan));

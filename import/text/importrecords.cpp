@@ -5,6 +5,7 @@
 #include "foundation/msgcodes.h"
 #include "foundation/numtext.h"
 #include "foundation/textcase.h"
+#include "import/importtexts.h"
 #include "import/registerlookup.h"
 #include "import/text/importfields.h"
 #include "import/text/keywords.h"
@@ -76,8 +77,6 @@ void ImportDesc(ImportContext& ctx, Rec& rec, const std::vector<std::string>& li
     ctx.CountRecord(!f.Exst);
 }
 
-const char BoxLetters[] = "ABCDEFGH";
-
 }  // namespace
 
 void ImportKontrRecord(ImportContext& ctx, std::string_view line) {
@@ -91,7 +90,7 @@ void ImportKontrRecord(ImportContext& ctx, std::string_view line) {
         ClearRec(k);
         k.KodNr = code;
         if (UsedRecs(CourseData().KontrFile) >= ImportControlLimit) {
-            ctx.Status(Cp("Max antal kontroller uppnått kan ej addera!"));
+            ctx.Status(Tx(ImportText::ControlLimit));
             ctx.Stop = true;
             return;
         }
@@ -106,12 +105,10 @@ void ImportKontrRecord(ImportContext& ctx, std::string_view line) {
         Found d = Lookup(Register::Desc, box);
         if (d.Fault) return ctx.EngineFault();
         if (!d.Exst && BoxTextWarned(box))
-            ctx.Report(ReportKind::UnknownBoxText, "KodNr: \"" + k.KodNr.Str() + "\",\"" + box +
-                                                       "\" Ruta:" + BoxLetters[b] +
-                                                       " ... ej funnen");
+            ctx.Report(ReportKind::UnknownBoxText, UnknownBoxText(k.KodNr.Str(), box, b));
     }
     if (!Store(ctx, Register::Kontr, !f.Exst, f.Rc)) return;
-    ctx.ShowRecord("Kontr: " + k.KodNr.Str() + " Record:" + NumText(f.Rc, 4));
+    ctx.ShowRecord(Tx(ImportText::RecordControl) + k.KodNr.Str() + " Record:" + NumText(f.Rc, 4));
     ctx.CountRecord(!f.Exst);
 }
 
@@ -132,9 +129,7 @@ void ImportTrackRecord(ImportContext& ctx, std::string_view line) {
         const std::string field = fields.Field(n);
         if (field.empty()) break;
         if (t.Antal == MaxCourseControls) {
-            ctx.Report(ReportKind::CourseFull,
-                       Cp("Max antal kontroller per bana uppnått kan ej addera! Bana \"") +
-                           t.Bana.Str() + "\"");
+            ctx.Report(ReportKind::CourseFull, Tx(ImportText::CourseFull) + t.Bana.Str() + "\"");
             break;
         }
         const std::string code = ImportCode(field);
@@ -143,12 +138,10 @@ void ImportTrackRecord(ImportContext& ctx, std::string_view line) {
         // characters is stored cut and reported as unknown.
         Found c = Lookup(Register::Kontr, code);
         if (c.Fault) return ctx.EngineFault();
-        if (!c.Exst)
-            ctx.Report(ReportKind::UndefinedCode,
-                       Cp("Odefinierad kodsiffra (kontrollpunkt)! ") + code);
+        if (!c.Exst) ctx.Report(ReportKind::UndefinedCode, Tx(ImportText::UndefinedCode) + code);
     }
     if (!Store(ctx, Register::Track, !f.Exst, f.Rc)) return;
-    ctx.ShowRecord("Bana: " + t.Bana.Str() + " Record:" + NumText(f.Rc, 4));
+    ctx.ShowRecord(Tx(ImportText::RecordCourse) + t.Bana.Str() + " Record:" + NumText(f.Rc, 4));
     ctx.CountRecord(!f.Exst);
 }
 

@@ -13,6 +13,7 @@
 #include "foundation/stopwatch.h"
 #include "foundation/syserror.h"
 #include "import/importchange.h"
+#include "import/importtexts.h"
 #include "import/text/importfields.h"
 #include "import/text/importrecords.h"
 #include "import/text/keywords.h"
@@ -37,8 +38,9 @@ void CloseCourseRegisters() {
 
 // The competition sections need registers this program never creates.
 void StopForCompetition(ImportContext& ctx, int kind) {
-    ctx.Report(ReportKind::SectionRefused, Cp("Kan ej importera ") + std::string(KeywordOf(kind)) +
-                                               Cp(": tävlingsregistren saknas"));
+    ctx.Report(ReportKind::SectionRefused, Tx(ImportText::CannotImportSection) +
+                                               std::string(KeywordOf(kind)) +
+                                               Tx(ImportText::NoCompetitionRegisters));
     ctx.Stop = true;
 }
 
@@ -62,7 +64,7 @@ bool SwitchDescTo(ImportContext& ctx, uint8_t descSet) {
 // A section that replaces or closes registers ends their changes first: the
 // rows before it stay one change of each register.
 void StartSection(ImportContext& ctx, ImportChanges& changes, int kind, std::string_view line) {
-    ctx.Print("importerar \"" + std::string(KeywordOf(kind)) + "\"");
+    ctx.Print(Tx(ImportText::Importing) + std::string(KeywordOf(kind)) + "\"");
     if (!RegistersAvailable()) {
         ShowMyMsg(MsgNoDataSet);
         ctx.StatusFromMyMsg();
@@ -122,11 +124,11 @@ void ImportRecord(ImportContext& ctx, int kind, const std::vector<std::string>& 
 }
 
 void UnknownKeyword(ImportContext& ctx, int32_t row) {
-    MyMsg() = Cp("Okänd identifierare! Rad:") + NumText(row, 5);
-    const std::string text = MyMsg().Str();
+    const Wording text = Tx(ImportText::UnknownKeyword) + NumText(row, 5);
+    MyMsg() = text.ForWindow();
     ShowMyMsg(MsgNotice);
     ctx.Print(text);
-    ctx.NoteProblem(Cp("okänd identifierare: importen av filen slutar här"));
+    ctx.NoteProblem(Tx(ImportText::UnknownKeywordStop));
     ctx.Stop = true;
 }
 
@@ -172,8 +174,8 @@ ImportOutcome ImportLines(ImportFileReader& reader, ImportContext& ctx) {
         if (line.empty()) continue;
         if (line[0] == ';') {
             const std::string_view comment = std::string_view(line).substr(0, MsgBoxLimit);
-            ctx.Status(comment);
-            ctx.Print(comment);
+            ctx.Status(std::string(comment));
+            ctx.Print(std::string(comment));
             continue;
         }
         if (line[0] == '*') {
@@ -223,22 +225,21 @@ ImportFileResult ImportTextFile(const ImportRequest& request) {
     ctx.Problems = &result.Problems;
     ImportFileReader reader;
     if (!reader.Open(path)) {
-        result.Problem = "\"" + path + "\" " + ImportProblemText(reader.Problem(), reader.Error());
-        ctx.NoteFileProblem(Cp("kan ej öppnas: ") +
-                            ImportProblemText(reader.Problem(), reader.Error()));
-        ctx.Status(Cp("Kan ej öppna IxportFile: ") + result.Problem);
+        const Wording why = ImportProblemWording(reader.Problem(), reader.Error());
+        result.Problem = "\"" + path + "\" " + why.ForWindow();
+        ctx.NoteFileProblem(Tx(ImportText::CannotOpen) + why);
+        ctx.Status(Tx(ImportText::CannotOpenStatus) + result.Problem);
         ctx.Print(FillText('=', 28));
-        ctx.Print("importerar \"" + path + "\"");
-        ctx.Print("     " + Cp("kan ej öppnas: ") +
-                  ImportProblemText(reader.Problem(), reader.Error()));
+        ctx.Print(Tx(ImportText::Importing) + path + "\"");
+        ctx.Print("     " + Tx(ImportText::CannotOpen) + why);
         ctx.Print("");
         return result;
     }
     StartClock();
     OpenCancelCounter(owner, CounterLastLine, path);
-    ctx.Status("IxportFile " + path + Cp(" öppen.."));
+    ctx.Status(Tx(ImportText::FileOpenStatus) + path + Tx(ImportText::FileOpenEnd));
     ctx.Print(FillText('=', 28));
-    ctx.Print("importerar \"" + path + "\"");
+    ctx.Print(Tx(ImportText::Importing) + path + "\"");
     ctx.Print("");
 
     result.Outcome = ImportLines(reader, ctx);
@@ -247,24 +248,23 @@ ImportFileResult ImportTextFile(const ImportRequest& request) {
         const ImportProblem p =
             reader.Rows() == 0 ? ImportProblem::Empty : ImportProblem::NoKeyword;
         result.Outcome = ImportOutcome::NoImportFile;
-        result.Problem = "\"" + path + "\" " + ImportProblemText(p);
-        ctx.NoteFileProblem(ImportProblemText(p));
-        ctx.Print("     " + ImportProblemText(p));
+        result.Problem = "\"" + path + "\" " + ImportProblemWording(p).ForWindow();
+        ctx.NoteFileProblem(ImportProblemWording(p));
+        ctx.Print("     " + ImportProblemWording(p));
     }
 
     if (result.Outcome == ImportOutcome::Cancelled) {
         ctx.Print("");
-        ctx.Print("<< avbrutet >>");
+        ctx.Print(Tx(ImportText::Cancelled));
         ctx.Print("");
     }
     reader.Close();
     CloseCounter();
-    ctx.Status("Import/export av " + NumText(ctx.Counts.Rows, 4) + " rader " + StopClock(4));
+    ctx.Status(ImportRowsText(ctx.Counts.Rows));
     // The counts alone would hide that nothing could be taken from the file.
     if (result.Outcome == ImportOutcome::NoImportFile)
-        ctx.Status(Cp("Ingen import: ") + result.Problem);
-    ctx.Print("Adderade: " + NumText(ctx.Counts.Added, 3) + " Modifierade: " +
-              NumText(ctx.Counts.Modified, 3) + " Rader: " + NumText(ctx.Counts.Rows, 3));
+        ctx.Status(Tx(ImportText::NoImport) + result.Problem);
+    ctx.Print(ImportCountsText(ctx.Counts));
     ctx.Print("");
     result.Counts = ctx.Counts;
     return result;

@@ -5,17 +5,18 @@
 #include <set>
 
 #include "foundation/codepage.h"
+#include "import/importtexts.h"
 #include "import/registerlookup.h"
 #include "registers/records.h"
 
 namespace {
 
-std::string AtLine(int line) {
-    return " (rad " + std::to_string(line) + ")";
+Wording AtLine(int line) {
+    return Tx(ImportText::AtLine) + std::to_string(line) + ")";
 }
 
-std::string Who(const PlannedCourse& c) {
-    return Cp("Bana \"") + Utf8ToCp1252(c.Name) + "\"" + AtLine(c.Line);
+Wording Who(const PlannedCourse& c) {
+    return Tx(ImportText::CourseWho) + Utf8ToCp1252(c.Name) + "\"" + AtLine(c.Line);
 }
 
 // The first designation of base with a number of its own that neither the
@@ -35,7 +36,7 @@ bool FreeDesignation(const std::string& base, const std::set<std::string>& file,
 
 }  // namespace
 
-void ReportLackedCharacters(const std::string& who, std::string_view utf8, ImportReports& reports) {
+void ReportLackedCharacters(const Wording& who, std::string_view utf8, ImportReports& reports) {
     const std::u32string lacked = CodePointsCp1252Lacks(utf8);
     if (lacked.empty()) return;
     std::string named;
@@ -46,7 +47,7 @@ void ReportLackedCharacters(const std::string& who, std::string_view utf8, Impor
     }
     reports.push_back(
         {ReportKind::LackedCharacters,
-         who + Cp(": tecknen") + named + Cp(" finns inte i Windows-1252 och blir \"?\"")});
+         who + Tx(ImportText::LackedCharacters) + named + Tx(ImportText::LackedCharactersEnd)});
 }
 
 bool KeepDesignationsApart(std::vector<PlannedCourse>& courses, ImportReports& reports) {
@@ -63,10 +64,10 @@ bool KeepDesignationsApart(std::vector<PlannedCourse>& courses, ImportReports& r
         }
         std::string apart;
         if (!FreeDesignation(c.Bana, file, apart)) return false;
-        reports.push_back(
-            {ReportKind::DesignationApart, Who(c) + Cp(" får samma beteckning \"") + c.Bana +
-                                               Cp("\" som ") + Who(courses[first->second]) +
-                                               Cp(" och sparas som \"") + apart + "\""});
+        reports.push_back({ReportKind::DesignationApart,
+                           Who(c) + Tx(ImportText::SameDesignation) + c.Bana +
+                               Tx(ImportText::SameDesignationAs) + Who(courses[first->second]) +
+                               Tx(ImportText::KeptAs) + apart + "\""});
         c.Bana = apart;
         file.insert(apart);
         holder[apart] = i;

@@ -22,4 +22,4 @@ bool KeepDesignationsApart(std::vector<PlannedCourse>& courses, ImportReports& r
 
 // Reports (1252) the characters of utf8 that 1252 lacks, by their code points,
 // after who (1252); nothing when 1252 has them all.
-void ReportLackedCharacters(const std::string& who, std::string_view utf8, ImportReports& reports);
+void ReportLackedCharacters(const Wording& who, std::string_view utf8, ImportReports& reports);

@@ -1,6 +1,7 @@
 #include "import/xml/importevent.h"
 
 #include "foundation/codepage.h"
+#include "import/importtexts.h"
 #include "registers/coursedata.h"
 #include "registers/eventfile.h"
 
@@ -26,27 +27,25 @@ void KeepImportedEvent(ImportContext& ctx, const std::string& name, const std::s
     const std::string cp = Utf8ToCp1252(name);
     supplied.Name = CleanEventName(cp);
     if (cp.size() > EventNameMax)
-        ctx.Report(ReportKind::EventData,
-                   Cp("Tävlingens namn kortat till 40 tecken: \"") + supplied.Name + "\"");
+        ctx.Report(ReportKind::EventData, Tx(ImportText::EventNameCut) + supplied.Name + "\"");
     const std::string day = DayOf(date);
     if (ValidEventDate(day))
         supplied.Date = day;
     else if (!date.empty())
-        ctx.Report(ReportKind::EventData,
-                   Cp("Tävlingens datum \"") + Utf8ToCp1252(date) +
-                       Cp("\" är inget datum åååå-mm-dd, datumet importeras ej"));
+        ctx.Report(ReportKind::EventData, Tx(ImportText::EventDate) + Utf8ToCp1252(date) +
+                                              Tx(ImportText::EventDateRefused));
     if (supplied.Empty()) return;
     EventInfo stored;
     std::string problem;
     if (ReadEventFile(CourseData().Place.DataDir, stored, problem) == EventFileState::Unreadable) {
         // Left for the user to mend: nothing of it is overwritten.
-        ctx.Report(ReportKind::EventData, Cp("Tävlingens namn och datum sparas ej: ") + problem);
+        ctx.Report(ReportKind::EventData, Tx(ImportText::EventNotKept) + problem);
         return;
     }
     const EventInfo kept = MergedEvent(stored, supplied);
     if (!StoreDataSetEvent(kept, problem)) {
-        ctx.Report(ReportKind::EventData, Cp("Tävlingens namn och datum sparas ej: ") + problem);
+        ctx.Report(ReportKind::EventData, Tx(ImportText::EventNotKept) + problem);
         return;
     }
-    ctx.Print(Cp("     tävling: ") + kept.Name + (kept.Date.empty() ? "" : ", " + kept.Date));
+    ctx.Print(Tx(ImportText::EventKept) + kept.Name + (kept.Date.empty() ? "" : ", " + kept.Date));
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/codepage.h"
 #include "foundation/numtext.h"
+#include "import/importtexts.h"
 #include "import/registerlookup.h"
 #include "registers/coursedata.h"
 
@@ -24,8 +25,8 @@ bool StorePlannedControl(ImportContext& ctx, const PlannedControl& p) {
         ctx.EngineFault();
         return false;
     }
-    ctx.ShowRecord("Kontr: " + p.Code + " Record:" + NumText(rc, 4));
-    ctx.Print(Cp(f.Exst ? "     ändrad kontroll \"" : "     adderad kontroll \"") + p.Code + "\"");
+    ctx.ShowRecord(Tx(ImportText::RecordControl) + p.Code + " Record:" + NumText(rc, 4));
+    ctx.Print(Tx(f.Exst ? ImportText::ChangedControl : ImportText::AddedControl) + p.Code + "\"");
     ctx.CountRecord(!f.Exst);
     return true;
 }

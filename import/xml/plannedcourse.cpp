@@ -5,6 +5,7 @@
 #include "foundation/codepage.h"
 #include "foundation/numtext.h"
 #include "foundation/textcase.h"
+#include "import/importtexts.h"
 #include "import/registerlookup.h"
 #include "registers/coursedata.h"
 
@@ -21,9 +22,7 @@ bool AddPlannedCode(PlannedCourse& course, const std::string& code, ImportReport
         course.Codes.push_back(code);
         return true;
     }
-    reports.push_back(
-        {ReportKind::CourseFull,
-         Cp("Max antal kontroller per bana uppnått kan ej addera! Bana \"") + course.Bana + "\""});
+    reports.push_back({ReportKind::CourseFull, Tx(ImportText::CourseFull) + course.Bana + "\""});
     return false;
 }
 
@@ -48,9 +47,10 @@ bool StorePlannedCourse(ImportContext& ctx, const PlannedCourse& p) {
         ctx.EngineFault();
         return false;
     }
-    ctx.ShowRecord("Bana: " + p.Bana + " Record:" + NumText(rc, 4));
-    ctx.Print(Cp(f.Exst ? "     ändrad bana \"" : "     adderad bana \"") + p.Bana + "\" " +
-              std::to_string(p.Codes.size()) + " kontroller, " + std::to_string(p.Length) + " m");
+    ctx.ShowRecord(Tx(ImportText::RecordCourse) + p.Bana + " Record:" + NumText(rc, 4));
+    ctx.Print(Tx(f.Exst ? ImportText::ChangedCourse : ImportText::AddedCourse) + p.Bana + "\" " +
+              std::to_string(p.Codes.size()) + Tx(ImportText::ControlsCount) +
+              std::to_string(p.Length) + " m");
     ctx.CountRecord(!f.Exst);
     return true;
 }

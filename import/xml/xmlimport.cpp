@@ -19,6 +19,7 @@
 #include "foundation/stopwatch.h"
 #include "foundation/syserror.h"
 #include "import/importproblem.h"
+#include "import/importtexts.h"
 #include "import/text/importrecords.h"
 #include "isam/efiler.h"
 #include "registers/coursedata.h"
@@ -64,22 +65,22 @@ uint64_t MegabytesOf(uint64_t size) {
     return (size + (uint64_t(1) << MegaShift) - 1) >> MegaShift;
 }
 
-std::string TooLargeText(uint64_t size) {
-    return Cp("filen är för stor: ") + std::to_string(MegabytesOf(size)) + " MB (" +
-           std::to_string(size) + Cp(" byte), en XML-fil får vara högst ") +
+Wording TooLargeText(uint64_t size) {
+    return Tx(ImportText::TooLarge) + std::to_string(MegabytesOf(size)) + " MB (" +
+           std::to_string(size) + Tx(ImportText::TooLargeLimit) +
            std::to_string(XmlFileLimit >> MegaShift) + " MB (" + std::to_string(XmlFileLimit) +
-           " byte)";
+           Tx(ImportText::TooLargeBytes);
 }
 
 // The file that could not be read: on the status line and in the log.
 void ReportUnread(ImportContext& ctx, ImportFileResult& result, const std::string& path,
                   const NativePath& native, int err) {
     const ImportProblem p = ProblemOfErrno(err);
-    const std::string why = ImportProblemText(p, SysErrorFromErrno(err, native));
-    result.Problem = "\"" + path + "\" " + why;
-    ctx.NoteFileProblem(Cp("kan ej öppnas: ") + why);
-    ctx.Status(Cp("Kan ej öppna IxportFile: ") + result.Problem);
-    ctx.Print("     " + Cp("kan ej öppnas: ") + why);
+    const Wording why = ImportProblemWording(p, SysErrorFromErrno(err, native));
+    result.Problem = "\"" + path + "\" " + why.ForWindow();
+    ctx.NoteFileProblem(Tx(ImportText::CannotOpen) + why);
+    ctx.Status(Tx(ImportText::CannotOpenStatus) + result.Problem);
+    ctx.Print("     " + Tx(ImportText::CannotOpen) + why);
     ctx.Print("");
 }
 
@@ -151,10 +152,10 @@ int32_t XmlLinesOf(std::string_view bytes) {
 }
 
 void RefuseXmlFile(ImportContext& ctx, ImportFileResult& result, const std::string& name,
-                   const std::string& text) {
+                   const Wording& text) {
     result.Outcome = ImportOutcome::Stopped;
-    result.Problem = "\"" + name + "\" " + text;
-    ctx.Report(ReportKind::Refusal, Cp("Ingen import: ") + result.Problem);
+    result.Problem = "\"" + name + "\" " + text.ForWindow();
+    ctx.Report(ReportKind::Refusal, Tx(ImportText::NoImport) + "\"" + name + "\" " + text);
 }
 
 bool ReadyForControls(ImportContext& ctx, ImportFileResult& result, const std::string& name,
@@ -168,9 +169,10 @@ bool ReadyForControls(ImportContext& ctx, ImportFileResult& result, const std::s
     const int32_t used = UsedRecs(CourseData().KontrFile);
     if (used + int32_t(added) <= ImportControlLimit) return true;
     RefuseXmlFile(ctx, result, name,
-                  Cp("har ") + std::to_string(added) +
-                      Cp(" nya kontroller, registret rymmer bara ") +
-                      std::to_string(std::max(0, ImportControlLimit - used)) + Cp(" till"));
+                  Tx(ImportText::NewControls) + std::to_string(added) +
+                      Tx(ImportText::NewControlsRoom) +
+                      std::to_string(std::max(0, ImportControlLimit - used)) +
+                      Tx(ImportText::NewControlsMore));
     return false;
 }
 
@@ -182,7 +184,7 @@ ImportFileResult ImportXmlFile(void* owner, const std::string& path, ImportWatch
     ctx.File = path;
     ctx.Problems = &result.Problems;
     ctx.Print(FillText('=', 28));
-    ctx.Print("importerar \"" + path + "\"");
+    ctx.Print(Tx(ImportText::Importing) + path + "\"");
     const NativePath native = NativePathOf(path);
     WholeFile file;
     if (!ReadWhole(native, file)) {
@@ -197,7 +199,7 @@ ImportFileResult ImportXmlFile(void* owner, const std::string& path, ImportWatch
     const std::string& bytes = file.Bytes;
     if (ask && !ask(bytes)) {
         result.Outcome = ImportOutcome::Cancelled;
-        ctx.Print("<< avbrutet >>");
+        ctx.Print(Tx(ImportText::Cancelled));
         ctx.Print("");
         return result;
     }
@@ -206,11 +208,10 @@ ImportFileResult ImportXmlFile(void* owner, const std::string& path, ImportWatch
     ctx.Counts.Rows = XmlLinesOf(bytes);
     body(bytes, path, ctx, result);
     ctx.EndReports();
-    if (result.Outcome == ImportOutcome::Cancelled) ctx.Print("<< avbrutet >>");
+    if (result.Outcome == ImportOutcome::Cancelled) ctx.Print(Tx(ImportText::Cancelled));
     CloseCounter();
-    ctx.Status("Import/export av " + NumText(ctx.Counts.Rows, 4) + " rader " + StopClock(4));
-    ctx.Print("Adderade: " + NumText(ctx.Counts.Added, 3) + " Modifierade: " +
-              NumText(ctx.Counts.Modified, 3) + " Rader: " + NumText(ctx.Counts.Rows, 3));
+    ctx.Status(ImportRowsText(ctx.Counts.Rows));
+    ctx.Print(ImportCountsText(ctx.Counts));
     ctx.Print("");
     result.Counts = ctx.Counts;
     return result;

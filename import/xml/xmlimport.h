@@ -38,7 +38,7 @@ int32_t XmlLinesOf(std::string_view bytes);
 
 // The refusal of the whole file: on the status line, in the log and in the result.
 void RefuseXmlFile(ImportContext& ctx, ImportFileResult& result, const std::string& name,
-                   const std::string& text);
+                   const Wording& text);
 // Whether the course registers are open and the control register has room for
 // added more controls; refuses the file when not.
 bool ReadyForControls(ImportContext& ctx, ImportFileResult& result, const std::string& name,

@@ -33,6 +33,8 @@ TREE = ["bin/banvimaw32", "bin/banvima",
         "share/banvimaw32/refdata/dizizo/text/rutb24.txt",
         "share/banvimaw32/guide/index.html",
         "share/banvimaw32/guide/borja-sahar.html",
+        "share/banvimaw32/guide/en/index.html",
+        "share/banvimaw32/guide/en/borja-sahar.html",
         "share/doc/banvimaw32/LICENSE.symbol-words",
         "share/doc/banvimaw32/copyright"] + [
         f"share/icons/hicolor/{n}x{n}/apps/{APP_ID}.png" for n in (48, 128, 256)]
@@ -184,7 +186,8 @@ def check_copyright(text, shipped):
         for p in files:
             if any(fnmatch.fnmatch(rel, pat) for pat in p["Files"].split()):
                 rule = p["License"].split("\n")[0]
-        want = "BSD-3-clause" if "/refdata/" in path or "/guide/pictures/" in path else None
+        want = ("BSD-3-clause" if "/refdata/" in path or "/guide/pictures/" in path or
+                "/guide/en/pictures/" in path else None)
         check(rule is not None, f"{rel} is covered by the copyright file")
         if want:
             check(rule == want, f"{rel} is under {want} (got {rule})")

@@ -4,7 +4,8 @@ scripts/readme-pictures makes all of them from this build into a fresh
 folder, each is a PNG of the size of the committed one (the look may move,
 the windows and the pages keep their size), the README shows every committed
 README picture, and the script makes exactly the pictures committed for the
-guide (whose pages the guide's link test holds to them).
+Swedish and the English guide (whose pages the guide's link test holds to
+them).
 
 usage: readme_pictures_test.py SOURCE_DIR BUILD_DIR
 """
@@ -30,22 +31,22 @@ def png_size(path):
     return struct.unpack(">II", head[16:24])
 
 
-def guide_pictures(source, made_dir):
-    """What differs between the guide's pictures made now and the committed ones."""
-    committed_dir = os.path.join(source, "docs", "guide", "pictures")
+def guide_pictures(committed_dir, made_dir, what):
+    """What differs between the pictures of a guide (what) made now and the
+    committed ones."""
     names = lambda d: sorted(f for f in os.listdir(d) if f.endswith(".png")) if os.path.isdir(d) else []
     made, committed = names(made_dir), names(committed_dir)
     failures = []
     if made != committed:
-        failures.append(f"the script makes the guide pictures {made}, the committed ones are "
+        failures.append(f"the script makes the {what} pictures {made}, the committed ones are "
                         f"{committed}: run scripts/readme-pictures and commit the pictures")
     for name in sorted(set(made) & set(committed)):
         a, b = png_size(os.path.join(made_dir, name)), png_size(os.path.join(committed_dir, name))
-        print(f"guide/{name}: made {a}, committed {b}")
+        print(f"{what}/{name}: made {a}, committed {b}")
         if a is None or min(a) < 100:
-            failures.append(f"guide/{name} was not made")
+            failures.append(f"{what}/{name} was not made")
         elif a != b:
-            failures.append(f"guide/{name} is {a}, the committed one {b}: "
+            failures.append(f"{what}/{name} is {a}, the committed one {b}: "
                             "run scripts/readme-pictures and commit the pictures")
     return failures
 
@@ -72,7 +73,11 @@ def main():
                                 "run scripts/readme-pictures and commit the pictures")
             if f"(docs/pictures/{name})" not in readme:
                 failures.append(f"the README does not show {name}")
-        failures += guide_pictures(source, os.path.join(out, "guide"))
+        guide = os.path.join(source, "docs", "guide")
+        failures += guide_pictures(os.path.join(guide, "pictures"), os.path.join(out, "guide"),
+                                   "guide")
+        failures += guide_pictures(os.path.join(guide, "en", "pictures"),
+                                   os.path.join(out, "guide-en"), "English guide")
     finally:
         shutil.rmtree(out, ignore_errors=True)
     for f in failures:

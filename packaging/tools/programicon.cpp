@@ -5,7 +5,7 @@
 #include <QPixmap>
 #include <cstdio>
 
-#include "ui/app/pictures.h"
+#include "ui/foundation/pictures.h"
 
 namespace {
 

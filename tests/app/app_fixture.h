@@ -18,8 +18,8 @@
 #include "foundation/core.h"
 #include "foundation/memory.h"
 #include "foundation/mymsg.h"
-#include "printing/fake_message_box.h"
-#include "printing/fake_printer_port.h"
+#include "printing/engine/fake_message_box.h"
+#include "printing/engine/fake_printer_port.h"
 #include "tests/support/corereset.h"
 #include "tests/support/tempfolder.h"
 

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string>
 
+#include "support/pdfoutput.h"
 #include "support/run_banvima.h"
 #include "tests/support/tempfolder.h"
 
@@ -77,6 +78,44 @@ TEST_F(ImportCli, AFileThatStopsOrASecondOnceOnlyFileFailsTheRun) {
     r = Import("'" + dir + "/r1.txt' '" + dir + "/r2.txt'");
     EXPECT_EQ(r.status, 1) << r.out;
     EXPECT_NE(r.out.find("r2.txt: endast en förekomst tillåten"), std::string::npos) << r.out;
+}
+
+// The log follows the printing language and the messages the windows': the
+// same report reads Swedish on the terminal and English in the log, or the
+// other way round.
+TEST_F(ImportCli, TheLogPrintsInThePrintingLanguageAndTheMessagesInTheirOwn) {
+    Write("banor.txt", "*Banor\nA,4500,85,31\n");
+    struct {
+        const char* locale;
+        const char* option;
+        const char* inLog;
+        const char* notInLog;
+        const char* onTerminal;
+    } cases[] = {
+        {"sv_SE.UTF-8", " --print-language en", "Undefined code (control)!", "Odefinierad",
+         "Odefinierad kodsiffra (kontrollpunkt)!"},
+        {"en_GB.UTF-8", "", "Odefinierad kodsiffra (kontrollpunkt)!", "Undefined",
+         "Undefined code (control)!"},
+    };
+    for (auto& c : cases) {
+        const std::string env = std::string("LANG=") + c.locale + " LC_ALL=" + c.locale +
+                                " XDG_CONFIG_HOME='" + dir + "/cfg'";
+        fs::remove(Pdf());
+        // English printing here, English messages in the other case.
+        const bool english = std::string(c.option).find("en") != std::string::npos;
+        const Outcome r = RunBanvima("import --data '" + dir + "' --log '" + Pdf() + "'" +
+                                         c.option + " '" + dir + "/banor.txt'",
+                                     true, env);
+        EXPECT_EQ(r.status, 0) << r.out;
+        EXPECT_NE(r.out.find(c.onTerminal), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find(english ? "PDF-fil sparad: " : "PDF file saved: "), std::string::npos)
+            << r.out;
+        const std::string log = PdfText(Pdf());
+        EXPECT_NE(log.find(c.inLog), std::string::npos) << log;
+        EXPECT_EQ(log.find(c.notInLog), std::string::npos) << log;
+        EXPECT_EQ(log.find("IMPORT LOG") != std::string::npos, english) << log;
+        EXPECT_EQ(log.find("LOGGLISTA IMPORT") != std::string::npos, !english) << log;
+    }
 }
 
 TEST_F(ImportCli, BadUsageIsRefused) {

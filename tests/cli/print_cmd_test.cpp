@@ -86,3 +86,33 @@ TEST_F(PrintCommandTest, ThreeHundredControlsFillPagesWithHeadersAndFooters) {
 }
 
 }  // namespace
+
+// In English printing the page frame and the list's caption are English on
+// every page; the controls' codes print as they are.
+TEST_F(PrintCommandTest, EnglishPrintingFramesTheListInEnglish) {
+    MakeControls(300);
+    const std::string pdf = dir + "/en.pdf";
+    BanvimaOutcome r =
+        Banvima("print list controls" + Data() + " --print-language en --pdf '" + pdf + "'");
+    ASSERT_EQ(r.status, 0) << r.out;
+    const int pages = PdfPageCount(pdf);
+    ASSERT_GE(pages, 2);
+    const std::string text = PdfText(pdf);
+    EXPECT_NE(text.find(std::string("banvimaw32 ") + ProgramVersion + " linux: controls"),
+              std::string::npos)
+        << text.substr(0, 400);
+    const std::regex header("cont\\.\\. \"controls\" page:\\s+(\\d+)");
+    int headers = 0;
+    for (std::sregex_iterator it(text.begin(), text.end(), header); it != std::sregex_iterator();
+         ++it)
+        EXPECT_EQ(std::stoi((*it)[1]), 2 + headers++);
+    EXPECT_EQ(headers, pages - 1);
+    size_t more = 0;
+    for (size_t at = text.find("\"controls\" cont..."); at != std::string::npos;
+         at = text.find("\"controls\" cont...", at + 1))
+        ++more;
+    EXPECT_EQ(more, size_t(pages - 1));
+    for (const char* swedish : {"forts", "sida:", "kontroller"})
+        EXPECT_EQ(text.find(swedish), std::string::npos) << swedish;
+    EXPECT_NE(text.find("399"), std::string::npos);
+}

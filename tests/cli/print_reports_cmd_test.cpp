@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <regex>
 #include <set>
@@ -132,4 +133,47 @@ TEST_F(PrintReportsCommand, TheSampleEventsFiveCoursesPrintWithEveryDesignation)
         EXPECT_EQ(r.status, 0) << kind << r.out;
         EXPECT_GE(PdfPageCount(out), 1) << kind;
     }
+}
+
+// English printing, from the choice konfig keeps or from --print-language,
+// which comes first: the report's own words in English, the courses' names
+// as they are; without either the report stays Swedish.
+TEST_F(PrintReportsCommand, ThePrintLanguageComesFromTheOptionOrTheChoiceFile) {
+    MakeData();
+    std::filesystem::create_directories(dir + "/cfg/banvimaw32");
+    const std::string choice = dir + "/cfg/banvimaw32/banvimaw32.language";
+    struct {
+        const char* file;  // the choice file's bytes, none when null
+        const char* option;
+        bool english;
+    } cases[] = {
+        {nullptr, "", false},
+        {nullptr, " --print-language en", true},
+        {"language=sv\nprinting=en\n", "", true},
+        {"language=sv\nprinting=en\n", " --print-language sv", false},
+        {"printing=sv\n", " --print-language en", true},
+    };
+    for (auto& c : cases) {
+        std::filesystem::remove(choice);
+        if (c.file) std::ofstream(choice) << c.file;
+        const std::string pdf = Pdf("lang.pdf");
+        std::filesystem::remove(pdf);
+        const BanvimaOutcome r =
+            Banvima("print courses --all" + Data() + c.option + " --pdf '" + pdf + "'");
+        ASSERT_EQ(r.status, 0) << r.out;
+        const std::string text = Text(pdf);
+        EXPECT_TRUE(Has(text, "ALFA") && Has(text, "BETA")) << text;
+        EXPECT_EQ(Has(text, "Control descriptions\\. \\(48x72\\)\\. Scale 1\\.20"), c.english)
+            << c.option << "\n"
+            << text;
+        EXPECT_EQ(Has(text, "Courses printed: +2 \\[ +2\\]"), c.english) << text;
+        EXPECT_EQ(Has(text, "ALFA Count\\[ +0\\]"), c.english) << text;
+        EXPECT_EQ(Has(text, "Kontrolldefinitioner\\. \\(48x72\\)\\. Skala 1\\.20"), !c.english)
+            << text;
+        EXPECT_EQ(Has(text, "Antal banor utskrivna"), !c.english) << text;
+    }
+    EXPECT_EQ(Banvima("print courses --all" + Data() + " --print-language fr").status, 2);
+    EXPECT_EQ(Banvima("print courses --all" + Data() + " --print-language").status, 2);
+    EXPECT_EQ(Banvima("list courses" + Data() + " --print-language en").status, 2)
+        << "only the commands that print take it";
 }

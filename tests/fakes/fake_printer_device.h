@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "printing/device.h"
+#include "printing/engine/device.h"
 
 struct FakeText {
     int x = 0, y = 0;

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "printing/device.h"
+#include "printing/engine/device.h"
 
 struct RecordedText {
     int page = 1, x = 0, y = 0;

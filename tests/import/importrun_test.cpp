@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "foundation/textlanguage.h"
 #include "import/filechoice.h"
 #include "tests/import/import_fixture.h"
 
@@ -159,6 +160,54 @@ TEST_F(ImportRunTest, EveryProblemOfTheRunIsListedWithFileLineTextAndReason) {
     EXPECT_EQ(problems.back().File, dir + "/event.ppen");
     EXPECT_EQ(ImportProblemCountText(problems.size()),
               std::to_string(problems.size()) + " problem vid importen");
+}
+
+// The windows' language and the printing language are chosen apart: the
+// list of problems and the status line speak the one, the printed log the
+// other, from the same reports; the file's own texts stay as they are.
+TEST_F(ImportRunTest, TheListAndTheStatusSpeakTheWindowsLanguageAndTheLogThePrinted) {
+    struct {
+        TextLanguage shown, printed;
+        std::vector<std::string> log;
+        const char* reason;
+        const char* status;
+    } cases[] = {
+        {TextLanguage::English,
+         TextLanguage::Swedish,
+         {"LOGGLISTA IMPORT", "", std::string(28, '='), "importerar \"*\"", "",
+          "importerar \"*Banor\"", "     Odefinierad kodsiffra (kontrollpunkt)!  91",
+          "Adderade:   1 Modifierade:   0 Rader:   2", "", "IMPORT KLAR!"},
+         "Undefined code (control)!  91",
+         "Import/export of    2 lines "},
+        {TextLanguage::Swedish,
+         TextLanguage::English,
+         {"IMPORT LOG", "", std::string(28, '='), "importing \"*\"", "", "importing \"*Banor\"",
+          "     Undefined code (control)!  91", "Added:   0 Modified:   1 Lines:   2", "",
+          "IMPORT DONE!"},
+         "Odefinierad kodsiffra (kontrollpunkt)!  91",
+         "Import/export av    2 rader "},
+    };
+    Add("banor.txt", "*Banor\nB1,100,1,91\n");
+    // The second run finds the course of the first.
+    for (auto& c : cases) {
+        Languages() = {c.shown, c.printed};
+        printers.journal.documents.clear();
+        status.texts.clear();
+        const ImportRunResult run = Run();
+        std::vector<std::string> log = Log();
+        // The file's path is the user's data: it stands as given.
+        for (std::string& line : log)
+            if (const size_t at = line.find(dir); at != std::string::npos)
+                line.replace(at, dir.size() + std::string("/banor.txt").size(), "*");
+        EXPECT_EQ(log, c.log);
+        const ImportProblemRows problems = run.Problems();
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_EQ(problems[0].Reason, c.reason);
+        EXPECT_EQ(problems[0].Text, "B1,100,1,91");
+        EXPECT_TRUE(std::any_of(status.texts.begin(), status.texts.end(),
+                                [&](const std::string& t) { return t.rfind(c.status, 0) == 0; }))
+            << c.status;
+    }
 }
 
 TEST_F(ImportRunTest, ARunWithoutProblemsListsNone) {

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "labels/etikettregister.h"
-#include "printing/print_engine_fixture.h"
+#include "printing/engine/print_engine_fixture.h"
 #include "tests/support/tempfolder.h"
 
 namespace {

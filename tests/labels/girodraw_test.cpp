@@ -7,7 +7,7 @@
 
 #include "labels/giroedit.h"
 #include "labels/giroregister.h"
-#include "printing/print_engine_fixture.h"
+#include "printing/engine/print_engine_fixture.h"
 
 namespace {
 

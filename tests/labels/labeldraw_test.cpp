@@ -4,8 +4,8 @@
 
 #include "foundation/mymsg.h"
 #include "labels/labelprint.h"
-#include "printing/picturefaults.h"
-#include "printing/print_engine_fixture.h"
+#include "printing/engine/picturefaults.h"
+#include "printing/engine/print_engine_fixture.h"
 
 namespace {
 

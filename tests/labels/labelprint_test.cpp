@@ -7,8 +7,8 @@
 
 #include "foundation/asknumber.h"
 #include "foundation/codepage.h"
-#include "printing/print_engine_fixture.h"
-#include "printing/settingdefaults.h"
+#include "printing/engine/print_engine_fixture.h"
+#include "printing/settings/settingdefaults.h"
 
 namespace {
 

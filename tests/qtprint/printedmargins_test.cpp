@@ -8,10 +8,10 @@
 
 #include "foundation/mymsg.h"
 #include "pdfink.h"
-#include "printing/printengine.h"
-#include "printing/printercapture.h"
-#include "printing/reportsetting.h"
-#include "printing/settingdefaults.h"
+#include "printing/engine/printengine.h"
+#include "printing/engine/printercapture.h"
+#include "printing/settings/reportsetting.h"
+#include "printing/settings/settingdefaults.h"
 #include "qtprint/qtprinterport.h"
 
 namespace {

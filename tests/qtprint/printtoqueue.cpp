@@ -16,12 +16,12 @@
 
 #include "foundation/decimal.h"
 #include "foundation/mymsg.h"
-#include "printing/currentsettings.h"
-#include "printing/printengine.h"
-#include "printing/printercapture.h"
-#include "printing/printerport.h"
-#include "printing/reportsetting.h"
-#include "printing/settingdefaults.h"
+#include "printing/engine/printengine.h"
+#include "printing/engine/printercapture.h"
+#include "printing/engine/printerport.h"
+#include "printing/settings/currentsettings.h"
+#include "printing/settings/reportsetting.h"
+#include "printing/settings/settingdefaults.h"
 #include "qtprint/qtprinterport.h"
 
 namespace {

@@ -14,7 +14,7 @@
 
 #include "foundation/codepage.h"
 #include "foundation/mymsg.h"
-#include "printing/loglist.h"
+#include "printing/engine/loglist.h"
 #include "qtprint/qtfont.h"
 #include "qtprint/qtprinterport.h"
 

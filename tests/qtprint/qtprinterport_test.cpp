@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "foundation/mymsg.h"
-#include "printing/printercapture.h"
+#include "printing/engine/printercapture.h"
 
 class QtPrinterPortTest : public QObject {
     Q_OBJECT

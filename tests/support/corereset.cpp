@@ -9,15 +9,16 @@
 #include "foundation/msgowner.h"
 #include "foundation/mymsg.h"
 #include "foundation/stopwatch.h"
+#include "foundation/textlanguage.h"
 #include "foundation/timestamp.h"
 #include "isam/efiler.h"
 #include "labels/etikettregister.h"
 #include "labels/giroregister.h"
 #include "labels/labelprint.h"
-#include "printing/currentsettings.h"
-#include "printing/jobstate.h"
-#include "printing/loglist.h"
-#include "printing/picturefaults.h"
+#include "printing/engine/jobstate.h"
+#include "printing/engine/loglist.h"
+#include "printing/engine/picturefaults.h"
+#include "printing/settings/currentsettings.h"
 #include "registers/coursedata.h"
 
 void ResetCore() {
@@ -42,4 +43,5 @@ void ResetCore() {
     ResetMemoryMargins();
     ResetMsgOwners();
     ResetMyMsg();
+    ResetLanguages();
 }

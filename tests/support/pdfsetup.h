@@ -3,8 +3,8 @@
 // 600 dpi, as the print tests of the windows use it: the report fonts (Arial
 // 14, 11 and 8, bold) and margins of a new report setting unless the caller
 // changes them.
-#include "printing/fontrecord.h"
-#include "printing/setupblock.h"
+#include "printing/settings/fontrecord.h"
+#include "printing/settings/setupblock.h"
 
 inline PrinterSetupBlock PdfSetupBlock() {
     PrinterSetupBlock b = EmptySetupBlock();

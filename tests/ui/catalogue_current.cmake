@@ -1,11 +1,13 @@
-# Runs lupdate over the windows' sources into a copy of the English catalogue
+# Runs lupdate over the windows' sources and the core's sources of window
+# texts (CORE_SOURCES, marked as ALIAS says) into a copy of the English catalogue
 # and fails when the copy has an entry without a finished translation: a text
 # added to a window without its English, or a catalogue not brought up to
 # date (cmake --build build --target bv_ui_lupdate).
 file(MAKE_DIRECTORY ${WORK})
 set(copy ${WORK}/banvimaw32_en.ts)
 file(COPY_FILE ${TS} ${copy})
-execute_process(COMMAND ${LUPDATE} -no-obsolete -locations none ${SOURCES} -ts ${copy}
+execute_process(COMMAND ${LUPDATE} -no-obsolete -locations none -tr-function-alias ${ALIAS}
+                        ${SOURCES} ${CORE_SOURCES} -ts ${copy}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "lupdate failed (${rc}): ${out}${err}")

@@ -36,7 +36,7 @@
 #include "isam/efiler.h"
 #include "labels/etikettregister.h"
 #include "labels/giroregister.h"
-#include "printing/currentsettings.h"
+#include "printing/settings/currentsettings.h"
 #include "qtprint/pagerecorder.h"
 #include "qtprint/qtprinterport.h"
 #include "registers/competition.h"

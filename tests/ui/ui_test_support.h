@@ -16,7 +16,7 @@
 #include "app/settings/folders.h"
 #include "foundation/mymsg.h"
 #include "isam/efiler.h"
-#include "printing/currentsettings.h"
+#include "printing/settings/currentsettings.h"
 #include "qtprint/qtprinterport.h"
 #include "registers/coursedata.h"
 #include "tests/support/pdfsetup.h"

@@ -87,7 +87,7 @@ bool SampleEventSections(const QString& ppenPath, const std::set<std::string>& s
     // The sample is the program's own data: anything the import would report
     // is a fault of the generator's input.
     if (!plan.Reports.empty()) {
-        error = ppenPath + ": " + Utf8(plan.Reports.front().Text);
+        error = ppenPath + ": " + Utf8(plan.Reports.front().Text.In(TextLanguage::Swedish));
         return false;
     }
     if (!BoxesInSet(ppenPath, plan, sokords, error)) return false;

@@ -14,7 +14,7 @@
 #include "foundation/codepage.h"
 #include "foundation/memory.h"
 #include "foundation/programversion.h"
-#include "ui/app/pictures.h"
+#include "ui/foundation/pictures.h"
 #include "ui/foundation/qttext.h"
 #include "ui/foundation/uitext.h"
 
@@ -64,7 +64,12 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     Copyright = new QLabel(Sv::tr("byggd ") + U(BuildDate().c_str()), this);
     Copyright->setObjectName("Copyright");
     std::string report = MemoryReport(ReadMemoryStatus(), LowestPhysMargin(), LowestVirtMargin());
-    Comments = new QLabel(FromCp(report).replace("\r\n", "\n"), this);
+    // The report's one Swedish phrase in the windows' language; its figures
+    // and English words as they are.
+    Comments = new QLabel(FromCp(report)
+                              .replace("\r\n", "\n")
+                              .replace(" av totalt ", " " + Sv::tr("av totalt") + " "),
+                          this);
     Comments->setObjectName("Comments");
     Comments->setFrameShape(QFrame::StyledPanel);
     Comments->setMargin(S(6));

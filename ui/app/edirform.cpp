@@ -33,6 +33,19 @@ std::string FromNative(const QString& name) {
 }
 const char* const DialogHint = QT_TRANSLATE_NOOP("Sv", "väljer biblioteket som  är öppnat");
 
+// A drive root's label in the windows' language: the words of the named
+// roots (app/datadirchoice.cpp: "hem  /home/anna") translated, a volume's
+// name as it is.
+QString ShownLabel(const DriveRoot& d) {
+    static const char* const Named[] = {QT_TRANSLATE_NOOP("Sv", "hem"),
+                                        QT_TRANSLATE_NOOP("Sv", "dokument"),
+                                        QT_TRANSLATE_NOOP("Sv", "filsystem")};
+    for (const char* word : Named)
+        if (d.Label == std::string(word) + "  " + d.Path)
+            return Sv::tr(word) + QStringLiteral("  ") + Native(d.Path);
+    return Native(d.Label);
+}
+
 }  // namespace
 
 Tedatadir::Tedatadir(QWidget* parent, const std::string& title, const std::string& startDir)
@@ -86,7 +99,7 @@ Tedatadir::Tedatadir(QWidget* parent, const std::string& title, const std::strin
     box->addWidget(StatusBar1);
 
     Drives = MachineDriveRoots();
-    for (const DriveRoot& d : Drives) DriveComboBox1->addItem(Native(d.Label), Native(d.Path));
+    for (const DriveRoot& d : Drives) DriveComboBox1->addItem(ShownLabel(d), Native(d.Path));
     connect(DriveComboBox1, &QComboBox::activated, this, [this](int i) {
         ShowDrive(i);
         sdir = TreeDirectory();

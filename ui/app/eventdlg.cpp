@@ -59,8 +59,8 @@ bool TEventDlg::Load() {
 void TEventDlg::accept() {
     EventInfo event{CleanEventName(ToCp(edNamn->text())), ToCp(edDatum->text().trimmed())};
     if (!event.Date.empty() && !ValidEventDate(event.Date)) {
-        ShowMsg(MsgNotice, Cp("Datumet \"") + event.Date +
-                               Cp("\" är inget datum åååå-mm-dd (1970 till 2209)"));
+        ShowMsg(MsgNotice, ToCp(Sv::tr("Datumet \"%1\" är inget datum åååå-mm-dd (1970 till 2209)")
+                                    .arg(FromCp(event.Date))));
         edDatum->setFocus();
         return;
     }

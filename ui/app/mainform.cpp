@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenuBar>
+#include <map>
+#include <string_view>
 
 #include "app/program/coursedata_glue.h"
 #include "app/program/maincaption.h"
@@ -18,10 +20,10 @@
 #include "foundation/msgbox.h"
 #include "foundation/msgcodes.h"
 #include "foundation/mymsg.h"
-#include "printing/controlreport.h"
-#include "printing/coursereport.h"
-#include "printing/descriptionreport.h"
-#include "printing/setupblock.h"
+#include "printing/reports/controlreport.h"
+#include "printing/reports/coursereport.h"
+#include "printing/reports/descriptionreport.h"
+#include "printing/settings/setupblock.h"
 #include "registers/coursedata.h"
 #include "ui/app/downloadcommand.h"
 #include "ui/app/edirform.h"
@@ -39,22 +41,48 @@
 
 namespace {
 
-// A marked Swedish text (QT_TRANSLATE_NOOP) as the chosen language shows it.
+// A text marked for the catalogue (QT_TRANSLATE_NOOP, BV_TRANSLATE_NOOP) as the
+// chosen language shows it.
 QString U(const char* sv) {
     return Sv::tr(sv);
 }
 
-QAction* AddItem(QMenu* m, const char* name, const char* caption) {
-    QAction* a = m->addAction(U(caption));
-    a->setObjectName(name);
+// A menu of the table: in the bar or inside the menu in.
+QMenu* AddMenu(QMenuBar* bar, QMenu* in, const MainMenuEntry& e) {
+    QMenu* m = nullptr;
+    if (in) {
+        m = in->addMenu(U(e.Text));
+        m->menuAction()->setObjectName(QString(e.Name) + "Item");
+    } else {
+        m = new QMenu(U(e.Text), bar);
+        bar->addMenu(m);
+    }
+    m->setObjectName(e.Name);
+    if (*e.Hint) m->menuAction()->setStatusTip(U(e.Hint));
+    return m;
+}
+
+QAction* AddItem(QMenu* in, const MainMenuEntry& e) {
+    QAction* a = in->addAction(U(e.Text));
+    a->setObjectName(e.Name);
+    if (*e.Hint) a->setStatusTip(U(e.Hint));
+    if (*e.Shortcut) a->setShortcut(QKeySequence(e.Shortcut, QKeySequence::PortableText));
     return a;
 }
 
-QMenu* AddMenu(QMenu* parent, const char* name, const char* caption) {
-    QMenu* m = parent->addMenu(U(caption));
-    m->setObjectName(name);
-    m->menuAction()->setObjectName(QString(name) + "Item");
-    return m;
+// A register window, modal, when its registers are there.
+template <class Form>
+void OpenRegisterWindow(TMainForm* w, bool available) {
+    if (!available) return;
+    Form form(w);
+    form.exec();
+    w->SetMenuStates();
+    w->Refresh();
+}
+
+void Export(TMainForm* w, ExportKind kind) {
+    ExportCommand(w, kind);
+    w->Refresh();
 }
 
 }  // namespace
@@ -135,183 +163,115 @@ bool TMainForm::CourseRegistersOpen() const {
 void TMainForm::MakeMenu() {
     QMenuBar* bar = menuBar();
     bar->setObjectName("mainwmenu");
+    std::map<std::string_view, QMenu*> menus;
+    for (const MainMenuEntry& e : MainMenuEntries()) {
+        QMenu* in = *e.Menu ? menus.at(e.Menu) : nullptr;
+        if (e.Kind == MenuKind::Separator) {
+            in->addSeparator();
+        } else if (e.Kind == MenuKind::Menu) {
+            QMenu* m = menus[e.Name] = AddMenu(bar, in, e);
+            Built.push_back({&e, m, nullptr});
+        } else {
+            QAction* a = AddItem(in, e);
+            connect(a, &QAction::triggered, this, [this, c = e.Command] { RunCommand(c); });
+            Built.push_back({&e, nullptr, a});
+        }
+    }
+}
 
-    auto* arkiv = new QMenu(Sv::tr("&arkiv"), bar);
-    arkiv->setObjectName("arkiv");
-    arkiv->menuAction()->setStatusTip(
-        Sv::tr("databiblioteket för programmets filer och inställningar"));
-    bar->addMenu(arkiv);
-    actImport = AddItem(arkiv, "importera", QT_TRANSLATE_NOOP("Sv", "&importera"));
-    connect(actImport, &QAction::triggered, this, [this] {
-        ImportCommand(this);
-        SetMenuStates();
-        Refresh();
-    });
-    menuExport = AddMenu(arkiv, "exportera", QT_TRANSLATE_NOOP("Sv", "&exportera"));
-    actExportDesc =
-        AddItem(menuExport, "exportRutb", QT_TRANSLATE_NOOP("Sv", "&rutbeskrivningarna"));
-    actExportControls =
-        AddItem(menuExport, "exportKontroller", QT_TRANSLATE_NOOP("Sv", "&kontrollerna"));
-    actExportCourses = AddItem(menuExport, "exportBanor", QT_TRANSLATE_NOOP("Sv", "&banorna"));
-    actExportIof = AddItem(menuExport, "exportIof",
-                           QT_TRANSLATE_NOOP("Sv", "&IOF XML 3.0 (kontroller och banor)"));
-    for (auto [action, kind] : {std::pair{actExportDesc, ExportKind::Descriptions},
-                                std::pair{actExportControls, ExportKind::Controls},
-                                std::pair{actExportCourses, ExportKind::Courses},
-                                std::pair{actExportIof, ExportKind::Iof}})
-        connect(action, &QAction::triggered, this, [this, kind] {
-            ExportCommand(this, kind);
-            Refresh();
-        });
-    QMenu* care = AddMenu(arkiv, "filvard", QT_TRANSLATE_NOOP("Sv", "&filvård"));
-    connect(AddItem(care, "skapanya", QT_TRANSLATE_NOOP("Sv", "&skapa nya")), &QAction::triggered,
-            this, &TMainForm::NewFileSetClick);
-    connect(AddItem(care, "reparera", QT_TRANSLATE_NOOP("Sv", "&reparera")), &QAction::triggered,
-            this, &TMainForm::RepairClick);
-    actEvent = AddItem(arkiv, "tavling", QT_TRANSLATE_NOOP("Sv", "&tävling..."));
-    actEvent->setStatusTip(Sv::tr("tävlingens namn och datum i rapporternas huvud"));
-    connect(actEvent, &QAction::triggered, this, [this] {
-        EventCommand(this);
-        Refresh();
-    });
-    arkiv->addSeparator();
-    // Ends the program as the avsluta button does; Ctrl+Q answers for both
-    // (one shortcut: two of the same key would cancel each other out).
-    QAction* quit = AddItem(arkiv, "avsluta", QT_TRANSLATE_NOOP("Sv", "&avsluta"));
-    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    connect(quit, &QAction::triggered, this, &TVimaMainForm::closeExecute);
+void TMainForm::RunCommand(MenuCommand command) {
+    using C = MenuCommand;
+    switch (command) {
+        case C::None:
+            return;
+        case C::Import:
+            ImportCommand(this);
+            SetMenuStates();
+            return Refresh();
+        case C::ExportDescriptions:
+            return Export(this, ExportKind::Descriptions);
+        case C::ExportControls:
+            return Export(this, ExportKind::Controls);
+        case C::ExportCourses:
+            return Export(this, ExportKind::Courses);
+        case C::ExportIof:
+            return Export(this, ExportKind::Iof);
+        case C::NewFileSet:
+            return NewFileSetClick();
+        case C::Repair:
+            return RepairClick();
+        case C::Event:
+            EventCommand(this);
+            return Refresh();
+        case C::Quit:
+            return closeExecute();
+        case C::RegisterDescriptions:
+            return OpenRegisterWindow<TRutbRegForm>(this, RegistersAvailable());
+        case C::RegisterControls:
+            return OpenRegisterWindow<TKontrRegForm>(this, CourseRegistersOpen());
+        case C::RegisterCourses:
+            return OpenRegisterWindow<TBanRegForm>(this, CourseRegistersOpen());
+        case C::ViewDescriptionSummary:
+        case C::ViewDescriptionData:
+        case C::ViewDescriptionBlank:
+        case C::ViewControls:
+        case C::ViewCourses:
+        case C::ReportDescriptionSummary:
+        case C::ReportDescriptionData:
+        case C::ReportDescriptionBlank:
+        case C::ReportControls:
+        case C::ReportCourses:
+            Print(command);
+            return Refresh();
+        case C::Statistics:
+            return StatisticsClick();
+        case C::GettingStarted:
+            return OpenGuidePage(GuidePage::GettingStarted);
+        case C::Download:
+            DownloadCommand(this);
+            return SetMenuStates();
+    }
+}
 
-    menuRegister = new QMenu(Sv::tr("&register"), bar);
-    menuRegister->setObjectName("register");
-    bar->addMenu(menuRegister);
-    actRegDesc = AddItem(menuRegister, "regRutb", QT_TRANSLATE_NOOP("Sv", "&rutbeskrivningar"));
-    actRegControls = AddItem(menuRegister, "regKontroller", QT_TRANSLATE_NOOP("Sv", "&kontroller"));
-    actRegCourses = AddItem(menuRegister, "regBanor", QT_TRANSLATE_NOOP("Sv", "&banor"));
-    connect(actRegDesc, &QAction::triggered, this, [this] {
-        if (!RegistersAvailable()) return;
-        TRutbRegForm form(this);
-        form.exec();
-        SetMenuStates();
-        Refresh();
-    });
-    connect(actRegControls, &QAction::triggered, this, [this] {
-        if (!CourseRegistersOpen()) return;
-        TKontrRegForm form(this);
-        form.exec();
-        SetMenuStates();
-        Refresh();
-    });
-    connect(actRegCourses, &QAction::triggered, this, [this] {
-        if (!CourseRegistersOpen()) return;
-        TBanRegForm form(this);
-        form.exec();
-        SetMenuStates();
-        Refresh();
-    });
-
-    menuViews = new QMenu(Sv::tr("&visningar"), bar);
-    menuViews->setObjectName("visningar");
-    bar->addMenu(menuViews);
-    QMenu* viewDefs = menuViewDefs =
-        AddMenu(menuViews, "visningarDef", QT_TRANSLATE_NOOP("Sv", "&definitioner"));
-    menuViewDesc = AddMenu(viewDefs, "visningarRutb", QT_TRANSLATE_NOOP("Sv", "&rutbeskrivningar"));
-    struct {
-        const char* name;
-        const char* caption;
-        int kind;
-    } descViews[] = {
-        {"visa_def_rut_sammanst", QT_TRANSLATE_NOOP("Sv", "&sammanställning"), DescriptionSummary},
-        {"visa_def_rut_data", QT_TRANSLATE_NOOP("Sv", "&data och sökord"), DescriptionData},
-        {"visa_def_rut_blankett", QT_TRANSLATE_NOOP("Sv", "&blankett"), DescriptionBlank}};
-    for (auto& d : descViews)
-        connect(AddItem(menuViewDesc, d.name, d.caption), &QAction::triggered, this,
-                [this, kind = d.kind] {
-                    ShowOnScreen([this, kind] { DescriptionReport(this, kind); });
-                    Refresh();
-                });
-    actViewControls =
-        AddItem(viewDefs, "visningarKontroller", QT_TRANSLATE_NOOP("Sv", "&kontroller"));
-    connect(actViewControls, &QAction::triggered, this, [this] {
-        ShowOnScreen([this] { ControlReport(this); });
-        Refresh();
-    });
-    actViewCourses = AddItem(viewDefs, "visningarBanor", QT_TRANSLATE_NOOP("Sv", "&banor"));
-    connect(actViewCourses, &QAction::triggered, this, [this] {
-        ShowCourseImage(this);
-        Refresh();
-    });
-
-    menuReports = new QMenu(Sv::tr("ra&pporter"), bar);
-    menuReports->setObjectName("rapporter");
-    bar->addMenu(menuReports);
-    QMenu* repDefs = menuReportDefs =
-        AddMenu(menuReports, "rapporterDef", QT_TRANSLATE_NOOP("Sv", "&definitioner"));
-    menuReportDesc =
-        AddMenu(repDefs, "rapporterRutb", QT_TRANSLATE_NOOP("Sv", "&rutbeskrivningar"));
-    struct {
-        const char* name;
-        const char* caption;
-        int kind;
-    } descReports[] = {
-        {"def_rut_sammanst", QT_TRANSLATE_NOOP("Sv", "&sammanställning"), DescriptionSummary},
-        {"def_rut_data", QT_TRANSLATE_NOOP("Sv", "&data och sökord"), DescriptionData},
-        {"def_rut_blankett", QT_TRANSLATE_NOOP("Sv", "&blankett"), DescriptionBlank}};
-    for (auto& d : descReports)
-        connect(AddItem(menuReportDesc, d.name, d.caption), &QAction::triggered, this,
-                [this, kind = d.kind] {
-                    DescriptionReport(this, kind);
-                    Refresh();
-                });
-    actReportControls =
-        AddItem(repDefs, "rapporterKontroller", QT_TRANSLATE_NOOP("Sv", "&kontroller"));
-    actReportCourses = AddItem(repDefs, "rapporterBanor", QT_TRANSLATE_NOOP("Sv", "&banor "));
-    connect(actReportControls, &QAction::triggered, this, [this] {
-        ControlReport(this);
-        Refresh();
-    });
-    connect(actReportCourses, &QAction::triggered, this, [this] {
-        CourseReport(this);
-        Refresh();
-    });
-
-    auto* help = new QMenu(Sv::tr("&hjälp"), bar);
-    help->setObjectName("hjalp");
-    bar->addMenu(help);
-    connect(AddItem(help, "statistik", QT_TRANSLATE_NOOP("Sv", "&statistik mm")),
-            &QAction::triggered, this, &TMainForm::StatisticsClick);
-    connect(AddItem(help, "borjasahar", QT_TRANSLATE_NOOP("Sv", "&börja såhär")),
-            &QAction::triggered, this, [this] { OpenGuidePage(GuidePage::GettingStarted); });
-    connect(AddItem(help, "hamtadata", QT_TRANSLATE_NOOP("Sv", "&hämta och installera data")),
-            &QAction::triggered, this, [this] {
-                DownloadCommand(this);
-                SetMenuStates();
-            });
+void TMainForm::Print(MenuCommand command) {
+    using C = MenuCommand;
+    const int description =
+        command == C::ViewDescriptionSummary || command == C::ReportDescriptionSummary
+            ? DescriptionSummary
+        : command == C::ViewDescriptionData || command == C::ReportDescriptionData
+            ? DescriptionData
+            : DescriptionBlank;
+    switch (command) {
+        case C::ViewDescriptionSummary:
+        case C::ViewDescriptionData:
+        case C::ViewDescriptionBlank:
+            return ShowOnScreen([this, description] { DescriptionReport(this, description); });
+        case C::ViewControls:
+            return ShowOnScreen([this] { ControlReport(this); });
+        case C::ViewCourses:
+            return ShowCourseImage(this);
+        case C::ReportDescriptionSummary:
+        case C::ReportDescriptionData:
+        case C::ReportDescriptionBlank:
+            return DescriptionReport(this, description);
+        case C::ReportControls:
+            return ControlReport(this);
+        case C::ReportCourses:
+            return CourseReport(this);
+        default:
+            return;
+    }
 }
 
 void TMainForm::SetMenuStates() {
     const RegisterCounts counts = CurrentRegisterCounts();
     const MainMenuStates m = MenuStatesOf(counts);
-    actImport->setEnabled(m.DataMenus);
-    menuExport->setEnabled(m.DataMenus);
-    actEvent->setEnabled(m.DataMenus);
-    menuRegister->setEnabled(m.DataMenus);
-    menuViews->setEnabled(m.DataMenus);
-    menuReports->setEnabled(m.DataMenus);
-    actRegDesc->setEnabled(m.DataMenus);
-    emainformmenu->setEnabled(m.DataMenus);
-    for (QMenu* defs : {menuViewDefs, menuReportDefs}) defs->setEnabled(m.DataMenus);
-    actExportDesc->setEnabled(m.DescReports);
-    menuViewDesc->setEnabled(m.DescReports);
-    menuReportDesc->setEnabled(m.DescReports);
-    actExportControls->setEnabled(m.ControlViews);
-    actViewControls->setEnabled(m.ControlViews);
-    actReportControls->setEnabled(m.ControlViews);
-    actViewCourses->setEnabled(m.CourseViews);
-    actReportCourses->setEnabled(m.CourseViews);
-    actExportCourses->setEnabled(m.CourseRegisters);
-    actExportIof->setEnabled(m.CourseRegisters);
-    actRegControls->setEnabled(m.CourseRegisters);
-    actRegCourses->setEnabled(m.CourseRegisters);
+    for (const BuiltEntry& b : Built) {
+        const bool on = MenuRuleHolds(b.Entry->Rule, m);
+        if (b.Menu) b.Menu->setEnabled(on);
+        if (b.Action) b.Action->setEnabled(on);
+    }
+    emainformmenu->setEnabled(MenuRuleHolds(FrameworkMenuRule, m));
     datastatusbar->setPanelText(1, ShownText(DataStatusText(counts.CourseOpen)));
     Refresh();
 }

@@ -2,7 +2,9 @@
 // The program's main window: the framework window with the program's own
 // menu bar and commands, and the start and end sequences of the program.
 #include <QMenu>
+#include <vector>
 
+#include "app/program/mainmenu.h"
 #include "ui/app/vimamainform.h"
 
 class QAction;
@@ -46,7 +48,11 @@ protected:
     void MergeFrameworkMenu() override;
 
 private:
+    // The menu bar as the menu table lists it.
     void MakeMenu();
+    void RunCommand(MenuCommand command);
+    // A view or report of the menus, on the screen or the printer.
+    void Print(MenuCommand command);
     // The steps of the course data: false from CourseDataInit when the work
     // records cannot be had (the program then ends).
     bool CourseDataInit();
@@ -57,25 +63,11 @@ private:
 
     bool Started = false;
     bool Ended = false;
-    QAction* actImport = nullptr;
-    QMenu* menuExport = nullptr;
-    QAction* actEvent = nullptr;
-    QAction* actExportDesc = nullptr;
-    QAction* actExportControls = nullptr;
-    QAction* actExportCourses = nullptr;
-    QAction* actExportIof = nullptr;
-    QMenu* menuRegister = nullptr;
-    QMenu* menuViews = nullptr;
-    QMenu* menuReports = nullptr;
-    QAction* actRegDesc = nullptr;
-    QAction* actRegControls = nullptr;
-    QAction* actRegCourses = nullptr;
-    QMenu* menuViewDefs = nullptr;
-    QMenu* menuReportDefs = nullptr;
-    QMenu* menuViewDesc = nullptr;
-    QMenu* menuReportDesc = nullptr;
-    QAction* actViewControls = nullptr;
-    QAction* actViewCourses = nullptr;
-    QAction* actReportControls = nullptr;
-    QAction* actReportCourses = nullptr;
+    // The menus and items built from the table, each with its entry.
+    struct BuiltEntry {
+        const MainMenuEntry* Entry;
+        QMenu* Menu;      // a menu's own, else null
+        QAction* Action;  // an item's, else null
+    };
+    std::vector<BuiltEntry> Built;
 };

@@ -18,6 +18,8 @@
 #include "app/program/instancelock.h"
 #include "app/program/programinit.h"
 #include "app/settings/folders.h"
+#include "app/settings/uilanguage.h"
+#include "foundation/textlanguage.h"
 #include "qtprint/qtpicturereader.h"
 #include "qtprint/qtprinterport.h"
 #include "ui/app/aboutbox.h"
@@ -89,6 +91,7 @@ int RunProgram(int argc, char** argv) {
     QApplication app(argc, argv);
     InstallLetterRoom(app);
     InstallWindowLanguage(app, CurrentLanguageOf(Program().PgmName.Str()));
+    Languages().Printed = CurrentPrintLanguageOf(Program().PgmName.Str());
     if (otherCopy) {
         QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8("info"),
                         Sv::tr("banvima körs redan"), QMessageBox::Ok);

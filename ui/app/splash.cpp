@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "ui/app/pictures.h"
+#include "ui/foundation/pictures.h"
 
 namespace {
 constexpr int SplashWidth = 520, SplashHeight = 320;

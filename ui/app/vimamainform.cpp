@@ -32,10 +32,10 @@
 #include "labels/etikettregister.h"
 #include "registers/coursedata.h"
 #include "ui/app/aboutbox.h"
-#include "ui/app/byhandbox.h"
 #include "ui/app/giromenu.h"
-#include "ui/app/pictures.h"
+#include "ui/foundation/byhandbox.h"
 #include "ui/foundation/panelbar.h"
+#include "ui/foundation/pictures.h"
 #include "ui/foundation/programcursor.h"
 #include "ui/foundation/qtlanguage.h"
 #include "ui/foundation/qttext.h"
@@ -555,7 +555,8 @@ void TVimaMainForm::etikettMenuClick() {
         form.exec();
     } else {
         const std::string& why = EtikettRegister().Failure;
-        ShowMsg(MsgToStatus, Cp("fel med Etikettfilerna") + (why.empty() ? "" : ": " + why));
+        ShowMsg(MsgToStatus,
+                ToCp(Sv::tr("fel med Etikettfilerna")) + (why.empty() ? "" : ": " + why));
     }
     CloseEtikettRegister();
     xMyMsgUpdate();

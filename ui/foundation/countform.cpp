@@ -11,8 +11,8 @@
 #include "app/program/programinit.h"
 #include "app/program/windowscale.h"
 #include "foundation/codepage.h"
-#include "ui/app/pictures.h"
 #include "ui/foundation/panelbar.h"
+#include "ui/foundation/pictures.h"
 #include "ui/foundation/qttext.h"
 #include "ui/foundation/uitext.h"
 

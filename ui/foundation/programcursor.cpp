@@ -5,7 +5,7 @@
 #include <QEvent>
 #include <QWidget>
 
-#include "ui/app/pictures.h"
+#include "ui/foundation/pictures.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 
 #include "foundation/codepage.h"
 #include "ui/foundation/qtownerwidget.h"
+#include "ui/foundation/uitext.h"
 
 namespace {
 constexpr int kWidthUnits = 190, kHeightUnits = 21;
@@ -19,7 +20,7 @@ QDialog* MakeAskNumberDialog(QWidget* parent, const allStrng& prompt, const allS
     auto* dlg = new QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint);
     dlg->setObjectName("AskNumberDlg");
     dlg->setWindowModality(Qt::ApplicationModal);
-    auto* label = new QLabel(QString::fromStdString(Cp1252ToUtf8(prompt)), dlg);
+    auto* label = new QLabel(ShownText(prompt.View()), dlg);
     label->setObjectName("lbPrompt");
     label->setTextFormat(Qt::PlainText);
     auto* edit = new QLineEdit(QString::fromStdString(Cp1252ToUtf8(text)), dlg);

@@ -5,6 +5,7 @@
 #include <QTranslator>
 
 #include "app/program/installedfolder.h"
+#include "foundation/textlanguage.h"
 #include "qtprint/qtcatalogue.h"
 #include "ui/foundation/qtswedish.h"
 
@@ -32,11 +33,11 @@ QString EnglishCatalogueIn(const QString& folder) {
 }
 
 bool InstallWindowLanguage(QCoreApplication& app, UiLanguage language) {
-    if (language == UiLanguage::English && InstallEnglishCatalogue(app)) {
-        Shown = UiLanguage::English;
-        return true;
-    }
-    Shown = UiLanguage::Swedish;
+    const bool english = language == UiLanguage::English && InstallEnglishCatalogue(app);
+    Shown = english ? UiLanguage::English : UiLanguage::Swedish;
+    // The core composes its texts for the windows in the language they show.
+    Languages().Shown = Shown;
+    if (english) return true;
     return InstallSwedishToolkitTexts(app) && language == UiLanguage::Swedish;
 }
 

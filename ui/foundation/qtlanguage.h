@@ -11,8 +11,9 @@ class QCoreApplication;
 // The catalogue file of the English windows in folder.
 QString EnglishCatalogueIn(const QString& folder);
 // Installs the language into app for the rest of its life and makes it the
-// shown one; false when the English catalogue is missing (the windows then
-// stay Swedish) or the system has no Swedish catalogue of the toolkit.
+// shown one, in the current core too; false when the English catalogue is
+// missing (the windows then stay Swedish) or the system has no Swedish
+// catalogue of the toolkit.
 bool InstallWindowLanguage(QCoreApplication& app, UiLanguage language);
 // The language the windows show (Swedish until one was installed).
 UiLanguage ShownLanguage();

@@ -10,7 +10,7 @@
 #include "foundation/msgcodes.h"
 #include "foundation/mymsg.h"
 #include "foundation/nativepath.h"
-#include "printing/setupblock.h"
+#include "printing/settings/setupblock.h"
 #include "ui/foundation/qttext.h"
 #include "ui/foundation/uitext.h"
 
@@ -63,15 +63,16 @@ bool ExportCommand(QWidget* owner, ExportKind kind, const ExportFileChooser& cho
         ShowMyMsg(MsgNotice);
         return false;
     }
-    MyMsg() = "Exporterade "_cp + std::to_string(r.Records) + " poster till " + ShownPathText(path);
+    MyMsg() = ToCp(Sv::tr("Exporterade %1 poster till %2")
+                       .arg(QString::number(r.Records), FromCp(ShownPathText(path))));
     if (!r.Unfaithful.empty()) {
         // Written, but these would not read back the same: the user is told.
         std::string keys;
         for (const std::string& k : r.Unfaithful) keys += (keys.empty() ? "" : ", ") + k;
         const std::string status = MyMsg().Str();
-        MyMsg() =
-            Cp("Dessa poster har tecken som formatet inte bär och läses inte tillbaka lika: ") +
-            keys;
+        MyMsg() = ToCp(
+            Sv::tr("Dessa poster har tecken som formatet inte bär och läses inte tillbaka lika: %1")
+                .arg(FromCp(keys)));
         ShowMyMsg(MsgNotice);
         MyMsg() = status;
     }

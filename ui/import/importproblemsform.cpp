@@ -10,7 +10,7 @@
 #include <algorithm>
 
 #include "app/program/opener.h"
-#include "ui/app/byhandbox.h"
+#include "ui/foundation/byhandbox.h"
 #include "ui/foundation/qttext.h"
 #include "ui/foundation/uitext.h"
 

@@ -14,8 +14,8 @@
 #include "foundation/codepage.h"
 #include "foundation/filenamepart.h"
 #include "foundation/msgbox.h"
-#include "printing/courseimage.h"
-#include "printing/prmessages.h"
+#include "printing/engine/prmessages.h"
+#include "printing/sheets/courseimage.h"
 #include "qtprint/courseimagefile.h"
 #include "qtprint/qtimagedevice.h"
 #include "ui/foundation/uitext.h"
@@ -33,6 +33,15 @@ constexpr const char* SaveFilter =
 
 QString FromProgram(std::string_view s) {
     return QString::fromStdString(Cp1252ToUtf8(s));
+}
+
+// The caption with its hint in the windows' language; the course and class
+// as the core names them.
+QString ShownCaption(const std::string& caption) {
+    const std::string hint = Cp(ImgCaptionHint);
+    if (!caption.ends_with(hint)) return FromProgram(caption);
+    return FromProgram(std::string_view(caption).substr(0, caption.size() - hint.size())) +
+           Sv::tr(ImgCaptionHint);
 }
 
 }  // namespace
@@ -63,7 +72,7 @@ void TbanImgForm::FormCreate() {
     sheet_->Draw(surface);
     ++draws_;
     picture_ = surface.Image();
-    setWindowTitle(FromProgram(sheet_->Caption()));
+    setWindowTitle(ShownCaption(sheet_->Caption()));
 
     img = new QLabel;
     img->setObjectName("img");

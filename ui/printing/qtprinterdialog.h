@@ -2,7 +2,7 @@
 // The printer-setup dialog on the toolkit: the program's printer choice
 // (printerchoicedlg.h) opened on the printer port's current printer; what the
 // user confirms there becomes the current printer.
-#include "printing/printerdialog.h"
+#include "printing/engine/printerdialog.h"
 
 class QtPrinterDialog : public PrinterDialogPort {
 public:

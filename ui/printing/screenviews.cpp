@@ -1,7 +1,7 @@
 #include "ui/printing/screenviews.h"
 
 #include "foundation/codepage.h"
-#include "printing/currentsettings.h"
+#include "printing/settings/currentsettings.h"
 #include "qtprint/qtprinterport.h"
 
 namespace {

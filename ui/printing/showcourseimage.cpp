@@ -2,8 +2,8 @@
 
 #include "foundation/codepage.h"
 #include "foundation/msgbox.h"
-#include "printing/prmessages.h"
-#include "printing/reportframe.h"
+#include "printing/engine/prmessages.h"
+#include "printing/reports/reportframe.h"
 #include "registers/coursedata.h"
 #include "registers/epick.h"
 #include "ui/printing/banimgform.h"

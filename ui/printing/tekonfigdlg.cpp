@@ -28,8 +28,8 @@
 #include "foundation/mymsg.h"
 #include "foundation/nativepath.h"
 #include "foundation/writefailure.h"
-#include "printing/currentsettings.h"
-#include "printing/printerchoice.h"
+#include "printing/engine/printerchoice.h"
+#include "printing/settings/currentsettings.h"
 #include "qtprint/qtfont.h"
 #include "ui/foundation/panelbar.h"
 #include "ui/foundation/picturedialog.h"
@@ -138,7 +138,7 @@ TEKonfigDlg::TEKonfigDlg(QWidget* parent) : QDialog(parent) {
     MakeLabelPage(labels);
 
     Caption(this, QT_TRANSLATE_NOOP("Sv", "datornnamn"), R(8, 458, 80, 20));
-    datornamn = Edit(this, "datornamn", ComputerNameMax, R(90, 456, 260, 22));
+    datornamn = Edit(this, "datornamn", ComputerNameMax, R(90, 456, 190, 22));
     datornamn->setText(FromCp(Program().Konfig.ComputerName.View()));
     MakeLanguageChoice();
     OKButton = Button(this, "OKButton", QT_TRANSLATE_NOOP("Sv", "&OK"), R(672, 454, 80, 26));
@@ -548,11 +548,12 @@ void TEKonfigDlg::ChoosePicture(int slot) {
         const NativePath native = NativePathOfQt(file);
         std::string text;
         if (!IsPictureName(file))
-            MyMsg() = "\"" + ShownPathText(native) + "\" är ingen bild som programmet kan läsa"_cp;
+            MyMsg() = P(Sv::tr("\"%1\" är ingen bild som programmet kan läsa")
+                            .arg(FromCp(ShownPathText(native))));
         else if (!ProgramPathText(native, text))
             MyMsg() = UnholdableNameText(NameKind::File, native);
         else if (!SetPictureSlotFile(slot, text))
-            MyMsg() = "filens namn är längre än "_cp + std::to_string(PictureNameMax) + " tecken";
+            MyMsg() = P(Sv::tr("filens namn är längre än %1 tecken").arg(PictureNameMax));
         else
             return;
         ShowStatus();
@@ -577,33 +578,56 @@ void TEKonfigDlg::done(int r) {
 }
 
 void TEKonfigDlg::MakeLanguageChoice() {
-    QLabel* caption = Caption(this, QT_TRANSLATE_NOOP("Sv", "sp&råk"), R(358, 458, 72, 20));
+    const LanguageChoices stored =
+        ReadLanguageChoices(LanguageChoicePathOf(Program().PgmName.Str()));
+    QLabel* caption = Caption(this, QT_TRANSLATE_NOOP("Sv", "sp&råk"), R(288, 458, 60, 20));
     cbSprak = new QComboBox(this);
     caption->setBuddy(cbSprak);
     cbSprak->setObjectName("cbSprak");
-    cbSprak->setGeometry(R(432, 456, 170, 24));
+    cbSprak->setGeometry(R(350, 456, 130, 24));
     // In the order of LanguageChoice.
     for (const char* choice :
          {QT_TRANSLATE_NOOP("Sv", "som systemet"), QT_TRANSLATE_NOOP("Sv", "svenska"),
           QT_TRANSLATE_NOOP("Sv", "engelska")})
         cbSprak->addItem(Sv::tr(choice));
     cbSprak->setToolTip(Sv::tr("fönstrens språk, från nästa start"));
-    cbSprak->setCurrentIndex(
-        int(ReadLanguageChoice(LanguageChoicePathOf(Program().PgmName.Str()))));
+    cbSprak->setCurrentIndex(int(stored.Windows));
+
+    QLabel* printing = Caption(this, QT_TRANSLATE_NOOP("Sv", "utskri&ft"), R(488, 458, 62, 20));
+    cbUtskrift = new QComboBox(this);
+    printing->setBuddy(cbUtskrift);
+    cbUtskrift->setObjectName("cbUtskrift");
+    cbUtskrift->setGeometry(R(552, 456, 110, 24));
+    // In the order of TextLanguage.
+    for (const char* choice :
+         {QT_TRANSLATE_NOOP("Sv", "svenska"), QT_TRANSLATE_NOOP("Sv", "engelska")})
+        cbUtskrift->addItem(Sv::tr(choice));
+    cbUtskrift->setToolTip(
+        Sv::tr("språket i det som skrivs ut (rubriker, sidfötter, importloggen); registrens data "
+               "skrivs som de är"));
+    cbUtskrift->setCurrentIndex(int(stored.Printing));
 }
 
 void TEKonfigDlg::SaveLanguageChoice() {
     const NativePath path = LanguageChoicePathOf(Program().PgmName.Str());
-    const auto chosen = LanguageChoice(cbSprak->currentIndex());
-    if (chosen == ReadLanguageChoice(path)) return;
+    const LanguageChoices stored = ReadLanguageChoices(path);
+    const LanguageChoices chosen{LanguageChoice(cbSprak->currentIndex()),
+                                 TextLanguage(cbUtskrift->currentIndex())};
+    if (chosen.Windows == stored.Windows && chosen.Printing == stored.Printing) return;
     int error = 0;
-    if (!WriteLanguageChoice(path, chosen, error)) {
-        MyMsg() = "kan ej spara språkvalet i \""_cp + ShownPathText(path) +
-                  "\": " + Cp(WriteFailureReason(error));
+    if (!WriteLanguageChoices(path, chosen, error)) {
+        MyMsg() =
+            P(Sv::tr("kan ej spara språkvalet i \"%1\": %2")
+                  .arg(FromCp(ShownPathText(path)), Sv::tr(WriteFailureReason(error).c_str())));
         ShowMyMsg(MsgNotice);
         return;
     }
-    MyMsg() = "fönstrens språk byts vid nästa start"_cp;
+    // Printing follows the choice at once; the windows at the next start.
+    Languages().Printed = chosen.Printing;
+    if (chosen.Printing != stored.Printing)
+        MyMsg() = chosen.Printing == TextLanguage::English ? "utskrifter på engelska"_cp
+                                                           : "utskrifter på svenska"_cp;
+    if (chosen.Windows != stored.Windows) MyMsg() = "fönstrens språk byts vid nästa start"_cp;
 }
 
 void KonfigExecute(QWidget* owner) {

@@ -32,6 +32,9 @@ public:
     // The windows' language: as the system, Swedish or English; kept in a file
     // of its own beside the environment file and taken at the next start.
     QComboBox* cbSprak = nullptr;
+    // The printed words' language: Swedish or English; kept in the same file
+    // and taken at once.
+    QComboBox* cbUtskrift = nullptr;
     QPushButton* OKButton = nullptr;
     TPanelBar* StatusBarEKonfig = nullptr;
 

@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "printing/trapport.h"
+#include "printing/engine/trapport.h"
 
 class QProgressBar;
 class QPushButton;

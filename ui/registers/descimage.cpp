@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "printing/sheetgeometry.h"
+#include "printing/sheets/sheetgeometry.h"
 #include "registers/descpicture.h"
 
 namespace {

@@ -6,12 +6,14 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include "app/program/installedfolder.h"
 #include "app/program/maincaption.h"
 #include "app/program/programinit.h"
 #include "app/program/windowscale.h"
 #include "foundation/beep.h"
-#include "printing/currentsettings.h"
-#include "printing/reglistprint.h"
+#include "printing/reports/reglistprint.h"
+#include "printing/settings/currentsettings.h"
+#include "qtprint/qtcatalogue.h"
 #include "ui/foundation/qttext.h"
 #include "ui/foundation/uitext.h"
 
@@ -27,7 +29,7 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption, cons
 }  // namespace
 
 TERegFormDlg::TERegFormDlg(ERegModel& model, const char* caption, QWidget* parent)
-    : QDialog(parent), model_(model) {
+    : QDialog(parent), model_(model), caption_(caption) {
     setObjectName("ERegFormDlg");
     setWindowTitle(Sv::tr(caption));
     setModal(true);
@@ -118,7 +120,8 @@ void TERegFormDlg::PrintClick() {
     TakeSelection();
     // The main window carries MainCaption() as its caption.
     const std::string mainCaption = MainCaption();
-    const std::string caption = ToCp(windowTitle());
+    const std::string caption = Utf8ToCp1252(
+        PrintedCaption(caption_, InstalledFolderOf(ExecutableFolder(), CatalogueFolderName)));
     EngineListPrinter printer(PrintSettings().Report.PrinterSetup, caption, this);
     model_.Print(printer, RegListTitle(mainCaption, caption));
     ShowStatus();

@@ -47,6 +47,9 @@ protected:
 
 private:
     ERegModel& model_;
+    // The caption's Swedish source: the printed list is headed by it in the
+    // printing language, whatever the windows show.
+    const char* caption_;
     QVBoxLayout* box_ = nullptr;
     bool showing_ = false;
 };

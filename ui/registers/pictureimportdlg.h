@@ -4,7 +4,7 @@
 // before they replace the picture.
 #include <QDialog>
 
-#include "printing/descpictureimport.h"
+#include "printing/sheets/descpictureimport.h"
 #include "registers/records.h"
 
 class QLabel;

@@ -16,7 +16,7 @@
 #include "app/program/programinit.h"
 #include "app/program/windowscale.h"
 #include "foundation/beep.h"
-#include "printing/descpictureimport.h"
+#include "printing/sheets/descpictureimport.h"
 #include "registers/coursedata.h"
 #include "registers/descpicture.h"
 #include "ui/foundation/qttext.h"

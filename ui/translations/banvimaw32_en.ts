@@ -1169,7 +1169,7 @@
     </message>
     <message>
         <source>skrivarna i datorn; PDF skriver en fil, Förhandsgranskning visar utskriften på skärmen</source>
-        <translation>the computer&apos;s printers; PDF writes a file, Preview shows the printout on the screen</translation>
+        <translation>the computer&apos;s printers; PDF writes a file, Förhandsgranskning (the preview, by its Swedish name in both languages) shows the printout on the screen</translation>
     </message>
     <message>
         <source>riktning</source>
@@ -1218,6 +1218,158 @@
     <message>
         <source>kopierar</source>
         <translation>copying</translation>
+    </message>
+    <message>
+        <source>av totalt</source>
+        <translation>of total</translation>
+    </message>
+    <message>
+        <source>   (möjlighet att spara bild på fil vid stängning)</source>
+        <translation>   (the picture can be saved to a file on closing)</translation>
+    </message>
+    <message>
+        <source>utskrifter på engelska</source>
+        <translation>printing in English</translation>
+    </message>
+    <message>
+        <source>utskrifter på svenska</source>
+        <translation>printing in Swedish</translation>
+    </message>
+    <message>
+        <source>disken är full</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>diskkvoten är slut</source>
+        <translation>the disk quota is used up</translation>
+    </message>
+    <message>
+        <source>behörighet saknas</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>skrivskyddat medium</source>
+        <translation>write-protected medium</translation>
+    </message>
+    <message>
+        <source>mappen finns inte</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>filen blir för stor</source>
+        <translation>the file grows too large</translation>
+    </message>
+    <message>
+        <source>namnet är en mapp</source>
+        <translation>the name is a folder</translation>
+    </message>
+    <message>
+        <source>Kan ej skapa vald skrivare enligt inställningar</source>
+        <translation>Cannot set up the chosen printer as the setting says</translation>
+    </message>
+    <message>
+        <source>Kan ej finna textinformation om denna font!</source>
+        <translation>Cannot find the text metrics of this font!</translation>
+    </message>
+    <message>
+        <source>Marginalerna i inställningen är större än sidan</source>
+        <translation>The setting&apos;s margins are larger than the page</translation>
+    </message>
+    <message>
+        <source>Initierar</source>
+        <translation>Preparing</translation>
+    </message>
+    <message>
+        <source>Utskriften får inte plats på bredden. För stor skala!</source>
+        <translation>The printout does not fit across. Too large a scale!</translation>
+    </message>
+    <message>
+        <source>Banorna får inte plats på sidans höjd. De skrivs i mindre skala!</source>
+        <translation>The courses do not fit the page&apos;s height. They are printed at a smaller scale!</translation>
+    </message>
+    <message>
+        <source>Minnet för litet för banutskrift!</source>
+        <translation>Too little memory to print courses!</translation>
+    </message>
+    <message>
+        <source>För lite minne för rutbeskrivningarna!</source>
+        <translation>Too little memory for the descriptions!</translation>
+    </message>
+    <message>
+        <source>Logglistan kunde inte skrivas ut</source>
+        <translation>The log could not be printed</translation>
+    </message>
+    <message>
+        <source>Error! Kan ej finna default skrivare.</source>
+        <translation>Error! Cannot find the default printer.</translation>
+    </message>
+    <message>
+        <source>en annan etikett har redan samma första rad (30 tecken)</source>
+        <translation>another label has the same first line (30 characters) already</translation>
+    </message>
+    <message>
+        <source>fel på gironummer</source>
+        <translation>wrong giro number</translation>
+    </message>
+    <message>
+        <source>fel med girofilerna</source>
+        <translation>fault in the giro files</translation>
+    </message>
+    <message>
+        <source>Etiketterna ryms inte på sidan enligt etikettinställningen</source>
+        <translation>The labels do not fit the page as the label setting has them</translation>
+    </message>
+    <message>
+        <source>Antal kopior:</source>
+        <translation>Copies:</translation>
+    </message>
+    <message>
+        <source>Inget e-postprogram kunde startas. Skriv för hand till:</source>
+        <translation>No e-mail program could be started. Write by hand to:</translation>
+    </message>
+    <message>
+        <source>Ingen webbläsare kunde startas. Öppna filen för hand:</source>
+        <translation>No web browser could be started. Open the file by hand:</translation>
+    </message>
+    <message>
+        <source>Ingen webbläsare kunde startas. Öppna adressen för hand:</source>
+        <translation>No web browser could be started. Open the address by hand:</translation>
+    </message>
+    <message>
+        <source>utskri&amp;ft</source>
+        <translation>p&amp;rinting</translation>
+    </message>
+    <message>
+        <source>språket i det som skrivs ut (rubriker, sidfötter, importloggen); registrens data skrivs som de är</source>
+        <translation>the language of what is printed (headings, footers, the import log); the registers&apos; data print as they are</translation>
+    </message>
+    <message>
+        <source>kan ej spara språkvalet i &quot;%1&quot;: %2</source>
+        <translation>cannot keep the language choice in &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Datumet &quot;%1&quot; är inget datum åååå-mm-dd (1970 till 2209)</source>
+        <translation>The date &quot;%1&quot; is no date yyyy-mm-dd (1970 to 2209)</translation>
+    </message>
+    <message>
+        <source>fel med Etikettfilerna</source>
+        <translation>fault in the label files</translation>
+    </message>
+    <message>
+        <source>Exporterade %1 poster till %2</source>
+        <translation>Exported %1 records to %2</translation>
+    </message>
+    <message>
+        <source>Dessa poster har tecken som formatet inte bär och läses inte tillbaka lika: %1</source>
+        <translation>These records have characters the format does not carry and do not read back the same: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; är ingen bild som programmet kan läsa</source>
+        <translation>&quot;%1&quot; is no picture the program can read</translation>
+    </message>
+    <message>
+        <source>filens namn är längre än %1 tecken</source>
+        <translation>the file&apos;s name is longer than %1 characters</translation>
     </message>
 </context>
 </TS>

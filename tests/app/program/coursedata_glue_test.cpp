@@ -8,7 +8,7 @@
 #include "app/program/programinit.h"
 #include "app/settings/datafolder.h"
 #include "isam/efiler.h"
-#include "printing/setupblock.h"
+#include "printing/settings/setupblock.h"
 #include "registers/coursedata.h"
 #include "tests/support/tempfolder.h"
 

@@ -8,8 +8,8 @@
 #include "app/settings/datafolder.h"
 #include "app/settings/envfile.h"
 #include "foundation/codepage.h"
-#include "printing/currentsettings.h"
-#include "printing/settingdefaults.h"
+#include "printing/settings/currentsettings.h"
+#include "printing/settings/settingdefaults.h"
 
 namespace {
 

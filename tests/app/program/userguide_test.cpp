@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "app/download/refdata.h"
 #include "tests/support/tempfolder.h"
@@ -99,6 +100,7 @@ TEST(UserGuide, TheSourcesHoldEveryOpenedPageInBothLanguages) {
             << GuidePageFile(page);
     }
     for (const auto& entry : fs::directory_iterator(guide / EnglishGuideFolderName)) {
+        if (entry.path().extension() != ".html") continue;  // the folder of pictures
         std::ifstream in(entry.path());
         const std::string html((std::istreambuf_iterator<char>(in)), {});
         for (size_t at = html.find("href=\""); at != std::string::npos;
@@ -110,6 +112,48 @@ TEST(UserGuide, TheSourcesHoldEveryOpenedPageInBothLanguages) {
                 << entry.path().filename() << " links " << link;
         }
     }
+}
+
+// The page each help entry opens, in each language, from the guide of the
+// sources: the English page is the Swedish one's namesake in the folder en,
+// and each is marked with its language.
+TEST(UserGuide, EachEntryOpensThePageOfItsLanguageAndItsCounterpartIsThere) {
+    const fs::path guide = fs::path(BV_SOURCE_DIR) / "docs" / GuideFolderName;
+    const GuideLookup g{guide.string(), {guide.string()}};
+    struct {
+        GuidePage page;
+        UiLanguage language;
+        fs::path file;
+        const char* lang;
+    } cases[] = {
+        {GuidePage::GettingStarted, UiLanguage::Swedish, "borja-sahar.html", "lang=\"sv\""},
+        {GuidePage::GettingStarted, UiLanguage::English, "en/borja-sahar.html", "lang=\"en\""},
+        {GuidePage::Contents, UiLanguage::Swedish, "index.html", "lang=\"sv\""},
+        {GuidePage::Contents, UiLanguage::English, "en/index.html", "lang=\"en\""},
+    };
+    for (auto& c : cases) {
+        OpenTarget target;
+        ASSERT_TRUE(GuidePageTarget(g, c.page, target, c.language)) << c.file;
+        EXPECT_EQ(fs::path(target.ByHand), guide / c.file);
+        std::ifstream in(target.ByHand);
+        const std::string html((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_NE(html.find(std::string("<html ") + c.lang), std::string::npos) << c.file;
+    }
+}
+
+// The guide of the sources stands page for page in both languages.
+TEST(UserGuide, EverySwedishPageHasItsEnglishPageAndEveryEnglishPageItsSwedishOne) {
+    const fs::path guide = fs::path(BV_SOURCE_DIR) / "docs" / GuideFolderName;
+    auto pages = [](const fs::path& folder) {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder))
+            if (entry.path().extension() == ".html") names.insert(entry.path().filename().string());
+        return names;
+    };
+    const std::set<std::string> swedish = pages(guide);
+    const std::set<std::string> english = pages(guide / EnglishGuideFolderName);
+    EXPECT_GE(swedish.size(), 14u);
+    EXPECT_EQ(swedish, english);
 }
 
 }  // namespace

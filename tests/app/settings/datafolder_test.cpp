@@ -12,7 +12,7 @@
 #include "app/program/coursedata_glue.h"
 #include "app/settings/datadirchoice.h"
 #include "foundation/codepage.h"
-#include "printing/setupblock.h"
+#include "printing/settings/setupblock.h"
 #include "registers/coursedata.h"
 #include "registers/registerops.h"
 

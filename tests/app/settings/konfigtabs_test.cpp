@@ -8,8 +8,8 @@
 #include "app/settings/envfile.h"
 #include "app/settings/konfigfields.h"
 #include "foundation/codepage.h"
-#include "printing/builtinpictures.h"
-#include "printing/currentsettings.h"
+#include "printing/engine/builtinpictures.h"
+#include "printing/settings/currentsettings.h"
 
 namespace {
 

@@ -74,6 +74,58 @@ TEST(UiLanguage, AFileThatSaysNothingKnownFollowsTheLocale) {
     EXPECT_EQ(ReadLanguageChoice(path), LanguageChoice::FollowLocale);
 }
 
+// English printing is a choice of its own in the same file: a line written
+// only when chosen, so that a file of the windows' choice alone reads as
+// before; the windows' choice written alone keeps it.
+TEST(UiLanguage, ThePrintingChoiceIsALineOfItsOwnBesideTheWindows) {
+    TempFolder tmp{"bv_lang_"};
+    const auto file = tmp.Path() / "banvimaw32.language";
+    const NativePath path = NativePath::FromSystem(file.string());
+    EXPECT_EQ(ReadLanguageChoices(path).Printing, TextLanguage::Swedish);  // no file yet
+    struct {
+        LanguageChoices choices;
+        const char* bytes;
+    } cases[] = {
+        {{LanguageChoice::English, TextLanguage::English}, "language=en\nprinting=en\n"},
+        {{LanguageChoice::FollowLocale, TextLanguage::English}, "language=auto\nprinting=en\n"},
+        {{LanguageChoice::Swedish, TextLanguage::Swedish}, "language=sv\n"},
+    };
+    for (auto& c : cases) {
+        int error = -1;
+        ASSERT_TRUE(WriteLanguageChoices(path, c.choices, error));
+        EXPECT_EQ(FileBytes(file), c.bytes);
+        const LanguageChoices read = ReadLanguageChoices(path);
+        EXPECT_EQ(read.Windows, c.choices.Windows) << c.bytes;
+        EXPECT_EQ(read.Printing, c.choices.Printing) << c.bytes;
+    }
+    int error = -1;
+    ASSERT_TRUE(
+        WriteLanguageChoices(path, {LanguageChoice::Swedish, TextLanguage::English}, error));
+    ASSERT_TRUE(WriteLanguageChoice(path, LanguageChoice::English, error));
+    EXPECT_EQ(FileBytes(file), "language=en\nprinting=en\n");
+}
+
+TEST(UiLanguage, APrintingLineThatSaysNothingKnownPrintsSwedish) {
+    TempFolder tmp{"bv_lang_"};
+    const auto file = tmp.Path() / "banvimaw32.language";
+    const NativePath path = NativePath::FromSystem(file.string());
+    struct {
+        const char* bytes;
+        TextLanguage want;
+    } cases[] = {
+        {"printing=en\n", TextLanguage::English},
+        {"printing=en\r\nlanguage=sv\r\n", TextLanguage::English},
+        {"printing=fr\n", TextLanguage::Swedish},
+        {"printing=en\nprinting=sv\n", TextLanguage::Swedish},
+        {"other=1\n printing=en\n", TextLanguage::Swedish},
+        {"language=en\n", TextLanguage::Swedish},
+    };
+    for (auto& c : cases) {
+        std::ofstream(file, std::ios::binary) << c.bytes;
+        EXPECT_EQ(ReadLanguageChoices(path).Printing, c.want) << c.bytes;
+    }
+}
+
 TEST(UiLanguage, TheChoiceLivesBesideTheEnvironmentFile) {
     TempFolder tmp{"bv_lang_"};
     const char* was = std::getenv("XDG_CONFIG_HOME");

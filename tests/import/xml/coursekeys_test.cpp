@@ -167,8 +167,9 @@ TEST(CourseKeys, LackedCharactersAreNamedOnceAfterWho) {
     ReportLackedCharacters("Bana \"x\"", "ЖЖ≥", reports);
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].Kind, ReportKind::LackedCharacters);
-    EXPECT_EQ(reports[0].Text, Cp("Bana \"x\": tecknen U+0416 U+2265 finns inte i Windows-1252 och "
-                                  "blir \"?\""));
+    EXPECT_EQ(reports[0].Text.In(TextLanguage::Swedish),
+              Cp("Bana \"x\": tecknen U+0416 U+2265 finns inte i Windows-1252 och "
+                 "blir \"?\""));
 }
 
 }  // namespace

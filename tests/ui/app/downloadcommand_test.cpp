@@ -21,7 +21,7 @@
 #include "foundation/codepage.h"
 #include "foundation/msgowner.h"
 #include "foundation/mymsg.h"
-#include "printing/setupblock.h"
+#include "printing/settings/setupblock.h"
 #include "qtprint/qtprinterport.h"
 #include "registers/coursedata.h"
 #include "registers/registerops.h"

@@ -46,6 +46,7 @@
 #include "ui/foundation/panelbar.h"
 #include "ui/foundation/qtfoundationports.h"
 #include "ui/foundation/qttext.h"
+#include "ui/foundation/uitext.h"
 #include "ui/foundation/updown.h"
 
 namespace {
@@ -256,6 +257,60 @@ private slots:
         }
         QCOMPARE(Item(w, "plusgiro")->statusTip(), QString("blankett 2021.02"));
         QCOMPARE(Item(w, "etikettregister")->statusTip(), QString("adress- och bildregister"));
+    }
+
+    // Each menu holds the menu table's entries in it, in the table's order,
+    // with their texts, hints and shortcuts; the framework menu ends the bar.
+    void theMenusAreTheMenuTable() {
+        TMainForm w;
+        QVERIFY(w.FormCreate());
+        QHash<QString, QList<QAction*>> shown{{"", w.menuBar()->actions()}};
+        QHash<QString, int> next;
+        for (const MainMenuEntry& e : MainMenuEntries()) {
+            if (e.Kind == MenuKind::Menu) {
+                auto* m = w.findChild<QMenu*>(e.Name);
+                QVERIFY2(m, e.Name);
+                shown[e.Name] = m->actions();
+            }
+            QAction* a = shown.value(e.Menu).value(next[e.Menu]++);
+            QVERIFY2(a, e.Name);
+            const QString where = QString("%1 in %2").arg(e.Name, e.Menu);
+            QCOMPARE(a->isSeparator(), e.Kind == MenuKind::Separator);
+            if (e.Kind == MenuKind::Separator) continue;
+            QVERIFY2((a->menu() != nullptr) == (e.Kind == MenuKind::Menu), qPrintable(where));
+            QCOMPARE(a->menu() ? a->menu()->objectName() : a->objectName(), QString(e.Name));
+            QCOMPARE(a->text(), Sv::tr(e.Text));
+            QCOMPARE(a->statusTip(), *e.Hint ? Sv::tr(e.Hint) : QString());
+            QCOMPARE(a->shortcut(), QKeySequence(e.Shortcut, QKeySequence::PortableText));
+        }
+        for (auto it = shown.begin(); it != shown.end(); ++it)
+            QCOMPARE(next.value(it.key()) + (it.key().isEmpty() ? 1 : 0), int(it->size()));
+        QCOMPARE(w.menuBar()->actions().last(), w.emainformmenu->menuAction());
+    }
+
+    // Each entry of the table is enabled by its rule, whatever the registers.
+    void eachMenuEntryFollowsItsRule() {
+        auto check = [](TMainForm& w) {
+            const MainMenuStates m = MenuStatesOf(CurrentRegisterCounts());
+            for (const MainMenuEntry& e : MainMenuEntries()) {
+                if (e.Kind == MenuKind::Separator) continue;
+                QVERIFY2(enabled(w, e.Name) == MenuRuleHolds(e.Rule, m), e.Name);
+            }
+            QCOMPARE(w.emainformmenu->isEnabled(), MenuRuleHolds(FrameworkMenuRule, m));
+        };
+        {
+            TMainForm w;
+            QVERIFY(w.FormCreate());
+            check(w);
+        }
+        makeRegisters();
+        freshStart();
+        TMainForm w;
+        QVERIFY(w.FormCreate());
+        check(w);
+        addRecords();
+        w.SetMenuStates();
+        check(w);
     }
 
     void aFolderWithoutFilesDisablesEveryDataMenu() {

@@ -12,7 +12,7 @@
 #include "app/settings/datafolder.h"
 #include "foundation/codepage.h"
 #include "foundation/mymsg.h"
-#include "printing/setupblock.h"
+#include "printing/settings/setupblock.h"
 #include "registers/coursedata.h"
 #include "registers/registerops.h"
 

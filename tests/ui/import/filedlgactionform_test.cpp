@@ -21,7 +21,7 @@
 #include "foundation/codepage.h"
 #include "foundation/mymsg.h"
 #include "import/filechoice.h"
-#include "printing/setupblock.h"
+#include "printing/settings/setupblock.h"
 #include "registers/coursedata.h"
 #include "registers/registerops.h"
 #include "tests/ui/ui_test_support.h"

@@ -11,9 +11,9 @@
 #include <QtTest>
 
 #include "isam/efiler.h"
-#include "printing/courseimage.h"
-#include "printing/currentsettings.h"
-#include "printing/sheettext.h"
+#include "printing/settings/currentsettings.h"
+#include "printing/sheets/courseimage.h"
+#include "printing/sheets/sheettext.h"
 #include "qtprint/qtimagedevice.h"
 #include "registers/coursedata.h"
 #include "registers/registerfiles.h"

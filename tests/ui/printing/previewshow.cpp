@@ -11,11 +11,11 @@
 
 #include "foundation/codepage.h"
 #include "foundation/mymsg.h"
-#include "printing/currentsettings.h"
-#include "printing/printercapture.h"
-#include "printing/reglistprint.h"
-#include "printing/reportsetting.h"
-#include "printing/settingdefaults.h"
+#include "printing/engine/printercapture.h"
+#include "printing/reports/reglistprint.h"
+#include "printing/settings/currentsettings.h"
+#include "printing/settings/reportsetting.h"
+#include "printing/settings/settingdefaults.h"
 #include "qtprint/qtprinterport.h"
 #include "ui/printing/previewform.h"
 

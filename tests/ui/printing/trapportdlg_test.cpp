@@ -13,9 +13,9 @@
 #include <optional>
 
 #include "foundation/numtext.h"
-#include "printing/currentsettings.h"
-#include "printing/jobstate.h"
-#include "printing/printengine.h"
+#include "printing/engine/jobstate.h"
+#include "printing/engine/printengine.h"
+#include "printing/settings/currentsettings.h"
 #include "qtprint/qtpicturereader.h"
 #include "qtprint/qtprinterport.h"
 #include "tests/support/pdfoutput.h"

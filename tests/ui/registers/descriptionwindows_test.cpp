@@ -20,9 +20,9 @@
 
 #include "fakes/recording_printer_device.h"
 #include "foundation/codepage.h"
-#include "printing/controlreport.h"
-#include "printing/descriptionreport.h"
-#include "printing/recording_printer_port.h"
+#include "printing/engine/recording_printer_port.h"
+#include "printing/reports/controlreport.h"
+#include "printing/reports/descriptionreport.h"
 #include "qtprint/qtpicturereader.h"
 #include "registers/pickbyname.h"
 #include "registers/registerops.h"

@@ -19,7 +19,7 @@
 #include "foundation/codepage.h"
 #include "foundation/mymsg.h"
 #include "isam/efiler.h"
-#include "printing/currentsettings.h"
+#include "printing/settings/currentsettings.h"
 #include "qtprint/qtprinterport.h"
 #include "registers/coursedata.h"
 #include "registers/epick.h"

@@ -1,0 +1,44 @@
+#pragma once
+// The fixed words of the registers' messages in both languages, taken in the
+// windows' language (ForWindow): the refusals of an add, a change or a
+// delete, the deleted record's status, the repair's summary. The keys, codes
+// and texts between them are the user's data and are never translated. "%s"
+// stands for the data in the texts filled by FilledText.
+#include <span>
+
+#include "foundation/textpair.h"
+#include "registers/layer.h"
+
+namespace bv::registers {
+
+enum class RegisterText {
+    KontrExists,  // "Kontrollen finns redan registrerad. \"%s\" Måste vara unik."
+    BanaExists,
+    KontrMissing,
+    SokordExists,
+    SokordEmpty,
+    BanSizeRefused,
+    AddRefused,  // "maxantalet uppnått kan ej addera registerpost!"
+    StoreFailed,
+    RekeyRefused,     // "Kan ej ändra kontrollkoden \"<code>"
+    RekeyRefusedEnd,  // "\" då kontrollen används av någon bana."
+    DeleteRefused,
+    KontrDeleted,  // "Kontroll ,kodnr. \"<code>"
+    TrackDeleted,  // "Banan \"<bana>"
+    DescDeleted,   // "Rutbeskrivningen \"<sökord>"
+    Deleted,       // "\", raderad..."
+    NoNewFiles,
+    RepairRefused,
+    RepairDone,       // "Reparation: <n>"
+    RepairKeys,       // " nycklar återinsatta, <n>"
+    RepairRebuilt,    // " nyckelfiler ombyggda"
+    RepairKept,       // " poster med en annans nyckel behölls"
+    RepairCancelled,  // ", avbruten"
+    Count
+};
+
+const TextPair& Tx(RegisterText key);
+// The whole table, for the check that every entry has both its texts.
+std::span<const KeyedText<RegisterText>> RegisterTexts();
+
+}  // namespace bv::registers

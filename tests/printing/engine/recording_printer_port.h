@@ -1,0 +1,17 @@
+#pragma once
+// The scripted machine of printers of the engine tests, whose devices record
+// into one record.
+#include <memory>
+
+#include "fakes/recording_printer_device.h"
+#include "printing/engine/fake_printer_port.h"
+
+// The scripted machine of printers, whose devices record into record.
+class RecordingPrinterPort : public FakePrinterPort {
+public:
+    PrintRecord record;
+    std::unique_ptr<PrinterDevice> OpenDevice() override {
+        if (!hasCurrent) return nullptr;
+        return std::make_unique<RecordingPrinterDevice>(record);
+    }
+};
