@@ -9,12 +9,12 @@
 #include <QString>
 #include <memory>
 
+#include "printing/sheets/courseimage.h"
 #include "registers/competition.h"
 #include "registers/records.h"
 
 class QLabel;
 class QScrollArea;
-class CourseImage;
 
 // Where the picture is saved: the save dialog, or a scripted answer in tests.
 class PictureSaveChooser {
