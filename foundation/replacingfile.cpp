@@ -102,7 +102,7 @@ bool ReplacingFile::Write(const void* data, size_t size) {
     return true;
 }
 
-bool ReplacingFile::Commit(bool noReplace) {
+bool ReplacingFile::Settle() {
     if (fd_ < 0) {
         if (error_ == 0) Fail(EBADF);
         return false;
@@ -111,18 +111,39 @@ bool ReplacingFile::Commit(bool noReplace) {
     if (error_ == 0 && ::fsync(fd_) != 0) Fail(errno);
     if (::close(fd_) != 0) Fail(errno);
     fd_ = -1;
-    if (error_ == 0) {
+    return error_ == 0;
+}
+
+bool ReplacingFile::Finish() {
+    if (!temporary_.empty()) ::unlink(temporary_.c_str());
+    temporary_ = NativePath();
+    if (error_ != 0) return false;
+    SyncFolder(target_.Folder());
+    return true;
+}
+
+bool ReplacingFile::Commit(bool noReplace) {
+    if (Settle()) {
         // link() refuses an existing name: the target is taken only when free.
         const bool placed = noReplace ? ::link(temporary_.c_str(), target_.c_str()) == 0
                                       : ::rename(temporary_.c_str(), target_.c_str()) == 0;
         if (!placed) Fail(errno);
         if (placed && !noReplace) temporary_ = NativePath();
     }
-    if (!temporary_.empty()) ::unlink(temporary_.c_str());
-    temporary_ = NativePath();
-    if (error_ != 0) return false;
-    SyncFolder(target_.Folder());
-    return true;
+    return Finish();
+}
+
+bool ReplacingFile::CommitToFreeName(const std::function<NativePath(int)>& names, int count) {
+    if (Settle()) {
+        int err = EEXIST;
+        for (int n = 1; n <= count && err == EEXIST; ++n) {
+            const NativePath name = names(n);
+            err = ::link(temporary_.c_str(), name.c_str()) == 0 ? 0 : errno;
+            if (err == 0) target_ = name;
+        }
+        if (err != 0) Fail(err);
+    }
+    return Finish();
 }
 
 void ReplacingFile::Abandon() {

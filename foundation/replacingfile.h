@@ -7,6 +7,7 @@
 // on a full disk the old file stays. A temporary file left by a kill carries
 // the prefix ".banvima-" and is removed by the next write to the same target.
 #include <cstddef>
+#include <functional>
 #include <string>
 
 #include "foundation/layer.h"
@@ -30,6 +31,11 @@ public:
     // any step failed; then the temporary file is gone and the target as it
     // was.
     bool Commit(bool noReplace = false);
+    // Flushes and links the file to the first free one of names(1) to
+    // names(count), all in the target's folder: a name another program took
+    // since it was chosen is passed over. Target() is then the name taken.
+    // False with Error() as Commit, EEXIST when none was free.
+    bool CommitToFreeName(const std::function<NativePath(int)>& names, int count);
     // Drops what was written; the target stays as it was.
     void Abandon();
 
@@ -39,6 +45,11 @@ public:
 
 private:
     void Fail(int error);
+    // Flushes and closes the temporary file; false when either failed.
+    bool Settle();
+    // After the temporary file is placed (or not): it goes, the folder is
+    // made durable when all went well.
+    bool Finish();
     NativePath target_;
     NativePath temporary_;
     int fd_ = -1;

@@ -27,6 +27,14 @@ bool PdfFileSink::Commit(bool noReplace) {
     return file_.Commit(noReplace);
 }
 
+bool PdfFileSink::CommitToFreeName(const std::function<QString(int)>& names, int count) {
+    if (isOpen()) close();
+    const bool ok = file_.CommitToFreeName(
+        [&](int n) { return NativePath::FromSystem(names(n).toUtf8().toStdString()); }, count);
+    if (ok) path_ = QString::fromUtf8(file_.Target().Bytes().c_str());
+    return ok;
+}
+
 void PdfFileSink::Remove() {
     if (isOpen()) close();
     file_.Abandon();

@@ -24,6 +24,9 @@ public:
     // only when no file has that name); false when any write, the flush, the
     // close or the rename failed, and then the target is as it was.
     bool Commit(bool noReplace);
+    // Makes the file durable under the first free one of names(1) to
+    // names(count); Path() is then that name.
+    bool CommitToFreeName(const std::function<QString(int)>& names, int count);
     // Drops what was written; the target stays as it was.
     void Remove();
     // The system error number of the first failure; 0 when none.

@@ -23,6 +23,8 @@ namespace bv::qtprint {
 namespace {
 
 constexpr int PdfResolution = 600;
+// How many names a file in a folder may try: the time, then -2 to -999.
+constexpr int FolderNames = 999;
 
 QString FromProgram(std::string_view s) {
     return QString::fromStdString(Cp1252ToUtf8(s));
@@ -74,6 +76,11 @@ void QtPdfCollector::Failed(const QString& path, int error) {
 
 // The file of a folder's collector: named by the title and the time, with a
 // number when one of that name is there already.
+QString QtPdfCollector::NameInFolder(int n) const {
+    return QDir(folder_).filePath(
+        PdfFileName(title_, n == 1 ? stamp_ : stamp_ + QStringLiteral("-%1").arg(n)));
+}
+
 bool QtPdfCollector::CreateFile(const QString& title) {
     std::error_code ec;
     std::filesystem::create_directories(folder_.toStdString(), ec);
@@ -81,13 +88,12 @@ bool QtPdfCollector::CreateFile(const QString& title) {
         Failed(folder_, folder_.isEmpty() ? ENOENT : ec.value());
         return false;
     }
-    const QDir dir(folder_);
-    const std::string t = Utf8ToCp1252(title.toStdString());
-    const QString stamp =
-        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh.mm.ss"));
-    // The first free name; the finished file takes it only if still free.
-    for (int n = 1; n < 1000; ++n) {
-        path_ = dir.filePath(PdfFileName(t, n == 1 ? stamp : stamp + QStringLiteral("-%1").arg(n)));
+    title_ = Utf8ToCp1252(title.toStdString());
+    stamp_ = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh.mm.ss"));
+    // The first free name now; the finished file takes the first still free
+    // then, as another program may print in the same second.
+    for (int n = 1; n <= FolderNames; ++n) {
+        path_ = NameInFolder(n);
         struct stat st;
         if (::lstat(path_.toUtf8().constData(), &st) != 0 && errno == ENOENT) break;
     }
@@ -155,7 +161,12 @@ bool QtPdfCollector::Finish() {
     painting_ = false;
     writer_.reset();
     if (sink_) {
-        if (ok) ok = sink_->Commit(inFolder_);
+        if (ok && inFolder_) {
+            ok = sink_->CommitToFreeName([this](int n) { return NameInFolder(n); }, FolderNames);
+            if (ok) path_ = sink_->Path();
+        } else if (ok) {
+            ok = sink_->Commit(false);
+        }
         if (!ok) {
             Failed(path_, sink_->Error() ? sink_->Error() : EIO);
             sink_->Remove();

@@ -56,9 +56,14 @@ private:
     QtPdfCollector() = default;
     bool Open(const QPageLayout& layout, const QString& title);
     bool CreateFile(const QString& title);
+    // The n-th name the file may take in the folder: the title and the time,
+    // then with -2, -3, ...
+    QString NameInFolder(int n) const;
     void Failed(const QString& path, int error);
 
     QString path_, folder_;
+    std::string title_;  // 1252
+    QString stamp_;
     bool inFolder_ = false;
     std::unique_ptr<PdfFileSink> sink_;
     std::unique_ptr<QPdfWriter> writer_;

@@ -7,6 +7,7 @@ Nothing here sleeps for a fixed time: every wait polls for a condition (a
 window shown or gone, a picture that stopped changing, a file that arrived)
 and gives up after WAIT seconds."""
 import os
+import random
 import select
 import shutil
 import signal
@@ -112,13 +113,28 @@ class Display:
 # ---- The machine -------------------------------------------------------------
 
 
+def digits_folder(prefix):
+    """A new private folder in the temporary folder, named prefix and eight
+    digits. The windows show paths below it; digits have one width in the
+    desktop's fonts, so a window sized to its path has the same width in
+    every run (the pictures are compared by size)."""
+    base = tempfile.gettempdir()
+    while True:
+        path = os.path.join(base, prefix + "%08d" % random.randrange(10**8))
+        try:
+            os.mkdir(path, 0o700)
+            return path
+        except FileExistsError:
+            continue
+
+
 class Machine:
     """A fresh user: home, settings folder and runtime folder, all empty. Made
     after the display is up, so that the program inherits it."""
 
     def __init__(self, program):
         self.program = program
-        self.root = tempfile.mkdtemp(prefix="bv-e2e-")
+        self.root = digits_folder("bv-e2e-")
         self.home = os.path.join(self.root, "home")
         self.config = os.path.join(self.home, ".config")
         self.runtime = os.path.join(self.root, "run")

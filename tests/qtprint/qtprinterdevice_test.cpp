@@ -186,6 +186,26 @@ private slots:
             QCOMPARE(PdfPages(QDir(port.PdfFolder()).filePath(f)).size(), 1);
     }
 
+    void twoProgramsPrintingInOneSecondEachKeepTheirFile() {
+        // Both choose the first free name before either file is written, as
+        // two programs printing one title in the same second do.
+        const QString folder = tmpDir->filePath(QStringLiteral("same"));
+        std::unique_ptr<QtPdfCollector> a = QtPdfCollector::InFolder(folder);
+        std::unique_ptr<QtPdfCollector> b = QtPdfCollector::InFolder(folder);
+        QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, {});
+        QVERIFY(a->BeginDocument(layout, QStringLiteral("banor")));
+        QVERIFY(b->BeginDocument(layout, QStringLiteral("banor")));
+        QCOMPARE(b->Path(), a->Path());
+        a->Painter()->drawText(100, 100, QStringLiteral("a"));
+        b->Painter()->drawText(100, 100, QStringLiteral("b"));
+        QVERIFY(b->Finish());
+        QVERIFY2(a->Finish(), MyMsg().Str().c_str());
+        QVERIFY(a->Path() != b->Path());
+        QVERIFY2(a->Path().endsWith(QStringLiteral("-2.pdf")), qPrintable(a->Path()));
+        for (const QString& f : {a->Path(), b->Path()}) QCOMPARE(PdfPages(f).size(), 1);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    }
+
     void aLogThatCannotBeWrittenFailsAndLeavesNoFile_data() {
         QTest::addColumn<QString>("why");
         QTest::newRow("the folder cannot be made") << "folder";
