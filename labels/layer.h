@@ -1,8 +1,8 @@
 #pragma once
 // The labels' names are in bv::labels; they use the layers below the
-// program's (the import's names are in the global namespace until it has a
-// namespace of its own).
+// program's.
 #include "foundation/layer.h"
+#include "import/layer.h"
 #include "isam/layer.h"
 #include "printing/settings/layer.h"
 #include "registers/layer.h"
@@ -12,6 +12,7 @@ using namespace bv::foundation;
 using namespace bv::isam;
 using namespace bv::registers;
 using namespace bv::printing;
+using namespace bv::import;
 }  // namespace bv::labels
 
 // Until every layer above has its own namespace, their code reaches the

@@ -9,6 +9,8 @@
 #include "import/xml/xmlcensus.h"
 #include "import/xml/xmldoc.h"
 
+namespace bv::import {
+
 namespace {
 
 // What one event file can hold, counted before the document's tree is built.
@@ -204,3 +206,5 @@ bool ReadPpenEvent(std::string_view bytes, PpenEvent& event, XmlProblem& problem
         return FailXml(problem, XmlLine(root), "filen anger ingen kartskala (<map scale>)");
     return true;
 }
+
+}  // namespace bv::import
