@@ -5,6 +5,8 @@
 #include "foundation/codepage.h"
 #include "foundation/msgbox.h"
 
+namespace bv::app {
+
 namespace {
 
 std::string_view Trimmed(std::string_view s) {
@@ -44,3 +46,5 @@ bool ParseFieldNumber(const NumberField& field, std::string_view text, int32_t& 
     value = int32_t(v);
     return true;
 }
+
+}  // namespace bv::app
