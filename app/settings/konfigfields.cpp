@@ -16,7 +16,7 @@ std::string_view Trimmed(std::string_view s) {
 }
 
 // A sign and at most nine digits, so that the value cannot overflow.
-bool WholeNumber(std::string_view s, int64_t& value) {
+bool SignedNineDigits(std::string_view s, int64_t& value) {
     bool negative = !s.empty() && s.front() == '-';
     if (negative) s.remove_prefix(1);
     if (s.empty() || s.size() > 9) return false;
@@ -39,7 +39,7 @@ std::string RefusalText(const NumberField& field, std::string_view text) {
 
 bool ParseFieldNumber(const NumberField& field, std::string_view text, int32_t& value) {
     int64_t v = 0;
-    if (!WholeNumber(Trimmed(text), v) || v < field.Min || v > field.Max) {
+    if (!SignedNineDigits(Trimmed(text), v) || v < field.Min || v > field.Max) {
         ShowMsgPlain(KonfigMsgRefused, RefusalText(field, text));
         return false;
     }
