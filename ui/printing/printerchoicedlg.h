@@ -7,10 +7,13 @@
 #include <QDialog>
 
 #include "qtprint/qtprinterport.h"
+#include "ui/foundation/layer.h"
 
 class QComboBox;
 class QPushButton;
 class QRadioButton;
+
+namespace bv::ui {
 
 class TPrinterChoiceDlg : public QDialog {
     Q_OBJECT
@@ -34,3 +37,5 @@ private:
     void OpenPlatformDialog();
     QtPrinterPort& port_;
 };
+
+}  // namespace bv::ui
