@@ -4,6 +4,8 @@
 
 #include "app/download/download.h"
 
+namespace bv::app {
+
 namespace {
 
 using T = AppText;
@@ -42,3 +44,5 @@ const TextPair& Tx(AppText key) {
 std::span<const KeyedText<AppText>> AppTexts() {
     return Table;
 }
+
+}  // namespace bv::app

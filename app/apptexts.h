@@ -5,7 +5,10 @@
 // between them are never translated.
 #include <span>
 
+#include "app/layer.h"
 #include "foundation/textpair.h"
+
+namespace bv::app {
 
 enum class AppText {
     DownloadDone,
@@ -25,3 +28,5 @@ enum class AppText {
 const TextPair& Tx(AppText key);
 // The whole table, for the check that every entry has both its texts.
 std::span<const KeyedText<AppText>> AppTexts();
+
+}  // namespace bv::app

@@ -5,6 +5,8 @@
 #include "foundation/core.h"
 #include "foundation/numtext.h"
 
+namespace bv::foundation {
+
 namespace {
 constexpr int kPromptLimit = 80;
 constexpr int kFieldLength = 5;
@@ -45,3 +47,5 @@ int32_t AskNumber(void* parent, const allStrng& prompt, int32_t deflt) {
     int32_t n = deflt;
     return ParseAskedNumber(text.View(), n) ? n : deflt;
 }
+
+}  // namespace bv::foundation

@@ -2,8 +2,11 @@
 // The small number-entry dialog: a prompt and a five-character edit field.
 #include <cstdint>
 
+#include "foundation/layer.h"
 #include "foundation/portscope.h"
 #include "foundation/shortstr.h"
+
+namespace bv::foundation {
 
 class AskNumberPort {
 public:
@@ -25,3 +28,5 @@ using AskNumberPortScope = PortScope<AskNumberPort, SetAskNumberPort, GetAskNumb
 int32_t AskNumber(void* parent, const allStrng& prompt, int32_t deflt);
 // The parsing rule above: true and the value in n for a number.
 bool ParseAskedNumber(std::string_view text, int32_t& n);
+
+}  // namespace bv::foundation

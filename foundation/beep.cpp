@@ -2,6 +2,8 @@
 
 #include "foundation/core.h"
 
+namespace bv::foundation {
+
 namespace {
 BeepPort*& Port() {
     return CurrentCore().Part<BeepPort*>(CoreSlot::BeepPort);
@@ -19,3 +21,5 @@ BeepPort* GetBeepPort() {
 void ShortBeep() {
     if (Port()) Port()->Beep(440, 100);
 }
+
+}  // namespace bv::foundation

@@ -1,6 +1,9 @@
 #pragma once
 // A short tone for a refused input.
+#include "foundation/layer.h"
 #include "foundation/portscope.h"
+
+namespace bv::foundation {
 
 class BeepPort {
 public:
@@ -14,3 +17,5 @@ BeepPort* GetBeepPort();
 using BeepPortScope = PortScope<BeepPort, SetBeepPort, GetBeepPort>;
 // A tone of 440 Hz for 100 ms.
 void ShortBeep();
+
+}  // namespace bv::foundation

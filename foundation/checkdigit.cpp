@@ -1,5 +1,7 @@
 #include "foundation/checkdigit.h"
 
+namespace bv::foundation {
+
 bool CheckDigitOk(std::string_view s) {
     int sum = 0;
     int weight = 1;
@@ -12,3 +14,5 @@ bool CheckDigitOk(std::string_view s) {
     }
     return sum % 10 == 0;
 }
+
+}  // namespace bv::foundation

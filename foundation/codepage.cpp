@@ -1,5 +1,7 @@
 #include "foundation/codepage.h"
 
+namespace bv::foundation {
+
 namespace {
 // 0x80..0x9F; 0 marks the five undefined bytes.
 constexpr char16_t kHigh[32] = {
@@ -72,3 +74,5 @@ std::string Cp1252ToUtf8(std::string_view cp1252) {
     for (char ch : cp1252) AppendUtf8(out, Cp1252ToUnicode(uint8_t(ch)));
     return out;
 }
+
+}  // namespace bv::foundation

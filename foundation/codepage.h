@@ -7,6 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/layer.h"
+
+namespace bv::foundation {
+
 // The Unicode code point of a 1252 byte. The five bytes 1252 leaves undefined
 // (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the C1 control of the same value, as
 // the Windows conversion does, so that every byte survives a round trip.
@@ -28,3 +32,5 @@ inline std::string Cp(std::string_view utf8) {
 inline std::string operator""_cp(const char* s, size_t n) {
     return Utf8ToCp1252({s, n});
 }
+
+}  // namespace bv::foundation

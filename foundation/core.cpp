@@ -1,5 +1,7 @@
 #include "foundation/core.h"
 
+namespace bv::foundation {
+
 Core* Core::current_ = nullptr;
 
 Core::~Core() {
@@ -32,3 +34,5 @@ CoreScope::CoreScope(Core& core) : previous_(Core::current_) {
 CoreScope::~CoreScope() {
     Core::current_ = previous_;
 }
+
+}  // namespace bv::foundation

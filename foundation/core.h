@@ -10,6 +10,10 @@
 #include <cstddef>
 #include <memory>
 
+#include "foundation/layer.h"
+
+namespace bv::foundation {
+
 // The parts, in the order a core lets them go: the jobs first (dropping one
 // may still reach the settings and the status), then the engine and the data
 // it holds handles for, the program, the foundation's state, the ports last.
@@ -124,3 +128,5 @@ private:
     Core core_;
     CoreScope scope_;
 };
+
+}  // namespace bv::foundation

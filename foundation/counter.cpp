@@ -9,6 +9,8 @@
 #include "foundation/msgcodes.h"
 #include "foundation/oem.h"
 
+namespace bv::foundation {
+
 namespace {
 
 // Slots 1..MaxCounterDepth hold the open windows; slot 0 stays empty. Depth
@@ -103,3 +105,5 @@ void ResetCounters() {
     s.Depth = 0;
     s.Cancelled = false;
 }
+
+}  // namespace bv::foundation

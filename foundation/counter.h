@@ -10,8 +10,11 @@
 #include <memory>
 #include <string_view>
 
+#include "foundation/layer.h"
 #include "foundation/portscope.h"
 #include "foundation/shortstr.h"
+
+namespace bv::foundation {
 
 inline constexpr int MaxCounterDepth = 4;
 inline constexpr int MaxCounterLines = 8;
@@ -63,3 +66,5 @@ int CounterBarOf(int line);
 int CounterDepth();
 // Closes every counter window and clears the flag (for tests).
 void ResetCounters();
+
+}  // namespace bv::foundation

@@ -2,6 +2,8 @@
 
 #include "foundation/core.h"
 
+namespace bv::foundation {
+
 namespace {
 constexpr int kMaxSaved = 33;
 
@@ -59,3 +61,5 @@ void ResetCursorStack() {
     s.Depth = 0;
     s.Shape = CursorShape::Default;
 }
+
+}  // namespace bv::foundation

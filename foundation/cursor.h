@@ -1,7 +1,10 @@
 #pragma once
 // The mouse cursor shape of the whole application, and a stack of saved
 // shapes. The counter is unbounded; only levels 1..33 hold a saved shape.
+#include "foundation/layer.h"
 #include "foundation/portscope.h"
+
+namespace bv::foundation {
 
 enum class CursorShape { Default, Arrow, Wait, Cross, IBeam, Hand };
 
@@ -24,3 +27,5 @@ void PushCursor();
 void PopCursor();
 int CursorDepth();
 void ResetCursorStack();
+
+}  // namespace bv::foundation

@@ -5,6 +5,8 @@
 #include "foundation/textcase.h"
 #include "foundation/timestamp.h"
 
+namespace bv::foundation {
+
 namespace {
 constexpr int kResultLimit = 20;
 // Without a century rule every four years are exactly 1461 days.
@@ -114,3 +116,5 @@ std::string AddDaysText(std::string_view s, int n) {
     if (out.size() > size_t(kResultLimit)) out.resize(kResultLimit);
     return out;
 }
+
+}  // namespace bv::foundation

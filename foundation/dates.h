@@ -4,6 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/layer.h"
+
+namespace bv::foundation {
+
 // Entry i (0..13) of the weekday table, 8 characters: "Söndag  ", "Måndag  ",
 // ... "Lördag  ", then the same week again. Out of range gives 8 spaces.
 std::string WeekdayEntry(int index);
@@ -13,3 +17,5 @@ int MonthLength(int year, int month);
 // returns "<weekday entry>yyyy-mm-dd" (at most 20 characters). A text without
 // a year 1970..2209 steps from today's date. Negative n steps nothing.
 std::string AddDaysText(std::string_view s, int n);
+
+}  // namespace bv::foundation

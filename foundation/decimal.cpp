@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+namespace bv::foundation {
+
 namespace {
 bool IsBlank(char ch) {
     return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r';
@@ -32,3 +34,5 @@ std::string FixedDecimals(double x, int decimals) {
     if (r.ec != std::errc()) return {};
     return std::string(buf, r.ptr);
 }
+
+}  // namespace bv::foundation

@@ -6,8 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/layer.h"
+
+namespace bv::foundation {
+
 // The whole text, blanks around it allowed, as a finite decimal number
 // ("12", "-3.5", "+2.4e3"); false for anything else, the empty text included.
 bool DecimalNumber(std::string_view text, double& value);
 // x with exactly decimals digits after ".", rounded to nearest.
 std::string FixedDecimals(double x, int decimals);
+
+}  // namespace bv::foundation

@@ -2,6 +2,8 @@
 
 #include "foundation/numtext.h"
 
+namespace bv::foundation {
+
 namespace {
 constexpr int kResultLimit = 10;
 constexpr int64_t kMinutesPerDay = 1440;
@@ -82,3 +84,5 @@ std::string DurationText(int kind, int64_t seconds) {
     if (out.size() > size_t(kResultLimit)) out.resize(kResultLimit);
     return out;
 }
+
+}  // namespace bv::foundation

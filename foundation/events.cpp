@@ -2,6 +2,8 @@
 
 #include "foundation/core.h"
 
+namespace bv::foundation {
+
 namespace {
 EventPumpPort*& Pump() {
     return CurrentCore().Part<EventPumpPort*>(CoreSlot::EventPumpPort);
@@ -19,3 +21,5 @@ EventPumpPort* GetEventPumpPort() {
 void ProcessPendingEvents() {
     if (Pump()) Pump()->ProcessPendingEvents();
 }
+
+}  // namespace bv::foundation

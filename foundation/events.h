@@ -1,7 +1,10 @@
 #pragma once
 // Lets the user interface process its pending messages during a long run, so
 // that a cancel button is heard. Without an installed port it does nothing.
+#include "foundation/layer.h"
 #include "foundation/portscope.h"
+
+namespace bv::foundation {
 
 class EventPumpPort {
 public:
@@ -13,3 +16,5 @@ void SetEventPumpPort(EventPumpPort* port);
 EventPumpPort* GetEventPumpPort();
 using EventPumpPortScope = PortScope<EventPumpPort, SetEventPumpPort, GetEventPumpPort>;
 void ProcessPendingEvents();
+
+}  // namespace bv::foundation

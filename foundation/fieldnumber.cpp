@@ -2,6 +2,8 @@
 
 #include "foundation/asknumber.h"
 
+namespace bv::foundation {
+
 namespace {
 
 std::string_view Trimmed(std::string_view text) {
@@ -52,3 +54,5 @@ FieldNumber ReadFieldNumber(std::string_view text, int32_t min, int32_t max,
     if (n < min || n > max) return {FieldNumberFault::OutOfRange, n};
     return {FieldNumberFault::None, n};
 }
+
+}  // namespace bv::foundation

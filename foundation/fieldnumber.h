@@ -8,6 +8,10 @@
 #include <optional>
 #include <string_view>
 
+#include "foundation/layer.h"
+
+namespace bv::foundation {
+
 enum class FieldNumberFault { None, Empty, Fraction, NotANumber, OutOfRange };
 
 struct FieldNumber {
@@ -19,3 +23,5 @@ struct FieldNumber {
 // whenEmpty when that is given, else refused as Empty.
 FieldNumber ReadFieldNumber(std::string_view text, int32_t min, int32_t max,
                             std::optional<int32_t> whenEmpty = std::nullopt);
+
+}  // namespace bv::foundation

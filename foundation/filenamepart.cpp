@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+namespace bv::foundation {
+
 bool RefusedInFileName(unsigned char c) {
     return c < 0x20 || c == 0x7F || (c != 0 && std::strchr(":*?\"<>|\\/", c) != nullptr);
 }
@@ -18,3 +20,5 @@ std::string FileNamePart(std::string_view text, std::string_view fallback) {
     while (!part.empty() && (part.back() == '.' || part.back() == ' ')) part.pop_back();
     return part.empty() ? std::string(fallback) : part;
 }
+
+}  // namespace bv::foundation

@@ -9,6 +9,10 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/layer.h"
+
+namespace bv::foundation {
+
 // The longest part made, in characters (1252: one byte a character).
 inline constexpr size_t FileNamePartMax = 100;
 
@@ -16,3 +20,5 @@ inline constexpr size_t FileNamePartMax = 100;
 std::string FileNamePart(std::string_view text, std::string_view fallback);
 // Whether c is one that a FAT disk or a Windows share refuses in a name.
 bool RefusedInFileName(unsigned char c);
+
+}  // namespace bv::foundation

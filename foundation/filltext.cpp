@@ -1,5 +1,7 @@
 #include "foundation/filltext.h"
 
+namespace bv::foundation {
+
 std::string FillText(char ch, int n) {
     return n > 0 ? std::string(size_t(n), ch) : std::string();
 }
@@ -15,3 +17,5 @@ std::string TrimRightText(std::string_view s) {
     while (n > 1 && s[n - 1] == ' ') --n;
     return std::string(s.substr(0, n));
 }
+
+}  // namespace bv::foundation

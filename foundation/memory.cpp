@@ -12,6 +12,8 @@
 
 #include "foundation/core.h"
 
+namespace bv::foundation {
+
 namespace {
 // The user half of a 48-bit virtual address space (x86-64, AArch64 with 4 KiB pages).
 constexpr int64_t kUserAddressSpace = int64_t(1) << 47;
@@ -118,3 +120,5 @@ void ResetMemoryMargins() {
     State().LowestPhys = 0;
     State().LowestVirt = 0;
 }
+
+}  // namespace bv::foundation

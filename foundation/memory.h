@@ -5,7 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/layer.h"
 #include "foundation/portscope.h"
+
+namespace bv::foundation {
 
 // The figures the check reads, in bytes.
 struct MemoryFigures {
@@ -48,3 +51,5 @@ int64_t LowestPhysMargin();
 // The same for the free address space.
 int64_t LowestVirtMargin();
 void ResetMemoryMargins();
+
+}  // namespace bv::foundation

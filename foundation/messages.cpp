@@ -8,6 +8,8 @@
 #include "foundation/core.h"
 #include "foundation/numtext.h"
 
+namespace bv::foundation {
+
 namespace {
 constexpr int kTextLimit = 100;
 constexpr int32_t kEngineFirst = 9500;
@@ -182,3 +184,5 @@ MyMsgStrng MsgText(int32_t number) {
     std::string text = Lookup(number);
     return MyMsgStrng(std::string_view(text).substr(0, kTextLimit));
 }
+
+}  // namespace bv::foundation

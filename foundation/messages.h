@@ -5,7 +5,10 @@
 // without an entry never fails: it yields one of two fallback texts.
 #include <cstdint>
 
+#include "foundation/layer.h"
 #include "foundation/shortstr.h"
+
+namespace bv::foundation {
 
 // The catalogue text of number, at most 100 characters. Entries 101 and 10193
 // hold their letters in the OEM code page; ShowMsg repairs them when shown.
@@ -32,3 +35,5 @@ enum FileErrorNumber : int32_t {
     ErrNotOpenForWriting = 105,
     ErrInvalidNumber = 106,
 };
+
+}  // namespace bv::foundation

@@ -10,6 +10,8 @@
 #include "foundation/mymsg.h"
 #include "foundation/oem.h"
 
+namespace bv::foundation {
+
 namespace {
 MessageBoxPort*& Port() {
     return CurrentCore().Part<MessageBoxPort*>(CoreSlot::MessageBoxPort);
@@ -123,3 +125,5 @@ bool ShowMyMsg(int code) {
     int answer = ShowMsg(code, text);
     return answer == MsgOk || answer == MsgRetry || answer == MsgIgnore || answer == MsgYes;
 }
+
+}  // namespace bv::foundation

@@ -11,9 +11,12 @@
 #include <cstdint>
 #include <string_view>
 
+#include "foundation/layer.h"
 #include "foundation/msgowner.h"
 #include "foundation/portscope.h"
 #include "foundation/shortstr.h"
+
+namespace bv::foundation {
 
 enum class BoxKind { None, Question, Notice, Error, Fatal };
 
@@ -65,3 +68,5 @@ int ShowMsgPlain(int code, std::string_view text);
 // 39 330, else unchanged), then ShowMsg(code, MyMsg). True for OK, Retry,
 // Ignore, Yes and when no box was shown.
 bool ShowMyMsg(int code);
+
+}  // namespace bv::foundation

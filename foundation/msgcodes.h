@@ -3,6 +3,9 @@
 // the kind of box and its last two digits a standard text of ShowMyMsg (see
 // foundation/msgbox.h); callers and the other programs of the system know
 // the codes by number, so no value may change.
+#include "foundation/layer.h"
+
+namespace bv::foundation {
 
 enum MsgCode : int {
     // No box: the text becomes the status message.
@@ -17,3 +20,5 @@ enum MsgCode : int {
     MsgQuestion = 101,  // Yes and No
     MsgNotice = 201,    // OK
 };
+
+}  // namespace bv::foundation

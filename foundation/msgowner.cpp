@@ -2,6 +2,8 @@
 
 #include "foundation/core.h"
 
+namespace bv::foundation {
+
 namespace {
 constexpr int kMaxOwners = 33;
 
@@ -37,3 +39,5 @@ int MsgOwnerDepth() {
 void ResetMsgOwners() {
     Owners() = OwnerStack{};
 }
+
+}  // namespace bv::foundation

@@ -3,6 +3,9 @@
 // limit, but only depths 1..33 store a window; TopMsgOwner is null outside
 // that range. The main window pushes itself at creation, a print job its
 // progress dialog for the length of the job.
+#include "foundation/layer.h"
+
+namespace bv::foundation {
 
 void PushMsgOwner(void* window);
 void PopMsgOwner();
@@ -10,3 +13,5 @@ void* TopMsgOwner();
 int MsgOwnerDepth();
 // Empties the stack (for tests).
 void ResetMsgOwners();
+
+}  // namespace bv::foundation

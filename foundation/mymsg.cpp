@@ -2,6 +2,8 @@
 
 #include "foundation/core.h"
 
+namespace bv::foundation {
+
 MyMsgStrng& MyMsg() {
     return CurrentCore().Part<MyMsgStrng>(CoreSlot::MyMsg);
 }
@@ -9,3 +11,5 @@ MyMsgStrng& MyMsg() {
 void ResetMyMsg() {
     MyMsg().Clear();
 }
+
+}  // namespace bv::foundation

@@ -2,6 +2,8 @@
 
 #include "foundation/codepage.h"
 
+namespace bv::foundation {
+
 namespace {
 
 std::string Joined(std::string_view dir, std::string_view name) {
@@ -60,3 +62,5 @@ std::string UnholdableNameText(NameKind kind, const NativePath& path) {
     return Cp(kind == NameKind::Folder ? "mappens" : "filens") +
            Cp(" namn har tecken som inte kan sparas: ") + ShownPathText(path);
 }
+
+}  // namespace bv::foundation

@@ -13,6 +13,10 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/layer.h"
+
+namespace bv::foundation {
+
 class NativePath {
 public:
     NativePath() = default;
@@ -53,3 +57,5 @@ std::string UnholdableNameText(NameKind kind, const NativePath& path);
 // The name as a person reads it in a program text: characters 1252 lacks show
 // as '?' (and bytes that are not UTF-8 each as '?').
 std::string ShownPathText(const NativePath& path);
+
+}  // namespace bv::foundation

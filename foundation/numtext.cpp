@@ -4,6 +4,8 @@
 
 #include "foundation/decimal.h"
 
+namespace bv::foundation {
+
 namespace {
 constexpr int kMaxText = 32;
 
@@ -44,3 +46,5 @@ std::string RealText(double x, int width) {
 std::string ZeroRealText(double x, int width) {
     return Align(Decimals(x), x < 0, width, '0');
 }
+
+}  // namespace bv::foundation

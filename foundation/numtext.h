@@ -6,8 +6,14 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/layer.h"
+
+namespace bv::foundation {
+
 std::string NumText(int64_t n, int width);
 std::string ZeroNumText(int64_t n, int width);
 // |x| with exactly two decimals and "." as the decimal point.
 std::string RealText(double x, int width);
 std::string ZeroRealText(double x, int width);
+
+}  // namespace bv::foundation

@@ -2,6 +2,8 @@
 
 #include "foundation/codepage.h"
 
+namespace bv::foundation {
+
 namespace {
 // Code page 850, bytes 0x80..0xFF, as the Unicode code points of their 1252
 // counterparts. The line and block graphics 1252 lacks are already replaced
@@ -76,3 +78,5 @@ std::string OemToAnsiText(std::string_view s) {
         if (!mixed || IsOemLetter(uint8_t(ch))) ch = char(OemToAnsiChar(uint8_t(ch)));
     return out;
 }
+
+}  // namespace bv::foundation

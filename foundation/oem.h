@@ -5,6 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/layer.h"
+
+namespace bv::foundation {
+
 // The 1252 byte for an 850 byte. Bytes below 128 are unchanged; the line and
 // block graphics 1252 lacks become '+', '-', '|' or '#', dotless i 'i' and the
 // double low line '_'.
@@ -22,3 +26,5 @@ inline bool HasSwedishOemLetter(std::string_view s) {
 // code page 850 to 1252; otherwise s unchanged. A text that also holds one of
 // å ä ö Ö é ü æ Æ in 1252 is a mixed text: only its OEM letters convert.
 std::string OemToAnsiText(std::string_view s);
+
+}  // namespace bv::foundation

@@ -3,6 +3,10 @@
 // puts back the one that was installed before, also when the scope is left
 // early (a failed test assertion, an early return). Scopes nest; each port's
 // header names its scope (MessageBoxPortScope, IsamFilesScope, ...).
+#include "foundation/layer.h"
+
+namespace bv::foundation {
+
 template <class Port, void (*Set)(Port*), Port* (*Get)()>
 class PortScope {
 public:
@@ -14,3 +18,5 @@ public:
 private:
     Port* saved_;
 };
+
+}  // namespace bv::foundation

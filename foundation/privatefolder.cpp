@@ -8,6 +8,8 @@
 #include "foundation/codepage.h"
 #include "foundation/syserror.h"
 
+namespace bv::foundation {
+
 namespace {
 
 constexpr mode_t PrivateMode = 0700;
@@ -46,3 +48,5 @@ bool MakePrivateFolder(const NativePath& folder, std::string& why) {
               Cp(", inte 0700: andra kan skriva i den");
     return why.empty();
 }
+
+}  // namespace bv::foundation

@@ -6,8 +6,13 @@
 // folder someone else set up is not ours to change.
 #include <string>
 
+#include "foundation/layer.h"
 #include "foundation/nativepath.h"
+
+namespace bv::foundation {
 
 // True when folder is (now) private; else false and why (1252) tells what is
 // wrong, naming the folder.
 bool MakePrivateFolder(const NativePath& folder, std::string& why);
+
+}  // namespace bv::foundation

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace bv::foundation {
+
 int OpenRegularFile(const NativePath& path, int& err) {
     err = 0;
     // O_NONBLOCK: a FIFO's open returns at once instead of waiting.
@@ -37,3 +39,5 @@ std::FILE* OpenRegularStream(const NativePath& path, int& err) {
     }
     return f;
 }
+
+}  // namespace bv::foundation

@@ -6,7 +6,10 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "foundation/layer.h"
 #include "foundation/nativepath.h"
+
+namespace bv::foundation {
 
 // The errno of a name that is there but is no plain file nor a folder.
 inline constexpr int NotRegularFile = ENXIO;
@@ -16,3 +19,5 @@ inline constexpr int NotRegularFile = ENXIO;
 int OpenRegularFile(const NativePath& path, int& err);
 // The same as a stream; nullptr with err.
 std::FILE* OpenRegularStream(const NativePath& path, int& err);
+
+}  // namespace bv::foundation

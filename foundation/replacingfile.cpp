@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace bv::foundation {
+
 namespace {
 
 constexpr const char* TemporaryPrefix = ".banvima-";
@@ -161,3 +163,5 @@ bool ReplaceFileWith(const NativePath& target, const std::string& bytes, int& er
     error = f.Error();
     return ok;
 }
+
+}  // namespace bv::foundation

@@ -10,7 +10,10 @@
 #include <functional>
 #include <string>
 
+#include "foundation/layer.h"
 #include "foundation/nativepath.h"
+
+namespace bv::foundation {
 
 class ReplacingFile {
 public:
@@ -55,3 +58,5 @@ private:
 
 // Writes bytes over target as one replacement; false with the error number.
 bool ReplaceFileWith(const NativePath& target, const std::string& bytes, int& error);
+
+}  // namespace bv::foundation

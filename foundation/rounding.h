@@ -5,6 +5,12 @@
 #include <cmath>
 #include <cstdint>
 
+#include "foundation/layer.h"
+
+namespace bv::foundation {
+
 inline int32_t RoundEven(double v) {
     return int32_t(std::nearbyint(v));
 }
+
+}  // namespace bv::foundation

@@ -11,6 +11,10 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/layer.h"
+
+namespace bv::foundation {
+
 static_assert(std::endian::native == std::endian::little, "the file formats are little-endian");
 
 #pragma pack(push, 1)
@@ -89,3 +93,5 @@ using allStrng = ShortStr<255>;
 using MyMsgStrng = ShortStr<160>;
 using IsamKeyStr = ShortStr<30>;
 static_assert(sizeof(allStrng) == 256 && sizeof(MyMsgStrng) == 161 && sizeof(IsamKeyStr) == 31);
+
+}  // namespace bv::foundation

@@ -4,6 +4,8 @@
 #include "foundation/duration.h"
 #include "foundation/timestamp.h"
 
+namespace bv::foundation {
+
 namespace {
 constexpr int kMaxClocks = 25;
 constexpr int32_t kSecondsPerDay = 86400;
@@ -51,3 +53,5 @@ int StopwatchDepth() {
 void ResetStopwatch() {
     Clocks() = Stopwatch{};
 }
+
+}  // namespace bv::foundation

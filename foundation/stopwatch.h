@@ -3,6 +3,10 @@
 // midnight counts correctly (a negative elapsed time gets a day added).
 #include <string>
 
+#include "foundation/layer.h"
+
+namespace bv::foundation {
+
 // Pushes the current time; returns its index 1..25 (a full stack overwrites the top).
 int StartClock();
 // Pops the top start time; DurationText(kind, elapsed).
@@ -11,3 +15,5 @@ std::string StopClock(int kind);
 std::string ClockText(int kind, int index = 0);
 int StopwatchDepth();
 void ResetStopwatch();
+
+}  // namespace bv::foundation

@@ -7,6 +7,8 @@
 #include "foundation/codepage.h"
 #include "foundation/oem.h"
 
+namespace bv::foundation {
+
 namespace {
 
 bool FolderOfExists(const NativePath& path) {
@@ -122,3 +124,5 @@ std::string FileFailureText(int32_t sysError, std::string_view file) {
             return f + ": " + SysErrorText(sysError) + " (" + std::to_string(sysError) + ")";
     }
 }
+
+}  // namespace bv::foundation

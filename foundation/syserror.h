@@ -6,8 +6,11 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/layer.h"
 #include "foundation/messages.h"
 #include "foundation/nativepath.h"
+
+namespace bv::foundation {
 
 // The numbers beyond the catalogue's FileErrorNumber.
 enum SysErrorNumber : int32_t {
@@ -44,3 +47,5 @@ std::string SysErrorText(int32_t sysError);
 // saknas till ‹file›", ... Numbers without a text of their own give
 // SysErrorText and the number.
 std::string FileFailureText(int32_t sysError, std::string_view file);
+
+}  // namespace bv::foundation

@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace bv::foundation {
+
 namespace {
 struct CaseTables {
     std::array<uint8_t, 256> Upper, Lower;
@@ -61,3 +63,5 @@ std::string CapitalWords(std::string_view s) {
         if (!IsWordSeparator(out[i - 1])) out[i] = LowerChar(out[i]);
     return out;
 }
+
+}  // namespace bv::foundation

@@ -7,6 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/layer.h"
+
+namespace bv::foundation {
+
 uint8_t UpperChar(uint8_t ch);
 uint8_t LowerChar(uint8_t ch);
 inline char UpperChar(char ch) {
@@ -21,3 +25,5 @@ std::string LowerText(std::string_view s);
 // Every word capitalized: "NILS-ERIK" -> "Nils-Erik". Words are separated by
 // space, ",", "-", "." and "/".
 std::string CapitalWords(std::string_view s);
+
+}  // namespace bv::foundation

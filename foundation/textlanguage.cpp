@@ -2,6 +2,8 @@
 
 #include "foundation/core.h"
 
+namespace bv::foundation {
+
 TextLanguages& Languages() {
     return CurrentCore().Part<TextLanguages>(CoreSlot::TextLanguages);
 }
@@ -9,3 +11,5 @@ TextLanguages& Languages() {
 void ResetLanguages() {
     Languages() = TextLanguages{};
 }
+
+}  // namespace bv::foundation

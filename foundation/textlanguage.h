@@ -4,6 +4,10 @@
 // (sheets, reports, the import log) another, each as the user chose; the
 // core composes each text in the language of the place it goes to. Both are
 // Swedish until the program says otherwise.
+#include "foundation/layer.h"
+
+namespace bv::foundation {
+
 enum class TextLanguage { Swedish, English };
 
 struct TextLanguages {
@@ -22,3 +26,5 @@ inline TextLanguage WindowLanguage() {
 inline TextLanguage PrintLanguage() {
     return Languages().Printed;
 }
+
+}  // namespace bv::foundation

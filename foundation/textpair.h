@@ -7,7 +7,10 @@
 #include <cstddef>
 #include <string>
 
+#include "foundation/layer.h"
 #include "foundation/textlanguage.h"
+
+namespace bv::foundation {
 
 struct TextPair {
     const char* Sv;
@@ -37,3 +40,5 @@ constexpr bool KeysInOrder(const KeyedText<Key> (&table)[N]) {
         if (size_t(table[i].K) != i) return false;
     return true;
 }
+
+}  // namespace bv::foundation

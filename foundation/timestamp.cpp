@@ -6,6 +6,8 @@
 #include "foundation/dates.h"
 #include "foundation/numtext.h"
 
+namespace bv::foundation {
+
 namespace {
 struct TimeStampState {
     ClockPort* Clock = nullptr;
@@ -151,3 +153,5 @@ std::string TimeStampPart(int kind) {
     if (out.size() > 29) out.resize(29);
     return out;
 }
+
+}  // namespace bv::foundation

@@ -6,8 +6,11 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/layer.h"
 #include "foundation/portscope.h"
 #include "foundation/shortstr.h"
+
+namespace bv::foundation {
 
 // The local time as the clock gives it; Weekday 1 is Monday, 7 Sunday.
 struct LocalTime {
@@ -40,3 +43,5 @@ void ResetTimeStamp();
 //   19 "2026-12-21"   20 "10"   21 "2026-12-21 10:41:19"   22 "Måndag  "
 //   23 previous month "2026-11"   24 previous year "2025-00"; other kinds empty.
 std::string TimeStampPart(int kind);
+
+}  // namespace bv::foundation

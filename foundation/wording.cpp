@@ -1,5 +1,7 @@
 #include "foundation/wording.h"
 
+namespace bv::foundation {
+
 Wording::Wording(const TextPair& words) {
     pieces_.push_back({true, words, {}});
 }
@@ -25,3 +27,5 @@ Wording operator+(Wording a, const Wording& b) {
     a += b;
     return a;
 }
+
+}  // namespace bv::foundation

@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "foundation/layer.h"
 #include "foundation/textpair.h"
+
+namespace bv::foundation {
 
 class Wording {
 public:
@@ -32,3 +35,5 @@ private:
 };
 
 Wording operator+(Wording a, const Wording& b);
+
+}  // namespace bv::foundation

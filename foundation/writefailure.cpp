@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 
+namespace bv::foundation {
+
 std::string WriteFailureReason(int error) {
     switch (error) {
         case ENOSPC:
@@ -25,3 +27,5 @@ std::string WriteFailureReason(int error) {
             return std::strerror(error);
     }
 }
+
+}  // namespace bv::foundation

@@ -4,4 +4,10 @@
 // system's own words.
 #include <string>
 
+#include "foundation/layer.h"
+
+namespace bv::foundation {
+
 std::string WriteFailureReason(int error);
+
+}  // namespace bv::foundation

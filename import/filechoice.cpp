@@ -8,6 +8,8 @@
 #include "import/importfile.h"
 #include "import/importformat.h"
 
+namespace bv::import {
+
 std::string ChoiceFilters(std::string_view filter) {
     return std::string(filter) + "|" + AllFilesFilter;
 }
@@ -101,3 +103,5 @@ size_t InsertEntry(std::vector<std::string>& entries, std::string entry) {
     entries.insert(at, std::move(entry));
     return index;
 }
+
+}  // namespace bv::import

@@ -16,6 +16,9 @@
 
 #include "import/importformat.h"
 #include "import/importproblem.h"
+#include "import/layer.h"
+
+namespace bv::import {
 
 // The values of the import command.
 inline constexpr const char* ImportChoiceCaption = "Import";
@@ -83,3 +86,5 @@ std::string OnceOnlyRefusalText(const std::vector<std::string>& entries, std::st
 size_t InsertEntry(std::vector<std::string>& entries, std::string entry);
 // The order of two entries: their texts ignoring case, then as bytes.
 bool EntryBefore(std::string_view a, std::string_view b);
+
+}  // namespace bv::import

@@ -7,6 +7,8 @@
 #include "import/importtexts.h"
 #include "isam/efiler.h"
 
+namespace bv::import {
+
 namespace {
 
 Wording RowsOf(Register reg) {
@@ -72,3 +74,5 @@ bool ImportChanges::Commit() {
 bool ImportChanges::CommitDescriptions() {
     return CommitFrom(0, 1);
 }
+
+}  // namespace bv::import

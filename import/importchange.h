@@ -13,8 +13,11 @@
 #include <array>
 #include <optional>
 
+#include "import/layer.h"
 #include "isam/change.h"
 #include "registers/registerops.h"
+
+namespace bv::import {
 
 struct ImportContext;
 
@@ -52,3 +55,5 @@ private:
     };
     std::array<Slot, 3> open_;
 };
+
+}  // namespace bv::import

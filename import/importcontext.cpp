@@ -12,6 +12,8 @@
 #include "printing/engine/loglist.h"
 #include "registers/storagefailure.h"
 
+namespace bv::import {
+
 void ImportContext::Status(const Wording& text) {
     const std::string shown = text.ForWindow();
     ShowMsg(MsgToStatus, std::string_view(shown).substr(0, MsgBoxLimit));
@@ -90,3 +92,5 @@ Wording ImportCountsText(const ImportCounts& c) {
     return Tx(ImportText::AddedCount) + NumText(c.Added, 3) + Tx(ImportText::ModifiedCount) +
            NumText(c.Modified, 3) + Tx(ImportText::RowsCount) + NumText(c.Rows, 3);
 }
+
+}  // namespace bv::import

@@ -9,7 +9,10 @@
 
 #include "foundation/wording.h"
 #include "import/importreport.h"
+#include "import/layer.h"
 #include "import/problemrow.h"
+
+namespace bv::import {
 
 // Sees every text the import puts on the status line, as the status message
 // holds it (1252, at most 160 characters). The command line prints them; the
@@ -91,3 +94,5 @@ private:
 Wording ImportRowsText(int32_t rows);
 // "Adderade:   2 Modifierade:   0 Rader:  12": the log's line at its end.
 Wording ImportCountsText(const ImportCounts& counts);
+
+}  // namespace bv::import

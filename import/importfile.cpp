@@ -3,6 +3,8 @@
 #include "foundation/nativepath.h"
 #include "import/importformat.h"
 
+namespace bv::import {
+
 std::string ImportPath(std::string_view dir, std::string_view name) {
     return ProgramPathIn(dir, name);
 }
@@ -18,3 +20,5 @@ ImportFileResult ImportOneFile(void* owner, std::string_view dir, std::string_vi
     request.Race = race;
     return FormatOfFile(request.Path).Import(request);
 }
+
+}  // namespace bv::import

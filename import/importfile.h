@@ -10,6 +10,9 @@
 #include <string_view>
 
 #include "import/importcontext.h"
+#include "import/layer.h"
+
+namespace bv::import {
 
 enum class ImportOutcome {
     Completed,     // read to its end
@@ -39,3 +42,5 @@ std::string ImportPath(std::string_view dir, std::string_view name);
 // owner: the window the progress window belongs to (none shown when null).
 ImportFileResult ImportOneFile(void* owner, std::string_view dir, std::string_view name, int index,
                                int count, ImportWatcher* watcher = nullptr, int race = 0);
+
+}  // namespace bv::import

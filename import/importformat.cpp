@@ -5,6 +5,8 @@
 #include "import/text/textimport.h"
 #include "import/xml/xmlimport.h"
 
+namespace bv::import {
+
 namespace {
 
 // An event file is XML too: it stands before IOF XML, which takes any XML.
@@ -26,3 +28,5 @@ const ImportFormat& FormatOfFile(const std::string& path) {
     // Not reached: the import text takes every file.
     return Formats[std::size(Formats) - 1];
 }
+
+}  // namespace bv::import

@@ -14,6 +14,9 @@
 #include "import/importcontext.h"
 #include "import/importfile.h"
 #include "import/importproblem.h"
+#include "import/layer.h"
+
+namespace bv::import {
 
 // A file as the list of chosen files sees it: the keyword field of its entry
 // (import/filechoice.h), or why it has none.
@@ -50,3 +53,5 @@ struct ImportFormat {
 std::span<const ImportFormat> ImportFormats();
 // The first format of the table that recognises the file at path (1252).
 const ImportFormat& FormatOfFile(const std::string& path);
+
+}  // namespace bv::import

@@ -8,6 +8,8 @@
 #include "foundation/syserror.h"
 #include "import/importtexts.h"
 
+namespace bv::import {
+
 namespace {
 
 struct ProblemTexts {
@@ -83,3 +85,5 @@ size_t ProblemFieldLength(std::string_view fromKeyword) {
     }
     return 0;
 }
+
+}  // namespace bv::import

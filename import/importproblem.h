@@ -7,6 +7,9 @@
 #include <string_view>
 
 #include "foundation/wording.h"
+#include "import/layer.h"
+
+namespace bv::import {
 
 enum class ImportProblem {
     None,
@@ -36,3 +39,5 @@ std::string ImportProblemField(ImportProblem p);
 // When an entry's text from its keyword field on is one of those fields
 // followed by a blank: the length of that field; otherwise 0.
 size_t ProblemFieldLength(std::string_view fromKeyword);
+
+}  // namespace bv::import

@@ -2,6 +2,8 @@
 
 #include "import/importtexts.h"
 
+namespace bv::import {
+
 namespace {
 
 // What the reports of each kind are about, by ReportKind.
@@ -29,3 +31,5 @@ Wording UnknownBoxText(const std::string& code, const std::string& box, int b) {
     return Tx(ImportText::BoxCode) + code + "\",\"" + box + Tx(ImportText::BoxLetter) +
            std::string(1, BoxLetters[b]) + Tx(ImportText::BoxNotFound);
 }
+
+}  // namespace bv::import

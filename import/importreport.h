@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "foundation/wording.h"
+#include "import/layer.h"
+
+namespace bv::import {
 
 enum class ReportKind {
     Refusal,            // the whole file is not imported
@@ -44,3 +47,5 @@ Wording UnshownReportsText(ReportKind kind, int count);
 // The report of a control's box text that names no description, box b from
 // 0 (A): "KodNr: \"31\",\"1.99\" Ruta:D ... ej funnen".
 Wording UnknownBoxText(const std::string& code, const std::string& box, int b);
+
+}  // namespace bv::import

@@ -7,6 +7,8 @@
 #include "printing/engine/loglist.h"
 #include "printing/engine/printerport.h"
 
+namespace bv::import {
+
 bool ImportRunResult::AllCompleted() const {
     return std::all_of(Files.begin(), Files.end(), [](const ImportFileResult& f) {
         return f.Outcome == ImportOutcome::Completed;
@@ -49,3 +51,5 @@ ImportRunResult RunImport(void* owner, std::string_view dir,
         run.LogFile = GetPrinterPort().LastSeriesFile();
     return run;
 }
+
+}  // namespace bv::import

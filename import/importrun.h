@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "import/importfile.h"
+#include "import/layer.h"
+
+namespace bv::import {
 
 struct ImportRunResult {
     std::vector<ImportFileResult> Files;
@@ -31,3 +34,5 @@ struct ImportRunResult {
 ImportRunResult RunImport(void* owner, std::string_view dir,
                           const std::vector<std::string>& entries, ImportWatcher* watcher = nullptr,
                           int race = 0);
+
+}  // namespace bv::import

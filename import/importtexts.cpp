@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+namespace bv::import {
+
 namespace {
 
 using T = ImportText;
@@ -169,3 +171,5 @@ const TextPair& Tx(ImportText key) {
 std::span<const KeyedText<ImportText>> ImportTexts() {
     return Table;
 }
+
+}  // namespace bv::import

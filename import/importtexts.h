@@ -7,6 +7,9 @@
 #include <span>
 
 #include "foundation/textpair.h"
+#include "import/layer.h"
+
+namespace bv::import {
 
 enum class ImportText {
     // the log's frame
@@ -139,3 +142,5 @@ enum class ImportText {
 const TextPair& Tx(ImportText key);
 // The whole table, for the check that every entry has both its texts.
 std::span<const KeyedText<ImportText>> ImportTexts();
+
+}  // namespace bv::import

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "import/layer.h"
+
+namespace bv::import {
+
 struct ImportProblemRow {
     std::string File;  // as the run names it (1252)
     // The line of the file (from 1); 0 when the problem is the file's as a
@@ -18,3 +22,5 @@ using ImportProblemRows = std::vector<ImportProblemRow>;
 
 // "1 problem vid importen", "3 problem vid importen" (1252).
 std::string ImportProblemCountText(size_t count);
+
+}  // namespace bv::import

@@ -2,6 +2,8 @@
 
 #include "isam/efiler.h"
 
+namespace bv::import {
+
 std::string StoredKey(std::string_view text, int capacity) {
     std::string key(text.substr(0, size_t(capacity)));
     return key.empty() ? std::string("XXX") : key;
@@ -19,3 +21,5 @@ bool StoreFound(Register reg, const Found& f, int32_t& rc) {
     rc = f.Rc;
     return f.Exst ? PutRecSelect(reg, rc) : AddRecSelect(reg, true, rc);
 }
+
+}  // namespace bv::import

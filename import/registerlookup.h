@@ -4,7 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "import/layer.h"
 #include "registers/registerops.h"
+
+namespace bv::import {
 
 // The key a text is stored under: cut to the key field, and "XXX" for an
 // empty one, as the register writes it. Looking up this form, not the longer
@@ -25,3 +28,5 @@ Found Lookup(Register reg, std::string_view key);
 // new record when f found none. rc is then the record's number; false when
 // the register refused the write.
 bool StoreFound(Register reg, const Found& f, int32_t& rc);
+
+}  // namespace bv::import

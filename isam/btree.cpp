@@ -13,6 +13,8 @@
 #include "isam/isamstate.h"
 #include "isam/journal.h"
 
+namespace bv::isam {
+
 int CompareKeys(const uint8_t* a, int alen, const uint8_t* b, int blen) {
     int c = std::memcmp(a, b, size_t(std::min(alen, blen)));
     if (c != 0) return c;
@@ -767,3 +769,5 @@ void ClearKey(IsamFileBlockPtr fb, int keynr) {
     pos.Depth = 0;
     pos.Valid = true;
 }
+
+}  // namespace bv::isam

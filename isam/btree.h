@@ -4,6 +4,9 @@
 #include <cstdint>
 
 #include "foundation/shortstr.h"
+#include "isam/layer.h"
+
+namespace bv::isam {
 
 // Keys compare as unsigned bytes over the shorter length; then the shorter
 // key is the smaller. Negative, 0 or positive.
@@ -18,3 +21,5 @@ struct PageSearch {
 };
 PageSearch SearchPage(const uint8_t* entries, int count, int entryLen, int keyLen, bool dups,
                       const IsamKeyStr& key, int32_t ref);
+
+}  // namespace bv::isam

@@ -3,6 +3,8 @@
 #include "isam/isamstate.h"
 #include "isam/journal.h"
 
+namespace bv::isam {
+
 namespace {
 
 // A scope outlives its fileblock when the fileblock is closed inside it.
@@ -79,3 +81,5 @@ bool IsamChange::Commit() {
     IsamFail(cause);
     return false;
 }
+
+}  // namespace bv::isam

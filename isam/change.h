@@ -34,6 +34,9 @@
 // journal before its link is written; placing such calls after those that
 // only journal lets their images share that flush.
 #include "isam/efiler.h"
+#include "isam/layer.h"
+
+namespace bv::isam {
 
 class IsamChange {
 public:
@@ -57,3 +60,5 @@ private:
     IsamFileBlockPtr fb_;
     bool open_ = false;
 };
+
+}  // namespace bv::isam

@@ -6,6 +6,8 @@
 #include "isam/isamstate.h"
 #include "isam/journal.h"
 
+namespace bv::isam {
+
 namespace {
 
 bool WriteHeader(IsamFileBlock* fb) {
@@ -169,3 +171,5 @@ int32_t FileLen(IsamFileBlockPtr fb) {
     if (!IsamCheck(fb, IsamAccess::Read)) return 0;
     return fb->Header.RecCount + 1;
 }
+
+}  // namespace bv::isam

@@ -13,6 +13,8 @@
 #include "isam/journal.h"
 #include "isam/replacement.h"
 
+namespace bv::isam {
+
 // ---- Engine ----------------------------------------------------------------
 
 void InitIsam(int mode, int pagebuffers) {
@@ -428,3 +430,5 @@ void ReplayJournal(IsamFileBlockPtr fb) {
 bool IsamRecoveryLeft(IsamFileBlockPtr fb) {
     return IsamIsOpen(fb) && fb->RecoveryLeft;
 }
+
+}  // namespace bv::isam

@@ -16,6 +16,9 @@
 #include "foundation/shortstr.h"
 #include "isam/fileformat.h"
 #include "isam/isamerrors.h"
+#include "isam/layer.h"
+
+namespace bv::isam {
 
 // An open fileblock; callers hold a pointer to it, null while closed. The
 // engine never dereferences a handle before finding it among the open ones.
@@ -123,3 +126,5 @@ void SearchKey(IsamFileBlockPtr fb, int keynr, int32_t& ref, IsamKeyStr& key);
 void NextKey(IsamFileBlockPtr fb, int keynr, int32_t& ref, IsamKeyStr& key);
 // Positions before the first entry.
 void ClearKey(IsamFileBlockPtr fb, int keynr);
+
+}  // namespace bv::isam

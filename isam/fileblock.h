@@ -11,7 +11,10 @@
 #include "isam/efiler.h"
 #include "isam/fileformat.h"
 #include "isam/fileio.h"
+#include "isam/layer.h"
 #include "isam/readcache.h"
+
+namespace bv::isam {
 
 // A navigation position: the path from the root to the current entry. Depth 0
 // stands before the first entry. Index 0 on a level means "left of entry 1".
@@ -110,3 +113,5 @@ struct IsamFileBlock {
         return int64_t(page) * RowLen + Keys[size_t(keynr - 1)].KeyOffset;
     }
 };
+
+}  // namespace bv::isam

@@ -113,6 +113,9 @@
 #include <cstdint>
 
 #include "foundation/shortstr.h"
+#include "isam/layer.h"
+
+namespace bv::isam {
 
 inline constexpr int32_t MaxKeys = 100;
 inline constexpr int32_t MaxKeyLen = 30;
@@ -214,3 +217,5 @@ inline constexpr int32_t PageLenOf(int32_t keyLen, int32_t pageSize = DefaultPag
 inline constexpr int32_t EffectivePageSize(const KeyHeader& h) {
     return h.PageSize == 0 ? DefaultPageSize : h.PageSize;
 }
+
+}  // namespace bv::isam

@@ -3,6 +3,8 @@
 #include "foundation/core.h"
 #include "isam/posixfile.h"
 
+namespace bv::isam {
+
 namespace {
 
 // The system's files, unless a test installed files of its own.
@@ -29,3 +31,5 @@ void SetIsamFiles(IsamFileSystem* fs) {
 IsamFileSystem* InstalledIsamFiles() {
     return Systems().Installed;
 }
+
+}  // namespace bv::isam

@@ -14,6 +14,9 @@
 #include "foundation/messages.h"
 #include "foundation/portscope.h"
 #include "foundation/syserror.h"
+#include "isam/layer.h"
+
+namespace bv::isam {
 
 // An open file. Offsets are bytes from the start of the file.
 class IsamFile {
@@ -75,3 +78,5 @@ void SetIsamFiles(IsamFileSystem* fs);
 // The installed file system itself; null for the POSIX one.
 IsamFileSystem* InstalledIsamFiles();
 using IsamFilesScope = PortScope<IsamFileSystem, SetIsamFiles, InstalledIsamFiles>;
+
+}  // namespace bv::isam

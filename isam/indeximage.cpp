@@ -6,6 +6,8 @@
 
 #include "isam/efiler.h"
 
+namespace bv::isam {
+
 namespace {
 
 struct BuiltEntry {
@@ -211,3 +213,5 @@ VerifyResult VerifyWithIndexImage(IsamFileSystem& fs, std::string_view name,
     ImageInPlace overlay(fs, FileBlockFileNames(name).Ix, image);
     return VerifyFileBlock(overlay, name, options);
 }
+
+}  // namespace bv::isam

@@ -14,7 +14,10 @@
 #include <vector>
 
 #include "isam/fileio.h"
+#include "isam/layer.h"
 #include "isam/verify.h"
+
+namespace bv::isam {
 
 struct IndexKeyEntries {
     int32_t KeyLen = 0;  // 1..30
@@ -32,3 +35,5 @@ bool IndexFileImage(std::vector<IndexKeyEntries> keys, std::string& image, std::
 // file; nothing is written.
 VerifyResult VerifyWithIndexImage(IsamFileSystem& fs, std::string_view name,
                                   const std::string& image, const VerifyOptions& options);
+
+}  // namespace bv::isam

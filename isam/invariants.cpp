@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace bv::isam {
+
 void IsamInvariantBroken(const char* what, std::source_location at) {
     std::fprintf(stderr, "%s:%u: engine invariant broken: %s\n", at.file_name(),
                  unsigned(at.line()), what);
@@ -16,3 +18,5 @@ bool IsamChecksOn() {
     return false;
 #endif
 }
+
+}  // namespace bv::isam

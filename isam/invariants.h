@@ -4,6 +4,10 @@
 // where it was seen. Elsewhere they cost nothing. Internal to isam/.
 #include <source_location>
 
+#include "isam/layer.h"
+
+namespace bv::isam {
+
 #if defined(BV_ENGINE_CHECKS)
 #define ISAM_ASSERT(cond, what) \
     ((cond) ? void(0) : IsamInvariantBroken(what, std::source_location::current()))
@@ -16,3 +20,5 @@
 [[noreturn]] void IsamInvariantBroken(const char* what, std::source_location at);
 // Whether this build of the engine makes the checks.
 bool IsamChecksOn();
+
+}  // namespace bv::isam

@@ -4,6 +4,10 @@
 // "Btree: ...") know them by number, so no value may ever change.
 #include <cstdint>
 
+#include "isam/layer.h"
+
+namespace bv::isam {
+
 enum IsamErrorNumber : int64_t {
     // File system faults, mapped from the system's error at open, create and
     // delete.
@@ -85,3 +89,5 @@ enum IsamErrorClassNr : int {
     IsamClassUndone = 3,    // a failed write that the journal undid
     IsamClassOther = 4,
 };
+
+}  // namespace bv::isam

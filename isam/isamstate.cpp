@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 
+namespace bv::isam {
+
 bool IsamSuccess() {
     return Engine().Success;
 }
@@ -263,3 +265,5 @@ bool FileDelete(const std::string& path) {
     IsamFail(MapDeleteError(e));
     return false;
 }
+
+}  // namespace bv::isam

@@ -10,7 +10,10 @@
 #include "foundation/core.h"
 #include "isam/fileblock.h"
 #include "isam/isamerrors.h"
+#include "isam/layer.h"
 #include "isam/pagecache.h"
+
+namespace bv::isam {
 
 // Where a failure inside the engine came from: its error number, the source
 // line that raised it and the page it concerns (NoPage when none). The
@@ -145,3 +148,5 @@ bool FileDelete(const std::string& path);
 int64_t MapOpenError(int32_t sysError);
 int64_t MapCreateError(int32_t sysError);
 int64_t MapDeleteError(int32_t sysError);
+
+}  // namespace bv::isam

@@ -8,6 +8,8 @@
 #include "isam/invariants.h"
 #include "isam/isamstate.h"
 
+namespace bv::isam {
+
 namespace {
 
 // What this process knows of its journal: the copy holds every byte written
@@ -711,3 +713,5 @@ bool JournalReplay(IsamFileBlock* fb, bool inProcess) {
     Unreported([fb] { CutToHeaders(fb); });
     return true;
 }
+
+}  // namespace bv::isam

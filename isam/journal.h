@@ -24,6 +24,9 @@
 #include <cstdint>
 
 #include "isam/fileblock.h"
+#include "isam/layer.h"
+
+namespace bv::isam {
 
 // Starts a modifying call on fb: inside an open change it joins the change,
 // else it starts one of its own. A journal left by a failed replay is
@@ -115,3 +118,5 @@ bool JournalReplay(IsamFileBlock* fb, bool inProcess);
 // Cuts what the headers do not count: data slots beyond RecCount and index
 // rows beyond the highest PageCount (an append cut short, backup slots).
 bool CutToHeaders(IsamFileBlock* fb);
+
+}  // namespace bv::isam

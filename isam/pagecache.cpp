@@ -7,6 +7,8 @@
 #include "isam/isamstate.h"
 #include "isam/journal.h"
 
+namespace bv::isam {
+
 size_t PageCache::IdHash::operator()(const Id& id) const {
     size_t h = std::hash<const void*>()(id.Fb);
     h = h * 1000003u ^ size_t(id.KeyNr);
@@ -167,3 +169,5 @@ bool PageCache::WriteDirty(IsamFileBlock* fb) {
         if (b.Used && b.Dirty && b.Ident.Fb == fb && !WriteBuffer(b)) return false;
     return true;
 }
+
+}  // namespace bv::isam

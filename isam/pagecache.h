@@ -13,6 +13,9 @@
 #include <vector>
 
 #include "isam/fileformat.h"
+#include "isam/layer.h"
+
+namespace bv::isam {
 
 struct IsamFileBlock;
 
@@ -80,3 +83,5 @@ private:
     int tail_ = -1;  // least recently used
     int64_t hits_ = 0, misses_ = 0;
 };
+
+}  // namespace bv::isam

@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <climits>
 
+namespace bv::isam {
+
 namespace {
 
 class PosixFile : public IsamFile {
@@ -197,3 +199,5 @@ int32_t PosixFileSystem::LockFolder(const std::string& folder, bool exclusive,
     lock = std::make_unique<PosixFile>(fd, p, false);
     return 0;
 }
+
+}  // namespace bv::isam

@@ -5,6 +5,9 @@
 // (by Open, Remove and Exists; Create always uses the exact name). The
 // engine's names (1252) become the file system's here, at the system call.
 #include "isam/fileio.h"
+#include "isam/layer.h"
+
+namespace bv::isam {
 
 class PosixFileSystem : public IsamFileSystem {
 public:
@@ -22,3 +25,5 @@ public:
 // The name to use for path: path itself when it exists or when no single file
 // of its folder matches it ignoring case, else that file.
 NativePath ResolveFileCase(const NativePath& path);
+
+}  // namespace bv::isam

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <new>
 
+namespace bv::isam {
+
 ReadCachedFile::ReadCachedFile(std::unique_ptr<IsamFile> file, int blocks)
     : file_(std::move(file)), blocks_(size_t(std::max(blocks, 1))) {
     for (int i = 0; i < int(blocks_.size()); ++i) {
@@ -172,3 +174,5 @@ int32_t ReadCachedFile::Close() {
     Forget();
     return file_->Close();
 }
+
+}  // namespace bv::isam

@@ -15,6 +15,9 @@
 #include <vector>
 
 #include "isam/fileio.h"
+#include "isam/layer.h"
+
+namespace bv::isam {
 
 class ReadCachedFile : public IsamFile {
 public:
@@ -57,3 +60,5 @@ private:
     int head_ = -1, tail_ = -1;
     int64_t size_ = -1;  // the file's size, -1 when not known
 };
+
+}  // namespace bv::isam

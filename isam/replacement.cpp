@@ -7,6 +7,8 @@
 
 #include "isam/isamstate.h"
 
+namespace bv::isam {
+
 namespace {
 
 constexpr const char* MarkerEnd = "end";
@@ -165,3 +167,5 @@ bool FinishReplacementOf(const FileBlockNames& names) {
     FileBlockReplacement r(names);
     return r.FinishLeftover();
 }
+
+}  // namespace bv::isam

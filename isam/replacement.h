@@ -44,6 +44,9 @@
 
 #include "isam/efiler.h"
 #include "isam/fileio.h"
+#include "isam/layer.h"
+
+namespace bv::isam {
 
 inline constexpr const char* ReplacementFolderName = ".banvima-replace";
 
@@ -110,3 +113,5 @@ private:
 // The opening's part, with the folder lock held: finishes a replacement left
 // for the fileblock of names. Internal to the engine's open and create.
 bool FinishReplacementOf(const FileBlockNames& names);
+
+}  // namespace bv::isam

@@ -8,6 +8,8 @@
 #include "isam/efiler.h"
 #include "isam/replacement.h"
 
+namespace bv::isam {
+
 namespace {
 
 std::string OpenFailure(int32_t err) {
@@ -661,3 +663,5 @@ FileBlockDump DumpFileBlock(IsamFileSystem& fs, std::string_view name, int keynr
     if (d.Complete) d.Error.clear();
     return d;
 }
+
+}  // namespace bv::isam

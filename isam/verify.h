@@ -16,6 +16,9 @@
 
 #include "isam/fileformat.h"
 #include "isam/fileio.h"
+#include "isam/layer.h"
+
+namespace bv::isam {
 
 struct VerifyOptions {
     // Each record in use has exactly one entry in every key, as the registers
@@ -99,3 +102,5 @@ FileBlockDump DumpFileBlock(IsamFileSystem& fs, std::string_view name, int keynr
 // Key order as the trees keep it: unsigned bytes over the shorter length, then
 // the shorter key first.
 int CompareIsamKeys(std::string_view a, std::string_view b);
+
+}  // namespace bv::isam

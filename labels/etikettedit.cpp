@@ -6,6 +6,8 @@
 #include "printing/engine/printengine.h"
 #include "registers/keyedregister.h"
 
+namespace bv::labels {
+
 namespace {
 
 TEtikettRec& Working() {
@@ -63,3 +65,5 @@ void EtikettListPrinter::Line(int i, int n, std::string_view) {
 void EtikettListPrinter::Stop() {
     LabelPrintEnd();
 }
+
+}  // namespace bv::labels

@@ -5,8 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "labels/layer.h"
 #include "labels/numberfield.h"
 #include "registers/eregmodel.h"
+
+namespace bv::labels {
 
 // The status text when another label already has the same key.
 inline constexpr const char* EtikettKeyTakenText =
@@ -42,3 +45,5 @@ public:
 private:
     void* owner_;
 };
+
+}  // namespace bv::labels

@@ -4,6 +4,8 @@
 #include "foundation/textcase.h"
 #include "labels/labeltexts.h"
 
+namespace bv::labels {
+
 void ClearRec(TEtikettRec& r) {
     r = TEtikettRec{};
 }
@@ -32,3 +34,5 @@ bool IsPictureLabel(std::string_view text, std::string* path) {
 std::string PictureLoadFailedText(std::string_view path) {
     return ForWindow(Tx(LabelText::CannotLoad)) + std::string(path) + "\"";
 }
+
+}  // namespace bv::labels

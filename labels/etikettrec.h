@@ -15,6 +15,9 @@
 #include <string_view>
 
 #include "foundation/shortstr.h"
+#include "labels/layer.h"
+
+namespace bv::labels {
 
 using TEtikett = ShortStr<240>;
 
@@ -51,3 +54,5 @@ bool IsPictureLabel(std::string_view text, std::string* path = nullptr);
 // "kan ej ladda filen \"path\"": a picture label's file is missing or no
 // picture that can be read.
 std::string PictureLoadFailedText(std::string_view path);
+
+}  // namespace bv::labels

@@ -8,6 +8,8 @@
 #include "labels/labeltexts.h"
 #include "registers/keyedregister.h"
 
+namespace bv::labels {
+
 namespace {
 
 EtikettRegisterState* Instance() {
@@ -103,3 +105,5 @@ bool EtikettRegModel::CheckBeforeAdding() {
     ClearRec(Working());
     return UsedRecs(EtikettRegister().File) > EtikettMaxRecs - 1;
 }
+
+}  // namespace bv::labels

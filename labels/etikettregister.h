@@ -9,8 +9,11 @@
 
 #include "isam/efiler.h"
 #include "labels/etikettrec.h"
+#include "labels/layer.h"
 #include "registers/eregmodel.h"
 #include "registers/registerops.h"
+
+namespace bv::labels {
 
 struct EtikettRegisterState {
     TEtikettRec Etikett{};  // the working label record
@@ -59,3 +62,5 @@ public:
 private:
     KeyedRegister<TEtikettRec> register_;
 };
+
+}  // namespace bv::labels

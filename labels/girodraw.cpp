@@ -4,6 +4,8 @@
 #include "labels/giroregister.h"
 #include "labels/labelfit.h"
 
+namespace bv::labels {
+
 namespace {
 
 // A field fitted into its box.
@@ -100,3 +102,5 @@ LabelDrawOp GiroDrawOp(Tgirotyp kind) {
         GiroDraw(kind, GiroRegister().Giro, form);
     };
 }
+
+}  // namespace bv::labels

@@ -13,6 +13,9 @@
 
 #include "labels/girorec.h"
 #include "labels/labelprint.h"
+#include "labels/layer.h"
+
+namespace bv::labels {
 
 // A box of a layout, relative to the form's top-left corner.
 struct GiroBox {
@@ -42,3 +45,5 @@ void DrawDigitRow(std::string_view text, const DigitRow& row, const LabelRect& f
 void GiroDraw(Tgirotyp kind, const TGiroRec& r, const LabelRect& form);
 // The draw operation of LabelPrintNext for kind: the working giro record.
 LabelDrawOp GiroDrawOp(Tgirotyp kind);
+
+}  // namespace bv::labels

@@ -9,6 +9,8 @@
 #include "labels/labeltexts.h"
 #include "printing/engine/printengine.h"
 
+namespace bv::labels {
+
 int32_t GiroAmountMax(Tgirotyp kind) {
     return kind == postgiro ? 9999 : 999999;
 }
@@ -82,3 +84,5 @@ bool PrintGiro(Tgirotyp kind, int32_t n, void* owner) {
     LabelPrintEnd();
     return printed;
 }
+
+}  // namespace bv::labels

@@ -6,7 +6,10 @@
 #include <string_view>
 
 #include "labels/girorec.h"
+#include "labels/layer.h"
 #include "labels/numberfield.h"
+
+namespace bv::labels {
 
 // The fields of a form dialog, texts in 1252 with lines joined by CR LF.
 struct GiroFields {
@@ -52,3 +55,5 @@ std::string GiroCheckText(const GiroFields& f, int32_t ownRec);
 // the label setting's copies); nothing for n <= 0. True when the job ran to
 // its end: it began and was not cancelled.
 bool PrintGiro(Tgirotyp kind, int32_t n, void* owner);
+
+}  // namespace bv::labels

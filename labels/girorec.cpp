@@ -3,6 +3,8 @@
 #include "foundation/checkdigit.h"
 #include "printing/settings/setupblock.h"
 
+namespace bv::labels {
+
 void ClearRec(TGiroRec& r) {
     r = TGiroRec{};
 }
@@ -44,3 +46,5 @@ std::string GiroRegStr(const TGiroRec& r) {
 bool GiroAccountsOk(std::string_view tillG, std::string_view egetKonto) {
     return CheckDigitOk(tillG) && CheckDigitOk(egetKonto);
 }
+
+}  // namespace bv::labels

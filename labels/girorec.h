@@ -21,6 +21,9 @@
 #include <string_view>
 
 #include "foundation/shortstr.h"
+#include "labels/layer.h"
+
+namespace bv::labels {
 
 // The form kinds; only plusgiro, postgiro and bankgiro have a dialog.
 enum Tgirotyp : uint8_t { plusgiro = 0, postgiro = 1, postgiro1 = 2, bankgiro = 3, bankgiro1 = 4 };
@@ -74,3 +77,5 @@ std::string GiroKey(const TGiroRec& r);
 std::string GiroRegStr(const TGiroRec& r);
 // Whether both account numbers pass the check-digit test (an empty one does).
 bool GiroAccountsOk(std::string_view tillG, std::string_view egetKonto);
+
+}  // namespace bv::labels

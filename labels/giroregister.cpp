@@ -8,6 +8,8 @@
 #include "labels/labeltexts.h"
 #include "registers/keyedregister.h"
 
+namespace bv::labels {
+
 namespace {
 
 GiroRegisterState* Instance() {
@@ -105,3 +107,5 @@ bool GiroRegModel::CheckBeforeAdding() {
     ClearRec(Working());
     return UsedRecs(GiroRegister().File) > GiroMaxRecs - 1;
 }
+
+}  // namespace bv::labels

@@ -11,8 +11,11 @@
 
 #include "isam/efiler.h"
 #include "labels/girorec.h"
+#include "labels/layer.h"
 #include "registers/eregmodel.h"
 #include "registers/registerops.h"
+
+namespace bv::labels {
 
 struct GiroRegisterState {
     TGiroRec Giro{};  // the working giro record
@@ -64,3 +67,5 @@ public:
 private:
     KeyedRegister<TGiroRec> register_;
 };
+
+}  // namespace bv::labels

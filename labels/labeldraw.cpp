@@ -10,6 +10,8 @@
 #include "labels/labeltexts.h"
 #include "printing/engine/printengine.h"
 
+namespace bv::labels {
+
 void LabelDraw(std::string_view text, const LabelRect& rect) {
     LabelPrintState& s = LabelPrint();
     PrShowStatus(1, FirstLine(text));
@@ -25,3 +27,5 @@ void LabelDraw(std::string_view text, const LabelRect& rect) {
     }
     DrawFitted(text, {rect, true, FitAlign::Left});
 }
+
+}  // namespace bv::labels

@@ -8,6 +8,8 @@
 #include "printing/engine/printengine.h"
 #include "printing/engine/wraptext.h"
 
+namespace bv::labels {
+
 namespace {
 
 // The order the fonts are tried in: large, medium, small, then each at half
@@ -56,3 +58,5 @@ void DrawFitted(std::string_view text, const FitBox& box) {
     for (int i = 0; i < LabelFontTries; ++i)
         if (TryFont(FontTries[i], i == LabelFontTries - 1, text, box, surface)) return;
 }
+
+}  // namespace bv::labels

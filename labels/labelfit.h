@@ -8,6 +8,9 @@
 #include <string_view>
 
 #include "labels/labelprint.h"
+#include "labels/layer.h"
+
+namespace bv::labels {
 
 enum class FitAlign { Left, Right };
 
@@ -20,3 +23,5 @@ struct FitBox {
 };
 
 void DrawFitted(std::string_view text, const FitBox& box);
+
+}  // namespace bv::labels

@@ -19,6 +19,8 @@
 #include "printing/engine/wraptext.h"
 #include "printing/settings/currentsettings.h"
 
+namespace bv::labels {
+
 namespace {
 
 LabelPrintState* Instance() {
@@ -128,3 +130,5 @@ void LabelPrintEnd() {
     if (PrintSettings().Label.Etcopies <= 0) PrintSettings().Label.Etcopies = 1;
     s.HaveSaved = false;
 }
+
+}  // namespace bv::labels

@@ -15,7 +15,10 @@
 #include <string>
 #include <string_view>
 
+#include "labels/layer.h"
 #include "printing/settings/labelsetting.h"
+
+namespace bv::labels {
 
 // A label's rectangle on the surface: Top > Bottom.
 struct LabelRect {
@@ -69,3 +72,5 @@ void LabelPrintEnd();
 void LabelDraw(std::string_view text, const LabelRect& rect);
 // The number of fonts tried before the text is drawn.
 inline constexpr int LabelFontTries = 6;
+
+}  // namespace bv::labels

@@ -3,6 +3,8 @@
 #include "foundation/rounding.h"
 #include "printing/engine/printjob.h"
 
+namespace bv::labels {
+
 namespace {
 // Tenths of a millimetre per inch.
 constexpr double TenthsPerInch = 254.0;
@@ -33,3 +35,5 @@ LabelSurface CurrentLabelSurface() {
     }
     return s;
 }
+
+}  // namespace bv::labels

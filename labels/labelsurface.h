@@ -4,6 +4,10 @@
 // and the device pixels of the print job (y down), rounding halves to even.
 #include <cstdint>
 
+#include "labels/layer.h"
+
+namespace bv::labels {
+
 struct LabelSurface {
     int DpiX = 254, DpiY = 254;
     // Device pixels of a surface position.
@@ -17,3 +21,5 @@ struct LabelSurface {
 // The surface of the current print job's device (254 dots per inch, one
 // pixel a tenth of a millimetre, without one).
 LabelSurface CurrentLabelSurface();
+
+}  // namespace bv::labels

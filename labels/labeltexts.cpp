@@ -4,6 +4,8 @@
 
 #include "labels/giroedit.h"
 
+namespace bv::labels {
+
 namespace {
 
 using T = LabelText;
@@ -44,3 +46,5 @@ const TextPair& Tx(LabelText key) {
 std::span<const KeyedText<LabelText>> LabelTexts() {
     return Table;
 }
+
+}  // namespace bv::labels

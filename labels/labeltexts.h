@@ -6,6 +6,9 @@
 #include <span>
 
 #include "foundation/textpair.h"
+#include "labels/layer.h"
+
+namespace bv::labels {
 
 enum class LabelText {
     EtikettDeleted,   // "Etikett \"<key>"
@@ -30,3 +33,5 @@ enum class LabelText {
 const TextPair& Tx(LabelText key);
 // The whole table, for the check that every entry has both its texts.
 std::span<const KeyedText<LabelText>> LabelTexts();
+
+}  // namespace bv::labels

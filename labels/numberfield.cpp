@@ -4,6 +4,8 @@
 #include "foundation/fieldnumber.h"
 #include "labels/labeltexts.h"
 
+namespace bv::labels {
+
 namespace {
 
 std::string Range(const NumberFieldRule& rule) {
@@ -42,3 +44,5 @@ NumberFieldValue ReadNumberField(std::string_view text, const NumberFieldRule& r
     if (n.Fault == FieldNumberFault::None) return {true, n.Value, {}};
     return {false, 0, Cp(rule.Name) + ": " + Why(n.Fault, text, rule)};
 }
+
+}  // namespace bv::labels

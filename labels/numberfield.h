@@ -7,6 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "labels/layer.h"
+
+namespace bv::labels {
+
 struct NumberFieldRule {
     const char* Name;  // the field's caption, UTF-8
     int32_t Min, Max;
@@ -25,3 +29,5 @@ struct NumberFieldValue {
 
 // Reads text (1252) by rule.
 NumberFieldValue ReadNumberField(std::string_view text, const NumberFieldRule& rule);
+
+}  // namespace bv::labels

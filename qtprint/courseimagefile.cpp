@@ -15,6 +15,8 @@
 #include "qtprint/qtimagedevice.h"
 #include "qtprint/qtprinterport.h"
 
+namespace bv::qtprint {
+
 namespace {
 
 constexpr double PointsPerPixel = 72.0 / QtDrawingDevice::Dpi;
@@ -111,3 +113,5 @@ bool SaveCourseImage(CourseImage& image, const NativePath& path, int dpi, std::s
     error = why.toStdString();
     return false;
 }
+
+}  // namespace bv::qtprint

@@ -13,6 +13,9 @@
 
 #include "foundation/nativepath.h"
 #include "printing/sheets/courseimage.h"
+#include "qtprint/layer.h"
+
+namespace bv::qtprint {
 
 // The resolution of a picture of pixels when none is asked for: the window's.
 inline constexpr int CourseImageDefaultDpi = 96;
@@ -32,3 +35,5 @@ bool CourseImageNameIsDrawing(std::string_view name);
 // running) and writes it to path in the kind its extension names, at dpi,
 // whole or not at all. False with the reason (UTF-8) in error.
 bool SaveCourseImage(CourseImage& image, const NativePath& path, int dpi, std::string& error);
+
+}  // namespace bv::qtprint

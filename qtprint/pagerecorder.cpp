@@ -6,6 +6,8 @@
 #include "foundation/mymsg.h"
 #include "qtprint/previewport.h"
 
+namespace bv::qtprint {
+
 namespace {
 
 QSize SheetPixels(const QPageLayout& layout, int resolution) {
@@ -119,3 +121,5 @@ bool PlayPages(const RecordedPages& pages, QPainter& painter,
     }
     return true;
 }
+
+}  // namespace bv::qtprint

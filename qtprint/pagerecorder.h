@@ -13,6 +13,10 @@
 #include <memory>
 #include <vector>
 
+#include "qtprint/layer.h"
+
+namespace bv::qtprint {
+
 // A page picture that reports the page's size and resolution to the painter,
 // so that fonts are measured and sized as on the printed page.
 class PagePicture : public QPicture {
@@ -71,3 +75,5 @@ private:
 // a device of the pages' resolution and sheet; newPage starts each further
 // page. False when a page could not be started.
 bool PlayPages(const RecordedPages& pages, QPainter& painter, const std::function<bool()>& newPage);
+
+}  // namespace bv::qtprint

@@ -1,5 +1,7 @@
 #include "qtprint/pdfsink.h"
 
+namespace bv::qtprint {
+
 PdfFileSink::PdfFileSink(QString path)
     : path_(std::move(path)), file_(NativePath::FromSystem(path_.toUtf8().toStdString())) {}
 
@@ -37,3 +39,5 @@ void PdfFileSink::Remove() {
     if (isOpen()) close();
     file_.Abandon();
 }
+
+}  // namespace bv::qtprint

@@ -9,6 +9,9 @@
 #include <QString>
 
 #include "foundation/replacingfile.h"
+#include "qtprint/layer.h"
+
+namespace bv::qtprint {
 
 class PdfFileSink : public QIODevice {
 public:
@@ -39,3 +42,5 @@ private:
     QString path_;
     ReplacingFile file_;
 };
+
+}  // namespace bv::qtprint

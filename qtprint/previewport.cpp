@@ -1,5 +1,7 @@
 #include "qtprint/previewport.h"
 
+namespace bv::qtprint {
+
 namespace {
 PreviewPort* installed = nullptr;
 }
@@ -11,3 +13,5 @@ void SetPreviewPort(PreviewPort* port) {
 PreviewPort* InstalledPreviewPort() {
     return installed;
 }
+
+}  // namespace bv::qtprint

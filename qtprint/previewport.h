@@ -3,6 +3,9 @@
 // windows of the program implement it; a program without windows installs
 // none and so has no preview printer.
 #include "foundation/portscope.h"
+#include "qtprint/layer.h"
+
+namespace bv::qtprint {
 
 struct RecordedPages;
 
@@ -18,3 +21,5 @@ void SetPreviewPort(PreviewPort* port);
 // The installed port; null when none is.
 PreviewPort* InstalledPreviewPort();
 using PreviewPortScope = PortScope<PreviewPort, SetPreviewPort, InstalledPreviewPort>;
+
+}  // namespace bv::qtprint

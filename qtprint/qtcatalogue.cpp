@@ -6,6 +6,8 @@
 
 #include "foundation/textlanguage.h"
 
+namespace bv::qtprint {
+
 namespace {
 
 // The context the windows' texts are written in (ui/foundation/uitext.h).
@@ -38,3 +40,5 @@ std::string PrintedCaption(std::string_view swedishUtf8, const std::string& fold
     if (!Catalogue()) LoadEnglishCatalogue(folder);
     return EnglishOf(swedishUtf8);
 }
+
+}  // namespace bv::qtprint

@@ -6,6 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "qtprint/layer.h"
+
+namespace bv::qtprint {
+
 // The folder the build and the installation put the catalogue in, found as
 // the guide is (app/program/installedfolder.h), and the file's name in it.
 inline constexpr const char* CatalogueFolderName = "translations";
@@ -21,3 +25,5 @@ std::string EnglishOf(std::string_view swedishUtf8);
 // the printing language: as it is for Swedish, else its English, from the
 // catalogue of folder when none is loaded yet.
 std::string PrintedCaption(std::string_view swedishUtf8, const std::string& folder);
+
+}  // namespace bv::qtprint

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace bv::qtprint {
+
 namespace {
 
 // The largest side a repeated picture gets: a symbol covers a few
@@ -50,3 +52,5 @@ QImage RepeatedDots(const Picture& picture, int width, int height) {
     }
     return out;
 }
+
+}  // namespace bv::qtprint

@@ -5,7 +5,10 @@
 // Lines stay lines and texts stay texts; a monochrome picture goes in as a
 // one-bit image with as many dots as it covers at the given resolution, so
 // that a program that shows the drawing larger has no dots to blur.
+#include "qtprint/layer.h"
 #include "qtprint/qtonepagedevice.h"
+
+namespace bv::qtprint {
 
 class QtDrawingDevice : public QtOnePageDevice {
 public:
@@ -25,3 +28,5 @@ private:
 // The one-bit image of a monochrome picture with each dot repeated to fill
 // width x height dots; index 0 black, 1 white.
 QImage RepeatedDots(const Picture& picture, int width, int height);
+
+}  // namespace bv::qtprint

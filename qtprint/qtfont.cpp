@@ -5,6 +5,8 @@
 
 #include "foundation/codepage.h"
 
+namespace bv::qtprint {
+
 namespace {
 
 // Points of a font whose character height is px pixels at display resolution.
@@ -72,3 +74,5 @@ QColor ToQColor(uint32_t bgr) {
 uint32_t FromQColor(const QColor& color) {
     return uint32_t(color.red()) | uint32_t(color.green()) << 8 | uint32_t(color.blue()) << 16;
 }
+
+}  // namespace bv::qtprint

@@ -5,6 +5,9 @@
 #include <QFont>
 
 #include "printing/settings/fontrecord.h"
+#include "qtprint/layer.h"
+
+namespace bv::qtprint {
 
 // The toolkit font of desc. A negative height is the character height at
 // display resolution; when it is just the rounded pixels of the point size,
@@ -18,3 +21,5 @@ FontDesc FromQFont(const QFont& font, uint32_t color = 0);
 
 QColor ToQColor(uint32_t bgr);
 uint32_t FromQColor(const QColor& color);
+
+}  // namespace bv::qtprint

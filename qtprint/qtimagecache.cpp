@@ -2,6 +2,8 @@
 
 #include "qtprint/qtpaintingdevice.h"
 
+namespace bv::qtprint {
+
 namespace {
 
 // Pictures larger than this (photographs among the closing pictures) are
@@ -43,3 +45,5 @@ QImage QtImageCache::Of(const Picture& picture) {
     images_.insert(std::move(key), img);
     return img;
 }
+
+}  // namespace bv::qtprint

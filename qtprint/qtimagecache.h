@@ -8,6 +8,9 @@
 #include <QImage>
 
 #include "printing/engine/picture.h"
+#include "qtprint/layer.h"
+
+namespace bv::qtprint {
 
 class QtImageCache {
 public:
@@ -20,3 +23,5 @@ private:
     QHash<QByteArray, QImage> images_;
     qsizetype bytes_ = 0;
 };
+
+}  // namespace bv::qtprint

@@ -8,6 +8,8 @@
 #include "foundation/replacingfile.h"
 #include "foundation/writefailure.h"
 
+namespace bv::qtprint {
+
 namespace {
 
 constexpr double MetresPerInch = 0.0254;
@@ -121,3 +123,5 @@ bool ReplacePictureFile(const QByteArray& bytes, const QString& path, QString& e
     }
     return true;
 }
+
+}  // namespace bv::qtprint

@@ -9,7 +9,10 @@
 #include <QImage>
 #include <QString>
 
+#include "qtprint/layer.h"
 #include "qtprint/qtonepagedevice.h"
+
+namespace bv::qtprint {
 
 class QtImageDevice : public QtOnePageDevice {
 public:
@@ -49,3 +52,5 @@ bool SavePicture(const QImage& image, const QString& path, QString& error);
 // Puts bytes, a whole picture file, in path's place. False with the reason
 // (Swedish, for the user); the file that was there stays then.
 bool ReplacePictureFile(const QByteArray& bytes, const QString& path, QString& error);
+
+}  // namespace bv::qtprint

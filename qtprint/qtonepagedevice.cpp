@@ -1,5 +1,7 @@
 #include "qtprint/qtonepagedevice.h"
 
+namespace bv::qtprint {
+
 QtOnePageDevice::QtOnePageDevice(int width, int height)
     : width_(width > 0 ? width : 1), height_(height > 0 ? height : 1) {}
 
@@ -33,3 +35,5 @@ void QtOnePageDevice::Abort() {
     painter_.end();
     Ended(true);
 }
+
+}  // namespace bv::qtprint

@@ -7,7 +7,10 @@
 #include <QPaintDevice>
 #include <QPainter>
 
+#include "qtprint/layer.h"
 #include "qtprint/qtpaintingdevice.h"
+
+namespace bv::qtprint {
 
 class QtOnePageDevice : public QtPaintingDevice {
 public:
@@ -41,3 +44,5 @@ private:
     QPainter painter_;
     bool aborted_ = false;
 };
+
+}  // namespace bv::qtprint

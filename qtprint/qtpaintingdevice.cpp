@@ -6,6 +6,8 @@
 #include "foundation/codepage.h"
 #include "qtprint/qtfont.h"
 
+namespace bv::qtprint {
+
 namespace {
 
 QString FromProgram(std::string_view s) {
@@ -133,3 +135,5 @@ QImage ToQImage(const Picture& picture) {
     }
     return img;
 }
+
+}  // namespace bv::qtprint

@@ -10,6 +10,9 @@
 #include <QPainter>
 
 #include "printing/engine/device.h"
+#include "qtprint/layer.h"
+
+namespace bv::qtprint {
 
 class QtPaintingDevice : public PrinterDevice {
 public:
@@ -60,3 +63,5 @@ private:
 // The toolkit image of a picture: a monochrome one as a one-bit image, black
 // on white; a colour one as 32-bit RGB. A null image for an invalid picture.
 QImage ToQImage(const Picture& picture);
+
+}  // namespace bv::qtprint

@@ -9,6 +9,8 @@
 
 #include "foundation/regularfile.h"
 
+namespace bv::qtprint {
+
 namespace {
 // The largest picture read: a page-sized photograph at print resolution.
 constexpr qint64 MaxPixels = 80LL * 1000 * 1000;
@@ -50,3 +52,5 @@ void InstallQtPictureReader() {
     static QtPictureReader reader;
     SetPictureReaderPort(&reader);
 }
+
+}  // namespace bv::qtprint

@@ -18,6 +18,8 @@
 #include "foundation/textpair.h"
 #include "foundation/writefailure.h"
 
+namespace bv::qtprint {
+
 namespace {
 
 constexpr int PdfResolution = 600;
@@ -299,3 +301,5 @@ void QtPrinterDevice::RecordOwn() {
     ownRecorder_ = std::make_unique<QtPageRecorder>(true);
     recorder_ = ownRecorder_.get();
 }
+
+}  // namespace bv::qtprint

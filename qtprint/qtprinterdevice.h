@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "printing/engine/printerport.h"
+#include "qtprint/layer.h"
 #include "qtprint/pagerecorder.h"
 #include "qtprint/pdfsink.h"
 #include "qtprint/qtimagecache.h"
@@ -21,6 +22,8 @@
 class QPagedPaintDevice;
 class QPdfWriter;
 class QPrinter;
+
+namespace bv::qtprint {
 
 // One PDF file that the documents of devices are appended to as pages. The
 // file is written when the collector is finished (or destroyed). A file that
@@ -129,3 +132,5 @@ private:
 // the title made one file-name part that every disk takes (FileNamePart,
 // "utskrift" when nothing is left of it), a blank and the stamp, ".pdf".
 QString PdfFileName(std::string_view title, const QString& stamp);
+
+}  // namespace bv::qtprint

@@ -16,6 +16,8 @@
 #include "qtprint/previewport.h"
 #include "qtprint/qtprinterdevice.h"
 
+namespace bv::qtprint {
+
 namespace {
 
 std::string ToProgram(const QString& s) {
@@ -318,3 +320,5 @@ OffscreenPrinting::OffscreenPrinting(DocumentsFolderSource documents)
 OffscreenPrinting::~OffscreenPrinting() {
     RemoveQtPrinterPort();
 }
+
+}  // namespace bv::qtprint

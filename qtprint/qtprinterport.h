@@ -10,16 +10,21 @@
 // For the command line the documents of every device can instead be gathered
 // into one PDF file of a given name.
 #include <QString>
-class QPrinter;
-class QGuiApplication;
-class QtPdfCollector;
-class QtPageRecorder;
 #include <memory>
 #include <string>
 
 #include "foundation/nativepath.h"
 #include "printing/engine/printerport.h"
+#include "qtprint/layer.h"
 #include "qtprint/qtpicturereader.h"
+
+class QPrinter;
+class QGuiApplication;
+
+namespace bv::qtprint {
+
+class QtPdfCollector;
+class QtPageRecorder;
 
 // The user's documents folder, asked each time the "PDF" printer needs its
 // folder (the program's own lookup lives above this library); empty when none.
@@ -148,3 +153,5 @@ private:
     QtPictureReader pictures_;
     PictureReaderPortScope picturesInstalled_{&pictures_};
 };
+
+}  // namespace bv::qtprint

@@ -4,6 +4,8 @@
 
 #include "foundation/codepage.h"
 
+namespace bv::registers {
+
 void SetBaseDefaults(BaseRec& b) {
     std::memset(static_cast<void*>(&b), 0, sizeof b);
     b.HeadNum1 = 360;
@@ -50,3 +52,5 @@ int32_t BaseInt32At(const BaseRec& b, int offset) {
         std::memcpy(&v, reinterpret_cast<const uint8_t*>(&b) + offset, sizeof v);
     return v;
 }
+
+}  // namespace bv::registers

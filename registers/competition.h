@@ -68,6 +68,9 @@
 #include <cstdint>
 
 #include "foundation/shortstr.h"
+#include "registers/layer.h"
+
+namespace bv::registers {
 
 #pragma pack(push, 1)
 struct KlassRec {
@@ -204,3 +207,5 @@ void SetKlassDefaults(KlassRec& k);
 // would not lie wholly inside it.
 int16_t BaseInt16At(const BaseRec& b, int offset);
 int32_t BaseInt32At(const BaseRec& b, int offset);
+
+}  // namespace bv::registers

@@ -6,6 +6,8 @@
 #include "isam/efiler.h"
 #include "registers/coursedata.h"
 
+namespace bv::registers {
+
 namespace {
 
 bool IsDigit(char ch) {
@@ -60,3 +62,5 @@ int32_t FindControlCode(std::string_view typed, std::string* storedAs) {
     }
     return 0;
 }
+
+}  // namespace bv::registers

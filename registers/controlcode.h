@@ -14,6 +14,10 @@
 #include <string_view>
 #include <vector>
 
+#include "registers/layer.h"
+
+namespace bv::registers {
+
 // The capacity of KontrRec.KodNr and of a course's codes.
 inline constexpr int KontrCodeLength = 3;
 
@@ -38,3 +42,5 @@ int32_t FindControlCode(std::string_view typed, std::string* storedAs = nullptr)
 // the code's forms the control index holds (a course an older version stored
 // as "31" reaches the control " 31" when no control "31" is there).
 bool CodeReachesControl(std::string_view code, std::string_view kodNr);
+
+}  // namespace bv::registers

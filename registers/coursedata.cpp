@@ -15,6 +15,8 @@
 #include "registers/registertexts.h"
 #include "registers/storagefailure.h"
 
+namespace bv::registers {
+
 namespace {
 
 // The engine takes a fileblock name as allStrng: a longer name would be cut
@@ -314,3 +316,5 @@ bool NewDataSet() {
     OpenDataSet();
     return s.CourseOpen;
 }
+
+}  // namespace bv::registers

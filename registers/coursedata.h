@@ -13,8 +13,11 @@
 
 #include "isam/efiler.h"
 #include "registers/competition.h"
+#include "registers/layer.h"
 #include "registers/records.h"
 #include "registers/registerfiles.h"
+
+namespace bv::registers {
 
 // Where the data set lives and which description generation is in force. The
 // data folder is held here alone; the program's environment record only
@@ -118,3 +121,5 @@ inline bool RegistersAvailable() {
 inline bool CourseRegistersOpen() {
     return CourseData().CourseOpen;
 }
+
+}  // namespace bv::registers

@@ -12,6 +12,8 @@
 #include "registers/registerops.h"
 #include "registers/registertexts.h"
 
+namespace bv::registers {
+
 namespace {
 
 std::string Cut(std::string_view s, int n) {
@@ -183,3 +185,5 @@ bool BanSizeValue(std::string_view text, int32_t& value) {
     value = v;
     return true;
 }
+
+}  // namespace bv::registers

@@ -18,7 +18,10 @@
 #include <vector>
 
 #include "registers/controlcode.h"
+#include "registers/layer.h"
 #include "registers/records.h"
+
+namespace bv::registers {
 
 inline constexpr int KontrBoxLength = 10;
 inline constexpr int BanaLength = 12;
@@ -86,3 +89,5 @@ DescFormInput DescFormShow(const Rutb24Rec& r);
 std::string BanRowLabel(int row);
 // A length as typed: blanks around a whole number from 0 to BanSizeMax.
 bool BanSizeValue(std::string_view text, int32_t& value);
+
+}  // namespace bv::registers

@@ -4,6 +4,8 @@
 #include "foundation/numtext.h"
 #include "registers/coursedata.h"
 
+namespace bv::registers {
+
 std::string KontrRegModel::FormRegStr() {
     return PadText(CourseData().Kontr.KodNr.View(), '.', 4) + " ";
 }
@@ -22,3 +24,5 @@ bool BanRegModel::CheckBeforeAdding() {
     ClearRec(CourseData().Track);
     return false;
 }
+
+}  // namespace bv::registers

@@ -3,6 +3,9 @@
 // lines, and no limit on adding (the working record is cleared for the new
 // record).
 #include "registers/eregmodel.h"
+#include "registers/layer.h"
+
+namespace bv::registers {
 
 class KontrRegModel : public RegisterModel {
 public:
@@ -20,3 +23,5 @@ public:
     std::string FormRegStr() override;
     bool CheckBeforeAdding() override;
 };
+
+}  // namespace bv::registers

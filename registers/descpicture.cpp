@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+namespace bv::registers {
+
 namespace {
 
 bool Inside(int x, int y) {
@@ -42,3 +44,5 @@ void BildFromDarkness(Rutb24Rec& r, const std::vector<uint8_t>& darkness, int th
         for (int x = 0; x < BildWidth; ++x)
             if (darkness[size_t(y) * BildWidth + size_t(x)] >= threshold) SetBildDot(r, x, y, true);
 }
+
+}  // namespace bv::registers

@@ -6,7 +6,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "registers/layer.h"
 #include "registers/records.h"
+
+namespace bv::registers {
 
 inline constexpr int BildWidth = 48;
 inline constexpr int BildHeight = 72;
@@ -23,3 +26,5 @@ void ShiftBild(Rutb24Rec& r, int dx, int dy);
 // The picture from darkness values, 48 x 72 of them row by row from the top
 // (0 white, 255 black): a dot where the value is at least threshold.
 void BildFromDarkness(Rutb24Rec& r, const std::vector<uint8_t>& darkness, int threshold);
+
+}  // namespace bv::registers

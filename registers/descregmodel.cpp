@@ -8,6 +8,8 @@
 #include "registers/coursedata.h"
 #include "registers/framewords.h"
 
+namespace bv::registers {
+
 namespace {
 
 template <class Rec>
@@ -63,3 +65,5 @@ bool DescriptionRegistered(std::string_view word) {
     s.Rutb = older;
     return exst;
 }
+
+}  // namespace bv::registers

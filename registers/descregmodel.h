@@ -5,6 +5,9 @@
 #include <string_view>
 
 #include "registers/eregmodel.h"
+#include "registers/layer.h"
+
+namespace bv::registers {
 
 // The mark of a line whose search word the sheet uses for a frame.
 inline constexpr const char* FrameWordMark = "[ram]";
@@ -41,3 +44,5 @@ private:
 // Whether the open description register holds word as a search word; the
 // working record is left as it was.
 bool DescriptionRegistered(std::string_view word);
+
+}  // namespace bv::registers

@@ -12,6 +12,8 @@
 #include "registers/coursedata.h"
 #include "registers/registerwalk.h"
 
+namespace bv::registers {
+
 namespace {
 PickWindowPort*& Port() {
     return CurrentCore().Part<PickWindowPort*>(CoreSlot::PickWindowPort);
@@ -103,7 +105,7 @@ TRegPick::TRegPick(Register reg, std::string_view Aname, bool amulti)
 
 void TRegPick::FixtSelect(FixtRtnTypes rtn, std::string_view sStri, int32_t& Rc, bool& Exst,
                           bool& FileEnd) {
-    ::FixtSelect(reg_, rtn, sStri, Rc, Exst, FileEnd);
+    registers::FixtSelect(reg_, rtn, sStri, Rc, Exst, FileEnd);
 }
 
 std::string TRegPick::WalkList(const std::function<void(int32_t)>& visit) {
@@ -159,3 +161,5 @@ std::string PickStatusText(int selected, int lines) {
     std::string s = selected > 0 ? NumText(selected, 3) : "";
     return s + " [" + NumText(lines, 3) + "]";
 }
+
+}  // namespace bv::registers

@@ -12,7 +12,10 @@
 #include <string_view>
 #include <vector>
 
+#include "registers/layer.h"
 #include "registers/registerops.h"
+
+namespace bv::registers {
 
 struct PickItem {
     std::string Text;  // 1252
@@ -131,3 +134,5 @@ struct PickFormState {
 // The selected lines right-aligned in 3 (left out when 0), " [", the lines
 // right-aligned in 3, "]".
 std::string PickStatusText(int selected, int lines);
+
+}  // namespace bv::registers

@@ -10,6 +10,8 @@
 #include "registers/registertexts.h"
 #include "registers/registerwalk.h"
 
+namespace bv::registers {
+
 namespace {
 // The print command looks an entry up by its text cut to this length.
 constexpr size_t PrintKeyLength = 30;
@@ -133,3 +135,5 @@ std::string RegisterModel::WalkList(const std::function<void(int32_t)>& visit) {
 std::string RegisterModel::WorkingBytes() {
     return WorkingRecordBytes(reg_);
 }
+
+}  // namespace bv::registers

@@ -16,8 +16,11 @@
 #include <vector>
 
 #include "registers/keyedregister.h"
+#include "registers/layer.h"
 #include "registers/registerops.h"
 #include "registers/reglist.h"
+
+namespace bv::registers {
 
 // The edit dialog of one record, run on the register's working record.
 class RegEditDialog {
@@ -109,3 +112,5 @@ private:
     CourseRegister course_;
     Register reg_;
 };
+
+}  // namespace bv::registers

@@ -11,6 +11,8 @@
 #include "foundation/syserror.h"
 #include "registers/coursedata.h"
 
+namespace bv::registers {
+
 namespace {
 
 constexpr std::string_view NameKey = "name=";
@@ -187,3 +189,5 @@ bool StoreDataSetEvent(const EventInfo& event, std::string& problem) {
     ApplyEvent(event, base);
     return true;
 }
+
+}  // namespace bv::registers

@@ -14,6 +14,9 @@
 #include <string_view>
 
 #include "registers/competition.h"
+#include "registers/layer.h"
+
+namespace bv::registers {
 
 inline constexpr const char* EventFileName = "EVENT.TXT";
 inline constexpr size_t EventNameMax = 40;
@@ -62,3 +65,5 @@ void LoadDataSetEvent();
 // whole, the base record's event name and date text the event's (or their
 // defaults). False with the problem (1252), and nothing changed.
 bool StoreDataSetEvent(const EventInfo& event, std::string& problem);
+
+}  // namespace bv::registers

@@ -6,6 +6,8 @@
 #include "isam/fileio.h"
 #include "registers/storagefailure.h"
 
+namespace bv::registers {
+
 bool FileBlockRecLenFits(const std::string& name, int32_t recLen, std::string& fault) {
     std::unique_ptr<IsamFile> file;
     if (IsamFiles().Open(FileBlockFileNames(name).Dat, false, false, file) != 0) return true;
@@ -52,3 +54,5 @@ bool OpenOrCreateFileBlock(IsamFileBlockPtr& fb, const std::string& name, int32_
     fb = nullptr;
     return false;
 }
+
+}  // namespace bv::registers

@@ -7,6 +7,9 @@
 #include <string>
 
 #include "isam/efiler.h"
+#include "registers/layer.h"
+
+namespace bv::registers {
 
 // Whether the data file of fileblock name, when it can be read, holds records
 // of recLen bytes. When it does not, fault says so. A file that cannot be
@@ -27,3 +30,5 @@ bool OpenFileBlockForReading(IsamFileBlockPtr& fb, const std::string& name, std:
 // tells why, naming the file.
 bool OpenOrCreateFileBlock(IsamFileBlockPtr& fb, const std::string& name, int32_t recLen,
                            int32_t nrOfKeys, const IsamKeyTable& keys, std::string& failure);
+
+}  // namespace bv::registers

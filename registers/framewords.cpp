@@ -2,6 +2,8 @@
 
 #include "foundation/codepage.h"
 
+namespace bv::registers {
+
 const FrameWords* FrameWordsOf(std::string_view word) {
     for (const FrameWords& f : SheetFrameWords)
         if (word == f.First || word == f.Second) return &f;
@@ -23,3 +25,5 @@ std::string FrameDeleteQuestion(std::string_view word, bool (*found)(std::string
         text += Cp("Utan den ritas den delen av blanketten inte alls.");
     return text + Cp(" Radera ändå?");
 }
+
+}  // namespace bv::registers

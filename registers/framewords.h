@@ -6,6 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "registers/layer.h"
+
+namespace bv::registers {
+
 enum class SheetFrame { VU, U, V, Blank };
 
 struct FrameWords {
@@ -33,3 +37,5 @@ const FrameWords* FrameWordsOf(std::string_view word);
 // found(w) tells whether the register holds w. Empty when the sheet does not
 // look word up.
 std::string FrameDeleteQuestion(std::string_view word, bool (*found)(std::string_view));
+
+}  // namespace bv::registers

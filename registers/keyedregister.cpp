@@ -3,6 +3,8 @@
 #include "registers/fileblockopen.h"
 #include "registers/storagefailure.h"
 
+namespace bv::registers {
+
 namespace {
 
 IsamKeyTable OneKeyTable(uint8_t keyLen) {
@@ -89,3 +91,5 @@ bool KeyTakenByOther(IsamFileBlockPtr fb, const IsamKeyStr& key, int32_t ownRec)
     const int32_t found = RecOfKey(fb, key);
     return found != 0 && found != ownRec;
 }
+
+}  // namespace bv::registers

@@ -22,6 +22,9 @@
 #include "foundation/msgcodes.h"
 #include "isam/change.h"
 #include "isam/efiler.h"
+#include "registers/layer.h"
+
+namespace bv::registers {
 
 // What FixtSelect does before it reads.
 enum FixtRtnTypes : int {
@@ -217,3 +220,5 @@ private:
     Rec& working_;
     KeyedPolicy<Rec> policy_;
 };
+
+}  // namespace bv::registers

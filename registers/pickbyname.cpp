@@ -4,6 +4,8 @@
 
 #include "foundation/textcase.h"
 
+namespace bv::registers {
+
 namespace {
 
 std::string FirstWord(const std::string& line) {
@@ -47,3 +49,5 @@ std::vector<std::string> PickByNames(TEPick& pick, const std::vector<std::string
 void PickAll(TEPick& pick) {
     pick.OkExecute = !pick.eitems.empty();
 }
+
+}  // namespace bv::registers

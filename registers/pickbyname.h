@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "registers/epick.h"
+#include "registers/layer.h"
+
+namespace bv::registers {
 
 // Keeps of pick's entries those named, in the order of names, each once, and
 // confirms the pick when one is left. A name is a key the pick list finds
@@ -15,3 +18,5 @@
 std::vector<std::string> PickByNames(TEPick& pick, const std::vector<std::string>& names);
 // Keeps every entry in the register's key order and confirms the pick.
 void PickAll(TEPick& pick);
+
+}  // namespace bv::registers

@@ -5,6 +5,8 @@
 
 #include "foundation/textcase.h"
 
+namespace bv::registers {
+
 namespace {
 
 template <class Rec>
@@ -66,3 +68,5 @@ VerifyOptions RegisterVerifyOptions(RegisterFile f) {
     };
     return o;
 }
+
+}  // namespace bv::registers

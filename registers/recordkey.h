@@ -9,8 +9,11 @@
 #include <string_view>
 
 #include "isam/verify.h"
+#include "registers/layer.h"
 #include "registers/records.h"
 #include "registers/registerfiles.h"
+
+namespace bv::registers {
 
 inline ShortStr<3>& KeyField(KontrRec& r) {
     return r.KodNr;
@@ -52,3 +55,5 @@ std::optional<RegisterFile> RegisterFileOfName(std::string_view name);
 
 // A check of register f's files that asks every key to be its record's.
 VerifyOptions RegisterVerifyOptions(RegisterFile f);
+
+}  // namespace bv::registers

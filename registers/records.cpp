@@ -4,6 +4,8 @@
 
 #include "foundation/oem.h"
 
+namespace bv::registers {
+
 namespace {
 
 template <int N>
@@ -57,3 +59,5 @@ void RepairLegacyText(Rutb24Rec& r) {
     Repair(r.Sokord);
     Repair(r.Text);
 }
+
+}  // namespace bv::registers

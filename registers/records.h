@@ -47,6 +47,9 @@
 #include <cstdint>
 
 #include "foundation/shortstr.h"
+#include "registers/layer.h"
+
+namespace bv::registers {
 
 inline constexpr int KontrBoxes = 8;
 inline constexpr int MaxCourseControls = 35;
@@ -128,3 +131,5 @@ void RepairLegacyText(KontrRec& r);
 void RepairLegacyText(TrackRec& r);
 void RepairLegacyText(RutbRec& r);
 void RepairLegacyText(Rutb24Rec& r);
+
+}  // namespace bv::registers

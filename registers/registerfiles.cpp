@@ -3,6 +3,8 @@
 #include "foundation/nativepath.h"
 #include "foundation/numtext.h"
 
+namespace bv::registers {
+
 namespace {
 
 constexpr RegisterLayout Layouts[] = {
@@ -35,3 +37,5 @@ std::string RegisterBaseName(RegisterFile f, int32_t fileSetNo) {
 std::string RegisterName(std::string_view dataDir, RegisterFile f, int32_t fileSetNo) {
     return ProgramPathIn(dataDir, RegisterBaseName(f, fileSetNo));
 }
+
+}  // namespace bv::registers

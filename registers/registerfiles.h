@@ -15,6 +15,9 @@
 #include <string_view>
 
 #include "isam/fileformat.h"
+#include "registers/layer.h"
+
+namespace bv::registers {
 
 enum class RegisterFile { Rutbeskr, Rutb24, Track, Kontr };
 
@@ -38,3 +41,5 @@ std::string RegisterBaseName(RegisterFile f, int32_t fileSetNo = CourseFileSetNo
 // "/", and an empty dataDir names the file in the current directory.
 std::string RegisterName(std::string_view dataDir, RegisterFile f,
                          int32_t fileSetNo = CourseFileSetNo);
+
+}  // namespace bv::registers

@@ -13,6 +13,8 @@
 #include "registers/recordkey.h"
 #include "registers/registertexts.h"
 
+namespace bv::registers {
+
 namespace {
 
 template <class Rec>
@@ -170,20 +172,20 @@ bool DelDescSelect(int32_t& dRec) {
 
 void CourseRegister::FixtSelect(FixtRtnTypes rtn, std::string_view sStri, int32_t& Rc, bool& Exst,
                                 bool& FileEnd) {
-    ::FixtSelect(reg_, rtn, sStri, Rc, Exst, FileEnd);
+    registers::FixtSelect(reg_, rtn, sStri, Rc, Exst, FileEnd);
 }
 
 bool CourseRegister::AddRecSelect(bool recs, int32_t& dRec) {
-    return ::AddRecSelect(reg_, recs, dRec);
+    return registers::AddRecSelect(reg_, recs, dRec);
 }
 
 bool CourseRegister::PutRecSelect(int32_t dRec) {
-    return ::PutRecSelect(reg_, dRec);
+    return registers::PutRecSelect(reg_, dRec);
 }
 
 bool CourseRegister::DelRecSelect(FixtRtnTypes delRtn, std::string_view sStri, int32_t& dRec,
                                   bool recs) {
-    return ::DelRecSelect(reg_, delRtn, sStri, dRec, recs);
+    return registers::DelRecSelect(reg_, delRtn, sStri, dRec, recs);
 }
 
 std::string WorkingRecordBytes(Register reg) {
@@ -216,3 +218,5 @@ bool ControlInUse(std::string_view kodNr) {
             if (CodeReachesControl(t.KodNr[i].View(), kodNr)) return true;
     }
 }
+
+}  // namespace bv::registers

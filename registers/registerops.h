@@ -17,6 +17,9 @@
 
 #include "isam/efiler.h"
 #include "registers/keyedregister.h"
+#include "registers/layer.h"
+
+namespace bv::registers {
 
 // Control register KONTR99, course register TRACK99, and the description
 // register of the generation that is open (RUTB24 with Rutb24Rec, RUTBESKR
@@ -105,3 +108,5 @@ std::string RekeyRefusedText(std::string_view kodNr);
 // among its first Antal codes (exact match). A course register that cannot be
 // read counts as using it.
 bool ControlInUse(std::string_view kodNr);
+
+}  // namespace bv::registers

@@ -5,6 +5,8 @@
 #include "registers/courseforms.h"
 #include "registers/eregmodel.h"
 
+namespace bv::registers {
+
 namespace {
 
 using T = RegisterText;
@@ -56,3 +58,5 @@ const TextPair& Tx(RegisterText key) {
 std::span<const KeyedText<RegisterText>> RegisterTexts() {
     return Table;
 }
+
+}  // namespace bv::registers

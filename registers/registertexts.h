@@ -7,6 +7,9 @@
 #include <span>
 
 #include "foundation/textpair.h"
+#include "registers/layer.h"
+
+namespace bv::registers {
 
 enum class RegisterText {
     KontrExists,  // "Kontrollen finns redan registrerad. \"%s\" Måste vara unik."
@@ -37,3 +40,5 @@ enum class RegisterText {
 const TextPair& Tx(RegisterText key);
 // The whole table, for the check that every entry has both its texts.
 std::span<const KeyedText<RegisterText>> RegisterTexts();
+
+}  // namespace bv::registers

@@ -8,6 +8,8 @@
 #include "registers/coursedata.h"
 #include "registers/recordkey.h"
 
+namespace bv::registers {
+
 namespace {
 
 RegisterFile FileOf(Register reg) {
@@ -95,3 +97,5 @@ RegisterWalkOutcome WalkRegisterChecked(Register reg, const std::function<void(i
 std::string RegisterLabel(Register reg) {
     return RegisterBaseName(FileOf(reg), CourseData().Place.FileSetNo);
 }
+
+}  // namespace bv::registers

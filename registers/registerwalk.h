@@ -10,7 +10,10 @@
 #include <functional>
 #include <string>
 
+#include "registers/layer.h"
 #include "registers/registerops.h"
+
+namespace bv::registers {
 
 struct RegisterWalkOutcome {
     int32_t Records = 0;  // records visited
@@ -25,3 +28,5 @@ RegisterWalkOutcome WalkRegisterChecked(Register reg, const std::function<void(i
 // The name of the register reg stands for in the open data set: "KONTR99",
 // "TRACK99", "RUTB24" or "RUTBESKR".
 std::string RegisterLabel(Register reg);
+
+}  // namespace bv::registers

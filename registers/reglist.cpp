@@ -5,6 +5,8 @@
 #include "foundation/numtext.h"
 #include "foundation/textcase.h"
 
+namespace bv::registers {
+
 int RegList::Add(std::string_view text, int32_t rec) {
     const std::string key = UpperText(text);
     auto at = std::upper_bound(
@@ -43,3 +45,5 @@ int RegList::IndexOfRec(int32_t rec) const {
 std::string RegListCountText(const RegList& list) {
     return NumText(list.Count(), 4) + " [" + NumText(list.SelectedCount(), 4) + "]";
 }
+
+}  // namespace bv::registers

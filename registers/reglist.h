@@ -7,6 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "registers/layer.h"
+
+namespace bv::registers {
+
 struct RegEntry {
     std::string Text;  // 1252
     int32_t Rec = 0;
@@ -37,3 +41,5 @@ private:
 // What a click in the list shows: the entries right-aligned in 4, " [", the
 // selected entries right-aligned in 4, "]".
 std::string RegListCountText(const RegList& list);
+
+}  // namespace bv::registers

@@ -19,6 +19,8 @@
 #include "registers/recordkey.h"
 #include "registers/registertexts.h"
 
+namespace bv::registers {
+
 namespace {
 
 // What the repair means to do with one register, decided before anything is
@@ -262,3 +264,5 @@ std::string RepairNoticeText(const RepairReport& report) {
     }
     return text;
 }
+
+}  // namespace bv::registers

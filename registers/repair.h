@@ -13,6 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "registers/layer.h"
+
+namespace bv::registers {
+
 struct RepairReport {
     std::vector<std::string> Lines;  // what was found and done, in 1252
     int Keyed = 0;                   // records in use that had no sound key and have one now
@@ -38,3 +42,5 @@ RepairReport RepairDataSet();
 std::string RepairSummaryText(const RepairReport& report);
 // The summary followed by as many whole lines of the report as a box holds.
 std::string RepairNoticeText(const RepairReport& report);
+
+}  // namespace bv::registers

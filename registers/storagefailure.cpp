@@ -4,6 +4,8 @@
 #include "foundation/syserror.h"
 #include "isam/efiler.h"
 
+namespace bv::registers {
+
 std::string StorageFailureText(std::string_view name) {
     const int32_t dos = IsamDosError();
     if (dos != 0) return FileFailureText(dos, IsamDosFile().empty() ? name : IsamDosFile());
@@ -16,3 +18,5 @@ bool StorageFileMissing() {
            IsamDosFile().size() >= 4 &&
            IsamDosFile().compare(IsamDosFile().size() - 4, 4, ".DAT") == 0;
 }
+
+}  // namespace bv::registers

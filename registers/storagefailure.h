@@ -5,6 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "registers/layer.h"
+
+namespace bv::registers {
+
 // The failure of the last engine call on the register (or fileblock) name:
 // the system's cause with the file it happened to when a system call failed
 // ("disken är full: KONTR99.DAT kunde inte skrivas", "KONTR99.IX finns
@@ -14,3 +18,5 @@ std::string StorageFailureText(std::string_view name);
 // Whether the last engine call failed only because the fileblock's data file
 // is not there (nothing else known to be wrong).
 bool StorageFileMissing();
+
+}  // namespace bv::registers

@@ -4,6 +4,8 @@
 #include "registers/coursedata.h"
 #include "registers/registerwalk.h"
 
+namespace bv::registers {
+
 std::string SymbolChoice::Read() {
     entries_.clear();
     if (CourseData().OpenDesc != DescGeneration::Newer) return {};
@@ -40,3 +42,5 @@ bool SymbolMatches(const Rutb24Rec& r, std::string_view typed) {
     return UpperText(r.Sokord.View()).find(want) != std::string::npos ||
            UpperText(r.Text.View()).find(want) != std::string::npos;
 }
+
+}  // namespace bv::registers

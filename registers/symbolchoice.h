@@ -7,7 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "registers/layer.h"
 #include "registers/records.h"
+
+namespace bv::registers {
 
 class SymbolChoice {
 public:
@@ -29,3 +32,5 @@ private:
 // Whether typed (blanks around it left out) is part of the search word or the
 // text, letters in either case; an empty typed matches every entry.
 bool SymbolMatches(const Rutb24Rec& r, std::string_view typed);
+
+}  // namespace bv::registers

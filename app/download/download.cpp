@@ -29,6 +29,8 @@
 #include "isam/replacement.h"
 #include "registers/storagefailure.h"
 
+namespace bv::app {
+
 namespace {
 
 const std::array<DownloadFile, DownloadFileCount> Table = {{
@@ -381,3 +383,5 @@ DownloadResult DownloadAndInstall(void* owner, const std::string& base, Download
     window.SetMenuStates();
     return result;
 }
+
+}  // namespace bv::app

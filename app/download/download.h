@@ -30,7 +30,10 @@
 #include <string>
 #include <vector>
 
+#include "app/layer.h"
 #include "foundation/shortstr.h"
+
+namespace bv::app {
 
 struct DownloadFile {
     const char* Source;  // appended to the download base
@@ -125,3 +128,5 @@ public:
 DownloadResult DownloadAndInstall(void* owner, const std::string& base, DownloadWindow& window,
                                   ReplaceRule rule = ReplaceRule::AskFirst,
                                   const TransferLimits& limits = {});
+
+}  // namespace bv::app

@@ -6,6 +6,8 @@
 #include "app/program/installedfolder.h"
 #include "app/settings/folders.h"
 
+namespace bv::app {
+
 namespace {
 
 std::string TrimmedBase(std::string s) {
@@ -72,3 +74,5 @@ std::string DownloadBase() {
     const std::string folder = InstalledRefDataFolder();
     return folder.empty() ? std::string() : FileUrl(folder);
 }
+
+}  // namespace bv::app

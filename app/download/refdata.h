@@ -13,6 +13,10 @@
 // The environment file has no field for it and keeps its fixed layout.
 #include <string>
 
+#include "app/layer.h"
+
+namespace bv::app {
+
 inline constexpr const char* DownloadBaseVariable = "BANVIMA_DOWNLOAD_BASE";
 inline constexpr const char* DownloadBaseFileName = "download-base.txt";
 
@@ -33,3 +37,5 @@ std::string ReadDownloadBaseFile(const std::string& file);
 
 // The download base in force, without a trailing "/"; "" when none is known.
 std::string DownloadBase();
+
+}  // namespace bv::app

@@ -1,5 +1,7 @@
 #include "app/download/shownaddress.h"
 
+namespace bv::app {
+
 namespace {
 
 constexpr std::string_view Mask = "***";
@@ -43,3 +45,5 @@ std::string WithoutPassword(std::string text, std::string_view address) {
         text.replace(at, secret.size(), Mask);
     return text;
 }
+
+}  // namespace bv::app

@@ -5,6 +5,8 @@
 #include "printing/settings/setupblock.h"
 #include "registers/coursedata.h"
 
+namespace bv::app {
+
 namespace {
 
 void HandOver() {
@@ -69,3 +71,5 @@ RepairReport RepairCourseData() {
     TakeBack();
     return report;
 }
+
+}  // namespace bv::app

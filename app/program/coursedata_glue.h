@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "app/layer.h"
 #include "registers/repair.h"
+
+namespace bv::app {
 
 // Once when the main window is created: the data directory and FileSetNo are
 // taken again from this program's slots, then the engine is started and the
@@ -26,3 +29,5 @@ bool NewCourseData();
 // and repairs them; they stay open. Not Completed when the data set did not
 // open, the status message then says why.
 RepairReport RepairCourseData();
+
+}  // namespace bv::app

@@ -13,6 +13,8 @@
 #include "foundation/numtext.h"
 #include "isam/fileio.h"
 
+namespace bv::app {
+
 namespace {
 
 bool IsNotFound(int error) {
@@ -143,3 +145,5 @@ EditorLaunch LaunchEditor(ProgramStarter& starter) {
     }
     return {true, "winexecfel: " + StartFailureReason(error) + "\"notepad\""};
 }
+
+}  // namespace bv::app

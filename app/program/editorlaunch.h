@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "app/layer.h"
+
+namespace bv::app {
+
 // Starts programs by name, detached from this process.
 class ProgramStarter {
 public:
@@ -40,3 +44,5 @@ std::string StartFailureReason(int error);
 
 // Runs the editor command through starter.
 EditorLaunch LaunchEditor(ProgramStarter& starter);
+
+}  // namespace bv::app

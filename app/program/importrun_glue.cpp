@@ -9,6 +9,8 @@
 #include "foundation/mymsg.h"
 #include "printing/settings/setupblock.h"
 
+namespace bv::app {
+
 NativePath ImportChoiceStartDir() {
     const NativePath dir = NativePathOf(FieldText(Program().Konfig.ImportDir));
     if (!dir.empty() && FolderExists(dir)) return dir;
@@ -29,3 +31,5 @@ ImportRunResult RunImportChoice(void* owner, const std::string& dir,
         MyMsg() = ImportProblemCountText(n) + ForWindow(Tx(AppText::SeeTheList));
     return run;
 }
+
+}  // namespace bv::app

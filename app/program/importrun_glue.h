@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "app/layer.h"
 #include "foundation/nativepath.h"
 #include "import/importrun.h"
+
+namespace bv::app {
 
 // The folder the file choice opens in: ImportDir when it names an existing
 // folder, else the current directory.
@@ -18,3 +21,5 @@ NativePath ImportChoiceStartDir();
 ImportRunResult RunImportChoice(void* owner, const std::string& dir,
                                 const std::vector<std::string>& entries,
                                 ImportWatcher* watcher = nullptr);
+
+}  // namespace bv::app

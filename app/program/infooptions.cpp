@@ -4,6 +4,8 @@
 
 #include "foundation/programversion.h"
 
+namespace bv::app {
+
 namespace {
 
 constexpr const char* HelpText =
@@ -39,3 +41,5 @@ std::optional<int> AnswerInfoOption(int argc, const char* const* argv, std::FILE
     }
     return std::nullopt;
 }
+
+}  // namespace bv::app

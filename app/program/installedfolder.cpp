@@ -8,6 +8,8 @@
 
 #include "app/settings/folders.h"
 
+namespace bv::app {
+
 std::string ExecutableFolder() {
     std::vector<char> buf(4096);
     ssize_t n = readlink("/proc/self/exe", buf.data(), buf.size() - 1);
@@ -39,3 +41,5 @@ std::string InstalledFolderOf(const std::string& exeDir, const std::string& name
     }
     return {};
 }
+
+}  // namespace bv::app

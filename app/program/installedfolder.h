@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "app/layer.h"
+
+namespace bv::app {
+
 // The folder the running executable lies in; "" when it cannot be read.
 std::string ExecutableFolder();
 // The places looked at for the installed folder name, in the order looked,
@@ -14,3 +18,5 @@ std::string ExecutableFolder();
 std::vector<std::string> InstalledFolderPlaces(const std::string& exeDir, const std::string& name);
 // The first of those places that exists, its symbolic links resolved; "" when none does.
 std::string InstalledFolderOf(const std::string& exeDir, const std::string& name);
+
+}  // namespace bv::app

@@ -11,6 +11,8 @@
 #include "foundation/core.h"
 #include "foundation/privatefolder.h"
 
+namespace bv::app {
+
 namespace {
 
 // The descriptor that holds the lock; -1 when none is held.
@@ -76,3 +78,5 @@ void ReleaseInstanceLock() {
     close(Lock().Fd);
     Lock().Fd = -1;
 }
+
+}  // namespace bv::app

@@ -7,6 +7,10 @@
 // Held from the first call to the end of the process.
 #include <string>
 
+#include "app/layer.h"
+
+namespace bv::app {
+
 // Takes the lock. True only when another copy holds it; any other outcome,
 // a lock that cannot be created included, counts as no other copy running.
 bool AnotherCopyHoldsLock();
@@ -19,3 +23,5 @@ std::string InstanceLockFolder();
 std::string InstanceLockPath();
 // Lets the lock go (for tests; the process end does it otherwise).
 void ReleaseInstanceLock();
+
+}  // namespace bv::app

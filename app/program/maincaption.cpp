@@ -3,6 +3,8 @@
 #include "app/program/programinit.h"
 #include "foundation/programversion.h"
 
+namespace bv::app {
+
 namespace {
 const char* const BuildTag = " linux";
 }  // namespace
@@ -10,3 +12,5 @@ const char* const BuildTag = " linux";
 std::string MainCaption() {
     return Program().PgmName.Str() + " " + ProgramVersion + BuildTag;
 }
+
+}  // namespace bv::app

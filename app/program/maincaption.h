@@ -4,4 +4,10 @@
 // titles, from the window and from the command line alike.
 #include <string>
 
+#include "app/layer.h"
+
+namespace bv::app {
+
 std::string MainCaption();
+
+}  // namespace bv::app

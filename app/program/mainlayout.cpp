@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace bv::app {
+
 int MainClientWidth(int scale) {
     return Scaled(MainDesignWidth, scale);
 }
@@ -57,3 +59,5 @@ Box WindowInside(const Box& window, const Box& avail) {
     b.Top = Inside(window.Top, window.Height, avail.Top, avail.Height);
     return b;
 }
+
+}  // namespace bv::app

@@ -5,7 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "app/layer.h"
 #include "app/program/windowscale.h"
+
+namespace bv::app {
 
 // Scaled sizes of the controls whose size the layout does not fix.
 struct MainControlSizes {
@@ -38,3 +41,5 @@ std::vector<MainControlPlace> MainWindowLayout(int scale, const MainControlSizes
 // top-left corner inside when it is larger than the area (its title bar and
 // menu stay reachable).
 Box WindowInside(const Box& window, const Box& avail);
+
+}  // namespace bv::app

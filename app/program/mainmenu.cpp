@@ -1,5 +1,7 @@
 #include "app/program/mainmenu.h"
 
+namespace bv::app {
+
 namespace {
 
 using C = MenuCommand;
@@ -115,3 +117,5 @@ bool MenuRuleHolds(MenuRule rule, const MainMenuStates& m) {
     }
     return false;
 }
+
+}  // namespace bv::app

@@ -8,7 +8,10 @@
 #include <cstdint>
 #include <span>
 
+#include "app/layer.h"
 #include "app/program/menustates.h"
+
+namespace bv::app {
 
 // Marks a text of the windows' catalogue (context "Sv", the Swedish source in
 // UTF-8) where the core names it; the windows translate it where they show
@@ -80,3 +83,5 @@ bool MenuRuleHolds(MenuRule rule, const MainMenuStates& m);
 
 // The rule of the framework menu at the end of the bar.
 inline constexpr MenuRule FrameworkMenuRule = MenuRule::DataMenus;
+
+}  // namespace bv::app

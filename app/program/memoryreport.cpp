@@ -4,6 +4,8 @@
 
 #include "foundation/memory.h"
 
+namespace bv::app {
+
 namespace {
 
 // Percent in use of a total of which avail is free; 0 for an empty total.
@@ -50,3 +52,5 @@ std::string MemoryReport(const MemoryStatus& m, int64_t lowestPhysMargin,
                   Megabytes(lowestPhysMargin), Megabytes(lowestVirtMargin));
     return buf;
 }
+
+}  // namespace bv::app

@@ -6,6 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "app/layer.h"
+
+namespace bv::app {
+
 struct MemoryStatus {
     int MemoryLoad = 0;  // percent of physical memory in use
     int64_t TotalPhys = 0, AvailPhys = 0;
@@ -25,3 +29,5 @@ MemoryStatus ReadMemoryStatus();
 // memory, of the page file and of the address space, then the two margins,
 // all sizes in MB.
 std::string MemoryReport(const MemoryStatus& m, int64_t lowestPhysMargin, int64_t lowestVirtMargin);
+
+}  // namespace bv::app

@@ -4,6 +4,8 @@
 #include "foundation/numtext.h"
 #include "registers/coursedata.h"
 
+namespace bv::app {
+
 namespace {
 // The most controls a course lists, and the room of the control list the
 // statistics names beside the control count.
@@ -63,3 +65,5 @@ std::string WorkRecordSizesText() {
     }
     return t;
 }
+
+}  // namespace bv::app

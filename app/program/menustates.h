@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "app/layer.h"
+
+namespace bv::app {
+
 struct RegisterCounts {
     bool DescOpen = false;    // the description register of the generation in force
     bool CourseOpen = false;  // both TRACK99 and KONTR99
@@ -37,3 +41,5 @@ std::vector<std::string> StatisticsLines(const RegisterCounts& c);
 // The status message of the info button: the sizes of five course-data work
 // records, each right-aligned in 3.
 std::string WorkRecordSizesText();
+
+}  // namespace bv::app

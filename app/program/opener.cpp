@@ -4,6 +4,8 @@
 #include "foundation/codepage.h"
 #include "foundation/core.h"
 
+namespace bv::app {
+
 namespace {
 OpenerPort*& Port() {
     return CurrentCore().Part<OpenerPort*>(CoreSlot::OpenerPort);
@@ -41,3 +43,5 @@ std::string UnopenedLead(const OpenTarget& target) {
         return "Ingen webbläsare kunde startas. Öppna filen för hand:"_cp;
     return "Ingen webbläsare kunde startas. Öppna adressen för hand:"_cp;
 }
+
+}  // namespace bv::app

@@ -4,7 +4,10 @@
 // told what to open by hand: a file's path, else the address itself.
 #include <string>
 
+#include "app/layer.h"
 #include "foundation/portscope.h"
+
+namespace bv::app {
 
 // The desktop's default handler; the toolkit implements it.
 class OpenerPort {
@@ -37,3 +40,5 @@ bool OpenOnDesktop(const OpenTarget& target);
 // The first line (1252) of the box (a notice) that tells of a failed opening: what could not be
 // started, and that the target below is to be opened by hand.
 std::string UnopenedLead(const OpenTarget& target);
+
+}  // namespace bv::app

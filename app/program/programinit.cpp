@@ -22,6 +22,8 @@
 #include "printing/settings/currentsettings.h"
 #include "printing/settings/settingdefaults.h"
 
+namespace bv::app {
+
 namespace {
 
 std::unique_ptr<ProgramState>& State() {
@@ -211,3 +213,5 @@ void ProgramExit(int scale, int left, int top, int width, int height) {
     }
     RestorePrinter(p.StartupPrinter);
 }
+
+}  // namespace bv::app

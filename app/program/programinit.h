@@ -12,11 +12,14 @@
 //   ProgramExit(scale, left, top, width, height)   in the main window's end.
 #include <string>
 
+#include "app/layer.h"
 #include "app/settings/envfile.h"
 #include "app/settings/konfigrec.h"
 #include "foundation/nativepath.h"
 #include "foundation/shortstr.h"
 #include "printing/settings/setupblock.h"
+
+namespace bv::app {
 
 // The program-wide values of this process. The current report and label
 // settings and the default-printer template live with printing
@@ -66,3 +69,5 @@ void ProgramExit(int scale, int left, int top, int width, int height);
 std::string SignatureLine();
 // The date the program was built, "yyyy-mm-dd".
 std::string BuildDate();
+
+}  // namespace bv::app

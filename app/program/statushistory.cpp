@@ -3,6 +3,8 @@
 #include "foundation/core.h"
 #include "foundation/mymsg.h"
 
+namespace bv::app {
+
 bool StatusHistory::Push(const MyMsgStrng& txt) {
     if (txt.Empty()) return false;
     for (int i = StatusHistoryPanels - 1; i >= 1; --i) Panel[i] = Panel[i - 1];
@@ -38,3 +40,5 @@ bool TakeNewMyMsg() {
     LastShown() = MyMsg();
     return true;
 }
+
+}  // namespace bv::app

@@ -5,7 +5,10 @@
 // message is shown once however often the windows ask.
 #include <array>
 
+#include "app/layer.h"
 #include "foundation/shortstr.h"
+
+namespace bv::app {
 
 inline constexpr int StatusHistoryPanels = 3;
 
@@ -31,3 +34,5 @@ void ResetLastShownMsg();
 // When MyMsg differs from LastShownMsg, copies it there and gives true: the
 // caller then shows it. Asking again without a new message gives false.
 bool TakeNewMyMsg();
+
+}  // namespace bv::app

@@ -4,6 +4,8 @@
 #include "app/settings/folders.h"
 #include "foundation/codepage.h"
 
+namespace bv::app {
+
 const char* GuidePageFile(GuidePage page) {
     return page == GuidePage::GettingStarted ? "borja-sahar.html" : "index.html";
 }
@@ -45,3 +47,5 @@ std::vector<std::string> GuideMissingPlaces(const GuideLookup& guide, GuidePage 
     if (guide.Found()) return {PagePath(guide, page, language)};
     return guide.LookedIn;
 }
+
+}  // namespace bv::app

@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "app/layer.h"
 #include "app/program/opener.h"
 #include "app/settings/uilanguage.h"
+
+namespace bv::app {
 
 inline constexpr const char* GuideFolderName = "guide";
 
@@ -41,3 +44,5 @@ bool GuidePageTarget(const GuideLookup& guide, GuidePage page, OpenTarget& targe
 std::string GuideMissingLead(const GuideLookup& guide);
 std::vector<std::string> GuideMissingPlaces(const GuideLookup& guide, GuidePage page,
                                             UiLanguage language = UiLanguage::Swedish);
+
+}  // namespace bv::app

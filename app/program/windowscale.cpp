@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace bv::app {
+
 int ScreenFormScale(int screenWidth, int screenHeight) {
     int k = std::min(screenWidth / MainDesignWidth, screenHeight / MainDesignHeight);
     double f = std::max(k / 3.0, 1.0);
@@ -48,3 +50,5 @@ Box AnchorBox(const Box& b, int anchors, int fromW, int fromH, int toW, int toH)
     AnchorAxis(r.Top, r.Height, anchors & AnchorTop, anchors & AnchorBottom, fromH, toH);
     return r;
 }
+
+}  // namespace bv::app

@@ -2,6 +2,9 @@
 // The window scale and the placing of controls. Windows are designed at 100
 // percent; every size and position is multiplied by the scale (100..300) when
 // a window is made, and anchored controls follow a later change of size.
+#include "app/layer.h"
+
+namespace bv::app {
 
 // The designed client size of the main window.
 inline constexpr int MainDesignWidth = 545;
@@ -38,3 +41,5 @@ struct Box {
 // anchored to both sides of an axis stretches, and one anchored to neither
 // keeps its centre in proportion.
 Box AnchorBox(const Box& b, int anchors, int fromW, int fromH, int toW, int toH);
+
+}  // namespace bv::app

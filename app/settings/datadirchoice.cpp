@@ -14,6 +14,8 @@
 #include "foundation/mymsg.h"
 #include "isam/fileio.h"
 
+namespace bv::app {
+
 namespace {
 
 constexpr size_t DataDirLimit = 1024;
@@ -151,3 +153,5 @@ int DriveOf(const std::vector<DriveRoot>& roots, const std::string& dir) {
     }
     return best;
 }
+
+}  // namespace bv::app

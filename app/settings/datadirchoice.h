@@ -6,7 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "app/layer.h"
 #include "foundation/nativepath.h"
+
+namespace bv::app {
 
 // The title of the datadir command's directory choice (1252).
 std::string DataDirChoiceTitle();
@@ -45,3 +48,5 @@ std::vector<DriveRoot> DriveRoots(const std::string& home, const std::string& do
 std::vector<DriveRoot> MachineDriveRoots();
 // The index of the root that holds dir most closely; -1 when none does.
 int DriveOf(const std::vector<DriveRoot>& roots, const std::string& dir);
+
+}  // namespace bv::app

@@ -6,6 +6,8 @@
 #include "printing/settings/setupblock.h"
 #include "registers/coursedata.h"
 
+namespace bv::app {
+
 std::string DataDirText() {
     return CourseData().Place.DataDir;
 }
@@ -36,3 +38,5 @@ void WriteKonfigRecord(const KonfigRec& rec) {
     SetFieldText(stored->DataDir, DataDirText());
     EnvFile().WriteKonfig(*stored);
 }
+
+}  // namespace bv::app

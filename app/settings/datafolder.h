@@ -8,7 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include "app/layer.h"
 #include "app/settings/konfigrec.h"
+
+namespace bv::app {
 
 // The data folder (1252): no trailing "/" except "/" itself.
 std::string DataDirText();
@@ -25,3 +28,5 @@ void ReadKonfigRecord(KonfigRec& rec);
 void ReadKonfigSettings(KonfigRec& rec);
 // Writes rec as the environment record, the data folder in its field.
 void WriteKonfigRecord(const KonfigRec& rec);
+
+}  // namespace bv::app

@@ -15,6 +15,8 @@
 #include "foundation/numtext.h"
 #include "printing/settings/settingdefaults.h"
 
+namespace bv::app {
+
 namespace {
 
 bool ValidSettingNo(int n) {
@@ -161,3 +163,5 @@ void FillReportDefaults(int n, const PrinterSetupBlock& defaultPrinter, ReportSe
     FillReportSettingDefaults(n, defaultPrinter, s);
     if (ValidSettingNo(n)) rec.ReportSettingName(n) = ReportSettingDefaultName(n);
 }
+
+}  // namespace bv::app

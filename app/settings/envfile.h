@@ -15,10 +15,13 @@
 #include <cstdint>
 #include <string>
 
+#include "app/layer.h"
 #include "app/settings/konfigrec.h"
 #include "foundation/nativepath.h"
 #include "printing/settings/labelsetting.h"
 #include "printing/settings/reportsetting.h"
+
+namespace bv::app {
 
 inline constexpr int64_t EnvFileSize = 317112;
 inline constexpr int64_t LabelSettingOffset(int n) {
@@ -91,3 +94,5 @@ void FillLabelDefaults(int n, const PrinterSetupBlock& defaultPrinter, LabelSett
                        KonfigRec& rec);
 void FillReportDefaults(int n, const PrinterSetupBlock& defaultPrinter, ReportSetting& s,
                         KonfigRec& rec);
+
+}  // namespace bv::app

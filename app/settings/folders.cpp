@@ -8,6 +8,8 @@
 #include <fstream>
 #include <string>
 
+namespace bv::app {
+
 namespace {
 
 std::string Env(const char* name) {
@@ -94,3 +96,5 @@ std::string WithoutTrailingSlash(std::string dir) {
     if (dir.size() > 1 && dir.back() == '/') dir.pop_back();
     return dir;
 }
+
+}  // namespace bv::app

@@ -5,7 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "app/layer.h"
 #include "foundation/nativepath.h"
+
+namespace bv::app {
 
 // The application-data folder: $XDG_CONFIG_HOME when it is an absolute path,
 // else $HOME/.config; empty when neither is known.
@@ -25,3 +28,5 @@ bool MakeFolder(const NativePath& folder);
 NativePath CurrentDir();
 // Drops one trailing "/" except from the root "/" itself (a program text).
 std::string WithoutTrailingSlash(std::string dir);
+
+}  // namespace bv::app

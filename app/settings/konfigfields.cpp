@@ -5,6 +5,8 @@
 #include "foundation/codepage.h"
 #include "foundation/msgbox.h"
 
+namespace bv::app {
+
 namespace {
 
 std::string_view Trimmed(std::string_view s) {
@@ -14,7 +16,7 @@ std::string_view Trimmed(std::string_view s) {
 }
 
 // A sign and at most nine digits, so that the value cannot overflow.
-bool WholeNumber(std::string_view s, int64_t& value) {
+bool SignedNineDigits(std::string_view s, int64_t& value) {
     bool negative = !s.empty() && s.front() == '-';
     if (negative) s.remove_prefix(1);
     if (s.empty() || s.size() > 9) return false;
@@ -37,10 +39,12 @@ std::string RefusalText(const NumberField& field, std::string_view text) {
 
 bool ParseFieldNumber(const NumberField& field, std::string_view text, int32_t& value) {
     int64_t v = 0;
-    if (!WholeNumber(Trimmed(text), v) || v < field.Min || v > field.Max) {
+    if (!SignedNineDigits(Trimmed(text), v) || v < field.Min || v > field.Max) {
         ShowMsgPlain(KonfigMsgRefused, RefusalText(field, text));
         return false;
     }
     value = int32_t(v);
     return true;
 }
+
+}  // namespace bv::app

@@ -8,6 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include "app/layer.h"
+
+namespace bv::app {
+
 inline constexpr int FooterTextMax = 64;     // fottext
 inline constexpr int SettingNameMax = 40;    // rapportnamn, etikettnamn
 inline constexpr int PrinterShownMax = 63;   // RaSkrivarval, EtSkrivarval
@@ -43,3 +47,5 @@ bool ParseFieldNumber(const NumberField& field, std::string_view text, int32_t& 
 
 // The refusal of text for field, 1252.
 std::string RefusalText(const NumberField& field, std::string_view text);
+
+}  // namespace bv::app

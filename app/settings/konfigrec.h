@@ -33,7 +33,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "app/layer.h"
 #include "foundation/shortstr.h"
+
+namespace bv::app {
 
 // The programs of the family; each has its slot in the per-program tables.
 enum Tappname : uint8_t {
@@ -95,3 +98,5 @@ static_assert(offsetof(KonfigRec, Scale) == 60224);
 static_assert(offsetof(KonfigRec, WinLeft) == 60228);
 static_assert(offsetof(KonfigRec, WinHeight) == 60240);
 static_assert(offsetof(KonfigRec, Reserved6) == 60244);
+
+}  // namespace bv::app

@@ -13,6 +13,8 @@
 #include "printing/engine/picturefile.h"
 #include "printing/settings/currentsettings.h"
 
+namespace bv::app {
+
 namespace {
 
 constexpr const NumberField* LabelFields[LabelNumberCount] = {
@@ -231,3 +233,5 @@ void CloseKonfig(int pageIndex, std::string_view computerName) {
     k.KonfigPage = pageIndex + 1;
     k.ComputerName = Cut(computerName, ComputerNameMax);
 }
+
+}  // namespace bv::app

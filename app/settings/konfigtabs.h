@@ -8,11 +8,14 @@
 #include <string>
 #include <string_view>
 
+#include "app/layer.h"
 #include "printing/engine/picture.h"
 #include "printing/settings/fontrecord.h"
 #include "printing/settings/setupblock.h"
 #include "printing/sheets/sheetlayout.h"
 #include "printing/sheets/sheettext.h"
+
+namespace bv::app {
 
 inline constexpr int FontCount = 3;  // stor, mellan, liten
 inline constexpr int SlotCount = 5;  // bild0 .. bild4; slot 0 is not edited
@@ -83,3 +86,5 @@ bool SlotPicture(int slot, Picture& out);
 // The dialog closes on page pageIndex (0-based) with the computer name
 // (cut to 31 characters).
 void CloseKonfig(int pageIndex, std::string_view computerName);
+
+}  // namespace bv::app

@@ -10,6 +10,8 @@
 #include "foundation/regularfile.h"
 #include "foundation/replacingfile.h"
 
+namespace bv::app {
+
 namespace {
 
 constexpr std::string_view LanguageKey = "language=";
@@ -112,3 +114,5 @@ UiLanguage CurrentLanguageOf(const std::string& name) {
 TextLanguage CurrentPrintLanguageOf(const std::string& name) {
     return ReadLanguageChoices(LanguageChoicePathOf(name)).Printing;
 }
+
+}  // namespace bv::app

@@ -13,8 +13,11 @@
 #include <string>
 #include <string_view>
 
+#include "app/layer.h"
 #include "foundation/nativepath.h"
 #include "foundation/textlanguage.h"
+
+namespace bv::app {
 
 using UiLanguage = TextLanguage;
 enum class LanguageChoice { FollowLocale, Swedish, English };
@@ -51,3 +54,5 @@ bool WriteLanguageChoice(const NativePath& path, LanguageChoice choice, int& err
 UiLanguage CurrentLanguageOf(const std::string& name);
 // The language the program named name prints in now: the stored choice.
 TextLanguage CurrentPrintLanguageOf(const std::string& name);
+
+}  // namespace bv::app

@@ -12,6 +12,8 @@
 #include "registers/registerops.h"
 #include "registers/registerwalk.h"
 
+namespace bv::import {
+
 namespace {
 
 constexpr const char* LineEnd = "\r\n";
@@ -127,3 +129,5 @@ ExportResult ExportToFile(ExportKind kind, const NativePath& path) {
     result.Written = true;
     return result;
 }
+
+}  // namespace bv::import

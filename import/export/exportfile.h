@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "foundation/nativepath.h"
+#include "import/layer.h"
+
+namespace bv::import {
 
 // Iof: the control and course registers as one IOF XML 3.0 CourseData file.
 enum class ExportKind { Descriptions, Controls, Courses, Iof };
@@ -29,3 +32,5 @@ bool ExportText(ExportKind kind, std::string& text, ExportResult& result);
 // Writes the file through a temporary file beside it, so that a failed write
 // leaves an existing file as it was.
 ExportResult ExportToFile(ExportKind kind, const NativePath& path);
+
+}  // namespace bv::import

@@ -4,6 +4,8 @@
 
 #include "foundation/textcase.h"
 
+namespace bv::import {
+
 namespace {
 
 std::string Number(long v) {
@@ -104,3 +106,5 @@ bool Faithful(const Rutb24Rec& d) {
 bool Faithful(const RutbRec& d) {
     return DescFaithful(d);
 }
+
+}  // namespace bv::import

@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "import/layer.h"
 #include "registers/records.h"
+
+namespace bv::import {
 
 // "code,A,...,H,x,y".
 std::string ExportKontrLine(const KontrRec& k);
@@ -24,3 +27,5 @@ bool Faithful(const KontrRec& k);
 bool Faithful(const TrackRec& t);
 bool Faithful(const Rutb24Rec& d);
 bool Faithful(const RutbRec& d);
+
+}  // namespace bv::import

@@ -8,6 +8,8 @@
 #include "import/xml/xmlcensus.h"
 #include "import/xml/xmldoc.h"
 
+namespace bv::import {
+
 namespace {
 
 constexpr const char* IofNamespace = "http://www.orienteering.org/datastandard/3.0";
@@ -181,3 +183,5 @@ bool ReadIofCourseData(std::string_view bytes, int race, IofCourseData& data,
                            std::to_string(data.Races));
     return ReadRace(chosen, data, problem);
 }
+
+}  // namespace bv::import

@@ -8,7 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "import/layer.h"
 #include "import/xml/xmlproblem.h"
+
+namespace bv::import {
 
 struct IofControl {
     std::string Id;    // UTF-8, as written, blanks around it removed
@@ -59,3 +62,5 @@ using IofReadProblem = XmlProblem;
 // lack the race; no network access and no entity expansion are made.
 bool ReadIofCourseData(std::string_view bytes, int race, IofCourseData& data,
                        IofReadProblem& problem);
+
+}  // namespace bv::import

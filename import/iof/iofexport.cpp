@@ -16,6 +16,8 @@
 #include "registers/registerops.h"
 #include "registers/registerwalk.h"
 
+namespace bv::import {
+
 namespace {
 
 constexpr const char* IofNamespace = "http://www.orienteering.org/datastandard/3.0";
@@ -181,3 +183,5 @@ bool IofCourseDataText(std::string& text, std::string& problem) {
     xmlBufferFree(buffer);
     return true;
 }
+
+}  // namespace bv::import

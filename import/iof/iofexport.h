@@ -7,6 +7,12 @@
 // writer.
 #include <string>
 
+#include "import/layer.h"
+
+namespace bv::import {
+
 // The document's bytes; false with the reason (1252) in problem when the
 // registers could not be read to their end. The course registers must be open.
 bool IofCourseDataText(std::string& text, std::string& problem);
+
+}  // namespace bv::import

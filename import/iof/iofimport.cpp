@@ -22,6 +22,8 @@
 #include "import/xml/xmlimport.h"
 #include "registers/coursedata.h"
 
+namespace bv::import {
+
 namespace {
 
 std::string Quoted(std::string_view utf8) {
@@ -280,3 +282,5 @@ ImportFileResult ImportIofFile(const ImportRequest& request) {
                   ImportFileResult& result) { ImportIofBytes(bytes, chosen, name, ctx, result); },
         [owner, &chosen](std::string_view bytes) { return ChooseRace(owner, bytes, chosen); });
 }
+
+}  // namespace bv::import

@@ -28,6 +28,9 @@
 #include "import/importcontext.h"
 #include "import/importfile.h"
 #include "import/importformat.h"
+#include "import/layer.h"
+
+namespace bv::import {
 
 // The import of the file's bytes, named name (1252) in what it reports, with
 // the log lines between the file's name and its counts; the outcome and the
@@ -47,3 +50,5 @@ ImportFileLook LookAtIofFile(const std::string& path);
 // prompt is installed (the window); declining it imports nothing
 // (Cancelled). Without a prompt the first race is imported.
 ImportFileResult ImportIofFile(const ImportRequest& request);
+
+}  // namespace bv::import

@@ -9,6 +9,8 @@
 #include "import/xml/xmlcensus.h"
 #include "import/xml/xmldoc.h"
 
+namespace bv::import {
+
 namespace {
 
 // What one event file can hold, counted before the document's tree is built.
@@ -18,7 +20,7 @@ constexpr XmlCountLimit PpenLimits[] = {
 };
 
 // A whole number of an attribute; false when it is none.
-bool WholeNumber(const std::string& text, int& value) {
+bool AttributeNumber(const std::string& text, int& value) {
     const char* end = text.data() + text.size();
     const auto r = std::from_chars(text.data(), end, value);
     return !text.empty() && r.ec == std::errc() && r.ptr == end;
@@ -31,7 +33,7 @@ bool Millimetres(const std::string& text, double& value) {
 
 bool IdOf(const xmlNode* n, const char* attribute, int& id, XmlProblem& p) {
     const std::string text = XmlAttribute(n, attribute);
-    if (WholeNumber(text, id) && id > 0) return true;
+    if (AttributeNumber(text, id) && id > 0) return true;
     return FailXml(p, XmlLine(n),
                    "<" + std::string(XmlName(n)) + "> har " + attribute + "=\"" + text +
                        "\", som inte är ett id");
@@ -74,7 +76,7 @@ bool ReadCourse(const xmlNode* n, PpenEvent& ev, XmlProblem& p) {
     c.Line = XmlLine(n);
     c.Kind = XmlAttribute(n, "kind");
     if (!IdOf(n, "id", c.Id, p)) return false;
-    if (!WholeNumber(XmlAttribute(n, "order"), c.Order)) c.Order = 0;
+    if (!AttributeNumber(XmlAttribute(n, "order"), c.Order)) c.Order = 0;
     bool ok = true;
     EachXmlElement(n, [&](const xmlNode* e) {
         if (!ok) return;
@@ -84,7 +86,7 @@ bool ReadCourse(const xmlNode* n, PpenEvent& ev, XmlProblem& p) {
             ok = IdOf(e, "course-control", c.First, p);
         } else if (IsXmlElement(e, "options")) {
             int climb = 0;
-            if (WholeNumber(XmlAttribute(e, "climb"), climb) && climb > 0) c.Climb = climb;
+            if (AttributeNumber(XmlAttribute(e, "climb"), climb) && climb > 0) c.Climb = climb;
         } else if (IsXmlElement(e, "secondary-title")) {
             ++ev.LeftOut.ClassTitles;
         } else if (!IsXmlElement(e, "labels")) {
@@ -204,3 +206,5 @@ bool ReadPpenEvent(std::string_view bytes, PpenEvent& event, XmlProblem& problem
         return FailXml(problem, XmlLine(root), "filen anger ingen kartskala (<map scale>)");
     return true;
 }
+
+}  // namespace bv::import

@@ -11,7 +11,10 @@
 #include <string_view>
 #include <vector>
 
+#include "import/layer.h"
 #include "import/xml/xmlproblem.h"
+
+namespace bv::import {
 
 inline constexpr const char* PpenRootElement = "course-scribe-event";
 
@@ -81,3 +84,5 @@ struct PpenEvent {
 // well-formed XML, no event file, declare entities, lack the map scale, or
 // give an id twice or one that is no number; no network access is made.
 bool ReadPpenEvent(std::string_view bytes, PpenEvent& event, XmlProblem& problem);
+
+}  // namespace bv::import

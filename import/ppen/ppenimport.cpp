@@ -17,6 +17,8 @@
 #include "import/xml/xmlimport.h"
 #include "registers/coursedata.h"
 
+namespace bv::import {
+
 namespace {
 
 // The controls the register lacks; false on a fault of the register.
@@ -126,3 +128,5 @@ ImportFileLook LookAtPpenFile(const std::string& path) {
 ImportFileResult ImportPpenFile(const ImportRequest& request) {
     return ImportXmlFile(request.Owner, request.Path, request.Watcher, ImportPpenBytes);
 }
+
+}  // namespace bv::import

@@ -17,6 +17,9 @@
 #include "import/importcontext.h"
 #include "import/importfile.h"
 #include "import/importformat.h"
+#include "import/layer.h"
+
+namespace bv::import {
 
 // Whether the file (a program text, 1252) is an event file: XML whose root
 // element is the event's.
@@ -32,3 +35,5 @@ ImportFileLook LookAtPpenFile(const std::string& path);
 
 // Imports the event file at request.Path (1252) and prints its part of the log.
 ImportFileResult ImportPpenFile(const ImportRequest& request);
+
+}  // namespace bv::import

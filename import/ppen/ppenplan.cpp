@@ -11,6 +11,8 @@
 #include "import/text/importfields.h"
 #include "import/xml/coursekeys.h"
 
+namespace bv::import {
+
 namespace {
 
 Wording AtLine(int line) {
@@ -184,3 +186,5 @@ PpenPlan PlanPpenEvent(const PpenEvent& ev) {
     for (const PpenCourse* c : courses) PlanCourse(ev, *c, known, plan);
     return plan;
 }
+
+}  // namespace bv::import

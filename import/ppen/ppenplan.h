@@ -16,10 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "import/layer.h"
 #include "import/ppen/ppenevent.h"
 #include "import/xml/plannedcontrol.h"
 #include "import/xml/plannedcourse.h"
 #include "registers/records.h"
+
+namespace bv::import {
 
 struct PpenPlannedControl : PlannedControl {
     std::string Kind;
@@ -36,3 +39,5 @@ PpenPlan PlanPpenEvent(const PpenEvent& event);
 
 // The rounding of a course's length, in metres.
 inline constexpr int CourseLengthStep = 10;
+
+}  // namespace bv::import

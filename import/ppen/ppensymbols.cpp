@@ -3,6 +3,8 @@
 #include "foundation/textcase.h"
 #include "import/xml/plainrow.h"
 
+namespace bv::import {
+
 namespace {
 
 constexpr std::string_view ControlSuffix = "CONTROL";
@@ -70,3 +72,5 @@ PpenRow ControlRow(const PpenControl& c) {
     }
     return row;
 }
+
+}  // namespace bv::import

@@ -9,8 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "import/layer.h"
 #include "import/ppen/ppenevent.h"
 #include "import/xml/plainrow.h"
+
+namespace bv::import {
 
 // The start's symbol, in box A of a start's row.
 inline constexpr const char* StartSearchWord = "START";
@@ -43,3 +46,5 @@ ControlRole RoleOfKind(std::string_view kind);
 // line, a symbol of a column C to H its own box, by its number, or by its
 // text when it has none.
 PpenRow ControlRow(const PpenControl& c);
+
+}  // namespace bv::import

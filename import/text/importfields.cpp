@@ -5,6 +5,8 @@
 #include "foundation/filltext.h"
 #include "registers/controlcode.h"
 
+namespace bv::import {
+
 ImportFields::ImportFields(std::string_view text) : line_(text) {
     const std::string_view line = line_;
     size_t start = 0;
@@ -130,3 +132,5 @@ bool BoxTextWarned(std::string_view text) {
     char at = text[size_t(p - 1)];
     return at != '.' && at != '/' && at != '_';
 }
+
+}  // namespace bv::import

@@ -12,6 +12,10 @@
 #include <string_view>
 #include <vector>
 
+#include "import/layer.h"
+
+namespace bv::import {
+
 class ImportFields {
 public:
     explicit ImportFields(std::string_view line);
@@ -52,3 +56,5 @@ int RealStopPosition(std::string_view text);
 // Whether a box text that names no description is reported: it is unless it
 // is a number, or goes on from a number with ".", "/" or "_" ("2.3", "4/5").
 bool BoxTextWarned(std::string_view text);
+
+}  // namespace bv::import

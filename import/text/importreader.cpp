@@ -10,6 +10,8 @@
 #include "foundation/regularfile.h"
 #include "foundation/syserror.h"
 
+namespace bv::import {
+
 namespace {
 
 constexpr int CtrlZ = 0x1A;
@@ -138,3 +140,5 @@ bool ImportFileReader::ReadLine(std::string& line) {
     ++rows_;
     return true;
 }
+
+}  // namespace bv::import

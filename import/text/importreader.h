@@ -10,6 +10,9 @@
 #include <string_view>
 
 #include "import/importproblem.h"
+#include "import/layer.h"
+
+namespace bv::import {
 
 inline constexpr size_t ImportLineLimit = 255;
 
@@ -57,3 +60,5 @@ private:
     int32_t error_ = 0;
     ImportProblem problem_ = ImportProblem::None;
 };
+
+}  // namespace bv::import

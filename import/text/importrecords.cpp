@@ -13,6 +13,8 @@
 #include "registers/coursedata.h"
 #include "registers/registerops.h"
 
+namespace bv::import {
+
 namespace {
 
 // The course records sit in registers a "*Bas" section closes, and that a data
@@ -153,3 +155,5 @@ void ImportDescRecord(ImportContext& ctx, int kind, const std::vector<std::strin
     else if (kind == KindRutbeskr && s.OpenDesc == DescGeneration::Older)
         ImportDesc(ctx, s.Rutb, lines);
 }
+
+}  // namespace bv::import

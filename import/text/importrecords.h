@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "import/importcontext.h"
+#include "import/layer.h"
+
+namespace bv::import {
 
 // The most controls the import lets the control register hold: a new control
 // is refused once the register holds this many.
@@ -21,3 +24,5 @@ void ImportTrackRecord(ImportContext& ctx, std::string_view line);
 // a line of search word, text and box number, then the picture lines. Goes
 // into the description register in force, which the section's start opened.
 void ImportDescRecord(ImportContext& ctx, int kind, const std::vector<std::string>& lines);
+
+}  // namespace bv::import

@@ -4,6 +4,8 @@
 
 #include "foundation/textcase.h"
 
+namespace bv::import {
+
 namespace {
 
 struct Keyword {
@@ -45,3 +47,5 @@ int KeywordKind(std::string_view line) {
         if (upper.find(UpperText(Table[kind].Word)) != std::string::npos) return kind;
     return KindNone;
 }
+
+}  // namespace bv::import

@@ -17,6 +17,10 @@
 //      9 *KlubbLottad         1
 #include <string_view>
 
+#include "import/layer.h"
+
+namespace bv::import {
+
 enum ImportKind : int {
     KindNone = -1,
     KindBas = 0,
@@ -55,3 +59,5 @@ bool KindImported(int kind);
 // case, the first keyword of the table that occurs anywhere in the line.
 // KindNone when none does.
 int KeywordKind(std::string_view line);
+
+}  // namespace bv::import

@@ -20,6 +20,8 @@
 #include "isam/efiler.h"
 #include "registers/coursedata.h"
 
+namespace bv::import {
+
 namespace {
 
 // The last line of the progress window: the counts on line 2, the record on 3.
@@ -269,3 +271,5 @@ ImportFileResult ImportTextFile(const ImportRequest& request) {
     result.Counts = ctx.Counts;
     return result;
 }
+
+}  // namespace bv::import

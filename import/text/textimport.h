@@ -7,7 +7,10 @@
 
 #include "import/importcontext.h"
 #include "import/importformat.h"
+#include "import/layer.h"
 #include "import/text/importreader.h"
+
+namespace bv::import {
 
 // The import text takes every file the formats before it in the table left;
 // one that is no import text is refused by the text import's own reasons.
@@ -26,3 +29,5 @@ ImportFileResult ImportTextFile(const ImportRequest& request);
 // found it. The progress window and the log lines around the file are the
 // caller's.
 ImportOutcome ImportLines(ImportFileReader& reader, ImportContext& ctx);
+
+}  // namespace bv::import

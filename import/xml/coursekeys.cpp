@@ -9,6 +9,8 @@
 #include "import/registerlookup.h"
 #include "registers/records.h"
 
+namespace bv::import {
+
 namespace {
 
 Wording AtLine(int line) {
@@ -74,3 +76,5 @@ bool KeepDesignationsApart(std::vector<PlannedCourse>& courses, ImportReports& r
     }
     return true;
 }
+
+}  // namespace bv::import

@@ -9,7 +9,10 @@
 #include <string_view>
 #include <vector>
 
+#include "import/layer.h"
 #include "import/xml/plannedcourse.h"
+
+namespace bv::import {
 
 // Gives each course of the file (in file order) a designation no earlier
 // course of the file has: a course whose designation an earlier one has is
@@ -23,3 +26,5 @@ bool KeepDesignationsApart(std::vector<PlannedCourse>& courses, ImportReports& r
 // Reports (1252) the characters of utf8 that 1252 lacks, by their code points,
 // after who (1252); nothing when 1252 has them all.
 void ReportLackedCharacters(const Wording& who, std::string_view utf8, ImportReports& reports);
+
+}  // namespace bv::import

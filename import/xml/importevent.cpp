@@ -5,6 +5,8 @@
 #include "registers/coursedata.h"
 #include "registers/eventfile.h"
 
+namespace bv::import {
+
 namespace {
 
 constexpr size_t DateLength = 10;
@@ -49,3 +51,5 @@ void KeepImportedEvent(ImportContext& ctx, const std::string& name, const std::s
     }
     ctx.Print(Tx(ImportText::EventKept) + kept.Name + (kept.Date.empty() ? "" : ", " + kept.Date));
 }
+
+}  // namespace bv::import

@@ -6,6 +6,9 @@
 #include <string>
 
 #include "import/importcontext.h"
+#include "import/layer.h"
+
+namespace bv::import {
 
 // Keeps the event of name and date (UTF-8, as the file writes them; either
 // may be empty) and prints it in the log. A date that is no day of the
@@ -13,3 +16,5 @@
 // name is then kept cut, a date not at all. A file that cannot be written is
 // reported and the import stands.
 void KeepImportedEvent(ImportContext& ctx, const std::string& name, const std::string& date);
+
+}  // namespace bv::import

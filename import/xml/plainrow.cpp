@@ -6,6 +6,8 @@
 #include "import/ppen/ppensymbols.h"
 #include "registers/records.h"
 
+namespace bv::import {
+
 namespace {
 constexpr int BoxA = 0, BoxB = 1;
 }  // namespace
@@ -32,3 +34,5 @@ bool PlainRow(ControlRole role, std::string_view code, std::string_view line,
 std::string StoredBoxText(std::string_view utf8) {
     return ShortStr<10>(UpperText(Utf8ToCp1252(utf8))).Str();
 }
+
+}  // namespace bv::import

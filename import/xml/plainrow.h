@@ -7,6 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "import/layer.h"
+
+namespace bv::import {
+
 // What a control is on a course, as the XML formats tell it.
 enum class ControlRole { Normal, Start, Finish, Crossing, Other };
 
@@ -26,3 +30,5 @@ bool PlainRow(ControlRole role, std::string_view code, std::string_view line,
 // A box text (UTF-8) as the control record holds it: 1252, upper case, cut
 // to the box field.
 std::string StoredBoxText(std::string_view utf8);
+
+}  // namespace bv::import

@@ -6,6 +6,8 @@
 #include "import/registerlookup.h"
 #include "registers/coursedata.h"
 
+namespace bv::import {
+
 bool StorePlannedControl(ImportContext& ctx, const PlannedControl& p) {
     KontrRec& k = CourseData().Kontr;
     const Found f = Lookup(Register::Kontr, p.Code);
@@ -30,3 +32,5 @@ bool StorePlannedControl(ImportContext& ctx, const PlannedControl& p) {
     ctx.CountRecord(!f.Exst);
     return true;
 }
+
+}  // namespace bv::import

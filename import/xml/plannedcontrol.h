@@ -6,7 +6,10 @@
 #include <string>
 
 #include "import/importcontext.h"
+#include "import/layer.h"
 #include "registers/records.h"
+
+namespace bv::import {
 
 struct PlannedControl {
     std::string Code;             // 1252, as the text import forms codes
@@ -18,3 +21,5 @@ struct PlannedControl {
 // Adds or changes the control's record, shows and counts it, and prints it
 // in the log; false after a fault of the register (reported).
 bool StorePlannedControl(ImportContext& ctx, const PlannedControl& p);
+
+}  // namespace bv::import

@@ -9,6 +9,8 @@
 #include "import/registerlookup.h"
 #include "registers/coursedata.h"
 
+namespace bv::import {
+
 std::string CourseDesignation(std::string_view utf8Name) {
     return ShortStr<12>(UpperText(Utf8ToCp1252(utf8Name))).Str();
 }
@@ -54,3 +56,5 @@ bool StorePlannedCourse(ImportContext& ctx, const PlannedCourse& p) {
     ctx.CountRecord(!f.Exst);
     return true;
 }
+
+}  // namespace bv::import

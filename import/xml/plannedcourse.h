@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "import/importcontext.h"
+#include "import/layer.h"
+
+namespace bv::import {
 
 // The longest control code the code field holds.
 inline constexpr size_t CodeCapacity = 3;
@@ -34,3 +37,5 @@ bool AddPlannedCode(PlannedCourse& course, const std::string& code, ImportReport
 // Adds or changes the course's record, shows and counts it, and prints it
 // in the log; false after a fault of the register (reported).
 bool StorePlannedCourse(ImportContext& ctx, const PlannedCourse& p);
+
+}  // namespace bv::import

@@ -9,6 +9,8 @@
 
 #include "import/xml/xmldoc.h"
 
+namespace bv::import {
+
 namespace {
 
 struct ReaderFree {
@@ -112,3 +114,5 @@ bool WithinXmlLimits(std::string_view bytes, std::span<const XmlCountLimit> limi
         if (!census.Node(reader.get())) break;
     return census.Finish(problem);
 }
+
+}  // namespace bv::import

@@ -7,7 +7,10 @@
 #include <span>
 #include <string_view>
 
+#include "import/layer.h"
 #include "import/xml/xmlproblem.h"
+
+namespace bv::import {
 
 // The nodes (elements, attributes, texts, comments) of one document's tree:
 // some 80 MB of tree at most. The file of a large event has a few tens of
@@ -35,3 +38,5 @@ struct XmlCountLimit {
 // error, and builds no more than that.
 bool WithinXmlLimits(std::string_view bytes, std::span<const XmlCountLimit> limits,
                      XmlProblem& problem);
+
+}  // namespace bv::import

@@ -6,6 +6,8 @@
 
 #include "foundation/codepage.h"
 
+namespace bv::import {
+
 namespace {
 
 struct ContextFree {
@@ -101,3 +103,5 @@ std::string XmlProblemText(const XmlProblem& problem) {
     return (problem.Line > 0 ? "rad " + std::to_string(problem.Line) + ": " : std::string()) +
            Utf8ToCp1252(problem.Text);
 }
+
+}  // namespace bv::import

@@ -9,7 +9,10 @@
 #include <string>
 #include <string_view>
 
+#include "import/layer.h"
 #include "import/xml/xmlproblem.h"
+
+namespace bv::import {
 
 struct XmlDocFree {
     void operator()(xmlDoc* d) const { xmlFreeDoc(d); }
@@ -50,3 +53,5 @@ inline bool FailXml(XmlProblem& p, int line, std::string text) {
 std::string XmlRootNameOfFile(const std::string& nativePath);
 // A refusal as the imports word it: "rad N: " and the problem (1252).
 std::string XmlProblemText(const XmlProblem& problem);
+
+}  // namespace bv::import

@@ -24,6 +24,8 @@
 #include "isam/efiler.h"
 #include "registers/coursedata.h"
 
+namespace bv::import {
+
 namespace {
 
 // The progress window's last line, as for text files.
@@ -216,3 +218,5 @@ ImportFileResult ImportXmlFile(void* owner, const std::string& path, ImportWatch
     result.Counts = ctx.Counts;
     return result;
 }
+
+}  // namespace bv::import

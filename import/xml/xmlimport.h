@@ -10,6 +10,9 @@
 
 #include "import/importcontext.h"
 #include "import/importfile.h"
+#include "import/layer.h"
+
+namespace bv::import {
 
 // The import of a file's bytes, named name (1252) in what it reports.
 using XmlImportBody = std::function<void(std::string_view bytes, const std::string& name,
@@ -43,3 +46,5 @@ void RefuseXmlFile(ImportContext& ctx, ImportFileResult& result, const std::stri
 // added more controls; refuses the file when not.
 bool ReadyForControls(ImportContext& ctx, ImportFileResult& result, const std::string& name,
                       size_t added);
+
+}  // namespace bv::import

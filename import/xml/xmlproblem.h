@@ -2,7 +2,13 @@
 // Why an XML file was refused, at which line.
 #include <string>
 
+#include "import/layer.h"
+
+namespace bv::import {
+
 struct XmlProblem {
     int Line = 0;      // 0 when it concerns the file as a whole
     std::string Text;  // UTF-8, in Swedish
 };
+
+}  // namespace bv::import

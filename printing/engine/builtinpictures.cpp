@@ -3,6 +3,8 @@
 #include <cmath>
 #include <functional>
 
+namespace bv::printing {
+
 namespace {
 
 constexpr uint32_t White = 0xFFFFFF, Black = 0x000000;
@@ -178,3 +180,5 @@ Picture BuiltinPicture(int slot) {
             return Picture{};
     }
 }
+
+}  // namespace bv::printing

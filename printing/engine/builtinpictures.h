@@ -8,6 +8,9 @@
 #include <string>
 
 #include "printing/engine/picture.h"
+#include "printing/settings/layer.h"
+
+namespace bv::printing {
 
 inline constexpr int BuiltinPictureCount = 5;
 
@@ -15,3 +18,5 @@ inline constexpr int BuiltinPictureCount = 5;
 std::string BuiltinPictureName(int slot);
 // The picture of slot 0..4; an empty picture for any other number.
 Picture BuiltinPicture(int slot);
+
+}  // namespace bv::printing

@@ -10,6 +10,8 @@
 #include "printing/engine/prpictures.h"
 #include "printing/settings/currentsettings.h"
 
+namespace bv::printing {
+
 namespace {
 
 constexpr int SlotCount = 5;
@@ -126,3 +128,5 @@ void PrClosingPictures() {
         Draw(at, p);
     }
 }
+
+}  // namespace bv::printing

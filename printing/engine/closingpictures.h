@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "printing/engine/picture.h"
+#include "printing/settings/layer.h"
+
+namespace bv::printing {
 
 struct PicturePlacement {
     bool Fits = false;
@@ -38,3 +41,5 @@ PicturePlacement PlacePicture(const PictureArea& area, PictureRows& rows, int w,
 
 // The closing pictures of the current report setting, drawn on the job.
 void PrClosingPictures();
+
+}  // namespace bv::printing

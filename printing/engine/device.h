@@ -11,6 +11,9 @@
 
 #include "printing/engine/picture.h"
 #include "printing/settings/fontrecord.h"
+#include "printing/settings/layer.h"
+
+namespace bv::printing {
 
 // Metrics of the device's current font, in device pixels. The line height of
 // a font is Height + ExternalLeading.
@@ -76,3 +79,5 @@ public:
     // monochrome one in black on white. Nothing for an empty rectangle.
     virtual void StretchPicture(int x1, int y1, int x2, int y2, const Picture& picture) = 0;
 };
+
+}  // namespace bv::printing

@@ -6,6 +6,8 @@
 #include "foundation/msgbox.h"
 #include "printing/engine/prmessages.h"
 
+namespace bv::printing {
+
 PrintJobState& PrJob() {
     return CurrentCore().Part<PrintJobState>(CoreSlot::PrintJob);
 }
@@ -56,3 +58,5 @@ void PrPumpEvents() {
     ProcessPendingEvents();
     PrHearCancel();
 }
+
+}  // namespace bv::printing

@@ -9,6 +9,9 @@
 
 #include "printing/engine/device.h"
 #include "printing/engine/trapport.h"
+#include "printing/settings/layer.h"
+
+namespace bv::printing {
 
 // The depth of the font stack and of the position stack.
 inline constexpr int PrStackDepth = 12;
@@ -73,3 +76,5 @@ void PrSetCurrentFont(const FontDesc& font);
 void PrHearCancel();
 // Lets the user interface process pending events, then hears Cancel.
 void PrPumpEvents();
+
+}  // namespace bv::printing

@@ -9,6 +9,8 @@
 
 #include "foundation/regularfile.h"
 
+namespace bv::printing {
+
 namespace {
 
 // libjpeg reports a fatal error through error_exit, which must not return:
@@ -85,3 +87,5 @@ bool ReadJpegFile(const NativePath& path, Picture& out) {
     if (!ok) out = Picture{};
     return ok;
 }
+
+}  // namespace bv::printing

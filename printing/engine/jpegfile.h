@@ -5,7 +5,12 @@
 
 #include "foundation/nativepath.h"
 #include "printing/engine/picture.h"
+#include "printing/settings/layer.h"
+
+namespace bv::printing {
 
 // Decodes the file at path (UTF-8); false when it cannot be opened or is no
 // JPEG file libjpeg can decode, out is then left empty.
 bool ReadJpegFile(const NativePath& path, Picture& out);
+
+}  // namespace bv::printing

@@ -11,6 +11,8 @@
 #include "printing/engine/printerport.h"
 #include "printing/engine/wraptext.h"
 
+namespace bv::printing {
+
 namespace {
 
 // The notice box that reports a list that could not be printed.
@@ -191,3 +193,5 @@ void ResetLogList() {
     EndSeries();
     s = LogListState{};
 }
+
+}  // namespace bv::printing

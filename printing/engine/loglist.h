@@ -16,6 +16,10 @@
 // list up to its LogListEnd is dropped, so that it is reported once.
 #include <string_view>
 
+#include "printing/settings/layer.h"
+
+namespace bv::printing {
+
 // Starts a job titled title (1252) on the default printer.
 void LogListStart(std::string_view title);
 // Draws text (1252) on the next line; dropped when the list is not started.
@@ -32,3 +36,5 @@ bool LogListStarted();
 int LogListFailures();
 // Drops a running job unprinted and forgets the list's state (for tests).
 void ResetLogList();
+
+}  // namespace bv::printing

@@ -1,5 +1,7 @@
 #include "printing/engine/picture.h"
 
+namespace bv::printing {
+
 bool Picture::Valid() const {
     if (Width <= 0 || Height <= 0) return false;
     if (Monochrome) return Bits.size() == size_t(RowBytes()) * size_t(Height);
@@ -33,3 +35,5 @@ Picture ColourBitmap(int width, int height) {
     p.Pixels.assign(size_t(p.Width) * size_t(p.Height), 0xFFFFFFu);
     return p;
 }
+
+}  // namespace bv::printing

@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "printing/settings/layer.h"
+
+namespace bv::printing {
+
 struct Picture {
     int Width = 0, Height = 0;
     bool Monochrome = false;
@@ -29,3 +33,5 @@ struct Picture {
 Picture MonochromeBitmap(int width, int height, const std::vector<uint8_t>& bits);
 // A colour bitmap of width x height pixels, every pixel white.
 Picture ColourBitmap(int width, int height);
+
+}  // namespace bv::printing

@@ -4,6 +4,8 @@
 
 #include "foundation/core.h"
 
+namespace bv::printing {
+
 namespace {
 
 std::vector<std::string>& Names() {
@@ -24,3 +26,5 @@ const std::vector<std::string>& UnreadablePictures() {
 void ClearUnreadablePictures() {
     Names().clear();
 }
+
+}  // namespace bv::printing

@@ -7,7 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include "printing/settings/layer.h"
+
+namespace bv::printing {
+
 // Notes name (1252) as a picture that could not be read.
 void NoteUnreadablePicture(std::string_view name);
 const std::vector<std::string>& UnreadablePictures();
 void ClearUnreadablePictures();
+
+}  // namespace bv::printing

@@ -9,6 +9,8 @@
 #include "printing/engine/jpegfile.h"
 #include "printing/engine/picturereader.h"
 
+namespace bv::printing {
+
 bool PictureFileExists(std::string_view name) {
     if (name.empty()) return false;
     struct stat st {};
@@ -41,3 +43,5 @@ bool LoadPicturePath(const NativePath& path, Picture& out) {
     }
     return true;
 }
+
+}  // namespace bv::printing

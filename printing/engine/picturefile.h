@@ -5,6 +5,9 @@
 
 #include "foundation/nativepath.h"
 #include "printing/engine/picture.h"
+#include "printing/settings/layer.h"
+
+namespace bv::printing {
 
 // Whether name (1252) names an existing regular file.
 bool PictureFileExists(std::string_view name);
@@ -15,3 +18,5 @@ bool IsJpegName(std::string_view name);
 bool LoadPictureFile(std::string_view name, Picture& out);
 // The same for a file the file system names (a file dialog's choice).
 bool LoadPicturePath(const NativePath& path, Picture& out);
+
+}  // namespace bv::printing

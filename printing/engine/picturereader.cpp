@@ -2,6 +2,8 @@
 
 #include "foundation/core.h"
 
+namespace bv::printing {
+
 namespace {
 PictureReaderPort*& Installed() {
     return CurrentCore().Part<PictureReaderPort*>(CoreSlot::PictureReaderPort);
@@ -15,3 +17,5 @@ void SetPictureReaderPort(PictureReaderPort* port) {
 PictureReaderPort* GetPictureReaderPort() {
     return Installed();
 }
+
+}  // namespace bv::printing

@@ -6,6 +6,9 @@
 #include "foundation/nativepath.h"
 #include "foundation/portscope.h"
 #include "printing/engine/picture.h"
+#include "printing/settings/layer.h"
+
+namespace bv::printing {
 
 class PictureReaderPort {
 public:
@@ -19,3 +22,5 @@ void SetPictureReaderPort(PictureReaderPort* port);
 PictureReaderPort* GetPictureReaderPort();
 using PictureReaderPortScope =
     PortScope<PictureReaderPort, SetPictureReaderPort, GetPictureReaderPort>;
+
+}  // namespace bv::printing

@@ -2,6 +2,8 @@
 
 #include "printing/engine/jobstate.h"
 
+namespace bv::printing {
+
 namespace {
 
 // The most characters one write draws.
@@ -101,3 +103,5 @@ int PrPenY() {
     const PrintJobState& j = PrJob();
     return j.Device ? j.Device->PenY() : 0;
 }
+
+}  // namespace bv::printing

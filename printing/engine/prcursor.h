@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <string_view>
 
+#include "printing/settings/layer.h"
+
+namespace bv::printing {
+
 // col >= 0 columns from the current column's left edge; row >= 0 an absolute
 // line from the top margin, row < 0 |row| lines down from the current one.
 void PrGotoXY(int col, int row);
@@ -30,3 +34,5 @@ int32_t PrColumnLeft();
 int PrTextWidth(std::string_view text);
 // The device's pen y.
 int PrPenY();
+
+}  // namespace bv::printing

@@ -10,3 +10,6 @@
 #include "printing/engine/prprogress.h"
 #include "printing/engine/prstacks.h"
 #include "printing/engine/prvertical.h"
+#include "printing/settings/layer.h"
+
+namespace bv::printing {}  // namespace bv::printing

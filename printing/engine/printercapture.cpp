@@ -10,6 +10,8 @@
 #include "foundation/numtext.h"
 #include "printing/engine/printerport.h"
 
+namespace bv::printing {
+
 namespace {
 
 // The device-mode area: fixed part and driver data.
@@ -94,3 +96,5 @@ bool RestorePrinter(const PrinterSetupBlock& block) {
 bool SelectReportPrinter(const ReportSetting& setting) {
     return SelectBlockPrinter(setting.PrinterSetup);
 }
+
+}  // namespace bv::printing

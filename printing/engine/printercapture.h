@@ -1,8 +1,11 @@
 #pragma once
 // Reading the current or the default printer into a setup block, and making
 // the printer of a block (or of a report setting) current again.
+#include "printing/settings/layer.h"
 #include "printing/settings/reportsetting.h"
 #include "printing/settings/setupblock.h"
+
+namespace bv::printing {
 
 // The current printer's names and device mode into block; fonts, page setup
 // and columns stay. Without a device mode the block is left as it was.
@@ -20,3 +23,5 @@ bool SelectBlockPrinter(const PrinterSetupBlock& block);
 // Makes the printer named in the setting's printer block current, with the
 // block's device mode; false when that printer cannot be selected.
 bool SelectReportPrinter(const ReportSetting& setting);
+
+}  // namespace bv::printing

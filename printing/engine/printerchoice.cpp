@@ -9,6 +9,8 @@
 #include "printing/engine/printerdialog.h"
 #include "printing/engine/printerport.h"
 
+namespace bv::printing {
+
 namespace {
 
 PrinterDialogPort*& Installed() {
@@ -63,3 +65,5 @@ bool ChoosePrinter(PrinterSetupBlock& block, void* owner) {
     ReadBackPrinter(block);
     return true;
 }
+
+}  // namespace bv::printing

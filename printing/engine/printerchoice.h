@@ -3,7 +3,10 @@
 // current (or the system default printer when it cannot be), the platform's
 // printer-setup dialog shown, and the printer then current read back into
 // the block.
+#include "printing/settings/layer.h"
 #include "printing/settings/setupblock.h"
+
+namespace bv::printing {
 
 // The printer now current into block: the device-mode area cleared, the
 // valid flag set, the fixed part of the device mode, the three names, a
@@ -13,3 +16,5 @@
 void ReadBackPrinter(PrinterSetupBlock& block);
 // False, leaving block as it was, when the user cancels the dialog.
 bool ChoosePrinter(PrinterSetupBlock& block, void* owner);
+
+}  // namespace bv::printing

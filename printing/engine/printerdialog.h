@@ -4,6 +4,9 @@
 // there are the current ones. The toolkit implements it; without one
 // installed the dialog counts as cancelled.
 #include "foundation/portscope.h"
+#include "printing/settings/layer.h"
+
+namespace bv::printing {
 
 class PrinterDialogPort {
 public:
@@ -17,3 +20,5 @@ void SetPrinterDialogPort(PrinterDialogPort* port);
 PrinterDialogPort* GetPrinterDialogPort();
 using PrinterDialogPortScope =
     PortScope<PrinterDialogPort, SetPrinterDialogPort, GetPrinterDialogPort>;
+
+}  // namespace bv::printing

@@ -2,6 +2,8 @@
 
 #include "foundation/core.h"
 
+namespace bv::printing {
+
 namespace {
 
 // What the printing code sees with no toolkit: no printers at all.
@@ -40,3 +42,5 @@ PrinterPort& GetPrinterPort() {
 PrinterPort* InstalledPrinterPort() {
     return Ports().Installed;
 }
+
+}  // namespace bv::printing

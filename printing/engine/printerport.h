@@ -12,7 +12,10 @@
 
 #include "foundation/portscope.h"
 #include "printing/engine/device.h"
+#include "printing/settings/layer.h"
 #include "printing/settings/setupblock.h"
+
+namespace bv::printing {
 
 // A printer's device mode as the platform hands it over and takes it back.
 // Invariant of what a port returns: DriverData holds Fixed.DriverExtra() bytes.
@@ -74,3 +77,5 @@ PrinterPort& GetPrinterPort();
 // The installed port itself; null when none is.
 PrinterPort* InstalledPrinterPort();
 using PrinterPortScope = PortScope<PrinterPort, SetPrinterPort, InstalledPrinterPort>;
+
+}  // namespace bv::printing

@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+namespace bv::printing {
+
 namespace {
 
 using T = PrintingText;
@@ -53,3 +55,5 @@ const TextPair& Tx(PrintingText key) {
 std::span<const KeyedText<PrintingText>> PrintingTexts() {
     return Table;
 }
+
+}  // namespace bv::printing

@@ -6,6 +6,9 @@
 #include <span>
 
 #include "foundation/textpair.h"
+#include "printing/settings/layer.h"
+
+namespace bv::printing {
 
 enum class PrintingText {
     // printed
@@ -50,3 +53,5 @@ const TextPair& Tx(PrintingText key);
 
 // The whole table, for the check that every entry has both its texts.
 std::span<const KeyedText<PrintingText>> PrintingTexts();
+
+}  // namespace bv::printing

@@ -14,6 +14,8 @@
 #include "printing/engine/prpage.h"
 #include "printing/engine/prstacks.h"
 
+namespace bv::printing {
+
 namespace {
 
 constexpr int MaxColumns = 9;
@@ -178,3 +180,5 @@ PrinterDevice* PrDevice() {
     const PrintJobState& j = PrJob();
     return j.Device && j.Device->Printing() ? j.Device.get() : nullptr;
 }
+
+}  // namespace bv::printing

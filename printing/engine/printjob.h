@@ -10,7 +10,10 @@
 #include <string_view>
 
 #include "printing/engine/device.h"
+#include "printing/settings/layer.h"
 #include "printing/settings/setupblock.h"
+
+namespace bv::printing {
 
 // The program name that opens the document's title.
 inline constexpr const char* PrProgramName = "banvimaw32";
@@ -39,3 +42,5 @@ struct PrMargins {
     int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
 };
 PrMargins PrMarginPixels(const PageSetupBytes& setup, int dpiX, int dpiY);
+
+}  // namespace bv::printing

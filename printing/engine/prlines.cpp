@@ -5,6 +5,8 @@
 #include "printing/engine/prstacks.h"
 #include "printing/engine/prvertical.h"
 
+namespace bv::printing {
+
 namespace {
 constexpr int RuleWidth = 2;
 constexpr uint32_t Black = 0;
@@ -59,3 +61,5 @@ void PrLineTo(int x, int y, int width) {
     j.Device->LineTo(x, y);
     j.Device->SetPen(Black, old);
 }
+
+}  // namespace bv::printing

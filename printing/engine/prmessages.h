@@ -2,6 +2,10 @@
 // The message codes and texts of the print engine (texts in UTF-8 as written;
 // shown through Cp()). Code 1 puts the text into the status message only,
 // code 201 shows a notice box.
+#include "printing/settings/layer.h"
+
+namespace bv::printing {
+
 inline constexpr int PrMsgStatus = 1;
 inline constexpr int PrMsgNotice = 201;
 
@@ -17,3 +21,5 @@ inline constexpr const char* PrTextPosStackFull = " savepos>12 prpushpos";
 // printerinit: the margins of the setting leave no printable body on the page.
 inline constexpr const char* PrTextMarginsTooLarge =
     "Marginalerna i inställningen är större än sidan";
+
+}  // namespace bv::printing

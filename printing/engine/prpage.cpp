@@ -10,6 +10,8 @@
 #include "printing/engine/prvertical.h"
 #include "printing/settings/currentsettings.h"
 
+namespace bv::printing {
+
 namespace {
 
 // The date and time of the footer: "yyyy-mm-dd hh:mm:ss".
@@ -88,3 +90,5 @@ void PrFinishPage(bool noFooter, bool more, std::string_view text) {
     PrPopFont();
     PrGotoX(1);
 }
+
+}  // namespace bv::printing

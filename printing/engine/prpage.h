@@ -7,6 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "printing/settings/layer.h"
+
+namespace bv::printing {
+
 // Page breaks pass noFooter = false; printerexit passes its own flag and
 // more = false, which also ends the document.
 void PrFinishPage(bool noFooter, bool more, std::string_view text);
@@ -15,3 +19,5 @@ void PrFinishPage(bool noFooter, bool more, std::string_view text);
 std::string PrFooterLine1(std::string_view text, bool more);
 std::string PrFooterLine2();
 std::string PrContinuationHeader(std::string_view text, int page);
+
+}  // namespace bv::printing

@@ -6,6 +6,8 @@
 #include "printing/engine/picturefaults.h"
 #include "printing/engine/picturefile.h"
 
+namespace bv::printing {
+
 void PrStretchBitmap(const Picture& bitmap, double vscale, double hscale) {
     PrintJobState& j = PrJob();
     if (!bitmap.Valid()) return;
@@ -33,3 +35,5 @@ bool PrDrawPictureFile(int x1, int y1, int x2, int y2, std::string_view name) {
     PrDrawPicture(x1, y1, x2, y2, p);
     return true;
 }
+
+}  // namespace bv::printing

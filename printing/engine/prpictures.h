@@ -3,6 +3,9 @@
 #include <string_view>
 
 #include "printing/engine/picture.h"
+#include "printing/settings/layer.h"
+
+namespace bv::printing {
 
 // Draws the bitmap with its top-left corner at the cursor, its width times
 // hscale and its height times vscale (rounded); the cursor then stands one
@@ -14,3 +17,5 @@ void PrDrawPicture(int x1, int y1, int x2, int y2, const Picture& picture);
 // rectangle; false when the file cannot be read (nothing is drawn, the name
 // is noted among the unreadable pictures).
 bool PrDrawPictureFile(int x1, int y1, int x2, int y2, std::string_view name);
+
+}  // namespace bv::printing

@@ -6,6 +6,8 @@
 #include "foundation/numtext.h"
 #include "printing/engine/jobstate.h"
 
+namespace bv::printing {
+
 void PrShowCounts(int i, int n) {
     PrintJobState& j = PrJob();
     if (j.Dialog) {
@@ -37,3 +39,5 @@ void PrShowStatus(int k, std::string_view text) {
             break;  // StatusBar4 is never written
     }
 }
+
+}  // namespace bv::printing

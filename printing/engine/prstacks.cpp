@@ -6,6 +6,8 @@
 #include "printing/engine/jobstate.h"
 #include "printing/engine/prmessages.h"
 
+namespace bv::printing {
+
 namespace {
 
 bool RefuseWhenFull(int depth, const char* text) {
@@ -80,3 +82,5 @@ void PrPopPos() {
     j.CurY = j.Positions[size_t(j.savepos)].Y;
     if (j.Device) j.Device->MoveTo(j.CurX, j.CurY);
 }
+
+}  // namespace bv::printing

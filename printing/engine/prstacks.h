@@ -6,6 +6,9 @@
 // Font kinds: B large, N medium, S small, ? medium; b, n and s the same fonts
 // at half their point size.
 #include "printing/settings/fontrecord.h"
+#include "printing/settings/layer.h"
+
+namespace bv::printing {
 
 // False when the stack was full.
 bool PrPushFont(char kind);
@@ -16,3 +19,5 @@ void PrPopPos();
 
 // The font of a kind letter as PrPushFont makes it current.
 FontDesc PrFontOfKind(char kind);
+
+}  // namespace bv::printing

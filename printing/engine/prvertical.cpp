@@ -4,6 +4,8 @@
 #include "printing/engine/prcursor.h"
 #include "printing/engine/prpage.h"
 
+namespace bv::printing {
+
 namespace {
 
 bool Fits(long double h) {
@@ -65,3 +67,5 @@ void PrNextColumn(std::string_view text) {
     PrWriteLn("");
     PrWriteLn("");
 }
+
+}  // namespace bv::printing

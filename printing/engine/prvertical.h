@@ -6,6 +6,10 @@
 // continues, in its footer and in the next page's header.
 #include <string_view>
 
+#include "printing/settings/layer.h"
+
+namespace bv::printing {
+
 // Make room for h pixels (n lines of the current font), breaking column or
 // page first when they do not fit, and count them.
 void PrReservePixels(std::string_view text, long double h);
@@ -20,3 +24,5 @@ bool PrFitsPixelsLines(bool brk, long double h, long double n);
 void PrNextColumn(std::string_view text);
 // The height of the footer zone: three lines of the small font.
 int PrFooterHeight();
+
+}  // namespace bv::printing

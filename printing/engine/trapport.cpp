@@ -2,6 +2,8 @@
 
 #include "foundation/core.h"
 
+namespace bv::printing {
+
 namespace {
 TrapportPort*& Installed() {
     return CurrentCore().Part<TrapportPort*>(CoreSlot::TrapportPort);
@@ -15,3 +17,5 @@ void SetTrapportPort(TrapportPort* port) {
 TrapportPort* GetTrapportPort() {
     return Installed();
 }
+
+}  // namespace bv::printing

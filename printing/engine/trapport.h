@@ -9,6 +9,9 @@
 #include <string_view>
 
 #include "foundation/portscope.h"
+#include "printing/settings/layer.h"
+
+namespace bv::printing {
 
 // The texts of the dialog, by the name of the control that shows them.
 enum class TrapportText {
@@ -51,3 +54,5 @@ public:
 void SetTrapportPort(TrapportPort* port);
 TrapportPort* GetTrapportPort();
 using TrapportPortScope = PortScope<TrapportPort, SetTrapportPort, GetTrapportPort>;
+
+}  // namespace bv::printing

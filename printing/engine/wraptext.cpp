@@ -4,6 +4,8 @@
 
 #include "printing/engine/device.h"
 
+namespace bv::printing {
+
 namespace {
 
 std::vector<std::string_view> Split(std::string_view text, std::string_view sep) {
@@ -69,3 +71,5 @@ WrappedText WrapText(const PrinterDevice& device, std::string_view text, int wid
     out.Height = lineHeight * int(out.Lines.size());
     return out;
 }
+
+}  // namespace bv::printing

@@ -7,6 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "printing/settings/layer.h"
+
+namespace bv::printing {
+
 class PrinterDevice;
 
 struct WrappedText {
@@ -21,3 +25,5 @@ enum class LongWords { Keep, Split };
 // LongWords::Split a word wider than width is cut where the width ends.
 WrappedText WrapText(const PrinterDevice& device, std::string_view text, int width,
                      LongWords longWords = LongWords::Keep);
+
+}  // namespace bv::printing

@@ -16,6 +16,8 @@
 #include "printing/sheets/sheetmessages.h"
 #include "registers/coursedata.h"
 
+namespace bv::printing {
+
 namespace {
 
 // Invariant: a slot holds a control of the current row, or a marker: "exi"
@@ -155,3 +157,5 @@ void ControlReport(void* owner) {
     TKontrPick pick(Cp(ControlPickCaption), true);
     PrintControlReport(pick, owner);
 }
+
+}  // namespace bv::printing

@@ -14,6 +14,8 @@
 #include "printing/sheets/sheetgeometry.h"
 #include "registers/coursedata.h"
 
+namespace bv::printing {
+
 namespace {
 
 int32_t CourseRecords() {
@@ -75,3 +77,5 @@ void CourseReport(void* owner) {
     TBanPick pick(Cp(CoursePickCaption), true);
     PrintCourseReport(pick, owner);
 }
+
+}  // namespace bv::printing

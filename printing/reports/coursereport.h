@@ -3,7 +3,10 @@
 // sheets, in blocks of as many as stand side by side.
 #include <string>
 
+#include "printing/settings/layer.h"
 #include "registers/epick.h"
+
+namespace bv::printing {
 
 // The menu command: nothing when the course register is empty; else the
 // pick list and, when confirmed, the report.
@@ -14,3 +17,5 @@ bool PrintCourseReport(TEPick& pick, void* owner);
 
 // "Antal banor utskrivna: " + printed in 4 + " [" + register in 4 + "]".
 std::string CourseReportEndLine(int printed, int inRegister);
+
+}  // namespace bv::printing

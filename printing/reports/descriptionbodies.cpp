@@ -11,6 +11,8 @@
 #include "printing/sheets/sheetstate.h"
 #include "registers/coursedata.h"
 
+namespace bv::printing {
+
 namespace {
 
 constexpr int Bands = 3, Strips = 3, Columns = 48, DotRows = 8;
@@ -175,3 +177,5 @@ void DescriptionWorksheet() {
     PrGotoYPixels(-BoxSize());
     PrPopFont();
 }
+
+}  // namespace bv::printing

@@ -10,6 +10,8 @@
 #include "printing/sheets/sheetstate.h"
 #include "registers/coursedata.h"
 
+namespace bv::printing {
+
 namespace {
 
 // The column the picture of a line stands in and the columns of its texts.
@@ -125,3 +127,5 @@ void DescriptionReport(void* owner, int kind) {
     TRutbPick pick(Cp(DescriptionPickCaption), true);
     PrintDescriptionReport(pick, owner, kind);
 }
+
+}  // namespace bv::printing

@@ -3,7 +3,10 @@
 // the description register: 112 one compact line per entry with its picture,
 // 100 the picture bytes as numbers and the picture in all eight box
 // positions, 98 a worksheet with the picture drawn dot by dot.
+#include "printing/settings/layer.h"
 #include "registers/epick.h"
+
+namespace bv::printing {
 
 inline constexpr int DescriptionSummary = 112;
 inline constexpr int DescriptionData = 100;
@@ -26,3 +29,5 @@ void DescriptionWorksheet();
 // The picture bytes listed per line of the worksheet in a column of chars
 // characters of the fixed font.
 int WorksheetBytesPerLine(int chars);
+
+}  // namespace bv::printing

@@ -2,6 +2,8 @@
 
 #include "printing/engine/printengine.h"
 
+namespace bv::printing {
+
 namespace {
 // The progress dialog's first status line.
 constexpr int TitleStatusLine = 1;
@@ -31,3 +33,5 @@ void EngineListPrinter::Stop() {
 std::string RegListTitle(std::string_view mainCaption, std::string_view windowCaption) {
     return std::string(mainCaption) + ": " + std::string(windowCaption);
 }
+
+}  // namespace bv::printing

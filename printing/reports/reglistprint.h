@@ -5,8 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "printing/settings/layer.h"
 #include "printing/settings/setupblock.h"
 #include "registers/eregmodel.h"
+
+namespace bv::printing {
 
 // The column the list lines begin in.
 inline constexpr int RegListColumn = 5;
@@ -32,3 +35,5 @@ private:
 
 // ‹main window caption› + ": " + ‹window caption›.
 std::string RegListTitle(std::string_view mainCaption, std::string_view windowCaption);
+
+}  // namespace bv::printing

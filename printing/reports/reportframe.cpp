@@ -7,6 +7,8 @@
 #include "printing/sheets/sheetgeometry.h"
 #include "printing/sheets/sheetstate.h"
 
+namespace bv::printing {
+
 namespace {
 // The dots of a description picture across and down.
 constexpr int PictureDotsX = 48;
@@ -32,3 +34,5 @@ bool RunReport(TEPick& pick, std::string_view title, std::string_view heading, v
     printerexit(false);
     return whole;
 }
+
+}  // namespace bv::printing

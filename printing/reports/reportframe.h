@@ -6,7 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "printing/settings/layer.h"
 #include "registers/epick.h"
+
+namespace bv::printing {
 
 // The pick-list captions and print-job titles of the reports (UTF-8 as
 // written; shown through Cp()).
@@ -29,3 +32,5 @@ using ReportBody = std::function<void(TEPick& pick, int n)>;
 // started and ran to its end without being cancelled.
 bool RunReport(TEPick& pick, std::string_view title, std::string_view heading, void* owner,
                const ReportBody& body);
+
+}  // namespace bv::printing

@@ -10,6 +10,8 @@
 #include "printing/engine/printingtexts.h"
 #include "registers/coursedata.h"
 
+namespace bv::printing {
+
 namespace {
 
 // Where the weekday name of a day-date ends and how long its date is.
@@ -149,3 +151,5 @@ void CourseReportHeader() {
     }
     PrWriteLn("");
 }
+
+}  // namespace bv::printing

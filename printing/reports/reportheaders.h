@@ -1,6 +1,10 @@
 #pragma once
 #include <string>
 
+#include "printing/settings/layer.h"
+
+namespace bv::printing {
+
 // The two report headers printed once after the heading, from the base
 // record's competition data (empty event names and one day by default).
 
@@ -14,3 +18,5 @@ void CourseReportHeader();
 // The day-date of the base record's date text moved on by days:
 // "<weekday of 8>yyyy-mm-dd".
 std::string BaseDayDate(int days);
+
+}  // namespace bv::printing

@@ -5,6 +5,8 @@
 
 #include "foundation/core.h"
 
+namespace bv::printing {
+
 namespace {
 
 std::unique_ptr<PrintSettingsState>& State() {
@@ -22,3 +24,5 @@ void ResetPrintSettings() {
     if (!State()) State() = std::make_unique<PrintSettingsState>();
     std::memset(static_cast<void*>(State().get()), 0, sizeof *State());
 }
+
+}  // namespace bv::printing

@@ -4,7 +4,10 @@
 // the environment file) and the default printer captured at start, from which
 // every new setting is made.
 #include "printing/settings/labelsetting.h"
+#include "printing/settings/layer.h"
 #include "printing/settings/reportsetting.h"
+
+namespace bv::printing {
 
 struct PrintSettingsState {
     ReportSetting Report;
@@ -15,3 +18,5 @@ struct PrintSettingsState {
 PrintSettingsState& PrintSettings();
 // All three back to zero bytes.
 void ResetPrintSettings();
+
+}  // namespace bv::printing

@@ -1,5 +1,7 @@
 #include "printing/settings/fontrecord.h"
 
+namespace bv::printing {
+
 int32_t MulDivRound(int32_t a, int32_t b, int32_t c) {
     if (c == 0) return 0;
     int64_t p = int64_t(a) * b;
@@ -48,3 +50,5 @@ FontRecord MakeFontRecord(std::string_view face, int32_t size, int32_t height, u
     rec.Style = style;
     return rec;
 }
+
+}  // namespace bv::printing

@@ -16,6 +16,9 @@
 #include <string>
 
 #include "foundation/shortstr.h"
+#include "printing/settings/layer.h"
+
+namespace bv::printing {
 
 enum FontStyleBits : uint8_t {
     FontBold = 1,
@@ -76,3 +79,5 @@ void ApplyFontRecord(const FontRecord& rec, FontDesc& font);
 void StoreFontRecord(const FontDesc& font, FontRecord& rec);
 // A record of face, size, height and style; every other byte 0 (character set 0, black).
 FontRecord MakeFontRecord(std::string_view face, int32_t size, int32_t height, uint8_t style);
+
+}  // namespace bv::printing

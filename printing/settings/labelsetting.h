@@ -26,7 +26,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "printing/settings/layer.h"
 #include "printing/settings/setupblock.h"
+
+namespace bv::printing {
 
 #pragma pack(push, 1)
 struct LabelSetting {
@@ -56,3 +59,5 @@ static_assert(offsetof(LabelSetting, Unused24) == 24 && offsetof(LabelSetting, U
 static_assert(offsetof(LabelSetting, PrinterSetup) == 36);
 static_assert(offsetof(LabelSetting, Etcopies) == 9584);
 static_assert(offsetof(LabelSetting, Unused9588) == 9588);
+
+}  // namespace bv::printing

@@ -33,7 +33,10 @@
 #include <cstdint>
 
 #include "foundation/shortstr.h"
+#include "printing/settings/layer.h"
 #include "printing/settings/setupblock.h"
+
+namespace bv::printing {
 
 #pragma pack(push, 1)
 struct PictureSlot {
@@ -71,3 +74,5 @@ static_assert(offsetof(ReportSetting, TextFlags) == 15827);
 static_assert(offsetof(ReportSetting, Reserved4) == 15828);
 
 inline constexpr int SettingCount = 10;
+
+}  // namespace bv::printing

@@ -5,6 +5,8 @@
 #include "foundation/codepage.h"
 #include "foundation/programversion.h"
 
+namespace bv::printing {
+
 namespace {
 
 struct ReportDefault {
@@ -121,3 +123,5 @@ void FillLabelSettingDefaults(int n, const PrinterSetupBlock& defaultPrinter, La
         p.SmallFont = MakeFontRecord("Courier 17cpi", 15, 10, 0);
     }
 }
+
+}  // namespace bv::printing

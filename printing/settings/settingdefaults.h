@@ -5,7 +5,10 @@
 #include <string>
 
 #include "printing/settings/labelsetting.h"
+#include "printing/settings/layer.h"
 #include "printing/settings/reportsetting.h"
+
+namespace bv::printing {
 
 // The footer line of a new report setting: the program's name and version
 // between "#" characters.
@@ -22,3 +25,5 @@ void FillLabelSettingDefaults(int n, const PrinterSetupBlock& defaultPrinter, La
 
 // The paper size code of a continuous fanfold form of 8.5 x 12 inches.
 inline constexpr int16_t PaperFanfold8x12 = 40;
+
+}  // namespace bv::printing

@@ -4,6 +4,8 @@
 
 #include "foundation/codepage.h"
 
+namespace bv::printing {
+
 uint16_t DevModeBytes::U16(int at) const {
     return uint16_t(Bytes[at] | (Bytes[at + 1] << 8));
 }
@@ -109,3 +111,5 @@ bool SplitDevNames(const uint8_t* block, size_t size, std::string& driver, std::
            NameAt(block, size, GetU16(block + 2), device) &&
            NameAt(block, size, GetU16(block + 4), port);
 }
+
+}  // namespace bv::printing

@@ -28,6 +28,9 @@
 #include <vector>
 
 #include "printing/settings/fontrecord.h"
+#include "printing/settings/layer.h"
+
+namespace bv::printing {
 
 // Device mode, fixed part (DEVMODEW). Used fields, at offsets of the part:
 //   +0 64 device name, 32 UTF-16 units    +76 2 orientation (1 portrait, 2 landscape)
@@ -148,3 +151,5 @@ std::vector<uint8_t> MakeDevNames(std::string_view driver, std::string_view devi
 // name lies outside the block.
 bool SplitDevNames(const uint8_t* block, size_t size, std::string& driver, std::string& device,
                    std::string& port);
+
+}  // namespace bv::printing

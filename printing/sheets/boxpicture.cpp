@@ -1,5 +1,7 @@
 #include "printing/sheets/boxpicture.h"
 
+namespace bv::printing {
+
 namespace {
 
 constexpr int Strips = 3;
@@ -37,3 +39,5 @@ Picture BoxBitmap(const Rutb24Rec& rec, int k, int bands) {
             }
     return p;
 }
+
+}  // namespace bv::printing

@@ -5,7 +5,10 @@
 // a strip whose first column is full (255) gets a full second column too: the
 // box's left line is drawn twice as thick. The record itself is not changed.
 #include "printing/engine/picture.h"
+#include "printing/settings/layer.h"
 #include "registers/records.h"
+
+namespace bv::printing {
 
 inline constexpr int BoxDots = 48;
 inline constexpr int WideBoxDots = 56;
@@ -15,3 +18,5 @@ inline constexpr int BoxBands = 3;
 Picture BoxBitmap(const Rutb24Rec& rec, int k, int bands);
 // Whether box k draws its left line twice as thick (boxes A, D and G).
 bool BoxHasThickLeftLine(int k);
+
+}  // namespace bv::printing

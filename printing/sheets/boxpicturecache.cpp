@@ -2,6 +2,8 @@
 
 #include "printing/sheets/boxpicture.h"
 
+namespace bv::printing {
+
 namespace {
 
 // Boxes differ only in being box B (wider) or a box with the thick left
@@ -22,3 +24,5 @@ const Picture& BoxPictureCache::Of(const Rutb24Rec& rec, int k, int bands) {
         it = pictures_.emplace(std::move(key), BoxBitmap(rec, k, bands)).first;
     return it->second;
 }
+
+}  // namespace bv::printing

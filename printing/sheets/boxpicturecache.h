@@ -8,7 +8,10 @@
 #include <unordered_map>
 
 #include "printing/engine/picture.h"
+#include "printing/settings/layer.h"
 #include "registers/records.h"
+
+namespace bv::printing {
 
 class BoxPictureCache {
 public:
@@ -21,3 +24,5 @@ public:
 private:
     std::unordered_map<std::string, Picture> pictures_;
 };
+
+}  // namespace bv::printing

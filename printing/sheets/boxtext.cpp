@@ -6,6 +6,8 @@
 #include "printing/sheets/boxpicture.h"
 #include "printing/sheets/sheetmessages.h"
 
+namespace bv::printing {
+
 namespace {
 
 constexpr int SplitWidth = 5;
@@ -101,3 +103,5 @@ int BoxPictureBands(std::string_view& text) {
     text = {};
     return 1;
 }
+
+}  // namespace bv::printing

@@ -6,7 +6,10 @@
 #include <string_view>
 
 #include "printing/settings/fontrecord.h"
+#include "printing/settings/layer.h"
 #include "registers/records.h"
+
+namespace bv::printing {
 
 inline constexpr size_t BoxTextLimit = 6;
 inline constexpr size_t HeaderTextLimit = 32;
@@ -64,3 +67,5 @@ bool RowTakesTopFrame(const KontrRec& slot);
 
 // s right-aligned in width by blanks on the left; a longer s whole.
 std::string RightAligned(std::string_view s, int width);
+
+}  // namespace bv::printing

@@ -11,6 +11,8 @@
 #include "printing/sheets/symbolwords.h"
 #include "registers/coursedata.h"
 
+namespace bv::printing {
+
 namespace {
 
 using C = SymbolColumn;
@@ -363,3 +365,5 @@ std::vector<PhraseRow> CoursePhraseRows(const TrackRec& c, PhraseLanguage lang) 
     }
     return rows;
 }
+
+}  // namespace bv::printing

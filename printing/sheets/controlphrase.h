@@ -16,7 +16,10 @@
 #include <string>
 #include <vector>
 
+#include "printing/settings/layer.h"
 #include "registers/records.h"
+
+namespace bv::printing {
 
 enum class PhraseLanguage : uint8_t { Swedish, English };
 
@@ -36,3 +39,5 @@ std::vector<PhraseRow> CoursePhraseRows(const TrackRec& c, PhraseLanguage lang);
 std::string SlotPhrase(const KontrRec& slot, PhraseLanguage lang);
 // The running number box A of a filled slot shows; empty for a symbol.
 std::string SlotNumber(const KontrRec& slot);
+
+}  // namespace bv::printing

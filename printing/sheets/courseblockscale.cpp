@@ -11,6 +11,8 @@
 #include "printing/sheets/sheetmessages.h"
 #include "printing/sheets/sheetstate.h"
 
+namespace bv::printing {
+
 namespace {
 
 int LineHeightOf(const FontDesc& font) {
@@ -92,3 +94,5 @@ void NoteCourseBlockPrinted() {
     st.BlockPage = PrJob().JobPages;
     st.BlockColumn = PrJob().CurrentColumn;
 }
+
+}  // namespace bv::printing

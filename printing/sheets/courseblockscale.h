@@ -9,7 +9,10 @@
 
 #include <functional>
 
+#include "printing/settings/layer.h"
 #include "printing/sheets/sheetfonts.h"
+
+namespace bv::printing {
 
 // The height of the count line above a block in the sheet fonts f.
 int CountLineHeight(const SheetFonts& f);
@@ -26,3 +29,5 @@ int CourseBlockScale(int rows);
 int CourseBlockScaleOf(const std::function<long double(int)>& height);
 // Notes that a block was printed on the current page and column.
 void NoteCourseBlockPrinted();
+
+}  // namespace bv::printing

@@ -18,6 +18,8 @@
 #include "printing/sheets/sheetmessages.h"
 #include "registers/coursedata.h"
 
+namespace bv::printing {
+
 namespace {
 
 constexpr int SlashPenWidth = 3;
@@ -210,3 +212,5 @@ bool CourseImage::Draw(PrinterDevice& surface) {
     surface_ = nullptr;
     return true;
 }
+
+}  // namespace bv::printing

@@ -21,6 +21,7 @@
 #include <string>
 
 #include "printing/engine/device.h"
+#include "printing/settings/layer.h"
 #include "printing/sheets/boxpicturecache.h"
 #include "printing/sheets/sheetfonts.h"
 #include "printing/sheets/sheetframes.h"
@@ -28,6 +29,8 @@
 #include "printing/sheets/sheettext.h"
 #include "registers/competition.h"
 #include "registers/records.h"
+
+namespace bv::printing {
 
 // The caption's tail after the course and class.
 inline constexpr const char* ImgCaptionHint = "   (möjlighet att spara bild på fil vid stängning)";
@@ -79,3 +82,5 @@ private:
     int savefontc = 0;
     PrinterDevice* surface_ = nullptr;
 };
+
+}  // namespace bv::printing

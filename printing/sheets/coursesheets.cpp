@@ -30,6 +30,8 @@
 #include "printing/sheets/sheettext.h"
 #include "registers/coursedata.h"
 
+namespace bv::printing {
+
 namespace {
 
 constexpr int StatusCourse = 2;
@@ -188,3 +190,5 @@ void PrintCourseSheets(int count, const TrackRec* courses, const KlassRec* class
     NoteCourseBlockPrinted();
     SetSheetDrawScale(Sheet().JobScale);
 }
+
+}  // namespace bv::printing

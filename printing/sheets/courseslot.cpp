@@ -7,6 +7,8 @@
 #include "registers/coursedata.h"
 #include "registers/registerops.h"
 
+namespace bv::printing {
+
 namespace {
 
 std::string RunningNumber(int r, int tCount) {
@@ -56,3 +58,5 @@ bool FillCourseSlot(const TrackRec& c, int r, int& tCount, KontrRec& slot) {
         slot.R[0] = RunningNumber(r, tCount);
     return true;
 }
+
+}  // namespace bv::printing

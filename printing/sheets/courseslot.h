@@ -4,7 +4,10 @@
 // closing row ("exi"), rows after it hold nothing ("nul").
 #include <string>
 
+#include "printing/settings/layer.h"
 #include "registers/records.h"
+
+namespace bv::printing {
 
 // Fills slot with row r of course c. A control found in the control register
 // is copied (the register's working record keeps it too); one whose code
@@ -19,3 +22,5 @@ bool FillCourseSlot(const TrackRec& c, int r, int& tCount, KontrRec& slot);
 int CourseControls(const TrackRec& c);
 // The code of row r of the course; empty after the 35th.
 std::string CourseCode(const TrackRec& c, int r);
+
+}  // namespace bv::printing

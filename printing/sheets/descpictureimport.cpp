@@ -6,6 +6,8 @@
 #include "printing/engine/picturefile.h"
 #include "registers/descpicture.h"
 
+namespace bv::printing {
+
 namespace {
 
 int Darkness(uint32_t rgb) {
@@ -63,3 +65,5 @@ bool PictureDots::Load(const NativePath& path) {
 void PictureDots::Apply(int threshold, Rutb24Rec& r) const {
     BildFromDarkness(r, darkness_, threshold);
 }
+
+}  // namespace bv::printing

@@ -9,7 +9,10 @@
 
 #include "foundation/nativepath.h"
 #include "printing/engine/picture.h"
+#include "printing/settings/layer.h"
 #include "registers/records.h"
+
+namespace bv::printing {
 
 // The darkness (0 white .. 255 black) of picture fitted into width x height
 // dots, row by row from the top: each dot the mean of the pixels it covers,
@@ -33,3 +36,5 @@ private:
 
 // The threshold the description dialog starts with: half dark.
 inline constexpr int DefaultDotThreshold = 128;
+
+}  // namespace bv::printing

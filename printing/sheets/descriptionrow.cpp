@@ -10,6 +10,8 @@
 #include "printing/sheets/sheetgeometry.h"
 #include "printing/sheets/sheetstate.h"
 
+namespace bv::printing {
+
 namespace {
 
 // The top third, the bottom third, then the middle: the diagonal of pass 2
@@ -47,3 +49,5 @@ void PrintDescriptionRow(int count, bool closing, const KontrRec* slots) {
     }
     PrGotoYPixels(-int(std::nearbyint(double(h))));
 }
+
+}  // namespace bv::printing

@@ -12,6 +12,8 @@
 #include "printing/sheets/sheetgeometry.h"
 #include "printing/sheets/sheetlayout.h"
 
+namespace bv::printing {
+
 namespace {
 
 constexpr double PhraseFactor = 1.1;
@@ -190,3 +192,5 @@ void PhraseBlock::DrawBandLines(int r, int top, int bottom, int s) const {
     }
     PrPopPos();
 }
+
+}  // namespace bv::printing

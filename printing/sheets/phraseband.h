@@ -11,9 +11,12 @@
 #include <vector>
 
 #include "printing/settings/fontrecord.h"
+#include "printing/settings/layer.h"
 #include "printing/sheets/controlphrase.h"
 #include "printing/sheets/sheettext.h"
 #include "registers/records.h"
+
+namespace bv::printing {
 
 // Arial, regular, 1.1 s display pixels: the phrases at sheet scale s.
 FontDesc PhraseFont(int s);
@@ -46,3 +49,5 @@ private:
     std::vector<std::vector<PhraseRow>> rows_;
     SheetKind kind_;
 };
+
+}  // namespace bv::printing

@@ -5,6 +5,8 @@
 #include "printing/sheets/sheetmessages.h"
 #include "registers/coursedata.h"
 
+namespace bv::printing {
+
 SlotMarker MarkerOf(const KontrRec& slot) {
     if (slot.KodNr == SheetMarkerClosing) return SlotMarker::Closing;
     if (slot.KodNr == SheetMarkerNothing) return SlotMarker::Nothing;
@@ -30,3 +32,5 @@ std::string PrepareMarkedBox(SlotMarker m, const FrameTemplates* frames) {
 void PrepareClosingLine(const FrameTemplates* frames) {
     CourseData().Rutb24 = FrameOf(frames, SheetFrame::V);
 }
+
+}  // namespace bv::printing

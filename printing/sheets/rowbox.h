@@ -5,8 +5,11 @@
 // the text, split at "_" or "/".
 #include <string>
 
+#include "printing/settings/layer.h"
 #include "printing/sheets/sheetframes.h"
 #include "registers/records.h"
+
+namespace bv::printing {
 
 // The marker a slot's control code holds instead of a code.
 enum class SlotMarker { None, Closing, Nothing };
@@ -21,3 +24,5 @@ std::string PrepareRowBox(const KontrRec& slot, int k, int pass, const FrameTemp
 std::string PrepareMarkedBox(SlotMarker m, const FrameTemplates* frames);
 // The closing line after box H: its frame into the working record.
 void PrepareClosingLine(const FrameTemplates* frames);
+
+}  // namespace bv::printing

@@ -14,6 +14,8 @@
 #include "printing/sheets/sheetstate.h"
 #include "registers/coursedata.h"
 
+namespace bv::printing {
+
 namespace {
 
 constexpr int SlashPenWidth = 5;
@@ -95,3 +97,5 @@ void DrawHeaderText(int a, int k, std::string_view text) {
     if (text.empty()) return;
     TextAt(ColumnX() + BoxX(a, -k), PrPenY() + BoxSize() / 6, Sheet().Fonts.Large, text);
 }
+
+}  // namespace bv::printing

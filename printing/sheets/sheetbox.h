@@ -5,6 +5,10 @@
 // line; the sheet a counts from 1 within the row.
 #include <string_view>
 
+#include "printing/settings/layer.h"
+
+namespace bv::printing {
+
 // text "nul": nothing. "exi": the first band of the picture only, no text.
 // Otherwise the picture (pass 1) and DrawBoxText.
 void DrawBox(int pass, int a, int k, std::string_view text);
@@ -13,3 +17,5 @@ void DrawBox(int pass, int a, int k, std::string_view text);
 void DrawBoxText(int pass, int a, int k, std::string_view text);
 // A header text (at most 32 characters) in the large font. The cursor stays.
 void DrawHeaderText(int a, int k, std::string_view text);
+
+}  // namespace bv::printing

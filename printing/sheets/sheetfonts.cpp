@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace bv::printing {
+
 namespace {
 
 FontDesc SheetFont(const char* face, uint8_t pitch, double height) {
@@ -23,3 +25,5 @@ SheetFonts MakeSheetFonts(int s, const SheetFontFactors& f) {
         SheetFont("Courier", PitchFixed, f.Fixed * s),
     };
 }
+
+}  // namespace bv::printing

@@ -6,6 +6,9 @@
 //   Fixed  "Courier" fixed     f_fixed s    box texts of 4 to 6 characters
 // The printed sheet uses 1.4, 1.2 and 0.65; the course image 2.0, 1.8 and 0.7.
 #include "printing/settings/fontrecord.h"
+#include "printing/settings/layer.h"
+
+namespace bv::printing {
 
 struct SheetFonts {
     FontDesc Large, Medium, Fixed;
@@ -19,3 +22,5 @@ inline constexpr SheetFontFactors PrintedSheetFactors{1.4, 1.2, 0.65};
 inline constexpr SheetFontFactors ImageSheetFactors{2.0, 1.8, 0.7};
 
 SheetFonts MakeSheetFonts(int s, const SheetFontFactors& f);
+
+}  // namespace bv::printing

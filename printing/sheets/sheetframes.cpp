@@ -5,6 +5,8 @@
 #include "registers/coursedata.h"
 #include "registers/registerops.h"
 
+namespace bv::printing {
+
 namespace {
 
 // A template: the record of the first word found, else the cleared record.
@@ -66,3 +68,5 @@ void LoadFrameTemplates(FrameTemplates& t) {
         r = LoadTemplate(f.First, f.Second);
     }
 }
+
+}  // namespace bv::printing

@@ -8,8 +8,11 @@
 //                      code begins with M or T; first band only: the closing row
 //   V   "_V"  / "XV"   left edge: the closing line after box H
 //   Blank              nothing
+#include "printing/settings/layer.h"
 #include "registers/framewords.h"
 #include "registers/records.h"
+
+namespace bv::printing {
 
 struct FrameTemplates {
     Rutb24Rec VU, U, V, Blank;
@@ -27,3 +30,5 @@ void ClearFrameTemplates(FrameTemplates& t);
 // Looks word up as a search word of the newer description register; when
 // found, the record stands in the description working record.
 bool FindDescription(std::string_view word);
+
+}  // namespace bv::printing

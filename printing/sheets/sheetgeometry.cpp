@@ -10,6 +10,8 @@
 #include "printing/sheets/sheetstate.h"
 #include "registers/coursedata.h"
 
+namespace bv::printing {
+
 namespace {
 
 constexpr double SheetWidthUnits = 392;
@@ -88,3 +90,5 @@ int SheetsPerRow() {
 int BoxX(int a, int k) {
     return BoxXOf(PrColumnWidth(), SheetsPerRow(), SheetDrawScale(), a, k);
 }
+
+}  // namespace bv::printing

@@ -7,6 +7,10 @@
 // position 9) and takes 413 u across.
 #include <cstdint>
 
+#include "printing/settings/layer.h"
+
+namespace bv::printing {
+
 inline constexpr int SheetMaxPerRow = 8;
 inline constexpr int SheetBoxes = 8;
 inline constexpr int SheetClosingLine = 9;  // the box position of the closing line
@@ -45,3 +49,5 @@ int SheetsPerRow();
 // Sheet a's box k placed in its share (one of SheetsPerRow) of the column,
 // centred there at the drawing scale.
 int BoxX(int a, int k);
+
+}  // namespace bv::printing

@@ -7,6 +7,8 @@
 #include "printing/settings/currentsettings.h"
 #include "printing/sheets/courseslot.h"
 
+namespace bv::printing {
+
 namespace {
 
 constexpr uint8_t ThirdRowLinesBit = 1;
@@ -58,3 +60,5 @@ bool EndsThirdControl(const TrackRec& c, int r, int tCount) {
 int ThirdRowLineWidth(int s) {
     return int(std::lround(ThirdRowLineDots * 2.0 * s / 10.0));
 }
+
+}  // namespace bv::printing

@@ -4,8 +4,11 @@
 // an IOF event expect to find on it.
 #include <string>
 
+#include "printing/settings/layer.h"
 #include "printing/settings/reportsetting.h"
 #include "registers/records.h"
+
+namespace bv::printing {
 
 struct SheetLayout {
     bool ThirdRowLines = false;  // a thicker line after every third control
@@ -34,3 +37,5 @@ std::string SheetClimbText(const TrackRec& c, const SheetLayout& layout);
 bool EndsThirdControl(const TrackRec& c, int r, int tCount);
 // The pen width of that line at scale s: four dots high.
 int ThirdRowLineWidth(int s);
+
+}  // namespace bv::printing

@@ -2,6 +2,9 @@
 // The message codes and texts of the control description sheet and the
 // course image (texts in UTF-8 as written; shown through Cp()).
 #include "printing/engine/prmessages.h"
+#include "printing/settings/layer.h"
+
+namespace bv::printing {
 
 // Preparing the sheet: its fonts and frame templates.
 inline constexpr const char* SheetTextInit = "Initierar";
@@ -25,3 +28,5 @@ inline constexpr const char* SheetMarkerMissing = "not";
 // Bytes asked of the memory check before the slots and the templates.
 inline constexpr int SheetSlotBytes = 928;
 inline constexpr int SheetFrameBytes = 2080;
+
+}  // namespace bv::printing

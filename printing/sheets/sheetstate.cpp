@@ -9,6 +9,8 @@
 #include "printing/sheets/sheetmessages.h"
 #include "registers/coursedata.h"
 
+namespace bv::printing {
+
 SheetState& Sheet() {
     return CurrentCore().Part<SheetState>(CoreSlot::Sheet);
 }
@@ -55,3 +57,5 @@ void SetSheetDrawScale(int s) {
 const Rutb24Rec& SheetFrameRec(SheetFrame f) {
     return FrameOf(Sheet().Frames.get(), f);
 }
+
+}  // namespace bv::printing

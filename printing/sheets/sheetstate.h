@@ -4,9 +4,12 @@
 // every other sheet operation of a job; SheetDone follows the last one.
 #include <memory>
 
+#include "printing/settings/layer.h"
 #include "printing/sheets/boxpicturecache.h"
 #include "printing/sheets/sheetfonts.h"
 #include "printing/sheets/sheetframes.h"
+
+namespace bv::printing {
 
 struct SheetState {
     bool Ready = false;  // between SheetInit and SheetDone
@@ -38,3 +41,5 @@ void SetSheetDrawScale(int s);
 
 // The frame template, or the cleared record when there are none.
 const Rutb24Rec& SheetFrameRec(SheetFrame f);
+
+}  // namespace bv::printing

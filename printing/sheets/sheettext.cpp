@@ -2,6 +2,8 @@
 
 #include "printing/settings/currentsettings.h"
 
+namespace bv::printing {
+
 namespace {
 
 constexpr uint8_t KindBits = 3;
@@ -31,3 +33,5 @@ void SetSheetText(ReportSetting& setting, const SheetText& text) {
 SheetText CurrentSheetText() {
     return SheetTextOf(PrintSettings().Report);
 }
+
+}  // namespace bv::printing

@@ -6,8 +6,11 @@
 // setting stored without them prints its symbols as before.
 #include <cstdint>
 
+#include "printing/settings/layer.h"
 #include "printing/settings/reportsetting.h"
 #include "printing/sheets/controlphrase.h"
+
+namespace bv::printing {
 
 enum class SheetKind : uint8_t { Symbols = 0, Text = 1, SymbolsAndText = 2 };
 
@@ -31,3 +34,5 @@ inline bool KindHasText(SheetKind k) {
 inline bool KindHasBoxes(SheetKind k) {
     return k != SheetKind::Text;
 }
+
+}  // namespace bv::printing

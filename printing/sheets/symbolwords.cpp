@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <iterator>
 
+namespace bv::printing {
+
 namespace {
 
 using C = SymbolColumn;
@@ -268,3 +270,5 @@ std::string_view LineOfPiece(std::string_view word) {
     if (box < 'A' || box > 'H') return {};
     return word.substr(0, word.size() - 2);
 }
+
+}  // namespace bv::printing

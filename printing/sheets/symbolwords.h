@@ -13,6 +13,10 @@
 // programs as share/doc/banvimaw32/LICENSE.symbol-words.
 #include <string_view>
 
+#include "printing/settings/layer.h"
+
+namespace bv::printing {
+
 enum class SymbolColumn : char {
     Position = 'C',    // which of several similar features
     Feature = 'D',     // the control feature
@@ -64,3 +68,5 @@ const SymbolWords* SymbolWordsEnd();
 // The id of the instruction line of which word names a box ("14.3-A" →
 // "14.3"); empty when word is no such piece.
 std::string_view LineOfPiece(std::string_view word);
+
+}  // namespace bv::printing

@@ -4,6 +4,8 @@
 
 #include "foundation/codepage.h"
 
+using namespace bv::foundation;
+
 TEST(MsgText, KnownEntriesAndBothFallbacks) {
     struct {
         int32_t number;

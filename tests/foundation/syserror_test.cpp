@@ -6,6 +6,8 @@
 
 #include "foundation/codepage.h"
 
+using namespace bv::foundation;
+
 TEST(SysError, ErrnoMapsOntoTheSystemNumbers) {
     struct {
         int err;

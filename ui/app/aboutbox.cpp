@@ -18,6 +18,8 @@
 #include "ui/foundation/qttext.h"
 #include "ui/foundation/uitext.h"
 
+namespace bv::ui {
+
 namespace {
 
 QString U(const char* utf8) {
@@ -164,3 +166,5 @@ void TAboutBoxX::keyPressEvent(QKeyEvent* e) {
     }
     QDialog::keyPressEvent(e);
 }
+
+}  // namespace bv::ui

@@ -4,8 +4,12 @@
 // which any click closes.
 #include <QDialog>
 
+#include "ui/foundation/layer.h"
+
 class QLabel;
 class QPushButton;
+
+namespace bv::ui {
 
 class TAboutBox : public QDialog {
     Q_OBJECT
@@ -33,3 +37,5 @@ protected:
 
 // The program's icon: the control flag.
 QPixmap ProgramIconPicture(int size);
+
+}  // namespace bv::ui

@@ -4,6 +4,8 @@
 #include "app/download/refdata.h"
 #include "ui/app/mainform.h"
 
+namespace bv::ui {
+
 namespace {
 
 class MainFormDownloadWindow : public DownloadWindow {
@@ -23,3 +25,5 @@ bool DownloadCommand(TMainForm* form) {
     MainFormDownloadWindow window(*form);
     return DownloadAndInstall(static_cast<QWidget*>(form), DownloadBase(), window).Ok();
 }
+
+}  // namespace bv::ui

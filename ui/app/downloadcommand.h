@@ -4,7 +4,13 @@
 // data directory and the text folder beside it under the progress window
 // "kopierar", the outcome is shown in the message line, and the registers of
 // the data directory are opened again with the menu states recomputed.
+#include "ui/foundation/layer.h"
+
+namespace bv::ui {
+
 class TMainForm;
 
 // True when every file arrived.
 bool DownloadCommand(TMainForm* form);
+
+}  // namespace bv::ui

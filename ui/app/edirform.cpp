@@ -23,6 +23,8 @@
 #include "ui/foundation/qttext.h"
 #include "ui/foundation/uitext.h"
 
+namespace bv::ui {
+
 namespace {
 
 QString Native(const std::string& name) {
@@ -203,3 +205,5 @@ NativePath DirectoryChoice(QWidget* parent, const std::string& title, const Nati
     if (dlg.exec() != QDialog::Accepted) return {};
     return NativePath::FromSystem(dlg.sdir);
 }
+
+}  // namespace bv::ui

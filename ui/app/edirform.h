@@ -8,11 +8,15 @@
 #include <vector>
 
 #include "app/settings/datadirchoice.h"
+#include "ui/foundation/layer.h"
 
 class QComboBox;
 class QFileSystemModel;
 class QPushButton;
 class QTreeView;
+
+namespace bv::ui {
+
 class TPanelBar;
 
 class Tedatadir : public QDialog {
@@ -55,3 +59,5 @@ private:
 
 // Shows the dialog modally; the chosen directory after OK, empty after Cancel.
 NativePath DirectoryChoice(QWidget* parent, const std::string& title, const NativePath& startDir);
+
+}  // namespace bv::ui

@@ -13,6 +13,8 @@
 #include "ui/foundation/qttext.h"
 #include "ui/foundation/uitext.h"
 
+namespace bv::ui {
+
 TEventDlg::TEventDlg(QWidget* parent) : QDialog(parent) {
     setObjectName("EventDlg");
     setWindowTitle(Sv::tr("tävling"));
@@ -76,3 +78,5 @@ void EventCommand(QWidget* owner) {
     TEventDlg dlg(owner);
     if (dlg.Load()) dlg.exec();
 }
+
+}  // namespace bv::ui

@@ -6,8 +6,12 @@
 // stays open with what was typed.
 #include <QDialog>
 
+#include "ui/foundation/layer.h"
+
 class QLineEdit;
 class QPushButton;
+
+namespace bv::ui {
 
 class TEventDlg : public QDialog {
     Q_OBJECT
@@ -26,3 +30,5 @@ public:
 
 // Shows the dialog modally over owner.
 void EventCommand(QWidget* owner);
+
+}  // namespace bv::ui

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QStyleOptionMenuItem>
 
+namespace bv::ui {
+
 namespace {
 
 const char* const PictureProperty = "bvItemPicture";
@@ -90,3 +92,5 @@ void TOwnerDrawnMenuStyle::drawControl(ControlElement element, const QStyleOptio
             }
     QProxyStyle::drawControl(element, option, painter, widget);
 }
+
+}  // namespace bv::ui

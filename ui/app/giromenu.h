@@ -6,8 +6,12 @@
 #include <QPixmap>
 #include <QProxyStyle>
 
+#include "ui/foundation/layer.h"
+
 class QAction;
 class QMenu;
+
+namespace bv::ui {
 
 // Gives action its picture; the item then takes the picture's size.
 void SetItemPicture(QAction* action, const QPixmap& picture);
@@ -28,3 +32,5 @@ public:
     // The colour of the menu canvas at (1, 1), where no item is drawn.
     QColor CanvasColour(const QWidget* menu) const;
 };
+
+}  // namespace bv::ui

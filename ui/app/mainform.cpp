@@ -39,6 +39,8 @@
 #include "ui/registers/courseregforms.h"
 #include "ui/registers/rutbregform.h"
 
+namespace bv::ui {
+
 namespace {
 
 // A text marked for the catalogue (QT_TRANSLATE_NOOP, BV_TRANSLATE_NOOP) as the
@@ -157,7 +159,7 @@ bool TMainForm::DescriptionRegisterOpen() const {
 }
 
 bool TMainForm::CourseRegistersOpen() const {
-    return ::CourseRegistersOpen();
+    return registers::CourseRegistersOpen();
 }
 
 void TMainForm::MakeMenu() {
@@ -326,3 +328,5 @@ void TMainForm::StatisticsClick() {
     dlg.exec();
     Refresh();
 }
+
+}  // namespace bv::ui

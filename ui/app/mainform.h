@@ -6,8 +6,11 @@
 
 #include "app/program/mainmenu.h"
 #include "ui/app/vimamainform.h"
+#include "ui/foundation/layer.h"
 
 class QAction;
+
+namespace bv::ui {
 
 class TMainForm : public TVimaMainForm {
     Q_OBJECT
@@ -71,3 +74,5 @@ private:
     };
     std::vector<BuiltEntry> Built;
 };
+
+}  // namespace bv::ui

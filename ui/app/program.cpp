@@ -37,6 +37,8 @@
 #include "ui/printing/trapportdlg.h"
 #include "ui/registers/epickform.h"
 
+namespace bv::ui {
+
 namespace {
 
 // A signal only writes a byte here; the message loop reads it and closes the
@@ -136,3 +138,5 @@ int RunProgram(int argc, char** argv) {
     RemoveQtFoundationPorts();
     return rc;
 }
+
+}  // namespace bv::ui

@@ -3,6 +3,8 @@
 #include <QDesktopServices>
 #include <QUrl>
 
+namespace bv::ui {
+
 bool QtOpener::Open(const std::string& address) {
     // File addresses come encoded by FileUrl; the tolerant parse keeps their
     // escapes and accepts the plain space of a mail subject.
@@ -13,3 +15,5 @@ void InstallQtOpener() {
     static QtOpener opener;
     SetOpenerPort(&opener);
 }
+
+}  // namespace bv::ui

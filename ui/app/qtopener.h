@@ -2,6 +2,9 @@
 // The desktop's default handler (xdg-open through Qt) for web pages, mail and
 // local documents.
 #include "app/program/opener.h"
+#include "ui/foundation/layer.h"
+
+namespace bv::ui {
 
 class QtOpener : public OpenerPort {
 public:
@@ -10,3 +13,5 @@ public:
 
 // Installs the handler for the program's life (null-safe to call twice).
 void InstallQtOpener();
+
+}  // namespace bv::ui

@@ -8,6 +8,8 @@
 
 #include "ui/foundation/pictures.h"
 
+namespace bv::ui {
+
 namespace {
 constexpr int SplashWidth = 520, SplashHeight = 320;
 }
@@ -61,3 +63,5 @@ void TSplashForm::mousePressEvent(QMouseEvent* e) {
     e->accept();
     close();
 }
+
+}  // namespace bv::ui

@@ -4,6 +4,10 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include "ui/foundation/layer.h"
+
+namespace bv::ui {
+
 class TSplashForm : public QWidget {
     Q_OBJECT
 public:
@@ -18,3 +22,5 @@ protected:
 private:
     QPixmap Map, Flag, Compass;
 };
+
+}  // namespace bv::ui

@@ -11,6 +11,8 @@
 #include "foundation/codepage.h"
 #include "ui/foundation/uitext.h"
 
+namespace bv::ui {
+
 TOlStatistikDlg::TOlStatistikDlg(QWidget* parent) : QDialog(parent) {
     setObjectName("OlStatistikDlg");
     setWindowTitle(Sv::tr("statistik"));
@@ -39,3 +41,5 @@ TOlStatistikDlg::TOlStatistikDlg(QWidget* parent) : QDialog(parent) {
     box->addWidget(Memo1, 1);
     box->addLayout(row);
 }
+
+}  // namespace bv::ui

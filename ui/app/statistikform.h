@@ -2,8 +2,12 @@
 // The statistics dialog: the record counts of the open registers.
 #include <QDialog>
 
+#include "ui/foundation/layer.h"
+
 class QPlainTextEdit;
 class QPushButton;
+
+namespace bv::ui {
 
 class TOlStatistikDlg : public QDialog {
     Q_OBJECT
@@ -12,3 +16,5 @@ public:
     QPlainTextEdit* Memo1;
     QPushButton* OKBtn;
 };
+
+}  // namespace bv::ui

@@ -45,6 +45,8 @@
 #include "ui/labels/giroregform.h"
 #include "ui/printing/tekonfigdlg.h"
 
+namespace bv::ui {
+
 namespace {
 
 // A marked Swedish text (QT_TRANSLATE_NOOP) as the chosen language shows it.
@@ -247,11 +249,11 @@ void TVimaMainForm::ShowSettingStatusBars() {
 }
 
 bool TVimaMainForm::ProgramInit(Tappname ApgmI) {
-    return ::ProgramInit(ApgmI);
+    return app::ProgramInit(ApgmI);
 }
 
 void TVimaMainForm::ProgramExit(int scale, int left, int top, int width, int height) {
-    ::ProgramExit(scale, left, top, width, height);
+    app::ProgramExit(scale, left, top, width, height);
 }
 
 void TVimaMainForm::doStatusBar(const MyMsgStrng& txt) {
@@ -583,3 +585,5 @@ void TVimaMainForm::editbuttonClick() {
     }
     xMyMsgUpdate();
 }
+
+}  // namespace bv::ui

@@ -15,11 +15,15 @@
 #include "app/program/windowscale.h"
 #include "app/settings/konfigrec.h"
 #include "foundation/shortstr.h"
+#include "ui/foundation/layer.h"
 
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+
+namespace bv::ui {
+
 class TPanelBar;
 class TUpDown;
 
@@ -137,3 +141,5 @@ private:
     bool HintShown = false;
     bool ShownOnce = false;
 };
+
+}  // namespace bv::ui

@@ -9,6 +9,8 @@
 #include "ui/foundation/qttext.h"
 #include "ui/foundation/uitext.h"
 
+namespace bv::ui {
+
 void ShowByHandBox(QWidget* parent, const QString& title, const QString& lead,
                    const QStringList& lines) {
     QMessageBox box(parent);
@@ -32,3 +34,5 @@ void OpenOrTellByHand(QWidget* parent, const OpenTarget& target) {
                   ShownText(UnopenedLead(target)),
                   {QtPathOf(NativePath::FromSystem(target.ByHand))});
 }
+
+}  // namespace bv::ui

@@ -16,6 +16,8 @@
 #include "ui/foundation/qttext.h"
 #include "ui/foundation/uitext.h"
 
+namespace bv::ui {
+
 namespace {
 
 constexpr int DesignWidth = 509, DesignHeight = 300;
@@ -158,3 +160,5 @@ void InstallQtCounterPort() {
     static QtCounterPort port;
     SetCounterWindowPort(&port);
 }
+
+}  // namespace bv::ui

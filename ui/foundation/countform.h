@@ -10,8 +10,12 @@
 #include "foundation/counter.h"
 #include "foundation/cursor.h"
 #include "foundation/shortstr.h"
+#include "ui/foundation/layer.h"
 
 class QPushButton;
+
+namespace bv::ui {
+
 class TPanelBar;
 
 class TCountForm : public QWidget {
@@ -53,3 +57,5 @@ private:
 
 // Installs the counter windows of the toolkit (once, at start).
 void InstallQtCounterPort();
+
+}  // namespace bv::ui

@@ -8,6 +8,8 @@
 #include <QStyleOption>
 #include <algorithm>
 
+namespace bv::ui {
+
 namespace {
 
 const char* const Capitals = "ÅÄÖÉÜ";
@@ -59,3 +61,5 @@ void InstallLetterRoom(QApplication& app) {
     // A proxy without a base style takes the application's style.
     app.setStyle(new TLetterRoomStyle);
 }
+
+}  // namespace bv::ui

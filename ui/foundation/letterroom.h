@@ -7,8 +7,12 @@
 // much room above and below its text, at whatever size its font has.
 #include <QProxyStyle>
 
+#include "ui/foundation/layer.h"
+
 class QFont;
 class QApplication;
+
+namespace bv::ui {
 
 class TLetterRoomStyle : public QProxyStyle {
 public:
@@ -24,3 +28,5 @@ int CapitalOvershoot(const QFont& font);
 // Makes the style the application's, over the style it has (once, at start,
 // before any window is made).
 void InstallLetterRoom(QApplication& app);
+
+}  // namespace bv::ui

@@ -9,6 +9,8 @@
 
 #include "ui/foundation/uitext.h"
 
+namespace bv::ui {
+
 TPanelBar::TPanelBar(int panels, QWidget* parent) : QWidget(parent) {
     if (panels < 1) panels = 1;
     for (int i = 0; i < panels; ++i) {
@@ -124,3 +126,5 @@ void TPanelBar::paintEvent(QPaintEvent*) {
                    fontMetrics().elidedText(Texts[i], Elide, tr.width()));
     }
 }
+
+}  // namespace bv::ui

@@ -8,6 +8,10 @@
 #include <QVector>
 #include <QWidget>
 
+#include "ui/foundation/layer.h"
+
+namespace bv::ui {
+
 class TPanelBar : public QWidget {
     Q_OBJECT
 public:
@@ -46,3 +50,5 @@ private:
     QVector<int> Widths;
     Qt::TextElideMode Elide = Qt::ElideRight;
 };
+
+}  // namespace bv::ui

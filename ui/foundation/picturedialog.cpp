@@ -6,6 +6,8 @@
 
 #include "ui/foundation/uitext.h"
 
+namespace bv::ui {
+
 QStringList PicturePatterns() {
     QStringList patterns{"*.jpg", "*.jpeg"};
     for (const QByteArray& f : QImageReader::supportedImageFormats()) {
@@ -32,3 +34,5 @@ void PreparePictureDialog(QFileDialog& dialog, const QString& current, const QSt
     dialog.setNameFilters(filters);
     if (!current.isEmpty()) dialog.selectFile(current);
 }
+
+}  // namespace bv::ui

@@ -5,7 +5,11 @@
 #include <QString>
 #include <QStringList>
 
+#include "ui/foundation/layer.h"
+
 class QFileDialog;
+
+namespace bv::ui {
 
 // The name patterns of every picture format the program reads.
 QStringList PicturePatterns();
@@ -15,3 +19,5 @@ bool IsPictureName(const QString& file);
 // extraFilter (when given) stands between "alla bilder" and "alla filer".
 void PreparePictureDialog(QFileDialog& dialog, const QString& current,
                           const QString& extraFilter = {});
+
+}  // namespace bv::ui

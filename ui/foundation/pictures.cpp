@@ -8,6 +8,8 @@
 #include <random>
 #include <vector>
 
+namespace bv::ui {
+
 namespace {
 
 const QColor MapWhite(255, 255, 255);
@@ -395,3 +397,5 @@ QPixmap PictureGiroForm(QSize size, GiroForm form) {
                "# 0 00 # 12345 6 #  >");
     return pm;
 }
+
+}  // namespace bv::ui

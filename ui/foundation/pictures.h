@@ -5,7 +5,11 @@
 #include <QPixmap>
 #include <QRect>
 
+#include "ui/foundation/layer.h"
+
 class QPainter;
+
+namespace bv::ui {
 
 // Contour lines of a terrain made from seed over r, in colour; every fifth
 // line (an index contour) is drawn thicker.
@@ -29,3 +33,5 @@ QPixmap PictureGiroForm(QSize size, GiroForm form);
 // The program's mouse pointer (32 x 32, hot spot at the tip, 0,0): an arrow
 // with a small control flag at its foot.
 QPixmap PictureProgramCursor();
+
+}  // namespace bv::ui

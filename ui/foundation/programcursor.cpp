@@ -7,6 +7,8 @@
 
 #include "ui/foundation/pictures.h"
 
+namespace bv::ui {
+
 namespace {
 
 class CursorGiver : public QObject {
@@ -36,3 +38,5 @@ void InstallProgramCursor() {
     installed = true;
     qApp->installEventFilter(new CursorGiver(qApp));
 }
+
+}  // namespace bv::ui

@@ -11,6 +11,8 @@
 #include "ui/foundation/qtownerwidget.h"
 #include "ui/foundation/uitext.h"
 
+namespace bv::ui {
+
 namespace {
 constexpr int kWidthUnits = 190, kHeightUnits = 21;
 }
@@ -51,3 +53,5 @@ bool QtAskNumber::Ask(void* parent, const allStrng& prompt, allStrng& text, int 
     delete dlg;
     return ok;
 }
+
+}  // namespace bv::ui

@@ -2,6 +2,10 @@
 
 #include <QApplication>
 
+namespace bv::ui {
+
 void QtBeep::Beep(int, int) {
     QApplication::beep();
 }
+
+}  // namespace bv::ui

@@ -3,6 +3,8 @@
 #include <QCursor>
 #include <QGuiApplication>
 
+namespace bv::ui {
+
 namespace {
 Qt::CursorShape ToQt(CursorShape shape) {
     switch (shape) {
@@ -52,3 +54,5 @@ void QtCursor::SetCursor(CursorShape shape) {
         QGuiApplication::setOverrideCursor(QCursor(ToQt(shape)));
     }
 }
+
+}  // namespace bv::ui

@@ -2,6 +2,10 @@
 
 #include <QCoreApplication>
 
+namespace bv::ui {
+
 void QtEventPump::ProcessPendingEvents() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
+
+}  // namespace bv::ui

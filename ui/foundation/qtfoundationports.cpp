@@ -6,6 +6,8 @@
 #include "ui/foundation/qteventpump.h"
 #include "ui/foundation/qtmessagebox.h"
 
+namespace bv::ui {
+
 namespace {
 struct QtFoundationPorts {
     QtMessageBox Box;
@@ -37,3 +39,5 @@ void RemoveQtFoundationPorts() {
     SetBeepPort(nullptr);
     SetAskNumberPort(nullptr);
 }
+
+}  // namespace bv::ui

@@ -9,6 +9,8 @@
 #include "qtprint/qtcatalogue.h"
 #include "ui/foundation/qtswedish.h"
 
+namespace bv::ui {
+
 namespace {
 
 UiLanguage Shown = UiLanguage::Swedish;
@@ -44,3 +46,5 @@ bool InstallWindowLanguage(QCoreApplication& app, UiLanguage language) {
 UiLanguage ShownLanguage() {
     return Shown;
 }
+
+}  // namespace bv::ui

@@ -5,8 +5,11 @@
 #include <QString>
 
 #include "app/settings/uilanguage.h"
+#include "ui/foundation/layer.h"
 
 class QCoreApplication;
+
+namespace bv::ui {
 
 // The catalogue file of the English windows in folder.
 QString EnglishCatalogueIn(const QString& folder);
@@ -17,3 +20,5 @@ QString EnglishCatalogueIn(const QString& folder);
 bool InstallWindowLanguage(QCoreApplication& app, UiLanguage language);
 // The language the windows show (Swedish until one was installed).
 UiLanguage ShownLanguage();
+
+}  // namespace bv::ui

@@ -12,6 +12,8 @@
 #include "ui/foundation/qttext.h"
 #include "ui/foundation/uitext.h"
 
+namespace bv::ui {
+
 namespace {
 struct KindLook {
     QMessageBox::StandardButtons Buttons;
@@ -128,3 +130,5 @@ int QtMessageBox::Ask(BoxKind kind, const allStrng& title, const MyMsgStrng& tex
     delete box;
     return answer;
 }
+
+}  // namespace bv::ui

@@ -2,8 +2,11 @@
 // The message box of the core as a QMessageBox: the title, buttons and icon of
 // each box kind, modal to the whole application and on top of every window.
 #include "foundation/msgbox.h"
+#include "ui/foundation/layer.h"
 
 class QMessageBox;
+
+namespace bv::ui {
 
 class QtMessageBox : public MessageBoxPort {
 public:
@@ -15,3 +18,5 @@ QMessageBox* MakeMessageBox(BoxKind kind, const allStrng& title, const MyMsgStrn
                             void* owner);
 // The answer 1..7 of a standard button of the box.
 int AnswerOfButton(int standardButton);
+
+}  // namespace bv::ui

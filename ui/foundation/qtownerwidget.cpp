@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QWidget>
 
+namespace bv::ui {
+
 QWidget* OwnerWidget(void* owner) {
     if (owner) {
         for (QWidget* w : QApplication::allWidgets())
@@ -10,3 +12,5 @@ QWidget* OwnerWidget(void* owner) {
     }
     return QApplication::activeWindow();
 }
+
+}  // namespace bv::ui

@@ -5,6 +5,8 @@
 #include <QTranslator>
 #include <cstring>
 
+namespace bv::ui {
+
 namespace {
 
 struct ToolkitText {
@@ -124,3 +126,5 @@ bool InstallSwedishToolkitTexts(QCoreApplication& app) {
     app.installTranslator(new MissingToolkitTexts(&app));
     return loaded;
 }
+
+}  // namespace bv::ui

@@ -9,6 +9,9 @@
 
 #include "foundation/codepage.h"
 #include "foundation/nativepath.h"
+#include "ui/foundation/layer.h"
+
+namespace bv::ui {
 
 inline QString FromCp(std::string_view cp1252) {
     return QString::fromStdString(Cp1252ToUtf8(cp1252));
@@ -24,3 +27,5 @@ inline QString QtPathOf(const NativePath& path) {
 inline NativePath NativePathOfQt(const QString& name) {
     return NativePath::FromSystem(QFile::encodeName(name).toStdString());
 }
+
+}  // namespace bv::ui

@@ -8,6 +8,8 @@
 #include "foundation/fieldnumber.h"
 #include "ui/foundation/qttext.h"
 
+namespace bv::ui {
+
 namespace {
 
 // The number the text holds, whatever the range; none when it holds none.
@@ -63,3 +65,5 @@ QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const {
     if (n > Min) e |= StepDownEnabled;
     return e;
 }
+
+}  // namespace bv::ui

@@ -5,6 +5,10 @@
 // when it needs the number and refuses what it cannot take.
 #include <QAbstractSpinBox>
 
+#include "ui/foundation/layer.h"
+
+namespace bv::ui {
+
 class TSpinEdit : public QAbstractSpinBox {
     Q_OBJECT
 public:
@@ -29,3 +33,5 @@ protected:
 private:
     int Min = 0, Max = 99, Step = 1;
 };
+
+}  // namespace bv::ui

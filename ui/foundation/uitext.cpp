@@ -2,6 +2,8 @@
 
 #include "ui/foundation/qttext.h"
 
+namespace bv::ui {
+
 QString ShownText(std::string_view cp1252) {
     const QString text = FromCp(cp1252);
     const QByteArray source = text.toUtf8();
@@ -103,3 +105,5 @@ constexpr const char* CoreTexts[] = {
 std::span<const char* const> CoreShownTexts() {
     return CoreTexts;
 }
+
+}  // namespace bv::ui

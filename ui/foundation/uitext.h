@@ -9,6 +9,10 @@
 #include <span>
 #include <string_view>
 
+#include "ui/foundation/layer.h"
+
+namespace bv::ui {
+
 struct Sv {
     Q_DECLARE_TR_FUNCTIONS(Sv)
 };
@@ -22,3 +26,5 @@ QString ShownText(std::string_view cp1252);
 // status texts, box titles, captions handed over by the core), marked here
 // for the catalogue because the core may not use the toolkit.
 std::span<const char* const> CoreShownTexts();
+
+}  // namespace bv::ui

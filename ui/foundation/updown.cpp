@@ -4,6 +4,8 @@
 #include <QToolButton>
 #include <algorithm>
 
+namespace bv::ui {
+
 TUpDown::TUpDown(QWidget* parent) : QWidget(parent) {
     Up = new QToolButton(this);
     Up->setArrowType(Qt::UpArrow);
@@ -72,3 +74,5 @@ void TUpDown::resizeEvent(QResizeEvent*) {
     Up->setGeometry(0, 0, width(), h);
     Down->setGeometry(0, h, width(), height() - h);
 }
+
+}  // namespace bv::ui

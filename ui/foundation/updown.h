@@ -5,7 +5,11 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "ui/foundation/layer.h"
+
 class QToolButton;
+
+namespace bv::ui {
 
 class TUpDown : public QWidget {
     Q_OBJECT
@@ -49,3 +53,5 @@ private:
     int Min = 0, Max = 100, Increment = 1, Position = 0;
     bool KeepsInvalidText = false;
 };
+
+}  // namespace bv::ui

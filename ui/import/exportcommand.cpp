@@ -14,6 +14,8 @@
 #include "ui/foundation/qttext.h"
 #include "ui/foundation/uitext.h"
 
+namespace bv::ui {
+
 namespace {
 
 const char* FileNameOf(ExportKind kind) {
@@ -78,3 +80,5 @@ bool ExportCommand(QWidget* owner, ExportKind kind, const ExportFileChooser& cho
     }
     return true;
 }
+
+}  // namespace bv::ui

@@ -7,8 +7,11 @@
 #include <functional>
 
 #include "import/export/exportfile.h"
+#include "ui/foundation/layer.h"
 
 class QWidget;
+
+namespace bv::ui {
 
 // Chooses the file to write: the proposed path in, the chosen one out, empty
 // after Cancel. The window's default is a save dialog "exportera".
@@ -17,3 +20,5 @@ using ExportFileChooser = std::function<QString(QWidget* owner, const QString& p
 // Exports the register of kind; true when a file was written. The data set
 // must be open (the menu is enabled only then).
 bool ExportCommand(QWidget* owner, ExportKind kind, const ExportFileChooser& choose = {});
+
+}  // namespace bv::ui

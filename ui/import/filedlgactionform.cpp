@@ -27,6 +27,8 @@
 #include "ui/foundation/qttext.h"
 #include "ui/foundation/uitext.h"
 
+namespace bv::ui {
+
 namespace {
 
 // The directories above dir, from the root down to dir itself.
@@ -404,3 +406,5 @@ bool TFileDlgActionForm::Execute() {
     RunChosen();
     return true;
 }
+
+}  // namespace bv::ui

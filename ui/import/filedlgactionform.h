@@ -15,6 +15,7 @@
 
 #include "foundation/nativepath.h"
 #include "foundation/shortstr.h"
+#include "ui/foundation/layer.h"
 
 class QComboBox;
 class QKeyEvent;
@@ -23,6 +24,8 @@ class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 class QStatusBar;
+
+namespace bv::ui {
 
 class TFileDlgActionForm : public QDialog {
     Q_OBJECT
@@ -98,3 +101,5 @@ private:
     std::vector<QStringList> masks_;
     FileAction action_;
 };
+
+}  // namespace bv::ui

@@ -7,6 +7,8 @@
 #include "ui/import/filedlgactionform.h"
 #include "ui/import/importproblemsform.h"
 
+namespace bv::ui {
+
 bool ImportCommand(QWidget* owner) {
     TFileDlgActionForm* form = nullptr;
     bool ran = false;
@@ -28,3 +30,5 @@ bool ImportCommand(QWidget* owner) {
     ShowImportProblems(owner, run.Problems(), run.LogFile);
     return true;
 }
+
+}  // namespace bv::ui

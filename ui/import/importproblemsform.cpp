@@ -14,6 +14,8 @@
 #include "ui/foundation/qttext.h"
 #include "ui/foundation/uitext.h"
 
+namespace bv::ui {
+
 namespace {
 
 enum Column { ColFile, ColLine, ColText, ColReason, ColumnCount };
@@ -106,3 +108,5 @@ TImportProblemsForm* ShowImportProblems(QWidget* owner, const ImportProblemRows&
     form->activateWindow();
     return form;
 }
+
+}  // namespace bv::ui

@@ -7,10 +7,13 @@
 #include <string>
 
 #include "import/problemrow.h"
+#include "ui/foundation/layer.h"
 
 class QLabel;
 class QPushButton;
 class QTableWidget;
+
+namespace bv::ui {
 
 class TImportProblemsForm : public QDialog {
     Q_OBJECT
@@ -34,3 +37,5 @@ private:
 // had problems; returns it, or null when there were none.
 TImportProblemsForm* ShowImportProblems(QWidget* owner, const ImportProblemRows& problems,
                                         const std::string& logFile);
+
+}  // namespace bv::ui

@@ -25,6 +25,8 @@
 #include "ui/foundation/spinedit.h"
 #include "ui/foundation/uitext.h"
 
+namespace bv::ui {
+
 namespace {
 
 QString OpenPictureDialog(QWidget* parent, const QString& current) {
@@ -208,3 +210,5 @@ void TEtikettDlg::reject() {
     Working() = tmpEtikett;
     QDialog::reject();
 }
+
+}  // namespace bv::ui

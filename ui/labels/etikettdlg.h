@@ -8,10 +8,14 @@
 #include <functional>
 
 #include "labels/etikettrec.h"
+#include "ui/foundation/layer.h"
 
 class QPlainTextEdit;
 class QPushButton;
 class QStatusBar;
+
+namespace bv::ui {
+
 class TSpinEdit;
 
 // The picture area: a click asks for a picture file.
@@ -58,3 +62,5 @@ private:
     int32_t ownRec_;
     TEtikettRec tmpEtikett;
 };
+
+}  // namespace bv::ui

@@ -4,6 +4,8 @@
 #include "ui/foundation/uitext.h"
 #include "ui/labels/etikettdlg.h"
 
+namespace bv::ui {
+
 // The base is built before the model member; it only keeps a reference to
 // it until FormCreate, which runs once both are there.
 TEEtikettRegForm::TEEtikettRegForm(QWidget* parent)
@@ -23,3 +25,5 @@ void TEEtikettRegForm::PrintClick() {
     model_.Print(printer, EtikettPrintTitle);
     ShowStatus();
 }
+
+}  // namespace bv::ui

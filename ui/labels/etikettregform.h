@@ -2,7 +2,10 @@
 // The register window of labels: each label listed by its key, and the
 // print button printing the selected labels on label sheets.
 #include "labels/etikettregister.h"
+#include "ui/foundation/layer.h"
 #include "ui/registers/eregformdlg.h"
+
+namespace bv::ui {
 
 class TEEtikettRegForm : public TERegFormDlg {
     Q_OBJECT
@@ -16,3 +19,5 @@ private:
     bool Run(bool add, int32_t rec) override;
     EtikettRegModel model_;
 };
+
+}  // namespace bv::ui

@@ -24,6 +24,8 @@
 #include "ui/foundation/spinedit.h"
 #include "ui/foundation/uitext.h"
 
+namespace bv::ui {
+
 namespace {
 
 // Room for the largest amount with öre and spaces typed, so that what is
@@ -358,3 +360,5 @@ void TGiroDlg::PrintClick() {
     PrintGiro(kind_, copies, this);
     if (!MyMsg().View().empty()) StatusBar1->showMessage(ShownText(MyMsg().View()));
 }
+
+}  // namespace bv::ui

@@ -8,6 +8,7 @@
 
 #include "labels/giroedit.h"
 #include "labels/girorec.h"
+#include "ui/foundation/layer.h"
 
 class QGroupBox;
 class QLabel;
@@ -15,6 +16,9 @@ class QLineEdit;
 class QPushButton;
 class QStatusBar;
 class QTextEdit;
+
+namespace bv::ui {
+
 class TSpinEdit;
 
 class TGiroDlg : public QDialog {
@@ -76,3 +80,5 @@ class TbankgiroDlg : public TGiroDlg {
 public:
     TbankgiroDlg(int32_t ownRec, QWidget* parent) : TGiroDlg(bankgiro, ownRec, parent) {}
 };
+
+}  // namespace bv::ui

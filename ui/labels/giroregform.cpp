@@ -7,6 +7,8 @@
 #include "ui/foundation/uitext.h"
 #include "ui/labels/girodlg.h"
 
+namespace bv::ui {
+
 // The base is built before the model member; it only keeps a reference to
 // it until FormCreate, which runs once both are there.
 TEGiroRegForm::TEGiroRegForm(Tgirotyp kind, QWidget* parent)
@@ -33,3 +35,5 @@ void ShowGiroRegister(Tgirotyp kind, QWidget* parent) {
     }
     CloseGiroRegister();
 }
+
+}  // namespace bv::ui

@@ -3,7 +3,10 @@
 // its account number and recipient, edited in the dialog of the kind. The
 // print button prints the list (the framework's list print).
 #include "labels/giroregister.h"
+#include "ui/foundation/layer.h"
 #include "ui/registers/eregformdlg.h"
+
+namespace bv::ui {
 
 class TEGiroRegForm : public TERegFormDlg {
     Q_OBJECT
@@ -21,3 +24,5 @@ private:
 // opens, else "fel med girofilerna" in the status message; the register is
 // closed again either way.
 void ShowGiroRegister(Tgirotyp kind, QWidget* parent);
+
+}  // namespace bv::ui

@@ -20,6 +20,8 @@
 #include "qtprint/qtimagedevice.h"
 #include "ui/foundation/uitext.h"
 
+namespace bv::ui {
+
 namespace {
 
 // The picture stands 10 pixels in from every side of the view; the window
@@ -139,3 +141,5 @@ void TbanImgForm::closeEvent(QCloseEvent* e) {
     FormClose();
     QDialog::closeEvent(e);
 }
+
+}  // namespace bv::ui

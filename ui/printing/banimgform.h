@@ -9,12 +9,15 @@
 #include <QString>
 #include <memory>
 
+#include "printing/sheets/courseimage.h"
 #include "registers/competition.h"
 #include "registers/records.h"
+#include "ui/foundation/layer.h"
 
 class QLabel;
 class QScrollArea;
-class CourseImage;
+
+namespace bv::ui {
 
 // Where the picture is saved: the save dialog, or a scripted answer in tests.
 class PictureSaveChooser {
@@ -68,3 +71,5 @@ private:
     bool closed_ = false;
     QString saved_;
 };
+
+}  // namespace bv::ui

@@ -3,6 +3,8 @@
 #include <QStyleOptionTab>
 #include <QStylePainter>
 
+namespace bv::ui {
+
 TOwnerTabBar::TOwnerTabBar(QWidget* parent) : QTabBar(parent) {
     setDrawBase(true);
     setExpanding(false);
@@ -45,3 +47,5 @@ TOwnerTabWidget::TOwnerTabWidget(QWidget* parent) : QTabWidget(parent) {
     bar_ = new TOwnerTabBar(this);
     setTabBar(bar_);
 }
+
+}  // namespace bv::ui

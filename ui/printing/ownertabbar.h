@@ -7,6 +7,10 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include "ui/foundation/layer.h"
+
+namespace bv::ui {
+
 class TOwnerTabBar : public QTabBar {
     Q_OBJECT
 public:
@@ -27,3 +31,5 @@ public:
 private:
     TOwnerTabBar* bar_;
 };
+
+}  // namespace bv::ui

@@ -22,6 +22,8 @@
 #include "qtprint/qtprinterport.h"
 #include "ui/foundation/uitext.h"
 
+namespace bv::ui {
+
 namespace {
 
 QString FromProgram(std::string_view s) {
@@ -229,3 +231,5 @@ void InstallQtPreviewPort() {
     static QtPreviewPort port;
     SetPreviewPort(&port);
 }
+
+}  // namespace bv::ui

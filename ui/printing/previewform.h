@@ -8,11 +8,14 @@
 
 #include "qtprint/pagerecorder.h"
 #include "qtprint/previewport.h"
+#include "ui/foundation/layer.h"
 
 class QComboBox;
 class QLabel;
 class QPrintPreviewWidget;
 class QPrinter;
+
+namespace bv::ui {
 
 class TPreviewForm : public QWidget {
     Q_OBJECT
@@ -52,3 +55,5 @@ public:
 
 // Installs the preview window (once, at start).
 void InstallQtPreviewPort();
+
+}  // namespace bv::ui

@@ -18,6 +18,8 @@
 #include "ui/foundation/qttext.h"
 #include "ui/foundation/uitext.h"
 
+namespace bv::ui {
+
 namespace {
 
 // The papers offered; another paper of the current setting joins them.
@@ -151,3 +153,5 @@ bool TPrinterChoiceDlg::Apply() {
     mode.DriverData.clear();
     return port_.SelectPrinter(ToCp(name), &mode);
 }
+
+}  // namespace bv::ui

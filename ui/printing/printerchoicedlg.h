@@ -6,10 +6,14 @@
 // print dialog, for a printer's driver options, is a button away.
 #include <QDialog>
 
+#include "qtprint/qtprinterport.h"
+#include "ui/foundation/layer.h"
+
 class QComboBox;
 class QPushButton;
 class QRadioButton;
-class QtPrinterPort;
+
+namespace bv::ui {
 
 class TPrinterChoiceDlg : public QDialog {
     Q_OBJECT
@@ -33,3 +37,5 @@ private:
     void OpenPlatformDialog();
     QtPrinterPort& port_;
 };
+
+}  // namespace bv::ui

@@ -5,6 +5,8 @@
 #include "qtprint/qtprinterport.h"
 #include "ui/printing/printerchoicedlg.h"
 
+namespace bv::ui {
+
 namespace {
 
 QWidget* LiveWidget(void* owner) {
@@ -28,3 +30,5 @@ void InstallQtPrinterDialog() {
     static QtPrinterDialog dialog;
     SetPrinterDialogPort(&dialog);
 }
+
+}  // namespace bv::ui

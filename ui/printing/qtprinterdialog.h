@@ -3,6 +3,9 @@
 // (printerchoicedlg.h) opened on the printer port's current printer; what the
 // user confirms there becomes the current printer.
 #include "printing/engine/printerdialog.h"
+#include "ui/foundation/layer.h"
+
+namespace bv::ui {
 
 class QtPrinterDialog : public PrinterDialogPort {
 public:
@@ -11,3 +14,5 @@ public:
 
 // Installs the dialog (once, at start).
 void InstallQtPrinterDialog();
+
+}  // namespace bv::ui

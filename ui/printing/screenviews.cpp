@@ -4,6 +4,8 @@
 #include "printing/settings/currentsettings.h"
 #include "qtprint/qtprinterport.h"
 
+namespace bv::ui {
+
 namespace {
 
 // Puts the report setting's printer back however the report ends.
@@ -28,3 +30,5 @@ void ShowOnScreen(const std::function<void()>& report) {
     block.DevMode.SetDeviceName(preview);
     report();
 }
+
+}  // namespace bv::ui

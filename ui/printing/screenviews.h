@@ -5,6 +5,12 @@
 // are printed or saved as any preview's pages are.
 #include <functional>
 
+#include "ui/foundation/layer.h"
+
+namespace bv::ui {
+
 // Runs report (a report command of the rapporter menu) on the preview
 // printer; the report setting is as it was afterwards.
 void ShowOnScreen(const std::function<void()>& report);
+
+}  // namespace bv::ui

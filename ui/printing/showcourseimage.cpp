@@ -8,6 +8,8 @@
 #include "registers/epick.h"
 #include "ui/printing/banimgform.h"
 
+namespace bv::ui {
+
 void ShowCourseImage(QWidget* owner) {
     IsamFileBlockPtr file = CourseData().TrackFile;
     if (!file) return;
@@ -22,3 +24,5 @@ void ShowCourseImage(QWidget* owner) {
         form.exec();
     }
 }
+
+}  // namespace bv::ui

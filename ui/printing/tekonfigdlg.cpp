@@ -37,6 +37,8 @@
 #include "ui/foundation/uitext.h"
 #include "ui/printing/ownertabbar.h"
 
+namespace bv::ui {
+
 namespace {
 
 constexpr int DesignWidth = 760, DesignHeight = 514;
@@ -634,3 +636,5 @@ void KonfigExecute(QWidget* owner) {
     TEKonfigDlg dialog(owner);
     dialog.exec();
 }
+
+}  // namespace bv::ui

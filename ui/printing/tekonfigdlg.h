@@ -8,6 +8,7 @@
 #include <QDialog>
 
 #include "app/settings/konfigtabs.h"
+#include "ui/foundation/layer.h"
 
 class QCheckBox;
 class QComboBox;
@@ -16,6 +17,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabBar;
+
+namespace bv::ui {
+
 class TOwnerTabBar;
 class TOwnerTabWidget;
 class TPanelBar;
@@ -119,3 +123,5 @@ private:
 
 // The konfig button's command: the dialog over owner.
 void KonfigExecute(QWidget* owner);
+
+}  // namespace bv::ui

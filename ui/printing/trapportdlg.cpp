@@ -13,6 +13,8 @@
 #include "ui/foundation/qttext.h"
 #include "ui/foundation/uitext.h"
 
+namespace bv::ui {
+
 namespace {
 
 constexpr int DesignWidth = 420;
@@ -164,3 +166,5 @@ void InstallQtTrapportPort() {
     static QtTrapportPort port;
     SetTrapportPort(&port);
 }
+
+}  // namespace bv::ui

@@ -8,9 +8,13 @@
 #include <QWidget>
 
 #include "printing/engine/trapport.h"
+#include "ui/foundation/layer.h"
 
 class QProgressBar;
 class QPushButton;
+
+namespace bv::ui {
+
 class TPanelBar;
 
 class TrapportDlg : public QWidget {
@@ -49,3 +53,5 @@ public:
 
 // Installs the dialog of the toolkit (once, at start).
 void InstallQtTrapportPort();
+
+}  // namespace bv::ui

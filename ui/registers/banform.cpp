@@ -19,6 +19,8 @@
 #include "ui/foundation/updown.h"
 #include "ui/registers/gridcells.h"
 
+namespace bv::ui {
+
 namespace {
 constexpr int BansizeLength = 6;
 constexpr int BansizeStep = 100;
@@ -127,3 +129,5 @@ void TBanForm::reject() {
     CourseData().Track = tmpTrack;
     QDialog::reject();
 }
+
+}  // namespace bv::ui

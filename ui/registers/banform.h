@@ -6,11 +6,15 @@
 
 #include "registers/courseforms.h"
 #include "registers/records.h"
+#include "ui/foundation/layer.h"
 
 class QLineEdit;
 class QPushButton;
 class QStatusBar;
 class QTableWidget;
+
+namespace bv::ui {
+
 class TUpDown;
 
 class TBanForm : public QDialog {
@@ -39,3 +43,5 @@ private:
     BanFormInput shown_;  // what the fields showed at opening
     QString shownSize_;   // the length field's text at opening
 };
+
+}  // namespace bv::ui

@@ -4,6 +4,8 @@
 #include "ui/registers/banform.h"
 #include "ui/registers/kontrform.h"
 
+namespace bv::ui {
+
 // The base is built before the model member; it only keeps a reference to
 // it until FormCreate, which runs once both are there.
 TKontrRegForm::TKontrRegForm(QWidget* parent)
@@ -27,3 +29,5 @@ bool TBanRegForm::Run(bool add, int32_t rec) {
     TBanForm dlg(add, rec, this);
     return dlg.exec() == QDialog::Accepted;
 }
+
+}  // namespace bv::ui

@@ -1,7 +1,10 @@
 #pragma once
 // The register windows of controls and courses, each with its edit dialog.
 #include "registers/courseregs.h"
+#include "ui/foundation/layer.h"
 #include "ui/registers/eregformdlg.h"
+
+namespace bv::ui {
 
 class TKontrRegForm : public TERegFormDlg {
     Q_OBJECT
@@ -22,3 +25,5 @@ private:
     bool Run(bool add, int32_t rec) override;
     BanRegModel model_;
 };
+
+}  // namespace bv::ui

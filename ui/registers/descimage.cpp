@@ -7,6 +7,8 @@
 #include "printing/sheets/sheetgeometry.h"
 #include "registers/descpicture.h"
 
+namespace bv::ui {
+
 namespace {
 // The resolution of the pages the sheet is laid out for (the "PDF" and
 // preview printers).
@@ -34,3 +36,5 @@ QPixmap BoxPixmap(const Rutb24Rec& r, int side) {
 int SheetBoxSide(double dpi) {
     return std::max(1, int(std::lround(BoxSizeOf(SheetScaleValue()) * dpi / PageDpi)));
 }
+
+}  // namespace bv::ui

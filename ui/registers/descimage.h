@@ -6,6 +6,9 @@
 #include <QSize>
 
 #include "registers/records.h"
+#include "ui/foundation/layer.h"
+
+namespace bv::ui {
 
 // One pixel per dot.
 QImage DotImage(const Rutb24Rec& r);
@@ -15,3 +18,5 @@ QPixmap BoxPixmap(const Rutb24Rec& r, int side);
 // The side of a box on a screen of dpi dots per inch as it is printed at the
 // setting's sheet scale on a 600 dpi page.
 int SheetBoxSide(double dpi);
+
+}  // namespace bv::ui

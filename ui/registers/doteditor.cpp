@@ -6,6 +6,8 @@
 #include "registers/descpicture.h"
 #include "ui/foundation/uitext.h"
 
+namespace bv::ui {
+
 TDotEditor::TDotEditor(int dotHeight, QWidget* parent)
     : QWidget(parent), dotW_(dotHeight * 3 / 2), dotH_(dotHeight) {
     setObjectName("dotEditor");
@@ -73,3 +75,5 @@ void TDotEditor::Paint(QPoint at) {
     update(x * dotW_, y * dotH_, dotW_ + 1, dotH_ + 1);
     emit changed();
 }
+
+}  // namespace bv::ui

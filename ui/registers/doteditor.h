@@ -5,6 +5,9 @@
 #include <QWidget>
 
 #include "registers/records.h"
+#include "ui/foundation/layer.h"
+
+namespace bv::ui {
 
 class TDotEditor : public QWidget {
     Q_OBJECT
@@ -33,3 +36,5 @@ private:
     bool drawing_ = false;
     bool ink_ = true;  // what a drag makes of the dots it passes
 };
+
+}  // namespace bv::ui

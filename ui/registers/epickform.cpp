@@ -12,6 +12,8 @@
 #include "ui/foundation/qttext.h"
 #include "ui/foundation/uitext.h"
 
+namespace bv::ui {
+
 namespace {
 // The item's place in the caller's list, kept when the list sorts itself.
 constexpr int PlaceRole = Qt::UserRole + 1;
@@ -107,3 +109,5 @@ std::unique_ptr<PickWindowScope> InstallQtPickWindow() {
     static QtPickWindow window;
     return std::make_unique<PickWindowScope>(&window);
 }
+
+}  // namespace bv::ui

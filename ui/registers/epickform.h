@@ -6,10 +6,13 @@
 #include <memory>
 
 #include "registers/epick.h"
+#include "ui/foundation/layer.h"
 
 class QListWidget;
 class QPushButton;
 class QStatusBar;
+
+namespace bv::ui {
 
 class TEPickForm : public QDialog {
     Q_OBJECT
@@ -37,3 +40,5 @@ public:
 // The Qt pick window, installed while the returned scope lives: the program
 // holds it to its end, and the core gets its previous port back then.
 [[nodiscard]] std::unique_ptr<PickWindowScope> InstallQtPickWindow();
+
+}  // namespace bv::ui

@@ -17,6 +17,8 @@
 #include "ui/foundation/qttext.h"
 #include "ui/foundation/uitext.h"
 
+namespace bv::ui {
+
 namespace {
 
 QPushButton* Button(QWidget* parent, const char* name, const char* caption, const char* hint) {
@@ -161,3 +163,5 @@ void TERegFormDlg::TakeSelection() {
     for (int i = 0; i < ERegListBox->count() && i < model_.List.Count(); ++i)
         model_.List.Select(i, ERegListBox->item(i)->isSelected());
 }
+
+}  // namespace bv::ui

@@ -6,12 +6,15 @@
 #include <QDialog>
 
 #include "registers/eregmodel.h"
+#include "ui/foundation/layer.h"
 
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 class QVBoxLayout;
 class QStatusBar;
+
+namespace bv::ui {
 
 class TERegFormDlg : public QDialog, protected RegEditDialog {
     Q_OBJECT
@@ -53,3 +56,5 @@ private:
     QVBoxLayout* box_ = nullptr;
     bool showing_ = false;
 };
+
+}  // namespace bv::ui

@@ -8,6 +8,8 @@
 #include "ui/foundation/qttext.h"
 #include "ui/foundation/uitext.h"
 
+namespace bv::ui {
+
 void SetFixedCell(QTableWidget* grid, int row, int col, const QString& text) {
     auto* item = new QTableWidgetItem(text);
     item->setFlags(Qt::ItemIsEnabled);
@@ -47,3 +49,5 @@ void MakeEditDialogParts(QDialog* dialog, QPushButton*& ok, QPushButton*& cancel
     QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
     QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
 }
+
+}  // namespace bv::ui

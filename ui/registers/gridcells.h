@@ -5,10 +5,14 @@
 #include <QString>
 #include <string>
 
+#include "ui/foundation/layer.h"
+
 class QDialog;
 class QPushButton;
 class QStatusBar;
 class QTableWidget;
+
+namespace bv::ui {
 
 void SetFixedCell(QTableWidget* grid, int row, int col, const QString& text);
 void SetCell(QTableWidget* grid, int row, int col, const QString& text);
@@ -24,3 +28,5 @@ std::string EditedText(const QString& now, const std::string& shown);
 // edit dialog, made for dialog and connected to its accept and reject.
 void MakeEditDialogParts(QDialog* dialog, QPushButton*& ok, QPushButton*& cancel,
                          QStatusBar*& status);
+
+}  // namespace bv::ui

@@ -23,6 +23,8 @@
 #include "ui/registers/gridcells.h"
 #include "ui/registers/symbolpicker.h"
 
+namespace bv::ui {
+
 namespace {
 constexpr int GridColumns = KontrBoxes + 1;
 constexpr int GridRows = 2;
@@ -163,3 +165,5 @@ void TKontrForm::reject() {
     CourseData().Kontr = tmpKontr;
     QDialog::reject();
 }
+
+}  // namespace bv::ui

@@ -7,11 +7,14 @@
 #include "registers/courseforms.h"
 #include "registers/records.h"
 #include "registers/symbolchoice.h"
+#include "ui/foundation/layer.h"
 
 class QLineEdit;
 class QPushButton;
 class QStatusBar;
 class QTableWidget;
+
+namespace bv::ui {
 
 class TKontrForm : public QDialog {
     Q_OBJECT
@@ -41,3 +44,5 @@ private:
     KontrFormInput shown_;  // what the fields showed at opening
     SymbolChoice symbols_;
 };
+
+}  // namespace bv::ui

@@ -12,6 +12,8 @@
 #include "ui/foundation/uitext.h"
 #include "ui/registers/descimage.h"
 
+namespace bv::ui {
+
 TPictureImportDlg::TPictureImportDlg(const PictureDots& dots, const QString& fileName,
                                      QWidget* parent)
     : QDialog(parent), dots_(dots) {
@@ -58,3 +60,5 @@ void TPictureImportDlg::Apply() {
     dots_.Apply(sliderThreshold->value(), result_);
     previewPicture->setPixmap(BoxPixmap(result_, previewPicture->width() - 2));
 }
+
+}  // namespace bv::ui

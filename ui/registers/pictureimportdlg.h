@@ -6,10 +6,13 @@
 
 #include "printing/sheets/descpictureimport.h"
 #include "registers/records.h"
+#include "ui/foundation/layer.h"
 
 class QLabel;
 class QPushButton;
 class QSlider;
+
+namespace bv::ui {
 
 class TPictureImportDlg : public QDialog {
     Q_OBJECT
@@ -29,3 +32,5 @@ private:
     const PictureDots& dots_;
     Rutb24Rec result_;
 };
+
+}  // namespace bv::ui

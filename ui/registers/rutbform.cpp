@@ -26,6 +26,8 @@
 #include "ui/registers/gridcells.h"
 #include "ui/registers/pictureimportdlg.h"
 
+namespace bv::ui {
+
 namespace {
 
 const char* const BoxNames = "ABCDEFGH";
@@ -195,3 +197,5 @@ void TRutbForm::reject() {
     CourseData().Rutb24 = tmpRutb;
     QDialog::reject();
 }
+
+}  // namespace bv::ui

@@ -8,12 +8,16 @@
 
 #include "registers/courseforms.h"
 #include "registers/records.h"
+#include "ui/foundation/layer.h"
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStatusBar;
+
+namespace bv::ui {
+
 class TDotEditor;
 
 class TRutbForm : public QDialog {
@@ -55,3 +59,5 @@ private:
     Rutb24Rec tmpRutb;
     DescFormInput shown_;
 };
+
+}  // namespace bv::ui

@@ -13,6 +13,8 @@
 #include "ui/registers/descimage.h"
 #include "ui/registers/rutbform.h"
 
+namespace bv::ui {
+
 // The base is built before the model member; it only keeps a reference to
 // it until FormCreate, which runs once both are there.
 TRutbRegForm::TRutbRegForm(QWidget* parent)
@@ -53,7 +55,7 @@ void TRutbRegForm::DecorateItem(QListWidgetItem* item, int ix) {
         const Rutb24Rec kept = CourseData().Rutb24;
         int32_t rc = rec;
         bool exst = false, end = false;
-        ::FixtSelect(Register::Desc, RcRtn, "", rc, exst, end);
+        registers::FixtSelect(Register::Desc, RcRtn, "", rc, exst, end);
         if (exst) it = shown_.emplace(rec, CourseData().Rutb24).first;
         CourseData().Rutb24 = kept;
         if (!exst) return;
@@ -75,3 +77,5 @@ void TRutbRegForm::Filter() {
         if (hide) item->setSelected(false);
     }
 }
+
+}  // namespace bv::ui

@@ -7,9 +7,12 @@
 
 #include "registers/descregmodel.h"
 #include "registers/records.h"
+#include "ui/foundation/layer.h"
 #include "ui/registers/eregformdlg.h"
 
 class QLineEdit;
+
+namespace bv::ui {
 
 class TRutbRegForm : public TERegFormDlg {
     Q_OBJECT
@@ -26,3 +29,5 @@ private:
     RutbRegModel model_;
     std::map<int32_t, Rutb24Rec> shown_;  // the records of the lines, by number
 };
+
+}  // namespace bv::ui

@@ -15,6 +15,8 @@
 #include "ui/foundation/uitext.h"
 #include "ui/registers/descimage.h"
 
+namespace bv::ui {
+
 namespace {
 constexpr int WordRole = Qt::UserRole;
 }  // namespace
@@ -115,3 +117,5 @@ bool TSymbolPicker::eventFilter(QObject* watched, QEvent* event) {
     }
     return QDialog::eventFilter(watched, event);
 }
+
+}  // namespace bv::ui

@@ -7,10 +7,13 @@
 #include <vector>
 
 #include "registers/symbolchoice.h"
+#include "ui/foundation/layer.h"
 
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+
+namespace bv::ui {
 
 class TSymbolPicker : public QDialog {
     Q_OBJECT
@@ -38,3 +41,5 @@ private:
     int column_;
     std::string chosen_;
 };
+
+}  // namespace bv::ui
