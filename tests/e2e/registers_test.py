@@ -119,10 +119,9 @@ def controls(proc, main, data):
     # Print the selection (the first two lines) to the PDF printer.
     dt.wait_still(win)
     dt.click(win, *FIRST_LINE)
+    # The job's progress window "rapport" stands only while the two lines are
+    # printed, too short a time to wait for: the file is what is waited for.
     keys(win, "shift+Down", "alt+k")
-    dialog = dt.wait_for_window(proc, "^rapport$")
-    if dialog:
-        mw.shot("05-rapport")
     pdfs = dt.wait_until(lambda: glob.glob(os.path.join(dt_documents, "pdf", "*.pdf"))) or []
     check(len(pdfs) == 1, f"the print goes to one PDF file in the documents folder (got {pdfs})")
     dt.wait_still(win)
