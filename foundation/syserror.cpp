@@ -141,15 +141,14 @@ int32_t SysErrorFromErrno(int err, const NativePath& path) {
     }
 }
 
-Wording FileFailureWording(int32_t sysError, std::string_view file) {
-    const std::string f(file);
+Wording FileFailureWording(int32_t sysError, const Wording& file) {
     for (const FailureWords& w : FailureTexts)
-        if (w.Number == sysError) return Wording(w.Before) + f + w.After;
-    return f + ": " + SysErrorWording(sysError) + " (" + std::to_string(sysError) + ")";
+        if (w.Number == sysError) return w.Before + file + w.After;
+    return file + ": " + SysErrorWording(sysError) + " (" + std::to_string(sysError) + ")";
 }
 
 std::string FileFailureText(int32_t sysError, std::string_view file) {
-    return FileFailureWording(sysError, file).ForWindow();
+    return FileFailureWording(sysError, std::string(file)).ForWindow();
 }
 
 }  // namespace bv::foundation

@@ -46,11 +46,12 @@ Wording SysErrorWording(int32_t sysError);
 // The same in the windows' language.
 std::string SysErrorText(int32_t sysError);
 
-// What happened to file (a program text, 1252) in both languages, for the
+// What happened to file (a program text, 1252, or words such as "the
+// register") in both languages, for the
 // status line, error output and the printed log: "‹file› används av ett annat
 // program", "behörighet saknas till ‹file›", ... Numbers without a text of
 // their own give SysErrorWording and the number.
-Wording FileFailureWording(int32_t sysError, std::string_view file);
+Wording FileFailureWording(int32_t sysError, const Wording& file);
 // The same in the windows' language.
 std::string FileFailureText(int32_t sysError, std::string_view file);
 
