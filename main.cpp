@@ -3,6 +3,6 @@
 #include "ui/app/program.h"
 
 int main(int argc, char** argv) {
-    ScopedCore core;
-    return RunProgram(argc, argv);
+    bv::foundation::ScopedCore core;
+    return bv::ui::RunProgram(argc, argv);
 }

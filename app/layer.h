@@ -15,7 +15,3 @@ using namespace bv::printing;
 using namespace bv::import;
 using namespace bv::labels;
 }  // namespace bv::app
-
-// Until every layer above has its own namespace, their code reaches the
-// program's names from the global namespace.
-using namespace bv::app;

@@ -19,9 +19,13 @@
 #include <vector>
 
 #include "bench/flushcount.h"
+#include "isam/layer.h"
 #include "isam/posixfile.h"
 
 namespace bench {
+
+// The probe works the engine's file layer.
+using namespace bv::isam;
 
 using Clock = std::chrono::steady_clock;
 

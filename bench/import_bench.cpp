@@ -36,6 +36,8 @@
 #include "registers/coursedata.h"
 #include "registers/registerfiles.h"
 
+using namespace bv::import;
+
 namespace fs = std::filesystem;
 using bench::Clock;
 using bench::FlushProbe;

@@ -45,6 +45,8 @@
 #include "isam/change.h"
 #include "isam/efiler.h"
 
+using namespace bv::isam;
+
 namespace {
 
 using bench::Clock;

@@ -34,6 +34,8 @@
 #include "qtprint/qtfont.h"
 #include "qtprint/qtprinterport.h"
 
+using namespace bv::qtprint;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;

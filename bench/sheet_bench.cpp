@@ -46,6 +46,8 @@
 #include "registers/pickbyname.h"
 #include "registers/registerops.h"
 
+using namespace bv::qtprint;
+
 namespace fs = std::filesystem;
 
 namespace {

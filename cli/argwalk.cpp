@@ -1,5 +1,7 @@
 #include "cli/argwalk.h"
 
+namespace bv::cli {
+
 ArgWalk::ArgWalk(const char* command, const char* usage, const std::vector<std::string>& args,
                  DataOptions& data, size_t first)
     : command_(command), usage_(usage), args_(args), data_(data), i_(first) {}
@@ -34,3 +36,5 @@ std::optional<int> ArgWalk::Finish() const {
 std::optional<int> ArgWalk::Usable() const {
     return DataDirUsable(command_, data_.DataDir, data_.DataDirText);
 }
+
+}  // namespace bv::cli

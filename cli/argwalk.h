@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "cli/layer.h"
 #include "cli/options.h"
+
+namespace bv::cli {
 
 class ArgWalk {
 public:
@@ -49,3 +52,5 @@ private:
     bool started_ = false;
     std::optional<int> stopped_;
 };
+
+}  // namespace bv::cli

@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "cli/layer.h"
+
+namespace bv::cli {
+
 using CommandArgs = std::vector<std::string>;
 
 struct Command {
@@ -23,3 +27,5 @@ int DumpCommand(const CommandArgs& args);
 // Prints the usage of command to stdout (after --help) or stderr.
 void PrintUsage(const Command& command, bool toStdout);
 const Command* FindCommand(const std::string& name);
+
+}  // namespace bv::cli

@@ -4,6 +4,8 @@
 #include "registers/coursedata.h"
 #include "registers/registerops.h"
 
+namespace bv::cli {
+
 bool FindCourseNamed(const std::string& name) {
     for (const std::string& key : {name, UpperText(name)}) {
         int32_t rc = 0;
@@ -33,3 +35,5 @@ std::optional<SheetText> SheetTextOption(const std::string& option, const std::s
     }
     return SheetText{option == "--text" ? SheetKind::Text : SheetKind::SymbolsAndText, *lang};
 }
+
+}  // namespace bv::cli

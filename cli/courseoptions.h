@@ -4,8 +4,11 @@
 #include <optional>
 #include <string>
 
+#include "cli/layer.h"
 #include "printing/sheets/controlphrase.h"
 #include "printing/sheets/sheettext.h"
+
+namespace bv::cli {
 
 // The course of that designation (1252; as written, else upper-cased as
 // keys are stored) into the course working record; false when none.
@@ -18,3 +21,5 @@ bool IsSheetTextOption(const std::string& option);
 // when the value names no language.
 std::optional<SheetText> SheetTextOption(const std::string& option, const std::string& value,
                                          std::string& refused);
+
+}  // namespace bv::cli

@@ -2,9 +2,12 @@
 // The engine and the data set of --data DIR for the length of one command:
 // started and handed the folder (as the program keeps it) and the description
 // set; closed and stopped again at the end, whatever the command returned.
+#include "cli/layer.h"
 #include "cli/options.h"
 #include "foundation/mymsg.h"
 #include "registers/coursedata.h"
+
+namespace bv::cli {
 
 class DataSession {
 public:
@@ -25,3 +28,5 @@ public:
     DataSession& operator=(const DataSession&) = delete;
     bool Started() const { return CourseData().EngineStarted; }
 };
+
+}  // namespace bv::cli

@@ -13,6 +13,8 @@
 #include "foundation/mymsg.h"
 #include "registers/coursedata.h"
 
+namespace bv::cli {
+
 namespace {
 
 struct Options : DataOptions {
@@ -65,3 +67,5 @@ int DescribeCommand(const std::vector<std::string>& args) {
                     Cp1252ToUtf8(r.Phrase).c_str());
     return 0;
 }
+
+}  // namespace bv::cli

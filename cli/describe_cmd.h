@@ -9,8 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "cli/layer.h"
+
+namespace bv::cli {
+
 int DescribeCommand(const std::vector<std::string>& args);
 
 inline constexpr const char* DescribeUsage = "COURSE --data DIR [--lang sv|en] [--desc-set N]";
 inline constexpr const char* DescribeSummary =
     "write a course's control descriptions in words (Swedish or English)";
+
+}  // namespace bv::cli

@@ -23,6 +23,8 @@
 #include "printing/settings/setupblock.h"
 #include "registers/coursedata.h"
 
+namespace bv::cli {
+
 namespace {
 
 struct Options {
@@ -167,3 +169,5 @@ int DownloadCommand(const std::vector<std::string>& args) {
     if (!r.Refusal.empty()) return 2;
     return r.Ok() ? 0 : 1;
 }
+
+}  // namespace bv::cli

@@ -11,8 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "cli/layer.h"
+
+namespace bv::cli {
+
 int DownloadCommand(const std::vector<std::string>& args);
 
 inline constexpr const char* DownloadUsage = "--data DIR [--base URL] [--replace]";
 inline constexpr const char* DownloadSummary =
     "fetch and install the reference data files (registers and texts)";
+
+}  // namespace bv::cli

@@ -12,6 +12,8 @@
 #include "registers/coursedata.h"
 #include "registers/eventfile.h"
 
+namespace bv::cli {
+
 namespace {
 
 struct Options : DataOptions {
@@ -83,3 +85,5 @@ int EventCommand(const std::vector<std::string>& args) {
     Show(event);
     return 0;
 }
+
+}  // namespace bv::cli

@@ -10,8 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "cli/layer.h"
+
+namespace bv::cli {
+
 int EventCommand(const std::vector<std::string>& args);
 
 inline constexpr const char* EventUsage = "--data DIR [--name NAME] [--date YYYY-MM-DD]";
 inline constexpr const char* EventSummary =
     "show or set the event's name and date that the report headers print";
+
+}  // namespace bv::cli

@@ -14,6 +14,8 @@
 #include "import/export/exportfile.h"
 #include "registers/coursedata.h"
 
+namespace bv::cli {
+
 namespace {
 
 struct Options : DataOptions {
@@ -83,3 +85,5 @@ int ExportCommand(const std::vector<std::string>& args) {
         std::printf("%d records written to %s\n", int(r.Records), o.Out.c_str());
     return 0;
 }
+
+}  // namespace bv::cli

@@ -8,9 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "cli/layer.h"
+
+namespace bv::cli {
+
 int ExportCommand(const std::vector<std::string>& args);
 
 inline constexpr const char* ExportUsage =
     "descriptions|controls|courses|iof --data DIR [--desc-set N] --out FILE.txt|FILE.xml";
 inline constexpr const char* ExportSummary =
     "write a register as an import file, or controls and courses as IOF XML 3.0";
+
+}  // namespace bv::cli

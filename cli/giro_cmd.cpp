@@ -15,6 +15,8 @@
 #include "labels/giroregister.h"
 #include "printing/settings/reportsetting.h"
 
+namespace bv::cli {
+
 namespace {
 
 // Copies: of the print button's copies field, 1 when not given.
@@ -110,3 +112,5 @@ int PrintGiroCommand(const std::vector<std::string>& args) {
     }
     return PrintForm(o);
 }
+
+}  // namespace bv::cli

@@ -14,9 +14,15 @@
 #include <string>
 #include <vector>
 
+#include "cli/layer.h"
+
+namespace bv::cli {
+
 // args as given to "banvima print", starting with "giro".
 int PrintGiroCommand(const std::vector<std::string>& args);
 
 inline constexpr const char* PrintGiroUsageText =
     "giro plusgiro|postgiro|bankgiro KEY --data DIR [--setting N] [--copies K] "
     "[--pdf FILE.pdf]";
+
+}  // namespace bv::cli

@@ -19,6 +19,8 @@
 #include "registers/coursedata.h"
 #include "registers/registerops.h"
 
+namespace bv::cli {
+
 namespace {
 
 constexpr int DefaultScale = 12;
@@ -115,3 +117,5 @@ int ImageCommand(const std::vector<std::string>& args) {
                 drawing ? "a drawing, its symbols at" : "at", dpi);
     return 0;
 }
+
+}  // namespace bv::cli

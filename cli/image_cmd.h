@@ -14,9 +14,15 @@
 #include <string>
 #include <vector>
 
+#include "cli/layer.h"
+
+namespace bv::cli {
+
 int ImageCommand(const std::vector<std::string>& args);
 
 inline constexpr const char* ImageUsage =
     "COURSE --data DIR --out FILE.png|.jpg|.bmp|.svg|.pdf [--scale S] [--dpi N] [--desc-set N]\n"
     "           [--text sv|en | --symbols-and-text sv|en] [--print-language sv|en]";
 inline constexpr const char* ImageSummary = "draw a course's description sheet into a picture file";
+
+}  // namespace bv::cli

@@ -27,6 +27,8 @@
 #include "qtprint/qtprinterport.h"
 #include "registers/coursedata.h"
 
+namespace bv::cli {
+
 namespace {
 
 struct Options : DataOptions {
@@ -209,3 +211,5 @@ int ImportCommand(const std::vector<std::string>& args) {
     const bool printed = printer.Finish();
     return run.AllCompleted() && !refused && printed && !run.LogFailed ? 0 : 1;
 }
+
+}  // namespace bv::cli

@@ -15,6 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "cli/layer.h"
+
+namespace bv::cli {
+
 int ImportCommand(const std::vector<std::string>& args);
 
 inline constexpr const char* ImportUsage =
@@ -22,3 +26,5 @@ inline constexpr const char* ImportUsage =
 inline constexpr const char* ImportSummary =
     "import files of the exchange format, IOF XML or event files (.ppen) into the registers, "
     "printing the log";
+
+}  // namespace bv::cli

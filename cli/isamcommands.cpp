@@ -13,6 +13,8 @@
 #include "isam/verify.h"
 #include "registers/recordkey.h"
 
+namespace bv::cli {
+
 namespace {
 
 int UsageError(const char* command, const std::string& text) {
@@ -150,3 +152,5 @@ int DumpCommand(const CommandArgs& args) {
         std::fprintf(stderr, "banvima dump: %s\n", TerminalField(d.Error).c_str());
     return !d.Readable ? 2 : d.Complete ? 0 : 1;
 }
+
+}  // namespace bv::cli

@@ -17,6 +17,8 @@
 #include "cli/registers_cmd.h"
 #include "foundation/core.h"
 
+namespace bv::cli {
+
 namespace {
 
 void PrintHelp(FILE* out) {
@@ -63,7 +65,8 @@ void PrintUsage(const Command& command, bool toStdout) {
                  command.Usage, command.Summary);
 }
 
-int main(int argc, char** argv) {
+// The whole run of the companion: the command named first, with its arguments.
+int RunCompanion(int argc, char** argv) {
     if (argc < 2) {
         PrintHelp(stderr);
         return 2;
@@ -92,4 +95,10 @@ int main(int argc, char** argv) {
     if (TakesPrintLanguage(name) && !TakePrintLanguage(args, refused))
         return CommandUsageError(command->Name, command->Usage, refused);
     return command->Run(args);
+}
+
+}  // namespace bv::cli
+
+int main(int argc, char** argv) {
+    return bv::cli::RunCompanion(argc, argv);
 }

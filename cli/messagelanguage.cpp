@@ -7,6 +7,8 @@
 #include "foundation/codepage.h"
 #include "qtprint/qtcatalogue.h"
 
+namespace bv::cli {
+
 void ChooseMessageLanguage() {
     const std::string name = Program().PgmName.Str();
     Languages().Printed = CurrentPrintLanguageOf(name);
@@ -24,3 +26,5 @@ std::string MessageText(std::string_view cp1252) {
 std::string MessageField(std::string_view cp1252) {
     return TerminalField(Utf8ToCp1252(MessageText(cp1252)));
 }
+
+}  // namespace bv::cli

@@ -6,6 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "cli/layer.h"
+
+namespace bv::cli {
+
 // Reads the language and, for English, the catalogue installed beside the
 // program; once, before the first message, in the core the command runs in,
 // which then composes its texts in that language. The printing language of
@@ -15,3 +19,5 @@ void ChooseMessageLanguage();
 std::string MessageText(std::string_view cp1252);
 // The same as one field of a line, escaped as TerminalField escapes.
 std::string MessageField(std::string_view cp1252);
+
+}  // namespace bv::cli

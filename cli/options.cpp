@@ -8,6 +8,8 @@
 #include "foundation/codepage.h"
 #include "foundation/nativepath.h"
 
+namespace bv::cli {
+
 std::optional<long> WholeNumber(const std::string& v, long lo, long hi) {
     char* end = nullptr;
     const long n = std::strtol(v.c_str(), &end, 10);
@@ -59,3 +61,5 @@ int CommandUsageError(const char* command, const char* usage, const std::string&
                  usage);
     return 2;
 }
+
+}  // namespace bv::cli

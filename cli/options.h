@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "cli/layer.h"
+
+namespace bv::cli {
+
 // The data folder and description set that import, new and list take alike.
 struct DataOptions {
     std::string DataDir;      // as given on the command line (the file system's name)
@@ -37,3 +41,5 @@ std::optional<int> DataDirUsable(const char* command, const std::string& dir, st
 // Says on standard error what was wrong with the command line of command and
 // how the command is used; the exit status of bad usage, 2.
 int CommandUsageError(const char* command, const char* usage, const std::string& text);
+
+}  // namespace bv::cli

@@ -30,6 +30,8 @@
 #include "registers/courseregs.h"
 #include "registers/pickbyname.h"
 
+namespace bv::cli {
+
 namespace {
 
 enum class Report { List, Controls, Courses, Descriptions };
@@ -225,3 +227,5 @@ int PrintCommand(const std::vector<std::string>& args) {
     if (o.What != Report::List) return PrintReport(o, printing);
     return PrintList(o, printing);
 }
+
+}  // namespace bv::cli

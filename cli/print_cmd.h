@@ -25,6 +25,10 @@
 #include <string>
 #include <vector>
 
+#include "cli/layer.h"
+
+namespace bv::cli {
+
 int PrintCommand(const std::vector<std::string>& args);
 
 inline constexpr const char* PrintUsageText =
@@ -40,3 +44,5 @@ inline constexpr const char* PrintUsageText =
     "       each also [--print-language sv|en]: the printed words in Swedish or English";
 inline constexpr const char* PrintSummary =
     "print a register's list, a report, labels or a giro payment form";
+
+}  // namespace bv::cli

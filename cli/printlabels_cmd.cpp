@@ -16,6 +16,8 @@
 #include "labels/labelprint.h"
 #include "printing/settings/currentsettings.h"
 
+namespace bv::cli {
+
 namespace {
 
 // Copies 0: the setting's.
@@ -116,3 +118,5 @@ int PrintLabelsCommand(const std::vector<std::string>& args) {
     }
     return PrintLabels(o, printing);
 }
+
+}  // namespace bv::cli

@@ -14,7 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "cli/layer.h"
+
+namespace bv::cli {
+
 int PrintLabelsCommand(const std::vector<std::string>& args);
 
 inline constexpr const char* PrintLabelsUsageText =
     "labels KEY...|--all --data DIR [--setting N] [--copies K] [--pdf FILE.pdf]";
+
+}  // namespace bv::cli

@@ -2,6 +2,8 @@
 
 #include "foundation/textlanguage.h"
 
+namespace bv::cli {
+
 bool TakesPrintLanguage(const std::string& name) {
     return name == "print" || name == "import" || name == "image";
 }
@@ -22,3 +24,5 @@ bool TakePrintLanguage(CommandArgs& args, std::string& refused) {
     }
     return true;
 }
+
+}  // namespace bv::cli

@@ -7,6 +7,9 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "cli/layer.h"
+
+namespace bv::cli {
 
 inline constexpr const char* PrintLanguageOption = "--print-language";
 
@@ -16,3 +19,5 @@ bool TakesPrintLanguage(const std::string& name);
 // the printing language; false with the refusal when a value names no
 // language or is missing.
 bool TakePrintLanguage(CommandArgs& args, std::string& refused);
+
+}  // namespace bv::cli

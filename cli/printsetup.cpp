@@ -15,6 +15,8 @@
 #include "printing/settings/currentsettings.h"
 #include "printing/settings/settingdefaults.h"
 
+namespace bv::cli {
+
 namespace {
 
 // Opens the user's environment file (the caller closes it) and reads the
@@ -95,3 +97,5 @@ void LoadLabelSetting(int n) {
     else
         FillLabelSettingDefaults(n, ps.DefaultPrinter, ps.Label);
 }
+
+}  // namespace bv::cli

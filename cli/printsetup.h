@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "cli/layer.h"
 #include "qtprint/qtprinterport.h"
+
+namespace bv::cli {
 
 // Every document into the one PDF file pdf, or (pdf empty) the installed
 // printers; the list of unreadable pictures starts empty.
@@ -48,3 +51,5 @@ int PrintExitStatus(CommandPrinting& printing, bool printed, const char* whenNot
 void LoadReportSetting(int n);
 // The same for label setting n.
 void LoadLabelSetting(int n);
+
+}  // namespace bv::cli

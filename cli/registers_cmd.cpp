@@ -19,6 +19,8 @@
 #include "registers/registerwalk.h"
 #include "registers/repair.h"
 
+namespace bv::cli {
+
 namespace {
 
 struct Options : DataOptions {
@@ -177,3 +179,5 @@ int ListCommand(const std::vector<std::string>& args) {
     }
     return 0;
 }
+
+}  // namespace bv::cli

@@ -15,6 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "cli/layer.h"
+
+namespace bv::cli {
+
 int NewCommand(const std::vector<std::string>& args);
 int RepairCommand(const std::vector<std::string>& args);
 int ListCommand(const std::vector<std::string>& args);
@@ -27,3 +31,5 @@ inline constexpr const char* RepairSummary =
     "build a damaged index again from the records in use; changes nothing it cannot mend";
 inline constexpr const char* ListUsage = "controls|courses|descriptions --data DIR [--desc-set N]";
 inline constexpr const char* ListSummary = "print a register's records in key order, tab-separated";
+
+}  // namespace bv::cli

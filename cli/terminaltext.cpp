@@ -5,6 +5,8 @@
 
 #include "foundation/codepage.h"
 
+namespace bv::cli {
+
 std::string TerminalField(std::string_view cp1252) {
     std::string out;
     for (char ch : cp1252) {
@@ -20,3 +22,5 @@ std::string TerminalField(std::string_view cp1252) {
     }
     return out;
 }
+
+}  // namespace bv::cli

@@ -3,7 +3,3 @@
 // sees no other; every layer's layer.h makes the foundation's names visible
 // inside that layer's namespace.
 namespace bv::foundation {}
-
-// Until every layer above has its own namespace, their code reaches the
-// foundation's names from the global namespace.
-using namespace bv::foundation;

@@ -16,6 +16,8 @@
 #include "isam/verify.h"
 #include "tests/support/memfile.h"
 
+using namespace bv::isam;
+
 #ifndef BV_FUZZ_FILE
 #define BV_FUZZ_FILE 3
 #endif

@@ -11,8 +11,11 @@
 #include "foundation/msgbox.h"
 #include "isam/verify.h"
 #include "registers/coursedata.h"
+#include "registers/layer.h"
 #include "tests/support/corereset.h"
 #include "tests/support/memfile.h"
+
+namespace bv::registers {
 
 class QuietBox : public MessageBoxPort {
 public:
@@ -43,3 +46,5 @@ void ImportIntoFreshDataSet(Import import, std::initializer_list<RegisterFile> s
     CourseDataDone();
     ResetCore();
 }
+
+}  // namespace bv::registers

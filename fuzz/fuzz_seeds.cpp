@@ -3,6 +3,8 @@
 #include "isam/efiler.h"
 #include "tests/support/memfile.h"
 
+using namespace bv::isam;
+
 namespace {
 
 const char* const Name = "Z";

@@ -22,6 +22,8 @@
 #include "tests/support/corereset.h"
 #include "tests/support/memfile.h"
 
+using namespace bv::import;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ImportIntoFreshDataSet(
         [&] {

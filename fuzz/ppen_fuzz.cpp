@@ -11,6 +11,8 @@
 #include "fuzz/fresh_dataset.h"
 #include "import/ppen/ppenimport.h"
 
+using namespace bv::import;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ImportIntoFreshDataSet(
         [&] {

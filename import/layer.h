@@ -12,7 +12,3 @@ using namespace bv::isam;
 using namespace bv::registers;
 using namespace bv::printing;
 }  // namespace bv::import
-
-// Until every layer above has its own namespace, their code reaches the
-// import's names from the global namespace.
-using namespace bv::import;

@@ -5,7 +5,3 @@
 namespace bv::isam {
 using namespace bv::foundation;
 }  // namespace bv::isam
-
-// Until every layer above has its own namespace, their code reaches the
-// engine's names from the global namespace.
-using namespace bv::isam;

@@ -14,7 +14,3 @@ using namespace bv::registers;
 using namespace bv::printing;
 using namespace bv::import;
 }  // namespace bv::labels
-
-// Until every layer above has its own namespace, their code reaches the
-// labels' names from the global namespace.
-using namespace bv::labels;

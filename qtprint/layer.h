@@ -12,7 +12,3 @@ using namespace bv::isam;
 using namespace bv::registers;
 using namespace bv::printing;
 }  // namespace bv::qtprint
-
-// Until every layer above has its own namespace, their code reaches these
-// names from the global namespace.
-using namespace bv::qtprint;

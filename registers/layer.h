@@ -8,7 +8,3 @@ namespace bv::registers {
 using namespace bv::foundation;
 using namespace bv::isam;
 }  // namespace bv::registers
-
-// Until every layer above has its own namespace, their code reaches the
-// registers' names from the global namespace.
-using namespace bv::registers;

@@ -10,6 +10,8 @@
 #include "registers/registerops.h"
 #include "ui/printing/banimgform.h"
 
+using namespace bv::ui;
+
 namespace {
 
 // Closing the window here saves nothing.

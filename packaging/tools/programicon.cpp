@@ -7,6 +7,8 @@
 
 #include "ui/foundation/pictures.h"
 
+using namespace bv::ui;
+
 namespace {
 
 const char* const IconName = "org.example.banvima.Banvimaw32.png";

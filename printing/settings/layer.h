@@ -11,7 +11,3 @@ using namespace bv::foundation;
 using namespace bv::isam;
 using namespace bv::registers;
 }  // namespace bv::printing
-
-// Until every layer above has its own namespace, their code reaches the
-// printing's names from the global namespace.
-using namespace bv::printing;

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/layer.h"
 #include "app/program/instancelock.h"
 #include "app/program/programinit.h"
 #include "foundation/core.h"
@@ -22,6 +23,8 @@
 #include "printing/engine/fake_printer_port.h"
 #include "tests/support/corereset.h"
 #include "tests/support/tempfolder.h"
+
+namespace bv::app {
 
 class PlentyOfMemory : public MemoryProbe {
 public:
@@ -99,3 +102,5 @@ protected:
         boxes.texts.clear();
     }
 };
+
+}  // namespace bv::app

@@ -6,6 +6,8 @@
 
 #include "tests/support/texttable.h"
 
+using namespace bv::app;
+
 namespace {
 
 TEST(AppTexts, EveryEntryHasBothLanguagesAtItsKey) {

@@ -10,6 +10,8 @@
 #include "support/pdfoutput.h"
 #include "support/run_banvima.h"
 
+using namespace bv::registers;
+
 namespace {
 
 class BanvimaEventTest : public CourseDataTest {

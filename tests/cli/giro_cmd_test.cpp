@@ -14,6 +14,8 @@
 #include "tests/support/corereset.h"
 #include "tests/support/tempfolder.h"
 
+using namespace bv::labels;
+
 namespace {
 
 std::string Bytes(const std::string& path) {

@@ -12,6 +12,8 @@
 #include "support/pdfoutput.h"
 #include "support/run_banvima.h"
 
+using namespace bv::registers;
+
 namespace fs = std::filesystem;
 
 namespace {

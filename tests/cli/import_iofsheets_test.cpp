@@ -24,6 +24,8 @@
 #include "support/run_banvima.h"
 #include "tests/support/tempfolder.h"
 
+using namespace bv::import;
+
 namespace fs = std::filesystem;
 
 namespace {

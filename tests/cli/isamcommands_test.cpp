@@ -17,6 +17,8 @@
 #include "tests/support/memfile.h"
 #include "tests/support/tempfolder.h"
 
+using namespace bv::isam;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -14,6 +14,8 @@
 #include "support/pdfoutput.h"
 #include "support/run_banvima.h"
 
+using namespace bv::registers;
+
 namespace {
 
 // The text reader gives runs of blanks as one or several.

@@ -16,6 +16,8 @@
 #include "support/printedsheets.h"
 #include "support/run_banvima.h"
 
+using namespace bv::registers;
+
 namespace {
 
 using printedsheets::Page;

@@ -17,6 +17,8 @@
 #include "tests/support/run_banvima.h"
 #include "tests/support/tempfolder.h"
 
+using namespace bv::labels;
+
 namespace {
 
 std::string Bytes(const std::string& path) {

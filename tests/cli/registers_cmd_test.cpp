@@ -11,6 +11,8 @@
 #include "registers/coursedata_fixture.h"
 #include "support/run_banvima.h"
 
+using namespace bv::registers;
+
 namespace fs = std::filesystem;
 
 namespace {

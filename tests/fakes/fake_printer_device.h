@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "printing/engine/device.h"
+#include "printing/settings/layer.h"
+
+namespace bv::printing {
 
 struct FakeText {
     int x = 0, y = 0;
@@ -154,3 +157,5 @@ private:
     FontDesc font_;
     int penWidth_ = 1, penX_ = 0, penY_ = 0;
 };
+
+}  // namespace bv::printing

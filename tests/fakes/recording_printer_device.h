@@ -12,6 +12,9 @@
 #include <vector>
 
 #include "printing/engine/device.h"
+#include "printing/settings/layer.h"
+
+namespace bv::printing {
 
 struct RecordedText {
     int page = 1, x = 0, y = 0;
@@ -176,3 +179,5 @@ private:
     FontDesc font_;
     int penWidth_ = 1, penX_ = 0, penY_ = 0;
 };
+
+}  // namespace bv::printing

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace bv::foundation;
+
 namespace {
 class TypedNumber : public AskNumberPort {
 public:

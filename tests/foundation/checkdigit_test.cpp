@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace bv::foundation;
+
 TEST(CheckDigit, LuhnOverTheDigitsOnly) {
     struct {
         const char* s;

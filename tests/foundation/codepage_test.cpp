@@ -4,6 +4,8 @@
 
 #include "foundation/shortstr.h"
 
+using namespace bv::foundation;
+
 TEST(CodePage, SwedishLettersAndEuroBecomeTheir1252Bytes) {
     EXPECT_EQ(Cp("åäöÅÄÖé€"), "\xE5\xE4\xF6\xC5\xC4\xD6\xE9\x80");
     EXPECT_EQ("körs"_cp, "k\xF6rs");

@@ -10,6 +10,8 @@
 
 #include "foundation/mymsg.h"
 
+using namespace bv::foundation;
+
 namespace {
 
 TEST(CoreTest, EachCoreHasItsOwnPartsMadeFreshOnFirstUse) {

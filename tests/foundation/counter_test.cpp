@@ -10,6 +10,8 @@
 #include "foundation/events.h"
 #include "foundation/mymsg.h"
 
+using namespace bv::foundation;
+
 namespace {
 
 struct FakeCounter;

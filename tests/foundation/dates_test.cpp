@@ -6,6 +6,8 @@
 #include "foundation/codepage.h"
 #include "foundation/timestamp.h"
 
+using namespace bv::foundation;
+
 namespace {
 class ClockTest : public ::testing::Test {
 protected:

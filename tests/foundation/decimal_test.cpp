@@ -5,6 +5,8 @@
 #include "foundation/numtext.h"
 #include "support/swedishlocale.h"
 
+using namespace bv::foundation;
+
 TEST(DecimalNumber, ReadsPointDecimalsWholeUnderTheSwedishLocale) {
     BV_UNDER_SWEDISH_LOCALE(sv);
     struct {

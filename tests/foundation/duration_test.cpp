@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace bv::foundation;
+
 TEST(DurationText, EveryKind) {
     struct {
         int kind;

@@ -6,6 +6,8 @@
 
 #include "foundation/codepage.h"
 
+using namespace bv::foundation;
+
 TEST(FileNamePart, EveryRefusedCharacterBecomesADash) {
     struct {
         const char* title;  // UTF-8

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace bv::foundation;
+
 TEST(FillText, FillsPadsAndTrims) {
     EXPECT_EQ(FillText('*', 3), "***");
     EXPECT_EQ(FillText('*', -1), "");

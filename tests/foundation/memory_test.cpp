@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace bv::foundation;
+
 namespace {
 class FixedMemory : public MemoryProbe {
 public:

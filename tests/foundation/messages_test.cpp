@@ -5,6 +5,8 @@
 #include "foundation/codepage.h"
 #include "foundation/oem.h"
 
+using namespace bv::foundation;
+
 TEST(MsgText, KnownEntriesAndBothFallbacks) {
     struct {
         int32_t number;

@@ -8,6 +8,8 @@
 #include "foundation/messages.h"
 #include "foundation/mymsg.h"
 
+using namespace bv::foundation;
+
 namespace {
 struct Shown {
     BoxKind Kind;

@@ -4,6 +4,8 @@
 
 #include "foundation/codepage.h"
 
+using namespace bv::foundation;
+
 TEST(NativePath, ProgramTextsBecomeUtf8AndComeBackTheSame) {
     const std::string cp = Cp("/home/Användare Öst/tävling/kåntroller.txt");
     const NativePath n = NativePathOf(cp);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace bv::foundation;
+
 TEST(NumText, PadsAndSigns) {
     struct {
         int64_t n;

@@ -4,6 +4,8 @@
 
 #include "foundation/codepage.h"
 
+using namespace bv::foundation;
+
 TEST(OemToAnsi, TheTwelveLettersAndTheRestOfTheTextConvert) {
     EXPECT_EQ(OemToAnsiText("\x8F\x8E\x99\x86\x84\x94\x90\x82\x9A\x81\x92\x91"),
               Cp("ÅÄÖåäöÉéÜüÆæ"));

@@ -7,6 +7,8 @@
 #include "foundation/msgbox.h"
 #include "foundation/msgcodes.h"
 
+using namespace bv::foundation;
+
 namespace {
 
 struct CountingBox : MessageBoxPort {

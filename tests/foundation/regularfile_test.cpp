@@ -9,6 +9,8 @@
 
 #include "tests/support/tempfolder.h"
 
+using namespace bv::foundation;
+
 namespace fs = std::filesystem;
 
 TEST(OpenRegularFile, TakesPlainFilesAndRefusesTheRestAtOnce) {

@@ -13,6 +13,8 @@
 
 #include "tests/support/tempfolder.h"
 
+using namespace bv::foundation;
+
 namespace fs = std::filesystem;
 
 namespace {

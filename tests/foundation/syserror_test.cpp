@@ -8,6 +8,8 @@
 #include "foundation/core.h"
 #include "foundation/writefailure.h"
 
+using namespace bv::foundation;
+
 TEST(SysError, ErrnoMapsOntoTheSystemNumbers) {
     struct {
         int err;

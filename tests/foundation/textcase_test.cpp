@@ -4,6 +4,8 @@
 
 #include "foundation/codepage.h"
 
+using namespace bv::foundation;
+
 TEST(TextCase, UpperFoldsTheAccentsSwedishDropsAndKeepsItsOwnLetters) {
     EXPECT_EQ(UpperText(Cp("åäö éèü ãø")), Cp("ÅÄÖ ÉEÜ ãø"));
     EXPECT_EQ(UpperText(Cp("àáâãäåæçèéêëìíîïðñòóôõö÷øùúûüýþÿ")),

@@ -6,6 +6,8 @@
 #include "foundation/codepage.h"
 #include "foundation/stopwatch.h"
 
+using namespace bv::foundation;
+
 namespace {
 class TimeStampTest : public ::testing::Test {
 protected:

@@ -8,6 +8,8 @@
 #include "foundation/core.h"
 #include "tests/support/texttable.h"
 
+using namespace bv::foundation;
+
 namespace {
 
 constexpr TextPair Course{"Bana \"", "Course \""};

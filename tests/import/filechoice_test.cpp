@@ -5,6 +5,8 @@
 #include "foundation/codepage.h"
 #include "tests/import/import_fixture.h"
 
+using namespace bv::import;
+
 TEST(FileChoice, EntriesTakeTheSortNumberOfTheFirstKeyword) {
     struct {
         const char* keyword;

@@ -18,6 +18,7 @@
 #include "foundation/mymsg.h"
 #include "foundation/stopwatch.h"
 #include "import/importfile.h"
+#include "import/layer.h"
 #include "isam/efiler.h"
 #include "printing/engine/fake_message_box.h"
 #include "printing/engine/fake_printer_port.h"
@@ -26,6 +27,8 @@
 #include "registers/registerops.h"
 #include "tests/support/corereset.h"
 #include "tests/support/tempfolder.h"
+
+namespace bv::import {
 
 // Progress windows that keep what they were shown; the cancel button can be
 // pressed when the window is shown a chosen record text.
@@ -169,3 +172,5 @@ protected:
         return n;
     }
 };
+
+}  // namespace bv::import

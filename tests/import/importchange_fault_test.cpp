@@ -17,6 +17,8 @@
 #include "tests/support/corereset.h"
 #include "tests/support/memcoursedata.h"
 
+using namespace bv::import;
+
 namespace {
 
 const std::string Dir = "D";

@@ -14,6 +14,8 @@
 #include "import/filechoice.h"
 #include "tests/import/import_fixture.h"
 
+using namespace bv::import;
+
 namespace {
 
 namespace fs = std::filesystem;

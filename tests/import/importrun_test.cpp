@@ -9,6 +9,8 @@
 #include "import/filechoice.h"
 #include "tests/import/import_fixture.h"
 
+using namespace bv::import;
+
 namespace {
 
 class ImportRunTest : public ImportTest {

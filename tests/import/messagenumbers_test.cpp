@@ -17,6 +17,8 @@
 #include "foundation/syserror.h"
 #include "import/importproblem.h"
 
+using namespace bv::import;
+
 namespace fs = std::filesystem;
 
 namespace {

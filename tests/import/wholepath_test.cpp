@@ -23,6 +23,8 @@
 #include "support/run_banvima.h"
 #include "tests/support/tempfolder.h"
 
+using namespace bv::foundation;
+
 namespace fs = std::filesystem;
 
 namespace {

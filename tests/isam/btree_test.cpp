@@ -6,6 +6,8 @@
 
 #include "isamtest.h"
 
+using namespace bv::isam;
+
 namespace {
 
 class BTree : public IsamTest {

@@ -7,6 +7,8 @@
 #include "isam/fileformat.h"
 #include "isamtest.h"
 
+using namespace bv::isam;
+
 namespace {
 
 constexpr int RecLen = 32;

@@ -1,5 +1,7 @@
 #include "isamtest.h"
 
+using namespace bv::isam;
+
 namespace {
 
 class DataFile : public IsamTest {};

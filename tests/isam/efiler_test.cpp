@@ -10,6 +10,8 @@
 #include "isamtest.h"
 #include "tests/support/tempfolder.h"
 
+using namespace bv::isam;
+
 namespace {
 
 class FileBlocks : public IsamTest {};

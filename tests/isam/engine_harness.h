@@ -11,8 +11,11 @@
 #include <vector>
 
 #include "isam/efiler.h"
+#include "isam/layer.h"
 #include "isam/verify.h"
 #include "tests/support/memfile.h"
+
+namespace bv::isam {
 
 // The engine on a fresh in-memory file system, for the life of the object.
 class MemEngine {
@@ -157,3 +160,5 @@ inline std::string Problems(const VerifyResult& r) {
     for (auto& p : r.Problems) s += p + "\n";
     return s;
 }
+
+}  // namespace bv::isam

@@ -15,6 +15,8 @@
 
 #include "engine_harness.h"
 
+using namespace bv::isam;
+
 namespace {
 
 const std::string Base = "F";

@@ -6,6 +6,8 @@
 
 #include "engine_harness.h"
 
+using namespace bv::isam;
+
 namespace {
 
 std::string KeyOf(int i) {

@@ -10,6 +10,8 @@
 #include "isam/invariants.h"
 #include "isamtest.h"
 
+using namespace bv::isam;
+
 namespace {
 
 using IsamOutcome = IsamTest;

@@ -11,7 +11,10 @@
 
 #include "foundation/core.h"
 #include "isam/efiler.h"
+#include "isam/layer.h"
 #include "tests/support/memfile.h"
+
+namespace bv::isam {
 
 inline int32_t I32(const std::vector<uint8_t>& b, size_t off) {
     int32_t v = 0;
@@ -143,3 +146,5 @@ inline std::string Meaning(MemFileSystem& fs, const std::string& name, int recLe
     for (int32_t p : ix.FreeChain()) out += "f" + std::to_string(p);
     return out;
 }
+
+}  // namespace bv::isam

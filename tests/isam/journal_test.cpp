@@ -3,6 +3,8 @@
 
 #include "isamtest.h"
 
+using namespace bv::isam;
+
 namespace {
 
 constexpr int RecLen = 32;

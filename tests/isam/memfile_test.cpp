@@ -5,6 +5,8 @@
 #include <set>
 #include <string>
 
+using namespace bv::isam;
+
 namespace {
 
 std::vector<uint8_t> Bytes(const std::string& s) {

@@ -11,6 +11,8 @@
 
 #include "engine_harness.h"
 
+using namespace bv::isam;
+
 namespace {
 
 struct ModelConfig {

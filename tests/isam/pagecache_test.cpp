@@ -2,6 +2,8 @@
 
 #include "isamtest.h"
 
+using namespace bv::isam;
+
 namespace {
 
 constexpr int KeyLen = 10;

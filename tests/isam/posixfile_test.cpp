@@ -8,6 +8,8 @@
 
 #include "tests/support/tempfolder.h"
 
+using namespace bv::isam;
+
 namespace {
 
 class PosixFile : public ::testing::Test {

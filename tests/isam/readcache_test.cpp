@@ -6,6 +6,8 @@
 
 #include "tests/support/memfile.h"
 
+using namespace bv::isam;
+
 namespace {
 
 constexpr int32_t B = ReadCachedFile::BlockSize;

@@ -13,6 +13,8 @@
 #include "isamtest.h"
 #include "tests/support/tempfolder.h"
 
+using namespace bv::isam;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -13,6 +13,8 @@
 #include "engine_harness.h"
 #include "foundation/codepage.h"
 
+using namespace bv::isam;
+
 namespace {
 
 const std::string Base = "REG";

@@ -9,6 +9,8 @@
 #include "printing/engine/print_engine_fixture.h"
 #include "tests/support/tempfolder.h"
 
+using namespace bv::labels;
+
 namespace {
 
 TEST(SetEtikettText, CutsTo240AndMarksPictures) {

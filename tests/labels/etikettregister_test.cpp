@@ -13,6 +13,8 @@
 #include "tests/support/corereset.h"
 #include "tests/support/tempfolder.h"
 
+using namespace bv::labels;
+
 namespace {
 
 class EtikettRegisterTest : public ::testing::Test {

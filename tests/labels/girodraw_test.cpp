@@ -9,6 +9,8 @@
 #include "labels/giroregister.h"
 #include "printing/engine/print_engine_fixture.h"
 
+using namespace bv::labels;
+
 namespace {
 
 struct Drawn {

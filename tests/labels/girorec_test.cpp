@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+using namespace bv::labels;
+
 namespace {
 
 TEST(GiroRec, FieldsStandAtTheirOffsetsInThe1708Bytes) {

@@ -11,6 +11,8 @@
 #include "tests/support/corereset.h"
 #include "tests/support/tempfolder.h"
 
+using namespace bv::labels;
+
 namespace {
 
 class GiroRegisterTest : public ::testing::Test {

@@ -7,6 +7,8 @@
 #include "printing/engine/picturefaults.h"
 #include "printing/engine/print_engine_fixture.h"
 
+using namespace bv::labels;
+
 namespace {
 
 // One label of 600 x 320 tenths of a millimetre at (2, 0), the top-left

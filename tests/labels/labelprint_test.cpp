@@ -10,6 +10,8 @@
 #include "printing/engine/print_engine_fixture.h"
 #include "printing/settings/settingdefaults.h"
 
+using namespace bv::labels;
+
 namespace {
 
 // The engine's recording printer at 254 dots per inch, where one device

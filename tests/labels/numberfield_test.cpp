@@ -8,6 +8,8 @@
 #include "labels/etikettedit.h"
 #include "labels/giroedit.h"
 
+using namespace bv::labels;
+
 namespace {
 
 struct Case {

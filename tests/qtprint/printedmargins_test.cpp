@@ -14,6 +14,8 @@
 #include "printing/settings/settingdefaults.h"
 #include "qtprint/qtprinterport.h"
 
+using namespace bv::qtprint;
+
 namespace {
 
 constexpr int RenderDpi = 254;  // ten pixels a millimetre

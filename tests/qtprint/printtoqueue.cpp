@@ -24,6 +24,8 @@
 #include "printing/settings/settingdefaults.h"
 #include "qtprint/qtprinterport.h"
 
+using namespace bv::qtprint;
+
 namespace {
 
 constexpr const char* Title = "Kontrollpunkter";

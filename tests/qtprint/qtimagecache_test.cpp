@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+using namespace bv::qtprint;
+
 namespace {
 
 Picture Mono(int w, int h, uint8_t fill) {

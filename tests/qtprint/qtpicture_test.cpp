@@ -8,6 +8,8 @@
 #include "qtprint/qtpicturereader.h"
 #include "qtprint/qtprinterdevice.h"
 
+using namespace bv::qtprint;
+
 class QtPictureTest : public QObject {
     Q_OBJECT
 

@@ -18,6 +18,8 @@
 #include "qtprint/qtfont.h"
 #include "qtprint/qtprinterport.h"
 
+using namespace bv::qtprint;
+
 namespace {
 
 // Prints the log of a run long enough for two pages of A4.

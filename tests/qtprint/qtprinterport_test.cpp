@@ -9,6 +9,8 @@
 #include "foundation/mymsg.h"
 #include "printing/engine/printercapture.h"
 
+using namespace bv::qtprint;
+
 class QtPrinterPortTest : public QObject {
     Q_OBJECT
 

@@ -14,6 +14,8 @@
 #include "registers/pickbyname.h"
 #include "support/run_banvima.h"
 
+using namespace bv::import;
+
 namespace {
 
 TEST(ControlCode, TypedCodesTakeTheImportsForm) {

@@ -16,9 +16,12 @@
 #include "foundation/mymsg.h"
 #include "isam/efiler.h"
 #include "registers/coursedata.h"
+#include "registers/layer.h"
 #include "registers/registerops.h"
 #include "tests/support/corereset.h"
 #include "tests/support/tempfolder.h"
+
+namespace bv::registers {
 
 class CourseDataTest : public ::testing::Test {
 protected:
@@ -122,3 +125,5 @@ protected:
         return keys;
     }
 };
+
+}  // namespace bv::registers

@@ -11,6 +11,8 @@
 #include "foundation/msgbox.h"
 #include "foundation/mymsg.h"
 
+using namespace bv::registers;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -14,6 +14,8 @@
 #include "registers/courseregs.h"
 #include "registers/eregmodel.h"
 
+using namespace bv::registers;
+
 namespace {
 
 class ShownDialog : public RegEditDialog {

@@ -4,6 +4,8 @@
 
 #include "coursedata_fixture.h"
 
+using namespace bv::registers;
+
 namespace {
 
 // The user of the pick window: chooses the lines of choose (indexes) and

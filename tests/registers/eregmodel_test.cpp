@@ -10,6 +10,8 @@
 #include "registers/courseforms.h"
 #include "registers/courseregs.h"
 
+using namespace bv::registers;
+
 namespace {
 
 // An edit dialog that does to the working record what a user would, then

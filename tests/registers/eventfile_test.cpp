@@ -10,6 +10,8 @@
 #include "foundation/codepage.h"
 #include "foundation/dates.h"
 
+using namespace bv::registers;
+
 namespace {
 
 class EventFileTest : public CourseDataTest {

@@ -11,6 +11,8 @@
 #include "isam/isamtest.h"
 #include "tests/support/corereset.h"
 
+using namespace bv::registers;
+
 namespace {
 
 #pragma pack(push, 1)

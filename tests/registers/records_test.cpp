@@ -7,6 +7,8 @@
 #include "foundation/codepage.h"
 #include "registers/competition.h"
 
+using namespace bv::registers;
+
 namespace {
 
 // "Åsa" written by a DOS program (0x8F is Å in code page 850).

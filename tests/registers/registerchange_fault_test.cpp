@@ -18,6 +18,8 @@
 #include "tests/support/corereset.h"
 #include "tests/support/memcoursedata.h"
 
+using namespace bv::registers;
+
 namespace {
 
 const std::string Dir = "D";

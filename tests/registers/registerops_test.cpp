@@ -6,6 +6,8 @@
 #include "foundation/codepage.h"
 #include "foundation/mymsg.h"
 
+using namespace bv::registers;
+
 namespace {
 
 class RegisterOpsTest : public CourseDataTest {

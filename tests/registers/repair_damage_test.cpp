@@ -13,6 +13,8 @@
 #include "registerfile_oracle.h"
 #include "support/run_banvima.h"
 
+using namespace bv::registers;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -8,6 +8,8 @@
 #include "isam/verify.h"
 #include "support/run_banvima.h"
 
+using namespace bv::registers;
+
 namespace {
 
 class RepairTest : public CourseDataTest {

@@ -21,6 +21,8 @@
 #include "printing/settings/currentsettings.h"
 #include "registers/coursedata.h"
 
+using namespace bv::app;
+
 void ResetCore() {
     // Jobs first: dropping one may still reach the settings and the status.
     ResetLogList();

@@ -8,8 +8,11 @@
 
 #include "foundation/core.h"
 #include "registers/coursedata.h"
+#include "registers/layer.h"
 #include "tests/support/corereset.h"
 #include "tests/support/memfile.h"
+
+namespace bv::registers {
 
 class MemCourseData {
 public:
@@ -29,3 +32,5 @@ private:
     ScopedCore core_;
     IsamFilesScope files_;
 };
+
+}  // namespace bv::registers

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <random>
 
+namespace bv::isam {
+
 struct MemFileSystem::Node {
     // A write or a cut made since the last flush, in order.
     struct Pending {
@@ -303,3 +305,5 @@ std::vector<std::string> MemFileSystem::Names() const {
 int MemFileSystem::OpenHandles() const {
     return s_->openHandles;
 }
+
+}  // namespace bv::isam

@@ -14,6 +14,9 @@
 #include <vector>
 
 #include "isam/fileio.h"
+#include "isam/layer.h"
+
+namespace bv::isam {
 
 class MemFileSystem : public IsamFileSystem {
 public:
@@ -71,3 +74,5 @@ public:
 private:
     std::shared_ptr<Shared> s_;
 };
+
+}  // namespace bv::isam

@@ -4,7 +4,10 @@
 // 14, 11 and 8, bold) and margins of a new report setting unless the caller
 // changes them.
 #include "printing/settings/fontrecord.h"
+#include "printing/settings/layer.h"
 #include "printing/settings/setupblock.h"
+
+namespace bv::printing {
 
 inline PrinterSetupBlock PdfSetupBlock() {
     PrinterSetupBlock b = EmptySetupBlock();
@@ -23,3 +26,5 @@ inline PrinterSetupBlock PdfSetupBlock() {
     b.Columns = 1;
     return b;
 }
+
+}  // namespace bv::printing

@@ -15,7 +15,10 @@
 #include <vector>
 
 #include "foundation/decimal.h"
+#include "foundation/layer.h"
 #include "support/pdfoutput.h"
+
+namespace bv::foundation {
 
 struct PrintedRow {
     int Number = 0;
@@ -207,3 +210,5 @@ inline std::vector<PrintedSheet> ReadPrintedSheets(const std::string& pdf) {
     }
     return sheets;
 }
+
+}  // namespace bv::foundation

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "foundation/layer.h"
 #include "foundation/textpair.h"
+
+namespace bv::foundation {
 
 template <class Key>
 std::vector<std::string> TextTableFaults(std::span<const KeyedText<Key>> table) {
@@ -27,3 +30,5 @@ inline std::string Joined(const std::vector<std::string>& faults) {
     for (const std::string& f : faults) s += f + "\n";
     return s;
 }
+
+}  // namespace bv::foundation

@@ -69,6 +69,8 @@
 #include "ui/registers/epickform.h"
 #include "ui/registers/kontrform.h"
 
+using namespace bv::ui;
+
 namespace {
 
 // A key of a window, and the tab pages it lies on (outermost first): keys on

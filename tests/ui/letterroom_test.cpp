@@ -11,6 +11,8 @@
 
 #include "app/program/windowscale.h"
 
+using namespace bv::ui;
+
 namespace {
 
 // Whether any pixel of the row y of img within [x0, x1) is dark (ink).

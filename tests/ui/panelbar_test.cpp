@@ -8,6 +8,8 @@
 #include <QToolTip>
 #include <QtTest>
 
+using namespace bv::ui;
+
 namespace {
 
 const QString Long = QString::fromUtf8(

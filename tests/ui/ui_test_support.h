@@ -20,8 +20,11 @@
 #include "qtprint/qtprinterport.h"
 #include "registers/coursedata.h"
 #include "tests/support/pdfsetup.h"
+#include "ui/foundation/layer.h"
 #include "ui/foundation/qtfoundationports.h"
 #include "ui/printing/trapportdlg.h"
+
+namespace bv::ui {
 
 // How long a test waits for a dialog it expects: a way out when none comes
 // (a dialog the platform drew itself, a dialog never opened), not a pace.
@@ -130,3 +133,5 @@ inline bool OpenFreshDataFolder(const std::string& dir) {
     }
     return OpenDataSet();
 }
+
+}  // namespace bv::ui

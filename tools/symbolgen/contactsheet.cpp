@@ -6,6 +6,8 @@
 #include "foundation/codepage.h"
 #include "import/ppen/ppensymbols.h"
 
+namespace bv::symbolgen {
+
 namespace {
 
 const QColor Ink = Qt::black;
@@ -110,3 +112,5 @@ QImage ContactSheet(const std::vector<DescriptionEntry>& entries, int k, int per
     }
     return img;
 }
+
+}  // namespace bv::symbolgen

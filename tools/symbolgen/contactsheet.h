@@ -8,7 +8,12 @@
 #include <vector>
 
 #include "tools/symbolgen/descriptionset.h"
+#include "tools/symbolgen/layer.h"
+
+namespace bv::symbolgen {
 
 // dotScale k draws a dot 3k pixels wide and 2k high (the box's proportions).
 QImage ContactSheet(const std::vector<DescriptionEntry>& entries, int dotScale = 2,
                     int perRow = 10);
+
+}  // namespace bv::symbolgen

@@ -15,6 +15,8 @@
 #include "tools/symbolgen/raster.h"
 #include "tools/symbolgen/shapes.h"
 
+namespace bv::symbolgen {
+
 namespace {
 
 const QString BoxKinds = "ACDEFGH";
@@ -229,3 +231,5 @@ QStringList CheckDescriptionSet(const std::vector<DescriptionEntry>& entries) {
     }
     return problems;
 }
+
+}  // namespace bv::symbolgen

@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "tools/symbolgen/layer.h"
 #include "tools/symbolgen/picture.h"
+
+namespace bv::symbolgen {
 
 struct DescriptionEntry {
     std::string sokord;  // search word, upper case, at most 10 characters (1252)
@@ -35,3 +38,5 @@ bool BuildDescriptionSet(const QString& extDir, std::vector<DescriptionEntry>& e
 // holding a comma or a control character; box numbers out of range; a
 // symbol picture without its left or top edge. Empty when all is well.
 QStringList CheckDescriptionSet(const std::vector<DescriptionEntry>& entries);
+
+}  // namespace bv::symbolgen

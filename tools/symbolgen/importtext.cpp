@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+namespace bv::symbolgen {
+
 namespace {
 
 constexpr size_t NoticeWidth = 78;
@@ -131,3 +133,5 @@ bool ReadDescriptionFile(const std::string& bytes, std::vector<DescriptionEntry>
     }
     return true;
 }
+
+}  // namespace bv::symbolgen

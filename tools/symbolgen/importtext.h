@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "tools/symbolgen/descriptionset.h"
+#include "tools/symbolgen/layer.h"
+
+namespace bv::symbolgen {
 
 // The notice lines (1252, no line ends) followed by the licence text, its
 // long lines wrapped at blanks to 78 characters.
@@ -25,3 +28,5 @@ std::vector<std::string> DescriptionSection(const std::vector<DescriptionEntry>&
 // short or holds a bad number.
 bool ReadDescriptionFile(const std::string& bytes, std::vector<DescriptionEntry>& entries,
                          std::string& error);
+
+}  // namespace bv::symbolgen

@@ -29,6 +29,8 @@
 #include "tools/symbolgen/preview.h"
 #include "tools/symbolgen/sampleevent.h"
 
+namespace bv::symbolgen {
+
 namespace {
 
 int Fail(const QString& message) {
@@ -198,7 +200,8 @@ int Usage() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// The run of one command, named first with its arguments.
+int RunSymbolgen(int argc, char** argv) {
     // Labels need fonts, fonts need a GUI application; no display is used.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
@@ -211,4 +214,10 @@ int main(int argc, char** argv) {
     if (cmd == "preview" && (args.size() == 6 || args.size() == 7)) return Preview(args);
     if (cmd == "samepng" && args.size() == 4) return SamePng(args[2], args[3]);
     return Usage();
+}
+
+}  // namespace bv::symbolgen
+
+int main(int argc, char** argv) {
+    return bv::symbolgen::RunSymbolgen(argc, argv);
 }

@@ -4,6 +4,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+namespace bv::symbolgen {
+
 bool ReadLangJsonNames(const QString& path, QHash<QString, QString>& names, QString& error) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -52,3 +54,5 @@ QString SwedishName(const QString& id, const QString& xmlName,
     const QString fromJson = json.value(id);
     return (fromJson.isEmpty() ? xmlName : fromJson).trimmed();
 }
+
+}  // namespace bv::symbolgen

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+namespace bv::symbolgen {
+
 void Picture::SetLeftEdge() {
     for (int r = 0; r < PicRows; ++r) Set(0, r);
 }
@@ -82,3 +84,5 @@ bool LinesToBild(const std::vector<std::string>& lines, Bild& bild) {
     }
     return true;
 }
+
+}  // namespace bv::symbolgen

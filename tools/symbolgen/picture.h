@@ -13,6 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "tools/symbolgen/layer.h"
+
+namespace bv::symbolgen {
+
 inline constexpr int PicCols = 48;
 inline constexpr int PicRows = 72;
 inline constexpr int BildBytes = 432;
@@ -39,3 +43,5 @@ std::vector<std::string> BildToLines(const Bild& bild);
 // Reads 27 picture lines back; false when a line lacks a field or holds
 // anything but a number 0..255.
 bool LinesToBild(const std::vector<std::string>& lines, Bild& bild);
+
+}  // namespace bv::symbolgen

@@ -7,6 +7,8 @@
 
 #include "foundation/codepage.h"
 
+namespace bv::symbolgen {
+
 namespace {
 
 std::vector<std::string> Split(const std::string& s, char sep) {
@@ -141,3 +143,5 @@ bool SheetPreview(const std::vector<DescriptionEntry>& entries, const std::strin
     for (int box = 1; box <= 8; ++box) canvas.Box(*u, box, y, 24);
     return true;
 }
+
+}  // namespace bv::symbolgen

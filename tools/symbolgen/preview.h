@@ -11,8 +11,13 @@
 #include <vector>
 
 #include "tools/symbolgen/descriptionset.h"
+#include "tools/symbolgen/layer.h"
+
+namespace bv::symbolgen {
 
 // Draws the course `course` of the sample event text `event` (1252). False
 // with a message when the course or a control cannot be found in it.
 bool SheetPreview(const std::vector<DescriptionEntry>& entries, const std::string& event,
                   const std::string& course, int dotScale, QImage& out, QString& error);
+
+}  // namespace bv::symbolgen

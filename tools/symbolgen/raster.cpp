@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <cmath>
 
+namespace bv::symbolgen {
+
 namespace {
 
 // Source units per dot, across and down.
@@ -123,3 +125,5 @@ Picture RasterBox(const std::vector<Shape>& shapes, double left, int supersample
         }
     return Tidy(pic);
 }
+
+}  // namespace bv::symbolgen

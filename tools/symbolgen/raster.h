@@ -2,8 +2,11 @@
 // Rasterises symbol geometry into the dots of a description picture.
 #include <vector>
 
+#include "tools/symbolgen/layer.h"
 #include "tools/symbolgen/picture.h"
 #include "tools/symbolgen/shapes.h"
+
+namespace bv::symbolgen {
 
 // The shapes seen through one box whose left edge lies at x = left (source
 // units; -100 for a symbol box, -800 + 200 k for box k of an instruction line).
@@ -13,3 +16,5 @@
 // pixels and set when at least `threshold` of it is covered.
 Picture RasterBox(const std::vector<Shape>& shapes, double left, int supersample = 16,
                   double threshold = 0.5);
+
+}  // namespace bv::symbolgen

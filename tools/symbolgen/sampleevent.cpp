@@ -8,6 +8,8 @@
 #include "import/ppen/ppenevent.h"
 #include "import/ppen/ppenplan.h"
 
+namespace bv::symbolgen {
+
 namespace {
 
 // Course names in Swedish, as a Swedish course setter calls the colours.
@@ -108,3 +110,5 @@ bool SampleEventSections(const QString& ppenPath, const std::set<std::string>& s
     }
     return true;
 }
+
+}  // namespace bv::symbolgen

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "tools/symbolgen/layer.h"
+
+namespace bv::symbolgen {
+
 // The two sections' lines (1252), as the program's import of event files
 // reads and maps the event (import/ppen/ppenplan.h), with the courses given the
 // Swedish names of their colours. Every symbol the event names must be one of
@@ -14,3 +18,5 @@
 // with a message on failure.
 bool SampleEventSections(const QString& ppenPath, const std::set<std::string>& sokords,
                          std::vector<std::string>& lines, QString& error);
+
+}  // namespace bv::symbolgen

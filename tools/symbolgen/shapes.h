@@ -6,6 +6,10 @@
 #include <QString>
 #include <vector>
 
+#include "tools/symbolgen/layer.h"
+
+namespace bv::symbolgen {
+
 struct Shape {
     QPainterPath path;
     double stroke = 0;  // stroke width in units; 0 draws no outline
@@ -33,3 +37,5 @@ bool ReadSymbolsXml(const QString& path, std::vector<SymbolDef>& symbols, QStrin
 // Reads the shapes of one SVG of the derived set (paths with M, L, C, Z and
 // circles, y pointing down, turned here to point up).
 bool ReadSvgShapes(const QString& path, std::vector<Shape>& shapes, QString& error);
+
+}  // namespace bv::symbolgen

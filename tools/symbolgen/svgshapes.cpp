@@ -3,6 +3,8 @@
 
 #include "tools/symbolgen/shapes.h"
 
+namespace bv::symbolgen {
+
 namespace {
 
 // Path data of the derived set: commands M, L, C, Z, each followed by its
@@ -97,3 +99,5 @@ bool ReadSvgShapes(const QString& path, std::vector<Shape>& shapes, QString& err
     }
     return true;
 }
+
+}  // namespace bv::symbolgen

@@ -3,6 +3,8 @@
 
 #include "tools/symbolgen/shapes.h"
 
+namespace bv::symbolgen {
+
 namespace {
 
 enum class Element {
@@ -142,3 +144,5 @@ bool ReadSymbolsXml(const QString& path, std::vector<SymbolDef>& symbols, QStrin
     }
     return true;
 }
+
+}  // namespace bv::symbolgen

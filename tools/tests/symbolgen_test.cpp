@@ -6,6 +6,8 @@
 #include "tools/symbolgen/picture.h"
 #include "tools/symbolgen/raster.h"
 
+using namespace bv::symbolgen;
+
 namespace {
 
 // Line j (0..26) of the picture lines, field m (0..15), as numbers.

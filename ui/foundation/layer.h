@@ -21,7 +21,3 @@ using namespace bv::labels;
 using namespace bv::app;
 using namespace bv::qtprint;
 }  // namespace bv::ui
-
-// Until every layer above has its own namespace, their code reaches the
-// windows' names from the global namespace.
-using namespace bv::ui;

@@ -38,6 +38,8 @@
 #include "support/run_banvima.h"
 #include "tests/support/tempfolder.h"
 
+using namespace bv::app;
+
 namespace fs = std::filesystem;
 
 namespace {

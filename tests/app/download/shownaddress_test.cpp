@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace bv::app;
+
 TEST(ShownAddress, APasswordNeverShowsAndEverythingElseDoes) {
     struct {
         const char* address;

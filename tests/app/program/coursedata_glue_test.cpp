@@ -12,6 +12,8 @@
 #include "registers/coursedata.h"
 #include "tests/support/tempfolder.h"
 
+using namespace bv::app;
+
 TEST(CourseDataGlue, TheEnvironmentRecordGivesThePlaceAndTakesTheFileSetBack) {
     TempFolder folder("bv_glue_");
     ASSERT_TRUE(folder.Made());

@@ -14,6 +14,8 @@
 #include "foundation/codepage.h"
 #include "tests/support/tempfolder.h"
 
+using namespace bv::app;
+
 namespace {
 
 // Programs that are installed start; the rest are missing.

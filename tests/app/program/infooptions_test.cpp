@@ -7,6 +7,8 @@
 
 #include "foundation/programversion.h"
 
+using namespace bv::app;
+
 namespace {
 
 struct Answer {

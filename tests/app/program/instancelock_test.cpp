@@ -13,6 +13,8 @@
 #include "app/app_fixture.h"
 #include "foundation/codepage.h"
 
+using namespace bv::app;
+
 namespace {
 
 namespace fs = std::filesystem;

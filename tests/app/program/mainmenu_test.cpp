@@ -7,6 +7,8 @@
 #include <set>
 #include <string>
 
+using namespace bv::app;
+
 namespace {
 
 bool Named(const char* s) {

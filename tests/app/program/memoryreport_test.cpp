@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace bv::app;
+
 namespace {
 const char* const Meminfo =
     "MemTotal:       16384000 kB\n"

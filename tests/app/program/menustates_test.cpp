@@ -4,6 +4,8 @@
 
 #include "foundation/codepage.h"
 
+using namespace bv::app;
+
 TEST(MenuStates, EachGroupFollowsItsRegisterAndRecords) {
     struct {
         RegisterCounts c;

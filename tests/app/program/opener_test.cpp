@@ -6,6 +6,8 @@
 
 #include "foundation/codepage.h"
 
+using namespace bv::app;
+
 namespace {
 
 struct RecordingOpener : OpenerPort {

@@ -11,6 +11,8 @@
 #include "printing/settings/currentsettings.h"
 #include "printing/settings/settingdefaults.h"
 
+using namespace bv::app;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -6,6 +6,8 @@
 
 #include "foundation/mymsg.h"
 
+using namespace bv::app;
+
 TEST(StatusHistory, NewestStandsLeftAndTheFourthPushesTheOldestOut) {
     StatusHistory h;
     EXPECT_TRUE(h.Push("one"));

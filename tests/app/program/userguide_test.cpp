@@ -10,6 +10,8 @@
 #include "app/download/refdata.h"
 #include "tests/support/tempfolder.h"
 
+using namespace bv::app;
+
 namespace fs = std::filesystem;
 
 namespace {

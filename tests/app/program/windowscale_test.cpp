@@ -7,6 +7,8 @@
 
 #include "app/program/mainlayout.h"
 
+using namespace bv::app;
+
 TEST(WindowScale, ScreenSizeGivesTheScale) {
     struct {
         int w, h, scale;

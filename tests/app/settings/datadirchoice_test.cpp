@@ -10,6 +10,8 @@
 #include "foundation/codepage.h"
 #include "tests/support/tempfolder.h"
 
+using namespace bv::app;
+
 namespace {
 class DataDirFolders : public ::testing::Test {
 protected:

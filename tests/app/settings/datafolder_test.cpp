@@ -16,6 +16,8 @@
 #include "registers/coursedata.h"
 #include "registers/registerops.h"
 
+using namespace bv::app;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -6,6 +6,8 @@
 
 #include "app/app_fixture.h"
 
+using namespace bv::app;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -7,6 +7,8 @@
 #include "app/app_fixture.h"
 #include "app/program/programinit.h"
 
+using namespace bv::app;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -11,6 +11,8 @@
 #include "printing/engine/builtinpictures.h"
 #include "printing/settings/currentsettings.h"
 
+using namespace bv::app;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -9,6 +9,8 @@
 
 #include "tests/support/tempfolder.h"
 
+using namespace bv::app;
+
 namespace {
 
 std::string FileBytes(const std::filesystem::path& p) {

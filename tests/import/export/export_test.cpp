@@ -9,6 +9,8 @@
 #include "import/export/exportlines.h"
 #include "tests/import/import_fixture.h"
 
+using namespace bv::import;
+
 namespace {
 
 std::string ReadAll(const std::string& path) {

@@ -14,6 +14,8 @@
 #include "tests/import/import_fixture.h"
 #include "tests/import/xml/xml_documents.h"
 
+using namespace bv::import;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace bv::import;
+
 namespace {
 
 TEST(PpenSymbols, SymbolsAndLinePiecesAreNamedAsTheSetNamesThem) {

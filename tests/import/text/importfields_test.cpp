@@ -4,6 +4,8 @@
 
 #include <limits>
 
+using namespace bv::import;
+
 TEST(ImportFields, SplitAtEveryCommaAndTrimOnlyTheRight) {
     const ImportFields f(std::string("a, b ,   ,,x\x01y\xFF,last  "));
     struct {

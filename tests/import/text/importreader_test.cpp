@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+using namespace bv::import;
+
 namespace {
 
 std::vector<std::string> Lines(const std::string& bytes, int32_t* rows = nullptr) {

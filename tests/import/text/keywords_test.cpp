@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace bv::import;
+
 TEST(ImportKeywords, TheFirstKeywordAnywhereInTheLineInAnyCase) {
     struct {
         const char* line;

@@ -7,6 +7,8 @@
 #include "tests/support/corereset.h"
 #include "tests/support/memfile.h"
 
+using namespace bv::import;
+
 namespace {
 
 std::string Joined(int from, int to) {

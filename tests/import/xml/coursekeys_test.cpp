@@ -9,6 +9,8 @@
 #include "tests/import/import_fixture.h"
 #include "tests/import/xml/xml_documents.h"
 
+using namespace bv::import;
+
 namespace {
 
 enum class Format { Iof, Ppen };

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "foundation/decimal.h"
+#include "foundation/layer.h"
+
+namespace bv::foundation {
 
 // A CourseData document of one race with the given controls and courses.
 inline std::string Iof(const std::string& race) {
@@ -68,3 +71,5 @@ inline std::string PpenCourse(int id, const std::string& name, const std::vector
     }
     return s;
 }
+
+}  // namespace bv::foundation

@@ -9,6 +9,8 @@
 #include "tests/import/import_fixture.h"
 #include "tests/import/xml/xml_documents.h"
 
+using namespace bv::import;
+
 namespace {
 
 std::string Repeated(const std::string& piece, int64_t times) {

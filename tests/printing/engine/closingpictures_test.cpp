@@ -7,6 +7,8 @@
 #include "printing/engine/builtinpictures.h"
 #include "printing/engine/picturefaults.h"
 
+using namespace bv::printing;
+
 namespace {
 
 // One column of the fixture's page: body 4440 wide from 300; the rows start

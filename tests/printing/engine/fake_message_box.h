@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "foundation/layer.h"
 #include "foundation/msgbox.h"
+
+namespace bv::foundation {
 
 class FakeMessageBox : public MessageBoxPort {
 public:
@@ -16,3 +19,5 @@ public:
         return kind == BoxKind::Question ? questionAnswer : MsgOk;
     }
 };
+
+}  // namespace bv::foundation

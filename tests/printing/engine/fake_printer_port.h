@@ -10,6 +10,9 @@
 #include "fakes/fake_printer_device.h"
 #include "foundation/mymsg.h"
 #include "printing/engine/printerport.h"
+#include "printing/settings/layer.h"
+
+namespace bv::printing {
 
 class FakePrinterPort : public PrinterPort {
 public:
@@ -100,3 +103,5 @@ public:
         return !seriesEndFails;
     }
 };
+
+}  // namespace bv::printing

@@ -8,6 +8,9 @@
 
 #include "foundation/events.h"
 #include "printing/engine/trapport.h"
+#include "printing/settings/layer.h"
+
+namespace bv::printing {
 
 struct FakeTrapportState {
     int made = 0, alive = 0;
@@ -54,3 +57,5 @@ public:
         if (state.cancelAtPump > 0 && state.pumps >= state.cancelAtPump) state.cancel = true;
     }
 };
+
+}  // namespace bv::printing

@@ -9,6 +9,8 @@
 #include "printing/engine/fake_message_box.h"
 #include "printing/engine/fake_printer_port.h"
 
+using namespace bv::printing;
+
 namespace {
 
 // The fake device's 10-point font: a character 50 pixels wide and 100 high,

@@ -6,6 +6,8 @@
 
 #include "printing/engine/picturereader.h"
 
+using namespace bv::printing;
+
 namespace {
 
 const std::string Dir = std::string(BV_TEST_DATA) + "/pictures/";

@@ -4,6 +4,8 @@
 #include "foundation/numtext.h"
 #include "print_engine_fixture.h"
 
+using namespace bv::printing;
+
 TEST_F(PrintEngine, AfterCancelNothingIsDrawnNoPageBegunAndExitStillCleansUp) {
     ReportSetting& s = PrintSettings().Report;
     s.Pictures[0].Active = 1;

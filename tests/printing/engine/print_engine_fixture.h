@@ -19,8 +19,11 @@
 #include "printing/engine/jobstate.h"
 #include "printing/engine/printengine.h"
 #include "printing/settings/currentsettings.h"
+#include "printing/settings/layer.h"
 #include "recording_printer_port.h"
 #include "tests/support/corereset.h"
+
+namespace bv::printing {
 
 inline PrinterSetupBlock TestSetupBlock() {
     PrinterSetupBlock b = EmptySetupBlock();
@@ -65,3 +68,5 @@ protected:
     PrintRecord& Rec() { return port.record; }
     PrintJobState& Job() { return PrJob(); }
 };
+
+}  // namespace bv::printing

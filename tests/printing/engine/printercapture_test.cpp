@@ -10,6 +10,8 @@
 #include "printing/engine/fake_printer_port.h"
 #include "printing/settings/reportsetting.h"
 
+using namespace bv::printing;
+
 namespace {
 
 class PrinterCapture : public ::testing::Test {

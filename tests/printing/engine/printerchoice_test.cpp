@@ -7,6 +7,8 @@
 #include "printing/engine/fake_printer_port.h"
 #include "printing/engine/printerdialog.h"
 
+using namespace bv::printing;
+
 namespace {
 
 // The user at the printer-setup dialog: sees which printer it opened on, then

@@ -3,6 +3,8 @@
 #include "foundation/codepage.h"
 #include "print_engine_fixture.h"
 
+using namespace bv::printing;
+
 TEST_F(PrintEngine, StartsADocumentTitledByProgramAndTitleOnTheBlocksPrinter) {
     ASSERT_TRUE(Start("Kontroller som finns i registret just nu"));
     EXPECT_EQ(port.lastDevice, "Laser");

@@ -2,6 +2,8 @@
 
 #include "print_engine_fixture.h"
 
+using namespace bv::printing;
+
 TEST_F(PrintEngine, TwelveFontPushesAreAcceptedAndTheThirteenthRefused) {
     ASSERT_TRUE(Start());
     // The job's medium font is the first entry.

@@ -6,6 +6,8 @@
 #include "print_engine_fixture.h"
 #include "printing/engine/prpage.h"
 
+using namespace bv::printing;
+
 namespace {
 
 // The body is 6300 high and the footer zone 198: a height h fits on a column

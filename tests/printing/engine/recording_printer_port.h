@@ -5,6 +5,9 @@
 
 #include "fakes/recording_printer_device.h"
 #include "printing/engine/fake_printer_port.h"
+#include "printing/settings/layer.h"
+
+namespace bv::printing {
 
 // The scripted machine of printers, whose devices record into record.
 class RecordingPrinterPort : public FakePrinterPort {
@@ -15,3 +18,5 @@ public:
         return std::make_unique<RecordingPrinterDevice>(record);
     }
 };
+
+}  // namespace bv::printing

@@ -13,6 +13,8 @@
 #include "printing/sheets/sheetstate.h"
 #include "registers/pickbyname.h"
 
+using namespace bv::printing;
+
 namespace {
 
 // Chooses the lines given (all when none), or cancels.

@@ -11,6 +11,8 @@
 #include "registers/courseregs.h"
 #include "tests/support/tempfolder.h"
 
+using namespace bv::printing;
+
 namespace {
 
 // The print engine's recording set-up over a control register of its own.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace bv::printing;
+
 TEST(FontRecord, HeightAppliedLastDecidesTheSize) {
     FontRecord rec = MakeFontRecord("Arial", 12, 16, FontBold);
     FontDesc font;

@@ -7,6 +7,8 @@
 #include "foundation/codepage.h"
 #include "foundation/programversion.h"
 
+using namespace bv::printing;
+
 namespace {
 
 // A captured default printer with something in every area defaults must keep or replace.

@@ -4,6 +4,8 @@
 
 #include "foundation/codepage.h"
 
+using namespace bv::printing;
+
 namespace {
 
 const uint8_t* BytesOf(const PrinterSetupBlock& b) {

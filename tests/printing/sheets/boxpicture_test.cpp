@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+using namespace bv::printing;
+
 namespace {
 
 // A picture with a full first column and a dot at column 47 of every row.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace bv::printing;
+
 TEST(BoxText, TextIsCutAlignedLoweredAndGivenItsFont) {
     struct {
         int pass, k;

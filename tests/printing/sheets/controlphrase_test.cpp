@@ -12,6 +12,8 @@
 #include "printing/sheets/symbolwords.h"
 #include "sheet_fixture.h"
 
+using namespace bv::printing;
+
 namespace {
 
 constexpr PhraseLanguage Sv = PhraseLanguage::Swedish, En = PhraseLanguage::English;

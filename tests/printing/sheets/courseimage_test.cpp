@@ -3,6 +3,8 @@
 #include "foundation/codepage.h"
 #include "sheet_fixture.h"
 
+using namespace bv::printing;
+
 namespace {
 
 class CourseImageTest : public SheetTest {

@@ -10,6 +10,8 @@
 #include "printing/sheets/sheetmessages.h"
 #include "sheet_fixture.h"
 
+using namespace bv::printing;
+
 namespace {
 
 // On the fixture's page: the count line (Large 13 points: line 143; Medium 11

@@ -12,6 +12,8 @@
 #include "printing/sheets/sheettext.h"
 #include "sheet_fixture.h"
 
+using namespace bv::printing;
+
 namespace {
 
 constexpr int HeaderY = 564;

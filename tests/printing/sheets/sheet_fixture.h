@@ -17,12 +17,15 @@
 
 #include "isam/efiler.h"
 #include "printing/engine/print_engine_fixture.h"
+#include "printing/settings/layer.h"
 #include "printing/sheets/coursesheets.h"
 #include "printing/sheets/sheetstate.h"
 #include "registers/coursedata.h"
 #include "registers/registerfiles.h"
 #include "registers/registerops.h"
 #include "tests/support/tempfolder.h"
+
+namespace bv::printing {
 
 class SheetTest : public PrintEngine {
 protected:
@@ -123,3 +126,5 @@ protected:
         return out;
     }
 };
+
+}  // namespace bv::printing

@@ -6,6 +6,8 @@
 #include "printing/sheets/sheetmessages.h"
 #include "sheet_fixture.h"
 
+using namespace bv::printing;
+
 namespace {
 
 uint8_t Mark(const Rutb24Rec& r) {

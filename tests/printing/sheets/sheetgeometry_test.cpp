@@ -4,6 +4,8 @@
 #include "printing/sheets/sheetmessages.h"
 #include "sheet_fixture.h"
 
+using namespace bv::printing;
+
 TEST(SheetGeometry, BoxSideAndUnitFollowTheScale) {
     struct {
         int s, box;

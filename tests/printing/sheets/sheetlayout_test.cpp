@@ -5,6 +5,8 @@
 #include <cstring>
 #include <initializer_list>
 
+using namespace bv::printing;
+
 namespace {
 
 ReportSetting Zeroed() {

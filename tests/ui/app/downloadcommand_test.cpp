@@ -32,6 +32,8 @@
 #include "ui/foundation/qtfoundationports.h"
 #include "ui/foundation/qttext.h"
 
+using namespace bv::ui;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -17,6 +17,8 @@
 #include "tests/ui/ui_test_support.h"
 #include "ui/foundation/panelbar.h"
 
+using namespace bv::ui;
+
 class EdirFormTest : public QObject {
     Q_OBJECT
     QTemporaryDir root{QDir::tempPath() + QString::fromUtf8("/Användare Öst-XXXXXX")};

@@ -17,6 +17,8 @@
 #include "tests/ui/ui_test_support.h"
 #include "ui/foundation/qttext.h"
 
+using namespace bv::ui;
+
 namespace {
 
 class Boxes : public MessageBoxPort {

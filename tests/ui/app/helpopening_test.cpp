@@ -15,6 +15,8 @@
 #include "ui/app/mainform.h"
 #include "ui/foundation/qtfoundationports.h"
 
+using namespace bv::ui;
+
 namespace {
 
 // The desktop's handler replaced: remembers what it was asked to open.

@@ -49,6 +49,8 @@
 #include "ui/foundation/uitext.h"
 #include "ui/foundation/updown.h"
 
+using namespace bv::ui;
+
 namespace {
 // Answers every question with a chosen answer and remembers what was asked.
 class ScriptedBoxes : public MessageBoxPort {

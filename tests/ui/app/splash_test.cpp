@@ -4,6 +4,8 @@
 #include <QScreen>
 #include <QtTest>
 
+using namespace bv::ui;
+
 class SplashTest : public QObject {
     Q_OBJECT
 private slots:

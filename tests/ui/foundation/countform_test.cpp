@@ -11,6 +11,8 @@
 #include "ui/foundation/panelbar.h"
 #include "ui/foundation/qtfoundationports.h"
 
+using namespace bv::ui;
+
 namespace {
 QList<TCountForm*> OpenForms() {
     QList<TCountForm*> out;

@@ -94,6 +94,8 @@
 #include "ui/registers/rutbregform.h"
 #include "ui/registers/symbolpicker.h"
 
+using namespace bv::ui;
+
 namespace {
 
 // One entry of the catalogue: the Swedish source and its English text; an

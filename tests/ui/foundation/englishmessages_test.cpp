@@ -28,6 +28,8 @@
 #include "ui/registers/courseregforms.h"
 #include "ui/registers/epickform.h"
 
+using namespace bv::ui;
+
 namespace {
 
 void SelectOnly(QListWidget* list, const QStringList& texts) {

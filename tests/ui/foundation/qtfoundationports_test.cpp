@@ -9,6 +9,8 @@
 #include "foundation/cursor.h"
 #include "tests/ui/ui_test_support.h"
 
+using namespace bv::ui;
+
 class QtFoundationPortsTest : public QObject {
     Q_OBJECT
 private slots:

@@ -12,6 +12,8 @@
 #include "tests/ui/ui_test_support.h"
 #include "ui/foundation/qtfoundationports.h"
 
+using namespace bv::ui;
+
 namespace {
 void Click(QWidget* modal, QMessageBox::StandardButton which) {
     auto* box = qobject_cast<QMessageBox*>(modal);

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+using namespace bv::ui;
+
 class QtSwedishTest : public QObject {
     Q_OBJECT
 private slots:

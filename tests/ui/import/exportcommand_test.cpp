@@ -16,6 +16,8 @@
 #include "registers/coursedata.h"
 #include "registers/registerops.h"
 
+using namespace bv::ui;
+
 class ExportCommandTest : public QObject {
     Q_OBJECT
     QTemporaryDir tmp{QDir::tempPath() + QString::fromUtf8("/tävling-XXXXXX")};

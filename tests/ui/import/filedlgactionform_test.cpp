@@ -27,6 +27,8 @@
 #include "tests/ui/ui_test_support.h"
 #include "ui/import/importcommand.h"
 
+using namespace bv::ui;
+
 namespace {
 
 struct Call {

@@ -33,6 +33,8 @@
 #include "ui/labels/etikettregform.h"
 #include "ui/printing/trapportdlg.h"
 
+using namespace bv::ui;
+
 namespace {
 
 void Shot(QWidget* w, const char* name) {

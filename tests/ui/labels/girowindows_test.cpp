@@ -35,6 +35,8 @@
 #include "ui/labels/giroregform.h"
 #include "ui/printing/trapportdlg.h"
 
+using namespace bv::ui;
+
 namespace {
 
 void Shot(QWidget* w, const QString& name) {

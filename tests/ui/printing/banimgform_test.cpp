@@ -20,6 +20,8 @@
 #include "registers/registerops.h"
 #include "tests/ui/ui_test_support.h"
 
+using namespace bv::ui;
+
 namespace {
 
 // Answers the save dialog with the names given, one per question, then cancels.

@@ -24,6 +24,9 @@
 #include "tests/support/pdfoutput.h"
 #include "tests/support/pdfsetup.h"
 
+using namespace bv::app;
+using namespace bv::qtprint;
+
 namespace {
 
 // The courses of the register in key order.

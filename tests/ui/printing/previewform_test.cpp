@@ -33,6 +33,8 @@
 #include "ui/printing/printerchoicedlg.h"
 #include "ui/printing/qtprinterdialog.h"
 
+using namespace bv::ui;
+
 namespace {
 
 constexpr const char* Title = "Kontrollpunkter";

@@ -19,6 +19,8 @@
 #include "qtprint/qtprinterport.h"
 #include "ui/printing/previewform.h"
 
+using namespace bv::ui;
+
 int main(int argc, char** argv) {
     const int lines = argc > 1 ? std::atoi(argv[1]) : 120;
     QApplication app(argc, argv);

@@ -28,6 +28,8 @@
 #include "ui/printing/trapportdlg.h"
 #include "ui/registers/epickform.h"
 
+using namespace bv::ui;
+
 namespace {
 
 // Chooses the lines texts in the pick window and confirms, or cancels.

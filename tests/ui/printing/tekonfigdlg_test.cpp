@@ -41,6 +41,8 @@
 #include "ui/printing/printerchoicedlg.h"
 #include "ui/printing/qtprinterdialog.h"
 
+using namespace bv::ui;
+
 namespace {
 
 class CountingBeep : public BeepPort {

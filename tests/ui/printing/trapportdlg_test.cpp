@@ -23,6 +23,8 @@
 #include "ui/foundation/panelbar.h"
 #include "ui/foundation/qteventpump.h"
 
+using namespace bv::ui;
+
 namespace {
 
 // Pages of the list print as the engine's arithmetic has them: page 1 holds

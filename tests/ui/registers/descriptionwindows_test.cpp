@@ -39,6 +39,8 @@
 #include "ui/registers/rutbregform.h"
 #include "ui/registers/symbolpicker.h"
 
+using namespace bv::ui;
+
 namespace {
 
 using Dot = std::pair<int, int>;  // x, y

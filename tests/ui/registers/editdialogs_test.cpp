@@ -25,6 +25,8 @@
 #include "ui/registers/courseregforms.h"
 #include "ui/registers/kontrform.h"
 
+using namespace bv::ui;
+
 namespace {
 
 // Codes as the user writes them; the import pads them to " 31" and keeps the

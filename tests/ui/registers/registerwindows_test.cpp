@@ -35,6 +35,8 @@
 #include "ui/registers/epickform.h"
 #include "ui/registers/kontrform.h"
 
+using namespace bv::ui;
+
 namespace {
 
 void Shot(QWidget* w, const char* name) {
