@@ -8,6 +8,9 @@
 #include "registers/eventfile.h"
 #include "registers/framewords.h"
 
+using namespace bv::foundation;
+using namespace bv::registers;
+
 namespace {
 
 bool Nothing(std::string_view) {
