@@ -5,7 +5,6 @@
 #include <cerrno>
 
 #include "foundation/codepage.h"
-#include "foundation/oem.h"
 
 namespace bv::foundation {
 
@@ -19,34 +18,80 @@ bool FolderOfExists(const NativePath& path) {
 
 struct SysText {
     int32_t Number;
-    const char* Text;  // UTF-8
+    TextPair Text;
 };
 
 // The numbers this system maps errno onto that the catalogue has no text for.
 constexpr SysText SysTexts[] = {
-    {SysWriteProtect, "Mediet är skrivskyddat"},
-    {SysWriteFault, "Skrivfel"},
-    {SysReadFault, "Läsfel"},
-    {SysSharingViolation, "Filen används av ett annat program"},
-    {SysLockViolation, "En del av filen är låst av ett annat program"},
-    {SysNetPathNotFound, "Nätverkssökvägen kan inte nås"},
-    {SysFileExists, "Filen finns redan"},
-    {SysInvalidParameter, "Ogiltig parameter"},
-    {SysDiskFull, "Disken är full"},
-    {SysNegativeSeek, "Ogiltig position i filen"},
-    {SysFilenameTooLong, "Filnamnet är för långt"},
-    {SysFileTooLarge, "Filen är för stor"},
-    {SysIoDevice, "In- eller utmatningsfel på enheten"},
-    {SysNotARegularFile, "Ingen vanlig fil (en namngiven rörledning eller en enhet)"},
+    {SysWriteProtect, {"Mediet är skrivskyddat", "The medium is read-only"}},
+    {SysWriteFault, {"Skrivfel", "Write fault"}},
+    {SysReadFault, {"Läsfel", "Read fault"}},
+    {SysSharingViolation,
+     {"Filen används av ett annat program", "The file is in use by another program"}},
+    {SysLockViolation,
+     {"En del av filen är låst av ett annat program",
+      "Part of the file is locked by another program"}},
+    {SysNetPathNotFound, {"Nätverkssökvägen kan inte nås", "The network path cannot be reached"}},
+    {SysFileExists, {"Filen finns redan", "The file already exists"}},
+    {SysInvalidParameter, {"Ogiltig parameter", "Invalid parameter"}},
+    {SysDiskFull, {"Disken är full", "The disk is full"}},
+    {SysNegativeSeek, {"Ogiltig position i filen", "Invalid position in the file"}},
+    {SysFilenameTooLong, {"Filnamnet är för långt", "The file name is too long"}},
+    {SysFileTooLarge, {"Filen är för stor", "The file is too large"}},
+    {SysIoDevice, {"In- eller utmatningsfel på enheten", "Input or output error on the device"}},
+    {SysNotARegularFile,
+     {"Ingen vanlig fil (en namngiven rörledning eller en enhet)",
+      "Not a regular file (a named pipe or a device)"}},
 };
+
+// What happened to a file, the file's name between the two.
+struct FailureWords {
+    int32_t Number;
+    TextPair Before, After;
+};
+
+constexpr FailureWords FailureTexts[] = {
+    {ErrFileNotFound, {"filen ", "the file "}, {" finns inte", " does not exist"}},
+    {ErrPathNotFound, {"mappen för ", "the folder of "}, {" finns inte", " does not exist"}},
+    {ErrAccessDenied, {"behörighet saknas till ", "no permission for "}, {"", ""}},
+    {SysWriteProtect,
+     {"", ""},
+     {" ligger på ett skrivskyddat medium", " is on a read-only medium"}},
+    {SysSharingViolation,
+     {"", ""},
+     {" används av ett annat program (fönstret eller en annan banvima)",
+      " is in use by another program (the window or another banvima)"}},
+    {SysLockViolation,
+     {"", ""},
+     {" används av ett annat program (fönstret eller en annan banvima)",
+      " is in use by another program (the window or another banvima)"}},
+    {SysDiskFull,
+     {"disken är full: ", "the disk is full: "},
+     {" kunde inte skrivas", " could not be written"}},
+    {SysFileTooLarge,
+     {"", ""},
+     {" blir större än filsystemet tillåter", " grows larger than the file system allows"}},
+    {SysFilenameTooLong, {"namnet är för långt: ", "the name is too long: "}, {"", ""}},
+    {ErrTooManyOpenFiles, {"för många öppna filer: ", "too many open files: "}, {"", ""}},
+    {SysNotARegularFile,
+     {"", ""},
+     {" är ingen vanlig fil (en namngiven rörledning eller en enhet)",
+      " is not a regular file (a named pipe or a device)"}},
+};
+
+constexpr TextPair SystemError{"systemfel ", "system error "};
 
 }  // namespace
 
-std::string SysErrorText(int32_t sysError) {
-    if (HasMsgText(sysError)) return OemToAnsiText(MsgText(sysError).View());
+Wording SysErrorWording(int32_t sysError) {
+    if (HasMsgText(sysError)) return MsgWording(sysError);
     for (const SysText& t : SysTexts)
-        if (t.Number == sysError) return Cp(t.Text);
-    return "systemfel " + std::to_string(sysError);
+        if (t.Number == sysError) return t.Text;
+    return Wording(SystemError) + std::to_string(sysError);
+}
+
+std::string SysErrorText(int32_t sysError) {
+    return SysErrorWording(sysError).ForWindow();
 }
 
 int32_t SysErrorFromErrno(int err, const NativePath& path) {
@@ -96,33 +141,14 @@ int32_t SysErrorFromErrno(int err, const NativePath& path) {
     }
 }
 
+Wording FileFailureWording(int32_t sysError, const Wording& file) {
+    for (const FailureWords& w : FailureTexts)
+        if (w.Number == sysError) return w.Before + file + w.After;
+    return file + ": " + SysErrorWording(sysError) + " (" + std::to_string(sysError) + ")";
+}
+
 std::string FileFailureText(int32_t sysError, std::string_view file) {
-    const std::string f(file);
-    switch (sysError) {
-        case ErrFileNotFound:
-            return Cp("filen ") + f + Cp(" finns inte");
-        case ErrPathNotFound:
-            return Cp("mappen för ") + f + Cp(" finns inte");
-        case ErrAccessDenied:
-            return Cp("behörighet saknas till ") + f;
-        case SysWriteProtect:
-            return f + Cp(" ligger på ett skrivskyddat medium");
-        case SysSharingViolation:
-        case SysLockViolation:
-            return f + Cp(" används av ett annat program (fönstret eller en annan banvima)");
-        case SysDiskFull:
-            return Cp("disken är full: ") + f + Cp(" kunde inte skrivas");
-        case SysFileTooLarge:
-            return f + Cp(" blir större än filsystemet tillåter");
-        case SysFilenameTooLong:
-            return Cp("namnet är för långt: ") + f;
-        case ErrTooManyOpenFiles:
-            return Cp("för många öppna filer: ") + f;
-        case SysNotARegularFile:
-            return f + Cp(" är ingen vanlig fil (en namngiven rörledning eller en enhet)");
-        default:
-            return f + ": " + SysErrorText(sysError) + " (" + std::to_string(sysError) + ")";
-    }
+    return FileFailureWording(sysError, std::string(file)).ForWindow();
 }
 
 }  // namespace bv::foundation

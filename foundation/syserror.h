@@ -9,6 +9,7 @@
 #include "foundation/layer.h"
 #include "foundation/messages.h"
 #include "foundation/nativepath.h"
+#include "foundation/wording.h"
 
 namespace bv::foundation {
 
@@ -37,15 +38,21 @@ enum SysErrorNumber : int32_t {
 // unknown: then 2).
 int32_t SysErrorFromErrno(int err, const NativePath& path = {});
 
-// The text of a system error number (1252): the catalogue's where it has
-// one, read in 1252, else this system's own ("Disken är full"), else
-// "systemfel" and the number. Never the catalogue's text of an unknown number.
+// The text of a system error number (1252) in both languages: the
+// catalogue's where it has one, read in 1252, else this system's own
+// ("Disken är full"), else "systemfel" and the number. Never the catalogue's
+// text of an unknown number.
+Wording SysErrorWording(int32_t sysError);
+// The same in the windows' language.
 std::string SysErrorText(int32_t sysError);
 
-// What happened to file (a program text), in Swedish (1252), for the status
-// line and error output: "‹file› används av ett annat program", "behörighet
-// saknas till ‹file›", ... Numbers without a text of their own give
-// SysErrorText and the number.
+// What happened to file (a program text, 1252, or words such as "the
+// register") in both languages, for the
+// status line, error output and the printed log: "‹file› används av ett annat
+// program", "behörighet saknas till ‹file›", ... Numbers without a text of
+// their own give SysErrorWording and the number.
+Wording FileFailureWording(int32_t sysError, const Wording& file);
+// The same in the windows' language.
 std::string FileFailureText(int32_t sysError, std::string_view file);
 
 }  // namespace bv::foundation

@@ -76,8 +76,8 @@ void ImportContext::CountRecord(bool added) {
 void ImportContext::EngineFault() {
     // The engine's text alone ("IOerror, lyckad reparation") would not say
     // that the disk is full, nor which file.
-    std::string text = MsgText(int32_t(IsamError())).Str();
-    if (IsamDosError() != 0) text += ": " + StorageFailureText("registret");
+    Wording text = MsgWording(int32_t(IsamError()));
+    if (IsamDosError() != 0) text += ": " + StorageFailureWording(Tx(ImportText::TheRegister));
     Report(ReportKind::RegisterFault, text);
     Stop = true;
 }

@@ -62,10 +62,10 @@ ImportProblem ProblemOfErrno(int err) {
 Wording ImportProblemWording(ImportProblem p, int32_t sysError) {
     const ProblemTexts* t = TextsOf(p);
     if (!t) return {};
-    if (t->CatalogueSays && sysError != 0 && HasMsgText(sysError)) return SysErrorText(sysError);
+    if (t->CatalogueSays && sysError != 0 && HasMsgText(sysError)) return SysErrorWording(sysError);
     Wording text = Tx(t->Text);
     if (p == ImportProblem::Unreadable && sysError != 0)
-        text += ": " + SysErrorText(sysError) + " (" + std::to_string(sysError) + ")";
+        text += ": " + SysErrorWording(sysError) + " (" + std::to_string(sysError) + ")";
     return text;
 }
 

@@ -136,6 +136,51 @@ enum class ImportText {
     ProblemNoKeyword,
     ProblemCount,  // "<n> problem vid importen"
     ProblemCountOne,
+    // the register a failed engine call was on
+    TheRegister,
+    // why an XML file is refused
+    XmlNoMemory,
+    XmlNotWellFormed,
+    XmlError,
+    XmlLine,   // "rad <n>: <problem>"
+    XmlNodes,  // "filen har <n>
+    XmlNodesLimit,
+    XmlNodesEnd,
+    XmlElementHas,  // "<element> har <n> ..."
+    XmlChildrenLimit,
+    XmlNoElement,
+    IofControlNoId,
+    IofCourseControlNoId,
+    IofLengthNoNumber,
+    IofClimbNoNumber,
+    IofCourseNoName,
+    IofOtherType,
+    IofOtherTypeEnd,
+    IofNotIof,
+    IofVersionUnknown,
+    IofVersionRefused,  // "IOF XML version <v>"
+    IofEntities,
+    IofNoCourses,
+    IofNoRace,  // "lopp <n>"
+    IofNoRaceEnd,
+    // the question of which race
+    IofRaces,
+    IofRacesWhich,
+    PpenNotAnId,  // "<element> har <attribute>=\"<text>"
+    PpenNoPoint,
+    PpenCourseControlId,
+    PpenControlId,
+    PpenCourseId,
+    PpenTwice,
+    PpenNotEvent,
+    PpenEntities,
+    PpenNoScale,
+    // why an export is refused
+    ExportNotOpen,
+    ExportRegistersNotOpen,
+    ExportNoMemory,
+    ExportCannotCreate,
+    ExportCannotWrite,
     Count
 };
 

@@ -10,6 +10,7 @@
 #include "foundation/replacingfile.h"
 #include "foundation/syserror.h"
 #include "registers/coursedata.h"
+#include "registers/registertexts.h"
 
 namespace bv::registers {
 
@@ -42,15 +43,17 @@ NativePath EventPath(const std::string& dataDir) {
     return NativePathOf(ProgramPathIn(dataDir, EventFileName));
 }
 
-std::string LineProblem(int line, const std::string& what) {
-    return "rad " + std::to_string(line) + ": " + what;
+using T = RegisterText;
+
+Wording LineProblem(int line, const Wording& what) {
+    return Tx(T::EventLine) + std::to_string(line) + ": " + what;
 }
 
-bool ParseLine(std::string_view line, int number, EventInfo& event, std::string& problem) {
+bool ParseLine(std::string_view line, int number, EventInfo& event, Wording& problem) {
     if (line.substr(0, NameKey.size()) == NameKey) {
         const std::string_view name = line.substr(NameKey.size());
         if (name.size() > EventNameMax) {
-            problem = LineProblem(number, Cp("namnet är längre än 40 tecken"));
+            problem = LineProblem(number, Tx(T::EventNameTooLong));
             return false;
         }
         event.Name = CleanEventName(name);
@@ -59,11 +62,10 @@ bool ParseLine(std::string_view line, int number, EventInfo& event, std::string&
     if (line.substr(0, DateKey.size()) == DateKey) {
         event.Date = std::string(line.substr(DateKey.size()));
         if (event.Date.empty() || ValidEventDate(event.Date)) return true;
-        problem =
-            LineProblem(number, Cp("datumet \"") + event.Date + Cp("\" är inget datum åååå-mm-dd"));
+        problem = LineProblem(number, Tx(T::EventDate) + event.Date + Tx(T::EventDateRefused));
         return false;
     }
-    problem = LineProblem(number, Cp("varken name= eller date="));
+    problem = LineProblem(number, Tx(T::EventNoKey));
     return false;
 }
 
@@ -110,7 +112,7 @@ std::string EventFileText(const EventInfo& event) {
     return text;
 }
 
-bool ParseEventFileText(std::string_view text, EventInfo& event, std::string& problem) {
+bool ParseEventFileText(std::string_view text, EventInfo& event, Wording& problem) {
     EventInfo read;
     int number = 0;
     while (!text.empty()) {
@@ -126,19 +128,26 @@ bool ParseEventFileText(std::string_view text, EventInfo& event, std::string& pr
     return true;
 }
 
-EventFileState ReadEventFile(const std::string& dataDir, EventInfo& event, std::string& problem) {
+bool ParseEventFileText(std::string_view text, EventInfo& event, std::string& problem) {
+    Wording why;
+    const bool read = ParseEventFileText(text, event, why);
+    if (!read) problem = why.ForWindow();
+    return read;
+}
+
+EventFileState ReadEventFile(const std::string& dataDir, EventInfo& event, Wording& problem) {
     event = {};
     const NativePath path = EventPath(dataDir);
     std::string bytes;
     int err = 0;
     if (!ReadBytes(path, bytes, err)) {
         if (err == ENOENT) return EventFileState::Missing;
-        problem = FileFailureText(SysErrorFromErrno(err, path), ShownPathText(path));
+        problem = FileFailureWording(SysErrorFromErrno(err, path), ShownPathText(path));
         return EventFileState::Unreadable;
     }
-    std::string why;
+    Wording why;
     if (bytes.size() > EventFileLimit) {
-        why = Cp("filen är för stor för en tävlings namn och datum");
+        why = Tx(T::EventTooLarge);
     } else if (ParseEventFileText(bytes, event, why)) {
         return EventFileState::Read;
     }
@@ -147,7 +156,14 @@ EventFileState ReadEventFile(const std::string& dataDir, EventInfo& event, std::
     return EventFileState::Unreadable;
 }
 
-bool WriteEventFile(const std::string& dataDir, const EventInfo& event, std::string& problem) {
+EventFileState ReadEventFile(const std::string& dataDir, EventInfo& event, std::string& problem) {
+    Wording why;
+    const EventFileState state = ReadEventFile(dataDir, event, why);
+    if (state == EventFileState::Unreadable) problem = why.ForWindow();
+    return state;
+}
+
+bool WriteEventFile(const std::string& dataDir, const EventInfo& event, Wording& problem) {
     const NativePath path = EventPath(dataDir);
     int err = 0;
     if (event.Empty()) {
@@ -156,8 +172,15 @@ bool WriteEventFile(const std::string& dataDir, const EventInfo& event, std::str
     } else if (ReplaceFileWith(path, EventFileText(event), err)) {
         return true;
     }
-    problem = FileFailureText(SysErrorFromErrno(err, path), ShownPathText(path));
+    problem = FileFailureWording(SysErrorFromErrno(err, path), ShownPathText(path));
     return false;
+}
+
+bool WriteEventFile(const std::string& dataDir, const EventInfo& event, std::string& problem) {
+    Wording why;
+    const bool written = WriteEventFile(dataDir, event, why);
+    if (!written) problem = why.ForWindow();
+    return written;
 }
 
 void ApplyEvent(const EventInfo& event, BaseRec& base) {
@@ -176,18 +199,25 @@ EventInfo MergedEvent(const EventInfo& stored, const EventInfo& supplied) {
 
 void LoadDataSetEvent() {
     EventInfo event;
-    std::string problem;
+    Wording problem;
     if (ReadEventFile(CourseData().Place.DataDir, event, problem) == EventFileState::Read)
         ApplyEvent(event, CourseData().Base);
 }
 
-bool StoreDataSetEvent(const EventInfo& event, std::string& problem) {
+bool StoreDataSetEvent(const EventInfo& event, Wording& problem) {
     if (!WriteEventFile(CourseData().Place.DataDir, event, problem)) return false;
     BaseRec& base = CourseData().Base;
     base.EventName = "";
     base.DateText = "";
     ApplyEvent(event, base);
     return true;
+}
+
+bool StoreDataSetEvent(const EventInfo& event, std::string& problem) {
+    Wording why;
+    const bool stored = StoreDataSetEvent(event, why);
+    if (!stored) problem = why.ForWindow();
+    return stored;
 }
 
 }  // namespace bv::registers

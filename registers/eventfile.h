@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/wording.h"
 #include "registers/competition.h"
 #include "registers/layer.h"
 
@@ -37,18 +38,22 @@ std::string CleanEventName(std::string_view name);
 
 // The file's text of event, and the event of a text; false with the problem
 // (1252, naming the line) when a line is no "name=" or "date=", the name is
-// too long or the date is none.
+// too long or the date is none. Each problem below comes as words in both
+// languages, or as a text in the windows' language.
 std::string EventFileText(const EventInfo& event);
+bool ParseEventFileText(std::string_view text, EventInfo& event, Wording& problem);
 bool ParseEventFileText(std::string_view text, EventInfo& event, std::string& problem);
 
 enum class EventFileState { Missing, Read, Unreadable };
 // The event of the data set in dataDir (a program text, 1252). Unreadable with the problem (1252,
 // naming the file) when the file is there but cannot be read or is not in
 // the form above.
+EventFileState ReadEventFile(const std::string& dataDir, EventInfo& event, Wording& problem);
 EventFileState ReadEventFile(const std::string& dataDir, EventInfo& event, std::string& problem);
 // Writes event whole into dataDir (an empty event removes the file); false
 // with the problem (1252, naming the file). The file that was there stays
 // then.
+bool WriteEventFile(const std::string& dataDir, const EventInfo& event, Wording& problem);
 bool WriteEventFile(const std::string& dataDir, const EventInfo& event, std::string& problem);
 
 // The event name and date text of base from event; the fields event leaves
@@ -64,6 +69,7 @@ void LoadDataSetEvent();
 // Makes event the event of the current data directory: the file written
 // whole, the base record's event name and date text the event's (or their
 // defaults). False with the problem (1252), and nothing changed.
+bool StoreDataSetEvent(const EventInfo& event, Wording& problem);
 bool StoreDataSetEvent(const EventInfo& event, std::string& problem);
 
 }  // namespace bv::registers

@@ -1,6 +1,7 @@
 #include "registers/framewords.h"
 
-#include "foundation/codepage.h"
+#include "foundation/wording.h"
+#include "registers/registertexts.h"
 
 namespace bv::registers {
 
@@ -15,15 +16,16 @@ std::string FrameDeleteQuestion(std::string_view word, bool (*found)(std::string
     if (!f) return {};
     const bool isFirst = word == f->First;
     const std::string other = isFirst ? f->Second : f->First;
-    std::string text =
-        Cp("Blanketten ritar ") + Cp(f->Use) + Cp(" med \"") + std::string(word) + "\". ";
+    using T = RegisterText;
+    Wording text = Tx(T::FrameDraws) + TextPair{f->Use, f->UseEn} + Tx(T::FrameWith) +
+                   std::string(word) + "\". ";
     if (!isFirst && found(f->First))
-        text += Cp("Den tar \"") + other + Cp("\" först, så blanketten förlorar inget.");
+        text += Tx(T::FrameOtherFirst) + other + Tx(T::FrameOtherFirstEnd);
     else if (isFirst && found(other))
-        text += Cp("Utan den tar blanketten \"") + other + Cp("\" i stället.");
+        text += Tx(T::FrameOtherInstead) + other + Tx(T::FrameOtherInsteadEnd);
     else
-        text += Cp("Utan den ritas den delen av blanketten inte alls.");
-    return text + Cp(" Radera ändå?");
+        text += Tx(T::FrameNotDrawn);
+    return (text + Tx(T::FrameDeleteAnyway)).ForWindow();
 }
 
 }  // namespace bv::registers

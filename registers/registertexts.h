@@ -1,7 +1,8 @@
 #pragma once
 // The fixed words of the registers' messages in both languages, taken in the
 // windows' language (ForWindow): the refusals of an add, a change or a
-// delete, the deleted record's status, the repair's summary. The keys, codes
+// delete, the deleted record's status, the repair's summary and lines, the
+// event file's problems and the damage a walk over a register meets. The keys, codes
 // and texts between them are the user's data and are never translated. "%s"
 // stands for the data in the texts filled by FilledText.
 #include <span>
@@ -34,6 +35,50 @@ enum class RegisterText {
     RepairRebuilt,    // " nyckelfiler ombyggda"
     RepairKept,       // " poster med en annans nyckel behölls"
     RepairCancelled,  // ", avbruten"
+    // the event file's problems: "rad <n>: <problem>"
+    EventLine,
+    EventNameTooLong,
+    EventDate,
+    EventDateRefused,
+    EventNoKey,
+    EventTooLarge,
+    // the damage a walk over a register meets
+    WalkUnreadable,
+    WalkIndexUnreadable,
+    WalkKey,
+    WalkPointsTo,
+    WalkBeyond,
+    WalkAfter,
+    WalkOutOfOrder,
+    WalkRecord,
+    WalkRecordUnreadable,
+    WalkDeleted,
+    WalkOtherKey,
+    // the repair's lines
+    RepairRecLen,
+    RepairRecLenNot,
+    RepairRecord,
+    RepairSameKey,
+    RepairSameKeyKept,
+    RepairKeyedAgain,
+    RepairMoreKeyed,
+    RepairMoreKeyedEnd,
+    RepairNewIndexFaulty,
+    RepairIndexRebuilt,
+    RepairRecords,
+    RepairDataDamaged,
+    RepairJournalLeft,
+    RepairStillFaulty,
+    RepairCannotMend,
+    // the question before a frame's description is deleted
+    FrameDraws,
+    FrameWith,
+    FrameOtherFirst,
+    FrameOtherFirstEnd,
+    FrameOtherInstead,
+    FrameOtherInsteadEnd,
+    FrameNotDrawn,
+    FrameDeleteAnyway,
     Count
 };
 

@@ -7,6 +7,7 @@
 #include "isam/verify.h"
 #include "registers/coursedata.h"
 #include "registers/recordkey.h"
+#include "registers/registertexts.h"
 
 namespace bv::registers {
 
@@ -24,9 +25,11 @@ RegisterFile FileOf(Register reg) {
     return DescFile(DescInForce());
 }
 
-std::string EngineFault() {
-    return MsgText(int32_t(IsamError())).Str() + " (" + std::to_string(IsamError()) + ")";
+Wording EngineFault() {
+    return MsgWording(int32_t(IsamError())) + " (" + std::to_string(IsamError()) + ")";
 }
+
+using T = RegisterText;
 
 class CheckedWalk {
 public:
@@ -35,9 +38,9 @@ public:
 
     RegisterWalkOutcome Run() {
         const int32_t last = FileLen(fb_) - 1;
-        if (!IsamSuccess()) return Fail(Cp("registret kan inte läsas: ") + EngineFault());
+        if (!IsamSuccess()) return Fail(Tx(T::WalkUnreadable) + EngineFault());
         ClearKey(fb_, 1);
-        if (!IsamSuccess()) return Fail(Cp("nyckelfilen kan inte läsas: ") + EngineFault());
+        if (!IsamSuccess()) return Fail(Tx(T::WalkIndexUnreadable) + EngineFault());
         std::vector<uint8_t> raw(size_t(LayoutOf(file_).RecLen));
         std::string prev;
         for (bool first = true;; first = false) {
@@ -45,28 +48,25 @@ public:
             IsamKeyStr key;
             NextKey(fb_, 1, ref, key);
             if (!IsamSuccess() && IsamError() == IsamErrNoNextKey) return out_;
-            if (!IsamSuccess()) return Fail(Cp("nyckelfilen kan inte läsas: ") + EngineFault());
+            if (!IsamSuccess()) return Fail(Tx(T::WalkIndexUnreadable) + EngineFault());
             const std::string k = key.Str();
-            const std::string named =
-                Cp("nyckeln \"") + k + Cp("\" pekar på post ") + std::to_string(ref);
+            const Wording named = Tx(T::WalkKey) + k + Tx(T::WalkPointsTo) + std::to_string(ref);
             if (ref < 1 || ref > last)
-                return Fail(named + Cp(", som datafilen inte har (1..") + std::to_string(last) +
-                            ")");
+                return Fail(named + Tx(T::WalkBeyond) + std::to_string(last) + ")");
             if (!first && CompareIsamKeys(prev, k) >= 0)
-                return Fail(Cp("nyckeln \"") + k + Cp("\" står efter \"") + prev +
-                            Cp("\": nycklarna är ur ordning"));
+                return Fail(Tx(T::WalkKey) + k + Tx(T::WalkAfter) + prev + Tx(T::WalkOutOfOrder));
             GetRec(fb_, ref, raw.data());
             if (!IsamSuccess())
-                return Fail(Cp("posten ") + std::to_string(ref) + Cp(" kan inte läsas: ") +
+                return Fail(Tx(T::WalkRecord) + std::to_string(ref) + Tx(T::WalkRecordUnreadable) +
                             EngineFault());
-            if (raw[0] | raw[1] | raw[2] | raw[3]) return Fail(named + Cp(", som är raderad"));
+            if (raw[0] | raw[1] | raw[2] | raw[3]) return Fail(named + Tx(T::WalkDeleted));
             const std::string stored = StoredRecordKey(file_, raw.data());
-            if (stored != k) return Fail(named + Cp(", som har nyckeln \"") + stored + "\"");
+            if (stored != k) return Fail(named + Tx(T::WalkOtherKey) + stored + "\"");
             int32_t rc = ref;
             bool exst = false, end = false;
             FixtSelect(reg_, RcRtn, "", rc, exst, end);
             if (!exst)
-                return Fail(Cp("posten ") + std::to_string(ref) + Cp(" kan inte läsas: ") +
+                return Fail(Tx(T::WalkRecord) + std::to_string(ref) + Tx(T::WalkRecordUnreadable) +
                             EngineFault());
             ++out_.Records;
             visit_(ref);
@@ -75,9 +75,11 @@ public:
     }
 
 private:
-    RegisterWalkOutcome Fail(const std::string& what) {
+    // The damage is shown in a window, on the terminal or as an export's
+    // problem: in the windows' language.
+    RegisterWalkOutcome Fail(const Wording& what) {
         out_.Damaged = true;
-        out_.Damage = RegisterLabel(reg_) + ": " + what;
+        out_.Damage = (RegisterLabel(reg_) + ": " + what).ForWindow();
         return out_;
     }
 

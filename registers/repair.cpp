@@ -23,6 +23,14 @@ namespace bv::registers {
 
 namespace {
 
+using T = RegisterText;
+
+// The report's lines and reasons are shown in a window or on the terminal:
+// in the windows' language.
+std::string Shown(const Wording& w) {
+    return w.ForWindow();
+}
+
 // What the repair means to do with one register, decided before anything is
 // written.
 struct RegisterPlan {
@@ -60,8 +68,8 @@ bool LiveKeys(const RegisterPlan& plan, std::map<int32_t, std::string>& keys, st
     if (int32_t err = f->ReadAt(0, &h, sizeof h, got); err != 0 || got != int32_t(sizeof h))
         return failed(err != 0 ? err : int32_t(ErrReadPastEnd));
     if (h.RecLen != LayoutOf(plan.File).RecLen) {
-        why = dat + Cp(": postlängden ") + std::to_string(h.RecLen) + Cp(" är inte registrets ") +
-              std::to_string(LayoutOf(plan.File).RecLen);
+        why = Shown(dat + Tx(T::RepairRecLen) + std::to_string(h.RecLen) + Tx(T::RepairRecLenNot) +
+                    std::to_string(LayoutOf(plan.File).RecLen));
         return false;
     }
     std::vector<uint8_t> rec(size_t(h.RecLen));
@@ -93,8 +101,8 @@ std::map<int32_t, bool> SoundlyKeyed(const RegisterPlan& plan,
 // Records keyed again that the report names one by one; the rest are counted.
 constexpr int MaxKeyedLines = 20;
 
-std::string RecordText(const RegisterPlan& plan, int32_t r, const std::string& key) {
-    return plan.Label + Cp(": post ") + std::to_string(r) + " \"" + key + "\" ";
+Wording RecordText(const RegisterPlan& plan, int32_t r, const std::string& key) {
+    return plan.Label + Tx(T::RepairRecord) + std::to_string(r) + " \"" + key + "\" ";
 }
 
 // Builds the new index of plan from its records in use; false with why when
@@ -118,19 +126,18 @@ bool PlanRebuild(RegisterPlan& plan, std::string& why) {
         const int32_t h = holder[key];
         if (h != r) {
             ++plan.Kept;
-            plan.Lines.push_back(RecordText(plan, r, key) + Cp("har samma nyckel som post ") +
-                                 std::to_string(h) +
-                                 Cp(" och behölls utan nyckel: ändra eller ta bort den ena"));
+            plan.Lines.push_back(Shown(RecordText(plan, r, key) + Tx(T::RepairSameKey) +
+                                       std::to_string(h) + Tx(T::RepairSameKeyKept)));
             continue;
         }
         entries.Entries.emplace_back(key, r);
         if (!keyed.count(r) && ++plan.Keyed <= MaxKeyedLines)
-            plan.Lines.push_back(RecordText(plan, r, key) + Cp("saknade nyckel och fick den igen"));
+            plan.Lines.push_back(Shown(RecordText(plan, r, key) + Tx(T::RepairKeyedAgain)));
     }
     if (plan.Keyed > MaxKeyedLines)
-        plan.Lines.push_back(plan.Label + Cp(": och ") +
-                             std::to_string(plan.Keyed - MaxKeyedLines) +
-                             Cp(" poster till fick sin nyckel igen"));
+        plan.Lines.push_back(Shown(plan.Label + Tx(T::RepairMoreKeyed) +
+                                   std::to_string(plan.Keyed - MaxKeyedLines) +
+                                   Tx(T::RepairMoreKeyedEnd)));
     std::vector<IndexKeyEntries> keys{std::move(entries)};
     if (!IndexFileImage(std::move(keys), plan.Image, why)) return false;
     VerifyOptions check = RegisterVerifyOptions(plan.File);
@@ -139,13 +146,12 @@ bool PlanRebuild(RegisterPlan& plan, std::string& why) {
     check.KeysCoverRecords = plan.Kept == 0;
     const VerifyResult v = VerifyWithIndexImage(IsamFiles(), plan.Name, plan.Image, check);
     if (v.Damaged() || !v.Readable) {
-        why = Cp("den nya nyckelfilen blev inte felfri: ") +
-              (v.Problems.empty() ? "" : v.Problems[0]);
+        why = Shown(Tx(T::RepairNewIndexFaulty) + (v.Problems.empty() ? "" : v.Problems[0]));
         return false;
     }
     plan.Rebuild = true;
-    plan.Lines.push_back(plan.Label + Cp(": nyckelfilen byggdes om från ") +
-                         std::to_string(live.size()) + Cp(" poster"));
+    plan.Lines.push_back(Shown(plan.Label + Tx(T::RepairIndexRebuilt) +
+                               std::to_string(live.size()) + Tx(T::RepairRecords)));
     return true;
 }
 
@@ -165,11 +171,11 @@ bool PlanRegister(RegisterPlan& plan, std::string& why) {
     if (v.Sound() || v.MendedByOpen()) return true;
     const std::string first = v.Problems.empty() ? "" : ": " + v.Problems[0];
     if (!v.Readable || v.Counts.DataDamage > 0) {
-        why = Cp("datafilen eller en fil av registret är skadad eller oläslig") + first;
+        why = Shown(Tx(T::RepairDataDamaged) + first);
         return false;
     }
     if (v.JournalLeft) {
-        why = Cp("journalen håller en ändring som inte kunde göras ogjord") + first;
+        why = Shown(Tx(T::RepairJournalLeft) + first);
         return false;
     }
     return PlanRebuild(plan, why);
@@ -192,8 +198,8 @@ void Confirm(const RegisterPlan& plan, RepairReport& report) {
     const VerifyResult v = VerifyFileBlock(plan.Name, o);
     if (!v.Damaged() && v.Readable) return;
     report.Completed = false;
-    report.Lines.push_back(plan.Label + Cp(": fortfarande fel efter reparationen: ") +
-                           (v.Problems.empty() ? "" : v.Problems[0]));
+    report.Lines.push_back(
+        Shown(plan.Label + Tx(T::RepairStillFaulty) + (v.Problems.empty() ? "" : v.Problems[0])));
 }
 
 }  // namespace
@@ -211,7 +217,7 @@ RepairReport RepairDataSet() {
         std::string why;
         if (!PlanRegister(plan, why)) {
             report.Refused = true;
-            report.Lines.push_back(plan.Label + Cp(": kan inte lagas: ") + why);
+            report.Lines.push_back(Shown(plan.Label + Tx(T::RepairCannotMend) + why));
         }
         plans.push_back(std::move(plan));
     }

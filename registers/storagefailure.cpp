@@ -6,11 +6,15 @@
 
 namespace bv::registers {
 
-std::string StorageFailureText(std::string_view name) {
+Wording StorageFailureWording(const Wording& name) {
     const int32_t dos = IsamDosError();
-    if (dos != 0) return FileFailureText(dos, IsamDosFile().empty() ? name : IsamDosFile());
+    if (dos != 0) return FileFailureWording(dos, IsamDosFile().empty() ? name : IsamDosFile());
     const int64_t e = IsamError();
-    return MsgText(int32_t(e)).Str() + " (" + std::to_string(e) + "): " + std::string(name);
+    return MsgWording(int32_t(e)) + " (" + std::to_string(e) + "): " + name;
+}
+
+std::string StorageFailureText(std::string_view name) {
+    return StorageFailureWording(std::string(name)).ForWindow();
 }
 
 bool StorageFileMissing() {

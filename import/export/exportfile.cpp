@@ -6,6 +6,7 @@
 #include "foundation/replacingfile.h"
 #include "foundation/writefailure.h"
 #include "import/export/exportlines.h"
+#include "import/importtexts.h"
 #include "import/iof/iofexport.h"
 #include "isam/efiler.h"
 #include "registers/coursedata.h"
@@ -86,7 +87,7 @@ void AddRecord(ExportKind kind, std::string& text, ExportResult& result) {
 bool RegisterReady(ExportKind kind, ExportResult& result) {
     if (!RegistersAvailable() || (kind != ExportKind::Descriptions && !CourseRegistersOpen()) ||
         (kind == ExportKind::Descriptions && CourseData().OpenDesc == DescGeneration::None)) {
-        result.Problem = Cp("registret är inte öppet");
+        result.Problem = ForWindow(Tx(ImportText::ExportNotOpen));
         return false;
     }
     return true;
@@ -119,11 +120,13 @@ ExportResult ExportToFile(ExportKind kind, const NativePath& path) {
     // The old file stays until the new one is whole.
     ReplacingFile file(path);
     if (!file.Create()) {
-        result.Problem = Cp("kan ej skapa filen: " + WriteFailureReason(file.Error()));
+        result.Problem =
+            (Tx(ImportText::ExportCannotCreate) + WriteFailureWording(file.Error())).ForWindow();
         return result;
     }
     if (!file.Write(text.data(), text.size()) || !file.Commit()) {
-        result.Problem = Cp("kan ej skriva filen: " + WriteFailureReason(file.Error()));
+        result.Problem =
+            (Tx(ImportText::ExportCannotWrite) + WriteFailureWording(file.Error())).ForWindow();
         return result;
     }
     result.Written = true;

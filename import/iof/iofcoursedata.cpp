@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "foundation/decimal.h"
+#include "import/importtexts.h"
 #include "import/text/importrecords.h"
 #include "import/xml/xmlcensus.h"
 #include "import/xml/xmldoc.h"
@@ -17,8 +18,9 @@ constexpr const char* IofNamespace = "http://www.orienteering.org/datastandard/3
 // What one race can hold, counted before the document's tree is built.
 constexpr XmlCountLimit IofLimits[] = {
     {"CourseData/RaceCourseData", "Control", ImportControlLimit, "kontroller",
-     "ryms i kontrollregistret"},
-    {"CourseData/RaceCourseData", "Course", XmlCourseLimit, "banor", "kan importeras"},
+     "ryms i kontrollregistret", "controls", "fit the control register"},
+    {"CourseData/RaceCourseData", "Course", XmlCourseLimit, "banor", "kan importeras", "courses",
+     "can be imported"},
 };
 
 bool InIofNamespace(const xmlNode* n) {
@@ -51,7 +53,7 @@ bool ReadControl(const xmlNode* n, IofCourseData& d, IofReadProblem& p) {
         else if (!IsXmlElement(e, "Extensions"))
             ++d.LeftOut.Other;
     });
-    if (c.Id.empty()) return FailXml(p, c.Line, "kontroll utan Id");
+    if (c.Id.empty()) return FailXml(p, c.Line, Tx(ImportText::IofControlNoId));
     d.Controls.push_back(std::move(c));
     return true;
 }
@@ -73,7 +75,7 @@ bool ReadCourseControl(const xmlNode* n, IofCourse& course, IofCourseData& d, Io
             ++d.LeftOut.Other;
         }
     });
-    if (cc.Id.empty()) return FailXml(p, cc.Line, "banans kontroll namnger ingen kontroll");
+    if (cc.Id.empty()) return FailXml(p, cc.Line, Tx(ImportText::IofCourseControlNoId));
     course.Controls.push_back(std::move(cc));
     return true;
 }
@@ -88,10 +90,10 @@ bool ReadCourse(const xmlNode* n, IofCourseData& d, IofReadProblem& p) {
             c.Name = XmlText(e);
         } else if (IsXmlElement(e, "Length")) {
             c.HasLength = Metres(XmlText(e), c.Length);
-            if (!c.HasLength) ok = FailXml(p, XmlLine(e), "banans längd är inget tal");
+            if (!c.HasLength) ok = FailXml(p, XmlLine(e), Tx(ImportText::IofLengthNoNumber));
         } else if (IsXmlElement(e, "Climb")) {
             c.HasClimb = Metres(XmlText(e), c.Climb);
-            if (!c.HasClimb) ok = FailXml(p, XmlLine(e), "banans stigning är inget tal");
+            if (!c.HasClimb) ok = FailXml(p, XmlLine(e), Tx(ImportText::IofClimbNoNumber));
         } else if (IsXmlElement(e, "CourseControl")) {
             ok = ReadCourseControl(e, c, d, p);
         } else if (!IsXmlElement(e, "Extensions")) {
@@ -99,7 +101,7 @@ bool ReadCourse(const xmlNode* n, IofCourseData& d, IofReadProblem& p) {
         }
     });
     if (!ok) return false;
-    if (c.Name.empty()) return FailXml(p, c.Line, "bana utan namn");
+    if (c.Name.empty()) return FailXml(p, c.Line, Tx(ImportText::IofCourseNoName));
     d.Courses.push_back(std::move(c));
     return true;
 }
@@ -133,15 +135,14 @@ void ReadEvent(const xmlNode* event, IofCourseData& d) {
 }
 
 bool CheckRoot(const xmlNode* root, IofReadProblem& p) {
-    if (!root) return FailXml(p, 0, "dokumentet har inget element");
+    if (!root) return FailXml(p, 0, Tx(ImportText::XmlNoElement));
     const int line = XmlLine(root);
     const bool isCourseData = XmlName(root) == "CourseData";
     if (!isCourseData && InIofNamespace(root))
         return FailXml(p, line,
-                       "IOF-dokumentet är av typen " + std::string(XmlName(root)) +
-                           ", inte CourseData (banor)");
-    if (!isCourseData)
-        return FailXml(p, line, "ingen IOF XML-fil: rotelementet är " + std::string(XmlName(root)));
+                       Tx(ImportText::IofOtherType) + XmlData(XmlName(root)) +
+                           Tx(ImportText::IofOtherTypeEnd));
+    if (!isCourseData) return FailXml(p, line, Tx(ImportText::IofNotIof) + XmlData(XmlName(root)));
     const std::string version = XmlAttribute(root, "iofVersion");
     if (!InIofNamespace(root) || version != "3.0") {
         // IOF 2.0.3 names its version in an element of its own.
@@ -149,8 +150,10 @@ bool CheckRoot(const xmlNode* root, IofReadProblem& p) {
         EachXmlElement(root, [&](const xmlNode* e) {
             if (IsXmlElement(e, "IOFVersion")) older = XmlAttribute(e, "version");
         });
-        const std::string named = !older.empty() ? older : !version.empty() ? version : "okänd";
-        return FailXml(p, line, "IOF XML version " + named + " kan ej läsas, endast version 3.0");
+        const Wording named = !older.empty()     ? XmlData(older)
+                              : !version.empty() ? XmlData(version)
+                                                 : Wording(Tx(ImportText::IofVersionUnknown));
+        return FailXml(p, line, "IOF XML version " + named + Tx(ImportText::IofVersionRefused));
     }
     return true;
 }
@@ -167,20 +170,18 @@ bool ReadIofCourseData(std::string_view bytes, int race, IofCourseData& data,
     if (!CheckRoot(root, problem)) return false;
     // Entities are not part of IOF XML.
     if (DeclaresEntities(doc.get()))
-        return FailXml(problem, XmlLine(root),
-                       "filen deklarerar entiteter, som IOF XML inte använder");
+        return FailXml(problem, XmlLine(root), Tx(ImportText::IofEntities));
     const xmlNode* chosen = nullptr;
     EachXmlElement(root, [&](const xmlNode* e) {
         if (IsXmlElement(e, "Event")) ReadEvent(e, data);
         if (!IsXmlElement(e, "RaceCourseData")) return;
         if (++data.Races == race) chosen = e;
     });
-    if (data.Races == 0)
-        return FailXml(problem, XmlLine(root), "filen har inga banor (RaceCourseData)");
+    if (data.Races == 0) return FailXml(problem, XmlLine(root), Tx(ImportText::IofNoCourses));
     if (!chosen)
         return FailXml(problem, XmlLine(root),
-                       "lopp " + std::to_string(race) + " finns inte, filen har " +
-                           std::to_string(data.Races));
+                       Tx(ImportText::IofNoRace) + std::to_string(race) +
+                           Tx(ImportText::IofNoRaceEnd) + std::to_string(data.Races));
     return ReadRace(chosen, data, problem);
 }
 

@@ -10,6 +10,7 @@
 
 #include "foundation/codepage.h"
 #include "foundation/programversion.h"
+#include "import/importtexts.h"
 #include "isam/efiler.h"
 #include "registers/coursedata.h"
 #include "registers/eventfile.h"
@@ -122,7 +123,7 @@ void WriteEvent(xmlTextWriterPtr w) {
 
 bool IofCourseDataText(std::string& text, std::string& problem) {
     if (!CourseRegistersOpen()) {
-        problem = Cp("registren är inte öppna");
+        problem = ForWindow(Tx(ImportText::ExportRegistersNotOpen));
         return false;
     }
     std::vector<std::string> controls;
@@ -155,14 +156,14 @@ bool IofCourseDataText(std::string& text, std::string& problem) {
         [](const std::string& a, const std::string& b) { return ListOrder(a) < ListOrder(b); });
     xmlBufferPtr buffer = xmlBufferCreate();
     if (!buffer) {
-        problem = Cp("minnesbrist");
+        problem = ForWindow(Tx(ImportText::ExportNoMemory));
         return false;
     }
     {
         Writer w(xmlNewTextWriterMemory(buffer, 0), &xmlFreeTextWriter);
         if (!w) {
             xmlBufferFree(buffer);
-            problem = Cp("minnesbrist");
+            problem = ForWindow(Tx(ImportText::ExportNoMemory));
             return false;
         }
         xmlTextWriterSetIndent(w.get(), 1);

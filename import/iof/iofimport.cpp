@@ -264,7 +264,8 @@ bool ChooseRace(void* owner, std::string_view bytes, int& race) {
 
 std::string IofRaceQuestion(int races) {
     const std::string n = std::to_string(races);
-    return "Filen har " + n + " lopp. Vilket ska importeras (1-" + n + ")?";
+    return ForWindow(Tx(ImportText::IofRaces)) + n + ForWindow(Tx(ImportText::IofRacesWhich)) + n +
+           ")?";
 }
 
 ImportFileLook LookAtIofFile(const std::string& path) {

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "foundation/decimal.h"
+#include "import/importtexts.h"
 #include "import/text/importrecords.h"
 #include "import/xml/xmlcensus.h"
 #include "import/xml/xmldoc.h"
@@ -15,8 +16,10 @@ namespace {
 
 // What one event file can hold, counted before the document's tree is built.
 constexpr XmlCountLimit PpenLimits[] = {
-    {PpenRootElement, "control", ImportControlLimit, "kontroller", "ryms i kontrollregistret"},
-    {PpenRootElement, "course", XmlCourseLimit, "banor", "kan importeras"},
+    {PpenRootElement, "control", ImportControlLimit, "kontroller", "ryms i kontrollregistret",
+     "controls", "fit the control register"},
+    {PpenRootElement, "course", XmlCourseLimit, "banor", "kan importeras", "courses",
+     "can be imported"},
 };
 
 // A whole number of an attribute; false when it is none.
@@ -35,14 +38,14 @@ bool IdOf(const xmlNode* n, const char* attribute, int& id, XmlProblem& p) {
     const std::string text = XmlAttribute(n, attribute);
     if (AttributeNumber(text, id) && id > 0) return true;
     return FailXml(p, XmlLine(n),
-                   "<" + std::string(XmlName(n)) + "> har " + attribute + "=\"" + text +
-                       "\", som inte är ett id");
+                   "<" + XmlData(XmlName(n)) + Tx(ImportText::XmlElementHas) + attribute + "=\"" +
+                       XmlData(text) + Tx(ImportText::PpenNotAnId));
 }
 
 bool PointOf(const xmlNode* n, PpenPoint& at, XmlProblem& p) {
     if (Millimetres(XmlAttribute(n, "x"), at.X) && Millimetres(XmlAttribute(n, "y"), at.Y))
         return true;
-    return FailXml(p, XmlLine(n), "<" + std::string(XmlName(n)) + "> har ingen läsbar punkt");
+    return FailXml(p, XmlLine(n), "<" + XmlData(XmlName(n)) + Tx(ImportText::PpenNoPoint));
 }
 
 bool ReadControl(const xmlNode* n, PpenEvent& ev, XmlProblem& p) {
@@ -114,8 +117,9 @@ bool ReadCourseControl(const xmlNode* n, PpenEvent& ev, XmlProblem& p) {
     });
     if (!ok) return false;
     if (!ev.CourseControls.emplace(id, cc).second)
-        return FailXml(p, cc.Line,
-                       "banans kontroll id=\"" + std::to_string(id) + "\" finns två gånger");
+        return FailXml(
+            p, cc.Line,
+            Tx(ImportText::PpenCourseControlId) + std::to_string(id) + Tx(ImportText::PpenTwice));
     return true;
 }
 
@@ -178,11 +182,14 @@ bool IdsUnique(const PpenEvent& ev, XmlProblem& p) {
     std::set<int> controls, courses;
     for (const PpenControl& c : ev.Controls)
         if (!controls.insert(c.Id).second)
-            return FailXml(p, c.Line,
-                           "kontroll id=\"" + std::to_string(c.Id) + "\" finns två gånger");
+            return FailXml(
+                p, c.Line,
+                Tx(ImportText::PpenControlId) + std::to_string(c.Id) + Tx(ImportText::PpenTwice));
     for (const PpenCourse& c : ev.Courses)
         if (!courses.insert(c.Id).second)
-            return FailXml(p, c.Line, "bana id=\"" + std::to_string(c.Id) + "\" finns två gånger");
+            return FailXml(
+                p, c.Line,
+                Tx(ImportText::PpenCourseId) + std::to_string(c.Id) + Tx(ImportText::PpenTwice));
     return true;
 }
 
@@ -194,16 +201,14 @@ bool ReadPpenEvent(std::string_view bytes, PpenEvent& event, XmlProblem& problem
     if (!WithinXmlLimits(bytes, PpenLimits, problem) || !ParseXml(bytes, doc, problem))
         return false;
     const xmlNode* root = xmlDocGetRootElement(doc.get());
-    if (!root) return FailXml(problem, 0, "dokumentet har inget element");
+    if (!root) return FailXml(problem, 0, Tx(ImportText::XmlNoElement));
     if (XmlName(root) != PpenRootElement)
         return FailXml(problem, XmlLine(root),
-                       "ingen händelsefil (.ppen): rotelementet är " + std::string(XmlName(root)));
+                       Tx(ImportText::PpenNotEvent) + XmlData(XmlName(root)));
     if (DeclaresEntities(doc.get()))
-        return FailXml(problem, XmlLine(root),
-                       "filen deklarerar entiteter, som händelsefiler inte använder");
+        return FailXml(problem, XmlLine(root), Tx(ImportText::PpenEntities));
     if (!ReadObjects(root, event, problem) || !IdsUnique(event, problem)) return false;
-    if (event.Scale <= 0)
-        return FailXml(problem, XmlLine(root), "filen anger ingen kartskala (<map scale>)");
+    if (event.Scale <= 0) return FailXml(problem, XmlLine(root), Tx(ImportText::PpenNoScale));
     return true;
 }
 

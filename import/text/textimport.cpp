@@ -204,7 +204,7 @@ ImportOutcome ImportLines(ImportFileReader& reader, ImportContext& ctx) {
     // What follows is the file's as a whole, not of its last line.
     ctx.Row = 0;
     if (!ctx.Stop && !cancelled && reader.Error() != 0) {
-        ctx.Report(ReportKind::RegisterFault, SysErrorText(reader.Error()));
+        ctx.Report(ReportKind::RegisterFault, SysErrorWording(reader.Error()));
         ctx.Stop = true;
     }
     // Cancelled or stopped, what was imported so far stays.

@@ -38,7 +38,7 @@ void KeepImportedEvent(ImportContext& ctx, const std::string& name, const std::s
                                               Tx(ImportText::EventDateRefused));
     if (supplied.Empty()) return;
     EventInfo stored;
-    std::string problem;
+    Wording problem;
     if (ReadEventFile(CourseData().Place.DataDir, stored, problem) == EventFileState::Unreadable) {
         // Left for the user to mend: nothing of it is overwritten.
         ctx.Report(ReportKind::EventData, Tx(ImportText::EventNotKept) + problem);

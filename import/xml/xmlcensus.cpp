@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "import/importtexts.h"
 #include "import/xml/xmldoc.h"
 
 namespace bv::import {
@@ -61,9 +62,9 @@ public:
         }
         if (nodes_ <= XmlNodeLimit) return true;
         return FailXml(problem, 0,
-                       "filen har " + std::to_string(nodes_) +
-                           " XML-noder (element, attribut och texter), högst " +
-                           std::to_string(XmlNodeLimit) + " kan läsas");
+                       Tx(ImportText::XmlNodes) + std::to_string(nodes_) +
+                           Tx(ImportText::XmlNodesLimit) + std::to_string(XmlNodeLimit) +
+                           Tx(ImportText::XmlNodesEnd));
     }
 
 private:
@@ -88,9 +89,12 @@ private:
     void Refuse(const OpenElement& e, const XmlCountLimit& l, int64_t count) {
         const size_t slash = e.Path.rfind('/');
         const std::string name = slash == std::string::npos ? e.Path : e.Path.substr(slash + 1);
+        const TextPair what{l.What, l.WhatEn ? l.WhatEn : l.What};
+        const TextPair bound{l.Bound, l.BoundEn ? l.BoundEn : l.Bound};
         FailXml(problem_, e.Line,
-                "<" + name + "> har " + std::to_string(count) + " " + l.What + " (<" + l.Child +
-                    ">), högst " + std::to_string(l.Limit) + " " + l.Bound);
+                "<" + XmlData(name) + Tx(ImportText::XmlElementHas) + std::to_string(count) + " " +
+                    what + " (<" + XmlData(l.Child) + Tx(ImportText::XmlChildrenLimit) +
+                    std::to_string(l.Limit) + " " + bound);
     }
 
     std::span<const XmlCountLimit> limits_;
@@ -107,7 +111,7 @@ bool WithinXmlLimits(std::string_view bytes, std::span<const XmlCountLimit> limi
     std::unique_ptr<xmlTextReader, ReaderFree> reader(
         xmlReaderForMemory(bytes.data(), int(bytes.size()), nullptr, nullptr,
                            XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
-    if (!reader) return FailXml(problem, 0, "minnet räcker inte");
+    if (!reader) return FailXml(problem, 0, Tx(ImportText::XmlNoMemory));
     xmlTextReaderSetStructuredErrorHandler(reader.get(), IgnoreError, nullptr);
     Census census(limits);
     while (xmlTextReaderRead(reader.get()) == 1)

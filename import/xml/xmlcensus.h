@@ -29,9 +29,12 @@ struct XmlCountLimit {
     int64_t Limit;
     const char* What;   // UTF-8, plural: "kontroller"
     const char* Bound;  // UTF-8, after the limit: "ryms i kontrollregistret"
+    // The same two in English; a limit without them reads Swedish in both.
+    const char* WhatEn = nullptr;
+    const char* BoundEn = nullptr;
 };
 
-// False with the problem (UTF-8) when the document in bytes has more nodes
+// False with the problem when the document in bytes has more nodes
 // than XmlNodeLimit or an element more children than a limit allows. A
 // document that is no well-formed XML passes when what comes before its
 // first error is within the limits: the parse that follows reports the

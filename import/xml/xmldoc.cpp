@@ -5,6 +5,7 @@
 #include <libxml/xmlreader.h>
 
 #include "foundation/codepage.h"
+#include "import/importtexts.h"
 
 namespace bv::import {
 
@@ -19,8 +20,10 @@ struct ContextFree {
 void KeepFirstError(void* user, xmlErrorPtr error) {
     auto* p = static_cast<XmlProblem*>(user);
     if (!p->Text.empty() || !error) return;
-    p->Line = error->line;
-    p->Text = TrimmedXml(error->message ? error->message : "XML-fel");
+    // libxml2's own message is data: it has no Swedish.
+    const std::string message = TrimmedXml(error->message ? error->message : "");
+    FailXml(*p, error->line,
+            message.empty() ? Wording(Tx(ImportText::XmlError)) : XmlData(message));
 }
 
 void IgnoreError(void*, xmlErrorPtr) {}
@@ -37,7 +40,7 @@ std::string TrimmedXml(std::string s) {
 bool ParseXml(std::string_view bytes, XmlDocPtr& doc, XmlProblem& problem) {
     problem = {};
     std::unique_ptr<xmlParserCtxt, ContextFree> ctx(xmlNewParserCtxt());
-    if (!ctx) return FailXml(problem, 0, "minnet räcker inte");
+    if (!ctx) return FailXml(problem, 0, Tx(ImportText::XmlNoMemory));
     XmlProblem parseError;
     xmlSetStructuredErrorFunc(&parseError, KeepFirstError);
     doc.reset(xmlCtxtReadMemory(ctx.get(), bytes.data(), int(bytes.size()), nullptr, nullptr,
@@ -45,10 +48,9 @@ bool ParseXml(std::string_view bytes, XmlDocPtr& doc, XmlProblem& problem) {
     xmlSetStructuredErrorFunc(nullptr, nullptr);
     if (doc && ctx->wellFormed) return true;
     doc.reset();
-    problem = parseError;
-    if (problem.Text.empty()) problem.Text = "ingen korrekt XML";
-    problem.Text = "ingen korrekt XML: " + problem.Text;
-    return false;
+    const Wording why =
+        parseError.Text.empty() ? Wording(Tx(ImportText::XmlNotWellFormed)) : parseError.Words;
+    return FailXml(problem, parseError.Line, Tx(ImportText::XmlNotWellFormed) + ": " + why);
 }
 
 bool DeclaresEntities(const xmlDoc* doc) {
@@ -99,9 +101,9 @@ std::string XmlRootNameOfFile(const std::string& nativePath) {
     return name;
 }
 
-std::string XmlProblemText(const XmlProblem& problem) {
-    return (problem.Line > 0 ? "rad " + std::to_string(problem.Line) + ": " : std::string()) +
-           Utf8ToCp1252(problem.Text);
+Wording XmlProblemText(const XmlProblem& problem) {
+    if (problem.Line <= 0) return problem.Words;
+    return Tx(ImportText::XmlLine) + std::to_string(problem.Line) + ": " + problem.Words;
 }
 
 }  // namespace bv::import

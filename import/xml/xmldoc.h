@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/codepage.h"
 #include "import/layer.h"
 #include "import/xml/xmlproblem.h"
 
@@ -42,16 +43,23 @@ void EachXmlElement(const xmlNode* parent, F f) {
         if (c->type == XML_ELEMENT_NODE) f(c);
 }
 
-inline bool FailXml(XmlProblem& p, int line, std::string text) {
+// The problem's words are the import's (importtexts.h); names and values of
+// the file between them are its data, taken with XmlData.
+inline bool FailXml(XmlProblem& p, int line, const Wording& words) {
     p.Line = line;
-    p.Text = std::move(text);
+    p.Words = words;
+    p.Text = Cp1252ToUtf8(words.In(TextLanguage::Swedish));
     return false;
+}
+// A name or value of the file (UTF-8) as data of a problem's words.
+inline Wording XmlData(std::string_view utf8) {
+    return Utf8ToCp1252(utf8);
 }
 
 // The name of the first element of the XML file at nativePath, read no
 // further than that; empty when the file is no XML or has none.
 std::string XmlRootNameOfFile(const std::string& nativePath);
 // A refusal as the imports word it: "rad N: " and the problem (1252).
-std::string XmlProblemText(const XmlProblem& problem);
+Wording XmlProblemText(const XmlProblem& problem);
 
 }  // namespace bv::import

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/codepage.h"
+#include "foundation/oem.h"
 
 using namespace bv::foundation;
 
@@ -32,4 +33,37 @@ TEST(MsgText, KnownEntriesAndBothFallbacks) {
 TEST(MsgText, TwoEntriesKeepTheirOemLetters) {
     EXPECT_EQ(MsgText(101), "Skrivfel p\x86 skivan");
     EXPECT_EQ(MsgText(10193), "Btree: PutRec: F\x94rs\x94k att skriva record noll");
+}
+
+TEST(MsgText, EveryEntryHasItsEnglishAndItsSwedishAsMsgTextGivesIt) {
+    for (const MsgEntry& e : MsgEntries()) {
+        EXPECT_TRUE(e.Text.Sv && *e.Text.Sv) << e.Number << " has no Swedish";
+        EXPECT_TRUE(e.Text.En && *e.Text.En) << e.Number << " has no English";
+        EXPECT_EQ(MsgWording(e.Number).In(TextLanguage::Swedish), OemToAnsiText(MsgText(e.Number)))
+            << e.Number;
+    }
+}
+
+TEST(MsgWording, TheCatalogueTextInEitherLanguage) {
+    struct {
+        int32_t number;
+        const char* sv;  // UTF-8
+        const char* en;
+    } cases[] = {
+        {2, "Hittar ej filen", "File not found"},
+        {5, "Filåtkomst förvägras", "File access denied"},
+        {101, "Skrivfel på skivan", "Disk write error"},
+        {10070, "Btree: Läsning av fel antal bytes", "Btree: Read of a wrong number of bytes"},
+        {10193, "Btree: PutRec: Försök att skriva record noll",
+         "Btree: PutRec: Attempt to write record zero"},
+        {9500, "Btree: IOresult=  0", "Btree: IOresult=  0"},
+        {10130, "Btree: errornr= 10130", "Btree: errornr= 10130"},
+        {7, "Okänt nummer i msgtextanrop=      7", "Unknown number in message call=      7"},
+        {12345, "Okänt nummer i msgtextanrop=  12345", "Unknown number in message call=  12345"},
+    };
+    for (auto& c : cases) {
+        const Wording w = MsgWording(c.number);
+        EXPECT_EQ(w.In(TextLanguage::Swedish), Cp(c.sv)) << c.number;
+        EXPECT_EQ(w.In(TextLanguage::English), Cp(c.en)) << c.number;
+    }
 }

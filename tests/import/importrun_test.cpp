@@ -216,3 +216,34 @@ TEST_F(ImportRunTest, ARunWithoutProblemsListsNone) {
     Add("banor.txt", "*Banor\nA,100,1\n");
     EXPECT_TRUE(Run().Problems().empty());
 }
+
+// A file refused for its form and a file that is not there: the refusal's
+// words and the catalogue's text of the system error read the windows'
+// language in the list of problems, whatever the printing language.
+TEST_F(ImportRunTest, RefusalsAndCatalogueTextsSpeakTheWindowsLanguage) {
+    struct {
+        TextLanguage shown, printed;
+        const char* lead;     // before the file's name
+        const char* refusal;  // after it
+        const char* missing;
+    } cases[] = {
+        {TextLanguage::English, TextLanguage::Swedish,
+         "No import: ", "line 2: IOF XML version 2.0.3 cannot be read, only version 3.0",
+         "cannot be opened: File not found"},
+        {TextLanguage::Swedish, TextLanguage::English,
+         "Ingen import: ", "rad 2: IOF XML version 2.0.3 kan ej läsas, endast version 3.0",
+         "kan ej öppnas: Hittar ej filen"},
+    };
+    Add("old.xml",
+        "<?xml version=\"1.0\"?>\n<CourseData>\n<IOFVersion version=\"2.0.3\"/>\n"
+        "</CourseData>\n");
+    entries.push_back("08 *Banor....... gone.txt");
+    for (auto& c : cases) {
+        Languages() = {c.shown, c.printed};
+        const ImportProblemRows problems = Run().Problems();
+        ASSERT_EQ(problems.size(), 2u);
+        const std::string name = "\"" + dir + "/old.xml\" ";
+        EXPECT_EQ(problems[0].Reason, c.lead + name + Cp(c.refusal));
+        EXPECT_EQ(problems[1].Reason, Cp(c.missing));
+    }
+}
