@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <source_location>
 #include <vector>
 
 #include "isam/efiler.h"
@@ -152,7 +151,7 @@ private:
     }
     // A page that cannot be part of the tree: the operation fails with the
     // page's own error, naming the page.
-    bool Damaged(int32_t page, std::source_location at = std::source_location::current()) {
+    bool Damaged(int32_t page, SourcePlace at = SourcePlace::Here()) {
         IsamFail(IsamErrPageDamaged, page, at);
         return false;
     }

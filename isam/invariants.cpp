@@ -5,9 +5,8 @@
 
 namespace bv::isam {
 
-void IsamInvariantBroken(const char* what, std::source_location at) {
-    std::fprintf(stderr, "%s:%u: engine invariant broken: %s\n", at.file_name(),
-                 unsigned(at.line()), what);
+void IsamInvariantBroken(const char* what, SourcePlace at) {
+    std::fprintf(stderr, "%s:%u: engine invariant broken: %s\n", at.File, unsigned(at.Line), what);
     std::abort();
 }
 

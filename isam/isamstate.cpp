@@ -71,9 +71,9 @@ void IsamBegin() {
     if (s.CallDepth == 0) Publish(s);
 }
 
-void IsamFail(int64_t error, int32_t page, std::source_location at) {
+void IsamFail(int64_t error, int32_t page, SourcePlace at) {
     IsamEngineState& s = Engine();
-    s.Fault = error == 0 ? IsamFault{} : IsamFault{error, at.file_name(), at.line(), page};
+    s.Fault = error == 0 ? IsamFault{} : IsamFault{error, at.File, at.Line, page};
     if (s.CallDepth == 0) Publish(s);
 }
 

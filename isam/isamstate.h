@@ -3,7 +3,6 @@
 // file calls with their error mapping. Internal to isam/.
 #include <cstdint>
 #include <memory>
-#include <source_location>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "isam/isamerrors.h"
 #include "isam/layer.h"
 #include "isam/pagecache.h"
+#include "isam/sourceplace.h"
 
 namespace bv::isam {
 
@@ -105,7 +105,7 @@ void IsamBegin();
 // Sets the operation's fault (the latest one stands); page is the page it
 // concerns. Outside a public call the outcome is set at once.
 void IsamFail(int64_t error, int32_t page = IsamFault::NoPage,
-              std::source_location at = std::source_location::current());
+              SourcePlace at = SourcePlace::Here());
 // The fault of the call in progress, or of the last one.
 inline const IsamFault& IsamLastFault() {
     return Engine().Fault;
