@@ -181,10 +181,7 @@ bool FileFlush(IsamFile* f) {
 }
 
 bool FileFlushBoth(IsamFile* a, IsamFile* b) {
-    if (a && b) {
-        b->StartWriting();
-        a->StartWriting();
-    }
+    if (a && b) b->StartWriting();
     return FileFlush(a) && FileFlush(b);
 }
 

@@ -400,8 +400,9 @@ bool JournalCommit(IsamFileBlock* fb) {
     const bool ix = !op.KeyHeaders.empty() || !op.Pages.empty() || !op.NewPages.empty();
     if (!JournalWriteDeferred(fb)) return false;
     // The journal is durable: whichever of the two files' writes reach the
-    // disk first, a replay rolls them back. Both files are set writing before
-    // the first flush, and the journal goes only when both flushes succeeded.
+    // disk first, a replay rolls them back. The index file's writes are sent
+    // with the data file's, and the journal goes only when both flushes
+    // succeeded.
     if (dat && ix && fb->Ix) {
         if (!FileFlushBoth(fb->Dat.get(), fb->Ix.get())) return false;
     } else {
