@@ -26,7 +26,10 @@
 //   1. the journal, before anything it protects is overwritten;
 //   2. and 3. the data and the index file at the commit (each only when the
 //      change wrote it), before the journal is emptied: the replay must not
-//      undo a change whose writes are lost;
+//      undo a change whose writes are lost. The index file's writes are
+//      sent to the disk with the data file's, before the first of the two
+//      flushes, so that the second finds them done and waits for the disk's
+//      flush alone;
 //   4. the emptied journal: until it is durable, a power loss still rolls
 //      the change back (whole, but no longer durable once Commit returned).
 // A record's image before an overwrite lies in the journal itself, so it

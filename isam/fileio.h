@@ -31,6 +31,11 @@ public:
     // Makes everything written so far durable: the bytes and the size, not
     // the file's times.
     virtual int32_t Flush() = 0;
+    // Sets the disk writing what was written so far, without waiting for it,
+    // so that a flush of another file meanwhile finds these writes on their
+    // way. Nothing is made durable and nothing is reported: only a Flush does
+    // that, and it reports any failure of these writes too.
+    virtual void StartWriting() {}
     // Cuts or zero-extends the file to size bytes.
     virtual int32_t Truncate(int64_t size) = 0;
     virtual int32_t Size(int64_t& size) = 0;

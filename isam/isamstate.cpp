@@ -182,6 +182,11 @@ bool FileFlush(IsamFile* f) {
     return e == 0 || SysFailed(e, f) || WriteSideFailed();
 }
 
+bool FileFlushBoth(IsamFile* a, IsamFile* b) {
+    if (a && b) b->StartWriting();
+    return FileFlush(a) && FileFlush(b);
+}
+
 bool FileTruncate(IsamFile* f, int64_t size) {
     if (!Reachable(f, size)) return WriteSideFailed();
     int32_t e = f->Truncate(size);

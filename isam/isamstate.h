@@ -137,6 +137,10 @@ bool IsamIsOpen(IsamFileBlockPtr fb);
 bool FileRead(IsamFile* f, int64_t offset, void* buf, int32_t n);
 bool FileWrite(IsamFile* f, int64_t offset, const void* buf, int32_t n);
 bool FileFlush(IsamFile* f);
+// Flushes a and then b, reporting as FileFlush(a) && FileFlush(b) would. The
+// disk is set writing b's writes first, so that they go to it with a's and
+// b's flush finds them done and waits for the disk's flush alone.
+bool FileFlushBoth(IsamFile* a, IsamFile* b);
 bool FileTruncate(IsamFile* f, int64_t size);
 bool FileSize(IsamFile* f, int64_t& size);
 bool FileClose(std::unique_ptr<IsamFile>& f);

@@ -330,12 +330,29 @@ bool JournalSync(IsamFileBlock* fb) {
     return true;
 }
 
+namespace {
+
+// Whether key k's header is back to its bytes before the change, as after a
+// re-keying (one entry out, one in). The file still holds those bytes: a
+// change writes its key headers only here, once, so writing them again would
+// only add a block to the index file's flush.
+bool HeaderAsBefore(const IsamFileBlock* fb, int keynr) {
+    const KeyHeader* before = JournalFirstKeyImage(fb, keynr);
+    return before &&
+           std::memcmp(before, &fb->Keys[size_t(keynr - 1)].Header, sizeof(KeyHeader)) == 0;
+}
+
+}  // namespace
+
 bool JournalWriteDeferred(IsamFileBlock* fb) {
     if (!JournalSync(fb) || !Engine().Cache.WriteDirty(fb)) return false;
-    for (KeyState& k : fb->Keys) {
+    for (int keynr = 1; keynr <= fb->NrOfKeys; ++keynr) {
+        KeyState& k = fb->Key(keynr);
         if (!k.HeaderChanged) continue;
         k.Header.Reserved[0] = 0;
-        if (!FileWrite(fb->Ix.get(), k.KeyOffset, &k.Header, sizeof(KeyHeader))) return false;
+        if (!HeaderAsBefore(fb, keynr) &&
+            !FileWrite(fb->Ix.get(), k.KeyOffset, &k.Header, sizeof(KeyHeader)))
+            return false;
         k.HeaderChanged = false;
     }
     if (fb->Op.DataHeaderDeferred) {
@@ -384,8 +401,16 @@ bool JournalCommit(IsamFileBlock* fb) {
     const bool dat = op.DataHeaderJournalled || !op.NewRecs.empty() || !op.ImagedRecs.empty();
     const bool ix = !op.KeyHeaders.empty() || !op.Pages.empty() || !op.NewPages.empty();
     if (!JournalWriteDeferred(fb)) return false;
-    if (dat && !FileFlush(fb->Dat.get())) return false;
-    if (ix && fb->Ix && !FileFlush(fb->Ix.get())) return false;
+    // The journal is durable: whichever of the two files' writes reach the
+    // disk first, a replay rolls them back. The index file's writes are sent
+    // with the data file's, and the journal goes only when both flushes
+    // succeeded.
+    if (dat && ix && fb->Ix) {
+        if (!FileFlushBoth(fb->Dat.get(), fb->Ix.get())) return false;
+    } else {
+        if (dat && !FileFlush(fb->Dat.get())) return false;
+        if (ix && fb->Ix && !FileFlush(fb->Ix.get())) return false;
+    }
     return CutJournal(fb);
 }
 

@@ -58,6 +58,11 @@ public:
         created_ = false;
         return 0;
     }
+    // The write-back of the dirty pages is started and not waited for; its
+    // errors stay with the file for the next fdatasync to report.
+    void StartWriting() override {
+        if (fd_ >= 0) sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
+    }
     int32_t Truncate(int64_t size) override {
         if (fd_ < 0) return ErrInvalidHandle;
         if (size < 0) return SysNegativeSeek;

@@ -30,6 +30,7 @@ public:
     int32_t ReadAt(int64_t offset, void* buf, int32_t n, int32_t& got) override;
     int32_t WriteAt(int64_t offset, const void* buf, int32_t n, int32_t& put) override;
     int32_t Flush() override;
+    void StartWriting() override { file_->StartWriting(); }
     int32_t Truncate(int64_t size) override;
     int32_t Size(int64_t& size) override;
     int32_t Close() override;
