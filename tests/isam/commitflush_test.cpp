@@ -17,6 +17,8 @@
 #include "isam/posixfile.h"
 #include "tests/support/tempfolder.h"
 
+using namespace bv::isam;
+
 namespace {
 
 constexpr int32_t RecLen = 280;
