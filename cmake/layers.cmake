@@ -25,6 +25,14 @@ function(bv_layer name)
   cmake_parse_arguments(L "" "" "DEPENDS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
        ${CMAKE_CURRENT_SOURCE_DIR}/*/*.cpp)
+  # A part with a CMakeLists.txt of its own is a library of its own (the
+  # printing's parts); its sources are not built into the layer's again.
+  foreach(src ${srcs})
+    get_filename_component(dir ${src} DIRECTORY)
+    if(NOT dir STREQUAL CMAKE_CURRENT_SOURCE_DIR AND EXISTS ${dir}/CMakeLists.txt)
+      list(REMOVE_ITEM srcs ${src})
+    endif()
+  endforeach()
   if(srcs)
     add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
